@@ -1,0 +1,55 @@
+# jx_add_library(name folder SOURCES ... [LIBS ...])
+#   One static library per source folder; the folder's parent is on the
+#   include path so code includes "folder/Header.h".
+function(jx_add_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+    target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s]
+#              [XVFB] [DBUS] [MEDIA] [SERIAL])
+#   A Qt Test executable in <build>/bin, run by tests/run-test.sh with a
+#   temporary HOME and XDG folders. XVFB: inside a private Xvfb (GL and
+#   real windows). DBUS: inside dbus-run-session. MEDIA: needs the generated
+#   media fixtures ($JX_FIXTURES). SERIAL: never alongside other tests.
+function(jx_add_qtest name)
+    cmake_parse_arguments(T "XVFB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    jx_register_test(${name} $<TARGET_FILE:${name}> ${ARGN})
+endfunction()
+
+# jx_register_test(name command... same options) for a command that is not
+# a Qt Test executable of ours (a script, a C test program).
+function(jx_register_test name command)
+    cmake_parse_arguments(T "XVFB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    set(runner_opts "")
+    if(T_XVFB)
+        list(APPEND runner_opts --xvfb)
+    endif()
+    if(T_DBUS)
+        list(APPEND runner_opts --dbus)
+    endif()
+    add_test(NAME ${name}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run-test.sh ${runner_opts} -- ${command} ${T_ARGS})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "JX_FIXTURES=${JX_FIXTURE_DIR};JX_SOURCE_DIR=${PROJECT_SOURCE_DIR};JX_BUILD_DIR=${PROJECT_BINARY_DIR};JX_RESOURCES=${JX_RESOURCE_DIR}")
+    if(T_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+    if(T_MEDIA)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED media)
+    endif()
+    if(T_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+endfunction()
