@@ -6,6 +6,6 @@ set(jx_disc_sources
     ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/Interrupt.cpp
     ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/GlobalSettings.cpp)
 jx_add_qtest(test_DiscSource
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_DiscSource.cpp ${jx_disc_sources}
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_DiscSource.cpp ${CMAKE_CURRENT_LIST_DIR}/BlurayFixture.cpp ${jx_disc_sources}
     LIBS PkgConfig::FFMPEG PkgConfig::DVDREAD PkgConfig::BLURAY MEDIA LABELS asan)
 target_include_directories(test_DiscSource PRIVATE ${PROJECT_SOURCE_DIR}/platform/jxcodec/src)

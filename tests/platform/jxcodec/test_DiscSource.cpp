@@ -1,5 +1,7 @@
 #include "DiscSource.h"
 
+#include "BlurayFixture.h"
+
 #include "AvHeaders.h"
 
 #include <QDir>
@@ -187,6 +189,62 @@ private slots:
         QVERIFY(!DiscTitleStream::open(fixture("dvd").toStdString(), 2));
         QVERIFY(!DiscTitleStream::open(fixture("dvd").toStdString(), -1));
         QVERIFY(!DiscTitleStream::open(fixture("clip.mp4").toStdString(), 0));
+    }
+
+    void bluray()
+    {
+        QTemporaryDir dir;
+        QString error;
+        BlurayFixtureClip first;
+        first.seconds = 4;
+        first.chapterStarts = {2.0};
+        BlurayFixtureClip second;
+        second.seconds = 2;
+        second.size = "320x240";
+        QVERIFY2(writeBlurayFixture(dir.path(), {first, second}, &error), qPrintable(error));
+
+        for (const QString &path : {dir.path(), dir.path() + "/BDMV"}) {
+            QCOMPARE(int(probeDisc(path.toStdString())), int(DiscKind::Bluray));
+            DiscInfo info;
+            QVERIFY(readDiscInfo(path.toStdString(), info));
+            QCOMPARE(QString::fromStdString(info.formatName), QString("Bluray"));
+            QCOMPARE(int(info.titles.size()), 2);
+            const DiscTitle *four = nullptr, *two = nullptr;
+            for (const DiscTitle &t : info.titles)
+                (t.durationUs > 3000000 ? four : two) = &t;
+            QVERIFY(four && two);
+            QVERIFY(qAbs(double(four->durationUs) / 1e6 - 4.0) < 0.05);
+            QVERIFY(qAbs(double(two->durationUs) / 1e6 - 2.0) < 0.05);
+            QCOMPARE(QString::fromStdString(four->clip), QString("00000.mpls"));
+            QCOMPARE(int(four->chapters.size()), 2);
+            QVERIFY(qAbs(double(four->chapters[1].startUs) / 1e6 - 2.0) < 0.05);
+        }
+
+        DiscInfo info;
+        QVERIFY(readDiscInfo(dir.path().toStdString(), info));
+        const int fourIndex = info.titles[0].durationUs > 3000000 ? 0 : 1;
+        auto stream = DiscTitleStream::open(dir.path().toStdString(), fourIndex);
+        QVERIFY(stream);
+        QCOMPARE(QString(stream->demuxerName()), QString("mpegts"));
+        AVFormatContext *ctx = stream->openFormat();
+        QVERIFY(ctx);
+        bool sawVideo = false;
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            const AVStream *st = ctx->streams[i];
+            if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+                sawVideo = true;
+                QCOMPARE(st->codecpar->width, 640);
+            }
+            if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+                const AVDictionaryEntry *lang = av_dict_get(st->metadata, "language", nullptr, 0);
+                QVERIFY(lang);
+                QCOMPARE(QString(lang->value), QString("eng"));
+            }
+        }
+        QVERIFY(sawVideo);
+        const int packets = countVideoPackets(ctx, nullptr);
+        QVERIFY2(packets >= 98 && packets <= 101, qPrintable(QString::number(packets)));
+        DiscTitleStream::closeFormat(&ctx);
     }
 
     void damagedDisc()
