@@ -1,0 +1,1 @@
+jx_add_qtest(test_QBaseDrawWidget SOURCES test_QBaseDrawWidget.cpp LIBS toolkit_b)
