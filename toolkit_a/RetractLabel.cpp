@@ -34,15 +34,18 @@ void RetractLabel::setText(const QString& text)
     auto measure = [&](const QString& candidate) {
         return metrics.boundingRect(QRect(0, 0, width(), 0), Qt::TextWordWrap, candidate);
     };
+    // A word longer than a line does not wrap; it overflows sideways, so the
+    // width counts as well as the height.
+    auto fits = [&](const QRect& bounds) { return bounds.height() <= height() && bounds.width() <= width(); };
     QRect bounds = measure(text);
     QString shown = text;
-    if (bounds.height() <= height()) {
+    if (fits(bounds)) {
         setToolTip(QString(""));
     } else {
         for (int k = 1; k <= text.size(); ++k) {
             shown = text.left(text.size() - k) + "...";
             bounds = measure(shown);
-            if (bounds.height() <= height())
+            if (fits(bounds))
                 break;
         }
         setToolTip(text);
