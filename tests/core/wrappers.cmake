@@ -1,0 +1,1 @@
+jx_add_qtest(test_BQInfoClass SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_BQInfoClass.cpp LIBS core MEDIA LABELS asan)
