@@ -74,6 +74,7 @@ private slots:
     void historyPreferencePath();
     void historyRecords();
     void historySeparators();
+    void historyKeepsParsingWithControlCharacters();
     void historyNewFileFlag();
     void historyWithoutFileOrCorrupt();
 
@@ -535,6 +536,25 @@ void TestQVideoSettingXml::historySeparators()
     const QDomElement bare = root.firstChildElement().nextSiblingElement();
     QCOMPARE(bare.firstChildElement().tagName(), QString("CONVERTED_INFO_"));
     QCOMPARE(bare.firstChildElement().attribute("Size_"), QString("3 B"));
+}
+
+void TestQVideoSettingXml::historyKeepsParsingWithControlCharacters()
+{
+    // Tag text can hold bytes XML cannot carry; the history must stay readable.
+    convertedInfo first;
+    first.strConvertedPath = "/out/a.mp3";
+    QVideoSettingXml::SaveConvertedInfo(&first);
+    convertedInfo tagged;
+    tagged.strConvertedPath = "/out/b.mp3";
+    tagged.strArtist = QString("Art") + QChar(0x01) + "ist" + QChar(0xFFFF) + QChar(0xD800) + QString::fromUtf8(" \xF0\x9F\x8E\xB5\tx");
+    QVideoSettingXml::SaveConvertedInfo(&tagged);
+
+    QList<convertedInfo *> list;
+    QVideoSettingXml::analysisConvertedInfo(&list);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list[1]->strArtist, QString::fromUtf8("Artist \xF0\x9F\x8E\xB5\tx"));
+    QVERIFY(!QFileInfo::exists(QVideoSettingXml::convertedFilePath() + ".bad"));
+    qDeleteAll(list);
 }
 
 void TestQVideoSettingXml::historyNewFileFlag()
