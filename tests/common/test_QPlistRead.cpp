@@ -324,6 +324,15 @@ void TestQPlistRead::shippedDefaultsAreOffered()
                     continue;
                 QVERIFY2(contains(info->VEncoderList, info->VEncoder), where);
                 QVERIFY2(contains(info->VResolutionList, info->VResolution), where);
+                // 4:2:0 encoders need even sizes.
+                for (const std::string &size : info->VResolutionList) {
+                    if (size == "Auto" || size == "Original")
+                        continue;
+                    const QStringList sides = QString::fromStdString(size).split('*');
+                    QVERIFY2(sides.size() == 2, where + " " + size.c_str());
+                    for (const QString &side : sides)
+                        QVERIFY2(side.toInt() > 0 && side.toInt() % 2 == 0, where + " " + size.c_str());
+                }
                 if (!info->bAuto) {
                     QVERIFY2(contains(info->VFrameRateList, info->VFrameRate), where);
                     QVERIFY2(contains(info->VBitRateList, info->VBitRateHigh), where);

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private slots:
     void historyPreferencePath();
     void historyRecords();
     void historySeparators();
+    void historyKeepsParsingWithControlCharacters();
     void historyNewFileFlag();
     void historyWithoutFileOrCorrupt();
 
@@ -82,6 +84,8 @@ private slots:
     void qualityType();
 
     void catalogueOnShippedFile();
+    void catalogueReadRules_data();
+    void catalogueReadRules();
     void catalogueSplit_data();
     void catalogueSplit();
     void addUnit_data();
@@ -537,6 +541,25 @@ void TestQVideoSettingXml::historySeparators()
     QCOMPARE(bare.firstChildElement().attribute("Size_"), QString("3 B"));
 }
 
+void TestQVideoSettingXml::historyKeepsParsingWithControlCharacters()
+{
+    // Tag text can hold bytes XML cannot carry; the history must stay readable.
+    convertedInfo first;
+    first.strConvertedPath = "/out/a.mp3";
+    QVideoSettingXml::SaveConvertedInfo(&first);
+    convertedInfo tagged;
+    tagged.strConvertedPath = "/out/b.mp3";
+    tagged.strArtist = QString("Art") + QChar(0x01) + "ist" + QChar(0xFFFF) + QChar(0xD800) + QString::fromUtf8(" \xF0\x9F\x8E\xB5\tx");
+    QVideoSettingXml::SaveConvertedInfo(&tagged);
+
+    QList<convertedInfo *> list;
+    QVideoSettingXml::analysisConvertedInfo(&list);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list[1]->strArtist, QString::fromUtf8("Artist \xF0\x9F\x8E\xB5\tx"));
+    QVERIFY(!QFileInfo::exists(QVideoSettingXml::convertedFilePath() + ".bad"));
+    qDeleteAll(list);
+}
+
 void TestQVideoSettingXml::historyNewFileFlag()
 {
     const QString history = QVideoSettingXml::convertedFilePath();
@@ -781,6 +804,123 @@ void TestQVideoSettingXml::catalogueOnShippedFile()
     QVERIFY(!QVideoSettingXml::GetFormatAllInfo("9999"));
     QVERIFY(!QVideoSettingXml::GetFormatInfo("9999"));
     QCOMPARE(readAll(catalogue), before);
+}
+
+namespace {
+
+const char *const kCraftedCatalogue =
+    "<CATALOGUE>\n"
+    "    <F DevFormat=\"a\" OnlyAudio=\"N\">\n"
+    "        <ATTRIBUTE_VALUE V_Encoder=\" , ,0\" V_Resolution=\"640*360\" V_FrameRate=\"0, 23.976,25 ,30,\""
+    " V_BitRate=\"0,500\" A_Encoder=\"AAC\" A_Channel=\"2\" A_SampleRate=\"44100\" A_BitRate=\"128\"/>\n"
+    "        <VIDIO_FOMAT_INFO V_Format=\" mp4 \" V_Extend=\"mp4\"/>\n"
+    "        <Best V_Encoder=\" H264 \" V_Resolution=\"640*360\" V_FrameRate=\"0\" V_BitRate=\"Original\""
+    " A_Encoder=\"AAC\" A_Channel=\" 2 \" A_SampleRate=\" 44100 \" A_BitRate=\"128\"/>\n"
+    "    </F>\n"
+    "    <F DevFormat=\"a\"><ATTRIBUTE_VALUE V_Encoder=\"second\"/></F>\n"
+    "    <F DevFormat=\"b\" OnlyAudio=\"Y\"><ATTRIBUTE_VALUE V_Encoder=\"H264\" A_Encoder=\"MP3\"/>"
+    "<Best V_Encoder=\"H264\" A_Encoder=\"MP3\"/></F>\n"
+    "    <F DevFormat=\"c\" OnlyAudio=\"y\"><ATTRIBUTE_VALUE V_Encoder=\"H264\"/></F>\n"
+    "    <F DevFormat=\"d\" OnlyAudio=\"Yes\"><VIDIO_FOMAT_INFO V_Format=\"avi\" V_Extend=\"avi\"/></F>\n"
+    "    <F OnlyAudio=\"N\"><Best A_Encoder=\"no id\"/></F>\n"
+    "</CATALOGUE>\n";
+
+const char *const kDamagedCatalogue = "<CATALOGUE><F DevFormat=\"a\"><ATTRIBUTE_VALUE";
+
+void checkCraftedCatalogue()
+{
+    FormatAllInfo *info = QVideoSettingXml::GetFormatAllInfo("a");
+    QVERIFY(info);
+    QCOMPARE(info->VEncoderList, std::vector<std::string>({"Auto"}));
+    QCOMPARE(info->VFrameRateList, std::vector<std::string>({"Auto", "23.976 fps", "25 fps", "30 fps"}));
+    QCOMPARE(info->VBitRateList, std::vector<std::string>({"Auto", "500 kbps"}));
+    QCOMPARE(info->ASampleRateList, std::vector<std::string>({"44100 HZ"}));
+    QCOMPARE(QVideoSettingXml::GetFormatInfo("a")->fileFormat, QString(" mp4 "));
+
+    QualitySet *best = QVideoSettingXml::GetQuality("Best", "a");
+    QVERIFY(best);
+    QCOMPARE(best->VEncoder, QString("H264"));
+    QCOMPARE(best->VFrameRate, QString("Auto"));
+    QCOMPARE(best->VBitRate, QString("Original"));
+    QCOMPARE(best->AChannel, QString("2"));
+    QCOMPARE(best->ASampleRate, QString("44100 HZ"));
+    QCOMPARE(best->ABitRate, QString("128 kbps"));
+
+    // Audio-only entries give no video, whatever they hold.
+    info = QVideoSettingXml::GetFormatAllInfo("b");
+    QVERIFY(info && info->bOnlyAudio);
+    QVERIFY(info->VEncoderList.empty());
+    QCOMPARE(info->AEncoderList, std::vector<std::string>({"MP3"}));
+    best = QVideoSettingXml::GetQuality("Best", "b");
+    QVERIFY(best && best->bOnlyAudio);
+    QVERIFY(best->VEncoder.isEmpty());
+
+    // Only an exact "Y" means audio-only.
+    info = QVideoSettingXml::GetFormatAllInfo("c");
+    QVERIFY(info && !info->bOnlyAudio);
+    QCOMPARE(info->VEncoderList, std::vector<std::string>({"H264"}));
+
+    QVERIFY(!QVideoSettingXml::GetFormatAllInfo("d"));
+    QCOMPARE(QVideoSettingXml::GetFormatInfo("d")->fileExtend, QString("avi"));
+    QVERIFY(!QVideoSettingXml::GetFormatInfo("c"));
+    QVERIFY(!QVideoSettingXml::GetQuality("Best", "c"));
+    QCOMPARE(QVideoSettingXml::GetQuality("Best", "")->AEncoder, QString("no id"));
+}
+
+void checkDamagedCatalogue()
+{
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not parse"));
+    QVERIFY(!QVideoSettingXml::GetFormatAllInfo("a"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not parse"));
+    QVERIFY(!QVideoSettingXml::GetFormatInfo("a"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("does not parse"));
+    QVERIFY(!QVideoSettingXml::GetQuality("Best", "a"));
+}
+
+} // namespace
+
+void TestQVideoSettingXml::catalogueReadRules_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("crafted") << QByteArray(kCraftedCatalogue);
+    QTest::newRow("damaged") << QByteArray(kDamagedCatalogue);
+}
+
+void TestQVideoSettingXml::catalogueReadRules()
+{
+    QFETCH(QByteArray, content);
+    // The catalogue lives beside the executable, so a copy of this program
+    // in a folder of its own reads a catalogue made here.
+    const QByteArray child = qgetenv("JX_CATALOGUE_CHILD");
+    if (!child.isEmpty()) {
+        if (QTest::currentDataTag() != child)
+            QSKIP("another layout");
+        if (child == "crafted")
+            checkCraftedCatalogue();
+        else
+            checkDamagedCatalogue();
+        QCOMPARE(readAll(QVideoSettingXml::catalogueFilePath()), content);
+        QCOMPARE(QDir(QIAnyUtil::getResourcePath()).entryList(QDir::Files), QStringList({"VideoSetting.xml"}));
+        return;
+    }
+
+    QTemporaryDir layout;
+    QVERIFY(QDir().mkpath(layout.filePath("bin")) && QDir().mkpath(layout.filePath("Resources")));
+    const QString program = layout.filePath("bin/catalogue_reader");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    writeAll(layout.filePath("Resources/VideoSetting.xml"), content);
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("JX_CATALOGUE_CHILD", QTest::currentDataTag());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {"catalogueReadRules"});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : TestQVideoSettingXml::catalogueReadRules(" + QByteArray(QTest::currentDataTag())),
+             output.constData());
 }
 
 void TestQVideoSettingXml::catalogueSplit_data()
