@@ -1,0 +1,13 @@
+#ifndef EVAUDIOTRACK_H
+#define EVAUDIOTRACK_H
+
+#include "core/AudioTrackInfo.h"
+
+// One entry of an item's audio track list.
+struct EVAudioTrack
+{
+    bool bSelected = false;
+    AudioTrackInfo track;
+};
+
+#endif

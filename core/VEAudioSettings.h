@@ -1,0 +1,18 @@
+#ifndef VEAUDIOSETTINGS_H
+#define VEAUDIOSETTINGS_H
+
+#include <cstdint>
+
+#include "core/VEEqualizeSettings.h"
+
+// Volume, speed, rate (all percent) and the equaliser of one item.
+struct VEAudioSettings
+{
+    int32_t volume = 100;
+    int32_t speed = 100;
+    int32_t rate = 100;
+    VEEqualizeSettings equalizer;
+    int32_t effectIndex = 0;
+};
+
+#endif

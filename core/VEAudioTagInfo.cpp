@@ -1,0 +1,6 @@
+#include "core/VEAudioTagInfo.h"
+
+void VEAudioTagInfo::clear()
+{
+    *this = VEAudioTagInfo();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Reveal, suspend and power off through the desktop's D-Bus services.
+// Nothing here runs a shell or builds a command from a path.
+class DesktopActions
+{
+public:
+    // Selects the file in the file manager (org.freedesktop.FileManager1);
+    // without that service, opens the file's folder instead. False, with a
+    // reason in error, when neither works.
+    static bool revealFile(const QString& path, QString* error = nullptr);
+
+    // Asks logind on the system bus to suspend or power off (interactive, so
+    // the desktop may ask the user). False, with a reason, when the bus or
+    // the service is missing or the request is refused.
+    static bool suspend(QString* error = nullptr);
+    static bool powerOff(QString* error = nullptr);
+
+private:
+    static bool callLogin(const char* method, QString* error);
+};
