@@ -1,5 +1,6 @@
 #include "common/AttributeSetting.h"
 #include "common/QIAnyUtil.h"
+#include "common/QUiAnyUtiliy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,10 @@ class TestQIAnyUtil : public QObject
 private slots:
     void size2String_data();
     void size2String();
+    void converSize_data();
+    void converSize();
     void folders();
+    void tempFolderFallsBackWhenBlocked();
     void resourceFolderBesideExecutable();
     void processAttributeSetting();
 };
@@ -42,6 +46,29 @@ void TestQIAnyUtil::size2String()
     QCOMPARE(QIAnyUtil::size2String(bytes), text);
 }
 
+void TestQIAnyUtil::converSize_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << quint64(0) << "0 B";
+    QTest::newRow("1023") << quint64(1023) << "1023 B";
+    QTest::newRow("1024") << quint64(1024) << "1.00 KB";
+    QTest::newRow("1 MiB - 1") << quint64(1048575) << "1024.00 KB";
+    QTest::newRow("1 MiB") << quint64(1048576) << "1.00 MB";
+    QTest::newRow("1 GiB") << quint64(1073741824) << "1.00 GB";
+    QTest::newRow("1 TiB - 1") << (quint64(1) << 40) - 1 << "1024.00 GB";
+    QTest::newRow("1 TiB") << (quint64(1) << 40) << "1.00 T";
+    QTest::newRow("2.5 TiB") << (quint64(5) << 39) << "2.50 T";
+}
+
+void TestQIAnyUtil::converSize()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(QUiAnyUtiliy::converSize(bytes), text);
+    QCOMPARE(QUiAnyUtiliy::getDpiScale(), 1.0f);
+}
+
 void TestQIAnyUtil::folders()
 {
     const QString product = "Veltrano Video Converter";
@@ -64,12 +91,28 @@ void TestQIAnyUtil::folders()
     QVERIFY(QIAnyUtil::dndTmpPath().isEmpty());
 }
 
+void TestQIAnyUtil::tempFolderFallsBackWhenBlocked()
+{
+    // A plain file where the product folder belongs: it cannot be created,
+    // so the temporary location itself is used.
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString product = temp + "/Veltrano Video Converter";
+    QDir(product).removeRecursively();
+    QFile blocker(product);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(QIAnyUtil::getTempSavePath(), temp);
+    QVERIFY(QFile::remove(product));
+    QCOMPARE(QIAnyUtil::getTempSavePath(), product);
+}
+
 void TestQIAnyUtil::resourceFolderBesideExecutable()
 {
     QString exeDir = QCoreApplication::applicationDirPath();
     const QString above = exeDir.left(exeDir.lastIndexOf('/') + 1);
     QCOMPARE(QIAnyUtil::getApplicationDirPath(), above);
     QCOMPARE(QIAnyUtil::getResourcePath(), above + "Resources");
+    QCOMPARE(QUiAnyUtiliy::getResourcePath(), above + "Resources");
 
     // The caches keep the first answer whatever the working folder does later.
     QTemporaryDir elsewhere;
