@@ -186,8 +186,13 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
     }
 
     const char* ffmpegFormat = metaText(info, "ffmpeg_format");
-    m_strFormatName = QString::fromStdString(BQAVCodecAnalysis::formatForFormatName(
-        ffmpegFormat ? ffmpegFormat : "", majorBrand.toStdString()));
+    std::string containerBrand = majorBrand.toStdString();
+    // Matroska files carry no brand; without one they would be named "mp4"
+    // and a high-speed "Original" output would write MP4 into a .mkv file.
+    if (containerBrand.empty() && ffmpegFormat && std::string(ffmpegFormat) == "matroska,webm")
+        containerBrand = m_strExtension.compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0 ? "webm" : "matroska";
+    m_strFormatName = QString::fromStdString(
+        BQAVCodecAnalysis::formatForFormatName(ffmpegFormat ? ffmpegFormat : "", containerBrand));
 
     m_nDuration = Info_GetDuration(info);
     m_nVideoWidth = Info_GetVideoWidth(info);

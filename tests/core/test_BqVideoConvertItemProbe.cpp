@@ -125,7 +125,7 @@ void TestBqVideoConvertItemProbe::chaptersTwoAudioAndSubtitles()
 
     // No embedded art: the cover is the frame at a third of the duration.
     QVERIFY(item.m_pCoverImage);
-    QVERIFY(!item.m_pCoverImage->isNull());
+    QCOMPARE(item.m_pCoverImage->size(), QSize(640, 360));
     QCOMPARE(item.m_nCoverSize, item.m_coverData.size());
     QVERIFY(item.m_nCoverSize > 0);
 }
@@ -161,6 +161,8 @@ void TestBqVideoConvertItemProbe::containerAndExtension_data()
     QTest::newRow("mov") << "clip.mov" << "mov" << "mov" << QStringList{"(aac)"};
     QTest::newRow("ts") << "clip.ts" << "mpegts" << "ts" << QStringList{"(aac)"};
     QTest::newRow("no dot") << "noext" << "mp4" << "mp4" << QStringList{"Undefined(aac)"};
+    QTest::newRow("mkv") << "clip.mkv" << "matroska" << "mkv" << QStringList{"(aac)"};
+    QTest::newRow("webm") << "made.webm" << "webm" << "webm" << QStringList{"(opus)"};
 }
 
 void TestBqVideoConvertItemProbe::containerAndExtension()
@@ -175,6 +177,12 @@ void TestBqVideoConvertItemProbe::containerAndExtension()
         source = m_dir.path() + "/noext";
         QFile::remove(source);
         QVERIFY(QFile::copy(fixture("clip.mp4"), source));
+    } else if (file == "made.webm") {
+        source = m_dir.path() + "/made.webm";
+        QVERIFY(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10",
+                                            "-f", "lavfi", "-i", "sine", "-t", "1", "-c:v", "libvpx-vp9",
+                                            "-deadline", "realtime", "-c:a", "libopus", source})
+                == 0);
     }
     BqVideoConvertItem item;
     QVERIFY(item.setVideoPath(&source, 0, false));
