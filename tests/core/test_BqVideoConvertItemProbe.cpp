@@ -52,6 +52,8 @@ private slots:
     void sideSubtitleFiles();
     void containerAndExtension_data();
     void containerAndExtension();
+    void streamsAgreeWithFfprobe_data();
+    void streamsAgreeWithFfprobe();
     void embeddedCover();
     void programsGiveOneItemEach();
     void refusedSources_data();
@@ -79,6 +81,7 @@ void TestBqVideoConvertItemProbe::chaptersTwoAudioAndSubtitles()
 
     QCOMPARE(item.m_strFileName, QStringLiteral("multi.mkv"));
     QCOMPARE(item.m_strExtension, QStringLiteral("mkv"));
+    QCOMPARE(item.m_strFormatName, QStringLiteral("matroska"));
     QCOMPARE(item.m_strFilePath, path);
     QVERIFY(item.m_bHasVideo && item.m_bHasAudio);
     QCOMPARE(item.m_nVideoWidth, 640);
@@ -197,6 +200,41 @@ void TestBqVideoConvertItemProbe::containerAndExtension()
     setting.fileFormat = QStringLiteral("Original");
     QCOMPARE(item.getOutFormat(&setting), container);
     QCOMPARE(item.getOutExtentName(&setting), extension);
+}
+
+void TestBqVideoConvertItemProbe::streamsAgreeWithFfprobe_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"clip.mp4", "clip.mkv", "clip.mov", "clip.ts", "clip.avi", "small.mp4", "hd720.mp4",
+                             "tone.wav", "tone.flac", "tone.ogg", "tone.m4a", "truncated.ts"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestBqVideoConvertItemProbe::streamsAgreeWithFfprobe()
+{
+    QFETCH(QString, file);
+    const QString path = fixture(file);
+    // Lines "index,kind,attached"; a transport stream lists its streams
+    // once more under its program, there without the third field.
+    QStringList kinds = ffprobe(path, {"-show_entries", "stream=index,codec_type:stream_disposition=attached_pic",
+                                       "-of", "csv=p=0"})
+                            .split('\n', Qt::SkipEmptyParts);
+    const int video = kinds.filter(QRegularExpression("^\\d+,video,0")).size();
+    const int audio = kinds.filter(QRegularExpression("^\\d+,audio,\\d$")).size();
+
+    BqVideoConvertItem item;
+    QString source = path;
+    QVERIFY(item.setVideoPath(&source, 0, false));
+    QCOMPARE(item.m_bHasVideo, video > 0);
+    QCOMPARE(item.m_bHasAudio, audio > 0);
+    QCOMPARE(item.m_videoTracks.size(), video);
+    QCOMPARE(item.m_audioTracks.size(), audio);
+    QCOMPARE(item.m_audioList.size(), audio);
+    QVERIFY(qAbs(qint64(item.m_nDuration) - qint64(ffprobeDuration(path))) < 100000);
+    if (video) {
+        QVERIFY(item.m_nVideoWidth > 0);
+        QVERIFY(item.m_pCoverImage && !item.m_pCoverImage->isNull());
+    }
 }
 
 void TestBqVideoConvertItemProbe::embeddedCover()
