@@ -140,6 +140,45 @@ bool catalogueEntry(const QString &formatId, QDomDocument &doc, QDomElement &ent
     return true;
 }
 
+// XML 1.0 has no way to write most control characters, even escaped; the
+// DOM writes them raw and the file would no longer parse. Text from media
+// tags can carry them, so they are dropped before a file is written.
+bool isXmlChar(const QString &text, int i)
+{
+    const ushort c = text.at(i).unicode();
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c == 0xFFFE || c == 0xFFFF)
+        return false;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return true;
+}
+
+void dropNonXmlChars(QDomNode node)
+{
+    for (; !node.isNull(); node = node.nextSibling()) {
+        QDomElement element = node.toElement();
+        if (element.isNull())
+            continue;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int a = 0; a < attributes.count(); ++a) {
+            QDomAttr attribute = attributes.item(a).toAttr();
+            const QString value = attribute.value();
+            QString clean;
+            for (int i = 0; i < value.size(); ++i) {
+                if (isXmlChar(value, i))
+                    clean += value.at(i);
+            }
+            if (clean.size() != value.size())
+                attribute.setValue(clean);
+        }
+        dropNonXmlChars(element.firstChild());
+    }
+}
+
 std::string utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
@@ -199,6 +238,7 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
 
 bool QVideoSettingXml::SaveXml(QString path, QDomDocument &doc)
 {
+    dropNonXmlChars(doc.documentElement());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning("error::ParserXML->writeOperateXml->file.open\n");
