@@ -52,8 +52,8 @@ JX_API int Info_Close(void* info);
 
 /* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
 JX_API int Info_Open(void* info, const char* path);
-/* A byte stream made by Info_GetCoverImage. The stream must outlive the
- * handle's open state (close or release the handle before freeing it). */
+/* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
+ * so the stream may be freed right after. */
 JX_API int Info_OpenStream(void* info, void* stream);
 /* Disc sources (DVD / Blu-ray folders and images, audio CD): not yet read,
  * Info_CheckDisc answers 0 ("not a disc") and Info_OpenDVD fails. */
@@ -183,7 +183,7 @@ JX_API unsigned Image_GetSize(const unsigned char* image);
 
 /* A reference-counted picture. Formats: 0 planar YUV 4:2:0 (planes Y, U, V;
  * chroma of half width and (height + 1) / 2 rows), 30 one packed plane of
- * B, G, R, A bytes; 0xFFFFFFFF for an empty frame. */
+ * B, G, R, A bytes; 0xFFFFFFFF for an empty frame or NULL. */
 JX_API void* Frame_Create(void);
 /* Takes one more reference; returns frame. Every reference is given back
  * with Frame_Release. */
@@ -198,11 +198,293 @@ JX_API unsigned char* Frame_GetVideoData(void* frame, unsigned plane);
 
 /* ---- Conversion settings (Config_) ---- */
 
+/* A bag of values read by Converter_Open / OpenEx / OpenTracks,
+ * Merger_Open and Merger_AddTask(Ex) during the call; release it right
+ * after if you like. Every setter stores its value and returns 1. */
+JX_API void* Config_Create(void);
+JX_API int Config_Release(void* config);
+
+/* Encoding. on 0 leaves the kind out of the output (default 1). */
+JX_API int Config_EnableVideo(void* config, unsigned on);
+JX_API int Config_EnableAudio(void* config, unsigned on);
+/* Codec ids of the library (H.264 28, AAC 0x15002, ...); 0xFFFFFFFF: no
+ * stream of that kind; 0 (default): the container's usual codec. An id
+ * whose encoder this build lacks makes the open fail. In lossless mode
+ * only 0xFFFFFFFF is read (drop the kind). */
+JX_API int Config_SetVideoCodec(void* config, unsigned codecId);
+JX_API int Config_SetAudioCodec(void* config, unsigned codecId);
+/* mode 1: constant quality even when a bit rate is set; 0 and 2: a set bit
+ * rate wins, else quality. */
+JX_API int Config_SetVideoCodecMode(void* config, unsigned mode);
+/* H.264 profile_idc (66 baseline, 77 main, 100 high); HEVC 1 main, 2 main
+ * 10; 0 (default): the encoder's choice. Other codecs ignore it. */
+JX_API int Config_SetVideoProfile(void* config, unsigned profile);
+/* Pixels; 0, 0 (default): the source's size. */
+JX_API int Config_SetVideoSize(void* config, unsigned width, unsigned height);
+/* Frames per second as rate / scale (2997, 100 or 30000, 1001); rate 0
+ * (default): the source's rate. */
+JX_API int Config_SetFrameRate(void* config, unsigned rate, unsigned scale);
+/* Bits per second; 0 (default): quality decides. */
+JX_API int Config_SetVideoBitrate(void* config, unsigned bitsPerSecond);
+JX_API int Config_SetAudioBitrate(void* config, unsigned bitsPerSecond);
+/* 0 (default): the source's channel count / sample rate. */
+JX_API int Config_SetAudioChannels(void* config, unsigned channels);
+JX_API int Config_SetAudioSampleRate(void* config, unsigned hz);
+/* Quality 0..100 (90 high, 50 normal, default 50) for the encoder's own
+ * quality control (CRF and preset, qscale, VBR level) when no bit rate is
+ * set. */
+JX_API int Config_SetVideoValue10(void* config, unsigned quality);
+JX_API int Config_SetAudioValue19(void* config, unsigned quality);
+/* FFmpeg encoder options "key=value:key=value" given to the video encoder
+ * (keys prefixed "a:" go to the audio encoder). */
+JX_API int Config_SetOptionString(void* config, const char* options);
+/* One chapter of the output: start and length in output time, UTF-8 title. */
+JX_API int Config_AddChapter(void* config, uint64_t start, uint64_t duration, const char* title);
+
+/* Track choice, counted per kind within the program. */
+JX_API int Config_SetProgrIndex(void* config, unsigned index);
+/* -1 (default): the source's main audio track. */
+JX_API int Config_SetAudioIndex(void* config, int index);
+/* Lossless: bit i keeps audio track i; 0 (default): only the one of
+ * Config_SetAudioIndex. */
+JX_API int Config_SetAudioTrackMask(void* config, uint64_t mask);
+/* Lossless: audio tracks as "0,2"; wins over the mask when not empty. */
+JX_API int Config_SetAudioTrackString(void* config, const char* tracks);
+/* -1 (default): no subtitle. */
+JX_API int Config_SetSubtlIndex(void* config, int index);
+/* Lossless: bit i keeps subtitle track i; 0 (default): only the one of
+ * Config_SetSubtlIndex. */
+JX_API int Config_SetSubtlTrackMask(void* config, uint64_t mask);
+JX_API int Config_SetSubtlTrackString(void* config, const char* tracks);
+/* Codec id the kept text subtitles are written in (0x17005 mov_text,
+ * 0x17002 plain text); 0 (default): as they are, or mov_text where the
+ * container takes no other text. */
+JX_API int Config_SetSubtlCodec(void* config, unsigned codecId);
+/* A side subtitle file (UTF-8); NULL or "" clears. */
+JX_API int Config_SetSubtlFile(void* config, const char* path);
+JX_API int Config_EnableClosedCaption(void* config, unsigned on);
+
+/* Picture: brightness (Y offset) -100..100, saturation and contrast
+ * percent (100 unchanged), hue degrees. */
+JX_API int Config_SetVideoYOffset(void* config, int brightness);
+JX_API int Config_SetVideoSaturation(void* config, int saturation);
+JX_API int Config_SetVideoContrast(void* config, int contrast);
+JX_API int Config_SetVideoHue(void* config, int hue);
+/* Geometry: display aspect x:y (0:0 the source's), rotation in degrees
+ * (0, 90, 180, 270), mirror 1 = left to right, pad 1 = pad to the aspect
+ * with ARGB colour, crop as fractions of the source picture. */
+JX_API int Config_SetVideoAspectRatio(void* config, int x, int y);
+JX_API int Config_SetVideoRotate(void* config, int degrees);
+JX_API int Config_SetVideoMirror(void* config, int mirror);
+JX_API int Config_SetVideoPadAndColor(void* config, int pad, uint32_t argb);
+JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, double height);
+
+/* Overlays: slots 0 .. max count - 1; Config_SetWatermarkIndex directs the
+ * following Config_SetWatermark... calls to a slot. Positions, sizes and
+ * crops are fractions of the picture, scales percent, alpha 0..255, angles
+ * degrees, colours ARGB. */
+JX_API int Config_SetVideoWatermarkMaxCount(void* config, unsigned count);
+JX_API int Config_SetWatermarkIndex(void* config, int slot);
+JX_API int Config_SetWatermarkImageFile(void* config, const char* path);
+JX_API int Config_SetWatermarkImageMaskFile(void* config, const char* path);
+JX_API int Config_SetWatermarkImageMirror(void* config, int mirror);
+JX_API int Config_SetWatermarkImagePosition(void* config, double x, double y);
+JX_API int Config_SetWatermarkImageScale(void* config, int x, int y);
+JX_API int Config_SetWatermarkImageAngle(void* config, int degrees);
+JX_API int Config_SetWatermarkImageAlpha(void* config, int alpha);
+JX_API int Config_SetWatermarkImageMixMode(void* config, int mode);
+JX_API int Config_SetWatermarkImageSize(void* config, double width, double height);
+JX_API int Config_SetWatermarkImageLoop(void* config, int loop);
+JX_API int Config_SetWatermarkImageCrop(void* config, double x, double y, double width, double height);
+JX_API int Config_SetWatermarkText(void* config, const char* text);
+JX_API int Config_SetWatermarkTextAlpha(void* config, int alpha);
+JX_API int Config_SetWatermarkTextPosition(void* config, double x, double y);
+JX_API int Config_SetWatermarkTextAngle(void* config, int degrees);
+JX_API int Config_SetWatermarkTextBold(void* config, int on);
+JX_API int Config_SetWatermarkTextSize(void* config, int size);
+JX_API int Config_SetWatermarkTextFont(void* config, const char* family);
+JX_API int Config_SetWatermarkTextColor(void* config, uint32_t argb);
+JX_API int Config_SetWatermarkTextOutlineColor(void* config, uint32_t argb);
+JX_API int Config_SetWatermarkTextOutlineSize(void* config, double size);
+JX_API int Config_SetWatermarkTextShadowColor(void* config, uint32_t argb);
+JX_API int Config_SetWatermarkTextShadowOffset(void* config, double offset);
+JX_API int Config_SetWatermarkTextItalic(void* config, int on);
+JX_API int Config_SetWatermarkTextUnderline(void* config, int on);
+JX_API int Config_SetWatermarkTextStrikeout(void* config, int on);
+JX_API int Config_SetWatermarkTextScale(void* config, int x, int y);
+JX_API int Config_SetWatermarkTextLayerTopmost(void* config, int on);
+JX_API int Config_SetWatermarkTextSpacingH(void* config, double spacing);
+JX_API int Config_SetWatermarkTextSpacingV(void* config, double spacing);
+
+/* Subtitle look: alpha 0..255, scale percent, delay in microseconds (may be
+ * negative), font family, size in points, colours ARGB, margins fractions
+ * of the picture, align 0 bottom centre. */
+JX_API int Config_SetSubtlAlpha(void* config, int alpha);
+JX_API int Config_SetSubtlScale(void* config, int x, int y);
+JX_API int Config_SetSubtlDelay(void* config, int64_t delay);
+JX_API int Config_SetSubtlTextFont(void* config, const char* family);
+JX_API int Config_SetSubtlTextBold(void* config, int on);
+JX_API int Config_SetSubtlTextItalic(void* config, int on);
+JX_API int Config_SetSubtlTextUnderline(void* config, int on);
+JX_API int Config_SetSubtlTextStrikeout(void* config, int on);
+JX_API int Config_SetSubtlTextSize(void* config, int size);
+JX_API int Config_SetSubtlTextColor(void* config, uint32_t argb);
+JX_API int Config_SetSubtlTextShadowColor(void* config, uint32_t argb);
+JX_API int Config_SetSubtlTextOutlineColor(void* config, uint32_t argb);
+JX_API int Config_SetSubtlTextShadowOffset(void* config, double offset);
+JX_API int Config_SetSubtlTextOutlineSize(void* config, double size);
+JX_API int Config_SetSubtlTextMarginH(void* config, double margin);
+JX_API int Config_SetSubtlTextMarginV(void* config, double margin);
+JX_API int Config_SetSubtlTextAlign(void* config, int align);
+JX_API int Config_SetSubtlTextSpacingH(void* config, double spacing);
+JX_API int Config_SetSubtlTextSpacingV(void* config, double spacing);
+
+/* Background music: Config_SetAudioBackgroundIndex directs the following
+ * calls to a slot; volume and weight percent; times in source time. */
+JX_API int Config_SetAudioBackgroundIndex(void* config, int slot);
+JX_API int Config_SetAudioBackgroundFile(void* config, const char* path);
+JX_API int Config_SetAudioBackgroundLoop(void* config, int loop);
+JX_API int Config_SetAudioBackgroundMixMode(void* config, int mode);
+JX_API int Config_SetAudioBackgroundVolume(void* config, int volume);
+JX_API int Config_SetAudioBackgroundWeight(void* config, int weight);
+JX_API int Config_SetAudioBackgroundShowTime(void* config, uint64_t start, uint64_t end);
+JX_API int Config_SetAudioBackgroundSplitTime(void* config, uint64_t start, uint64_t end);
+
+/* Audio: volume, rate and speed percent (100 unchanged); equaliser bands
+ * (Hz, dB), the arrays are copied during the call. */
+JX_API int Config_SetAudioVolume(void* config, int volume);
+JX_API int Config_SetAudioRate(void* config, int rate);
+JX_API int Config_ChangeSpeed(void* config, int speed);
+JX_API int Config_SetAudioEqualize(void* config, const double* frequencies, const double* gains, int count);
+
 /* ---- Converter (Converter_) ---- */
+
+/* flags: pass 0xFFFFFFFF. Create gives an encoding converter, CreateEx a
+ * lossless one (packets copied, never re-encoded). */
+JX_API void* Converter_Create(unsigned flags);
+JX_API void* Converter_CreateEx(unsigned flags);
+/* Stops, joins the work thread and frees. */
+JX_API int Converter_Release(void* converter);
+
+/* Opens source and writes the head of target in container format (FFmpeg
+ * muxer name: "mp4", "matroska", "mpegts", "mov", ...; NULL, "" or
+ * "Original" keep the source's container). 0 when the source cannot be
+ * read, an encoder is missing, the container refuses a stream or the
+ * target cannot be written; the handle may then be opened again (what
+ * the failed open wrote is removed). Opening an open handle closes it
+ * first. */
+JX_API int Converter_Open(void* converter, const char* source, const char* target,
+                          const char* format, void* config);
+/* The same for a disc title: source is the disc's folder or image, the
+ * title the program of Config_SetProgrIndex. */
+JX_API int Converter_OpenEx(void* converter, const char* source, const char* target,
+                            const char* format, void* config);
+/* Caller-fed tracks (made with Track_Create, any may be NULL): their
+ * packets, given with Track_WritePacket after the open, are written to
+ * target as they are. */
+JX_API int Converter_OpenTracks(void* converter, void* videoTrack, void* audioTrack, void* subtitleTrack,
+                                const char* target, const char* format, void* config);
+/* After the open, before the start: the part of the source to convert;
+ * duration 0 means to the end. Lossless output starts at the key frame at
+ * or before start. */
+JX_API int Converter_SetTimeRange(void* converter, uint64_t start, uint64_t duration);
+/* Runs the work on the library's own thread. */
+JX_API int Converter_Start(void* converter);
+/* Any thread, any time (also before or during the open): ends the work
+ * within a moment; an open running elsewhere returns 0. Returns 1. */
+JX_API int Converter_Stop(void* converter);
+/* Joins the work thread and closes the output (what was written stays). */
+JX_API int Converter_Close(void* converter);
+
+/* 1 when the work has ended by itself: finished or failed (see
+ * Converter_GetError); a stopped job never reads 1. */
+JX_API int Converter_GetValueA(void* converter);
+/* Output time written so far and the expected output length, both in
+ * microseconds; cheap to read from any thread. */
+JX_API uint64_t Converter_GetValueB(void* converter);
+JX_API uint64_t Converter_GetValueF(void* converter);
+/* 1 when the work does not run any more without having finished: after
+ * Converter_Stop or after an error. */
+JX_API int Converter_IsStopped(void* converter);
+/* Why the work failed: 0 none, 1 reading or decoding the source, 2
+ * encoding, 3 writing the output (full disk, unwritable folder, refused
+ * stream). A job that ended with GetValueA 1 and an error here failed. */
+JX_API int Converter_GetError(void* converter);
 
 /* ---- Merger (Merger_) ---- */
 
+/* flags: pass 0xFFFFFFFF. Create re-encodes every source to the settings of
+ * Merger_Open (scaled and resampled to them); CreateEx copies packets and
+ * takes only sources whose streams match the first one's. */
+JX_API void* Merger_Create(unsigned flags);
+JX_API void* Merger_CreateEx(unsigned flags);
+JX_API int Merger_Release(void* merger);
+/* The output: target path, container format (as Converter_Open) and the
+ * encoding settings. The file is written from the first task on; opening
+ * again before a task starts over. */
+JX_API int Merger_Open(void* merger, const char* target, const char* format, void* config);
+JX_API int Merger_Start(void* merger);
+/* Appends source (its range start, duration; 0 = to the end) to the output
+ * and converts it on the library's thread; one task at a time: add the
+ * next when Merger_IsEnded reads 1. config chooses the task's tracks.
+ * 0 when the source cannot be read or (lossless) does not match. */
+JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
+/* The same for a disc title (Config_SetProgrIndex). */
+JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
+/* 1 when the current task has ended by itself (finished or failed, see
+ * Merger_GetError). */
+JX_API int Merger_IsEnded(void* merger);
+/* 1 after Merger_Stop, or when a task failed. */
+JX_API int Merger_IsStopped(void* merger);
+/* Current task: its output length and the output time done, microseconds. */
+JX_API uint64_t Merger_GetTotal(void* merger);
+JX_API uint64_t Merger_GetPosition(void* merger);
+/* Any thread. After the last task has ended: finishes the file. During a
+ * task: cancels it. Returns 1. */
+JX_API int Merger_Stop(void* merger);
+/* Joins the work thread and closes the output. */
+JX_API int Merger_Close(void* merger);
+/* As Converter_GetError, for the current task. */
+JX_API int Merger_GetError(void* merger);
+
 /* ---- Caller-fed tracks and packets (Track_, Packet_) ---- */
+
+/* kind: 1 video, 2 audio, 8 subtitle. Set the values before
+ * Converter_OpenTracks. */
+JX_API void* Track_Create(unsigned kind);
+/* Release tracks after the converter that uses them is closed. */
+JX_API int Track_Release(void* track);
+/* Codec id of the packets (library ids). */
+JX_API int Track_SetCodec(void* track, unsigned codecId);
+/* Video: coded size; frame rate rate / scale; display size (width x aspect
+ * x, height x aspect y), giving the pixel aspect. */
+JX_API int Track_SetValueA(void* track, unsigned width, unsigned height);
+JX_API int Track_SetValueB(void* track, unsigned rate, unsigned scale);
+JX_API int Track_SetValueC(void* track, unsigned displayWidth, unsigned displayHeight);
+/* Audio: sample rate (Hz) and channel count. */
+JX_API int Track_SetValueD(void* track, unsigned sampleRate);
+JX_API int Track_SetValueE(void* track, unsigned channels);
+/* Codec-specific data (avcC, AudioSpecificConfig, ...), copied. */
+JX_API int Track_SetValueF(void* track, const void* data, unsigned size);
+/* Ticks per second rate / scale for the output stream (1000, 1: ms). */
+JX_API int Track_SetTimeBase(void* track, unsigned rate, unsigned scale);
+/* Writes one packet (times in microseconds) to the converter that opened
+ * the track; a packet with no data ends the track. When every track has
+ * ended the output is finished and Converter_GetValueA reads 1. */
+JX_API int Track_WritePacket(void* track, void* packet);
+/* Microseconds of the track written so far. */
+JX_API uint64_t Track_GetValueC(void* track);
+
+JX_API void* Packet_Create(void);
+JX_API int Packet_Release(void* packet);
+/* The packet's bytes, copied; NULL, 0 marks the end of the track. */
+JX_API int Packet_SetData(void* packet, const void* data, unsigned size);
+/* Presentation time, decoding time, duration (microseconds), flags (1 key
+ * frame). */
+JX_API int Packet_SetValueA(void* packet, int64_t pts);
+JX_API int Packet_SetValueB(void* packet, int64_t dts);
+JX_API int Packet_SetValueC(void* packet, int64_t duration);
+JX_API int Packet_SetValueD(void* packet, unsigned flags);
 
 /* ---- Player (Player_) ---- */
 

@@ -1,0 +1,31 @@
+#ifndef IAVCONVERTER_H
+#define IAVCONVERTER_H
+
+#include "core/CTrackDesc.h"
+#include "core/CTrackPacket.h"
+#include "core/convertState.h"
+
+class CAVEncodeParam;
+
+// A conversion, a merge or a caller-fed conversion. Made by
+// CreateAVConverter and given back to DestroyAVConverter.
+class IAVConverter
+{
+public:
+    virtual bool StartConvert(const char* source, const char* target, CAVEncodeParam* param, void* user,
+                              AVConvertCallback callback, bool deferOpen) = 0;
+    virtual void StopConvert() = 0;
+    virtual bool StartMerger(const char* target, CAVEncodeParam* param) = 0;
+    virtual bool AddMergerTask(const char* source, CAVEncodeParam* param, void* user,
+                               AVConvertCallback callback) = 0;
+    virtual void StopMerger(bool wait) = 0;
+    virtual bool StartWithTrack(const char* target, CAVEncodeParam* param, void* user,
+                                AVPositionCallback positionCallback, AVPositionCallback secondCallback) = 0;
+    virtual void AddTrack(unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
+    virtual void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
+    virtual bool AddPacketToTrack(unsigned id, CTrackPacket* packet) = 0;
+    virtual void StopWithTrack() = 0;
+    virtual ~IAVConverter() {}
+};
+
+#endif
