@@ -52,8 +52,8 @@ JX_API int Info_Close(void* info);
 
 /* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
 JX_API int Info_Open(void* info, const char* path);
-/* A byte stream made by Info_GetCoverImage. The stream must outlive the
- * handle's open state (close or release the handle before freeing it). */
+/* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
+ * so the stream may be freed right after. */
 JX_API int Info_OpenStream(void* info, void* stream);
 /* Disc sources (DVD / Blu-ray folders and images, audio CD): not yet read,
  * Info_CheckDisc answers 0 ("not a disc") and Info_OpenDVD fails. */
@@ -183,7 +183,7 @@ JX_API unsigned Image_GetSize(const unsigned char* image);
 
 /* A reference-counted picture. Formats: 0 planar YUV 4:2:0 (planes Y, U, V;
  * chroma of half width and (height + 1) / 2 rows), 30 one packed plane of
- * B, G, R, A bytes; 0xFFFFFFFF for an empty frame. */
+ * B, G, R, A bytes; 0xFFFFFFFF for an empty frame or NULL. */
 JX_API void* Frame_Create(void);
 /* Takes one more reference; returns frame. Every reference is given back
  * with Frame_Release. */

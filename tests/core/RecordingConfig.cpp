@@ -1,8 +1,10 @@
 // A recording stand-in for the settings calls of the codec library: each
 // call appends its name and arguments, so a test can read back exactly what
-// was set and in which order. Generated from libJXCodec.h; a changed
-// declaration there fails to compile here.
+// was set and in which order. Written from the declarations of libJXCodec.h;
+// a changed declaration there fails to compile here.
 #include "RecordingConfig.h"
+
+#include <mutex>
 
 #include "jxcodec/libJXCodec.h"
 
@@ -32,8 +34,7 @@ QString doubles(const double* values, int count)
 
 void record(const char* name, const QStringList& args, void* handle = &g_handle)
 {
-    RecordingConfig::calls().append(
-        {QString::fromLatin1(name), args, handle == &g_handle});
+    RecordingConfig::add(QString::fromLatin1(name), args, handle == &g_handle);
 }
 
 } // namespace
@@ -43,17 +44,34 @@ void* RecordingConfig::handle()
     return &g_handle;
 }
 
-QList<RecordingConfig::Call>& RecordingConfig::calls()
+namespace {
+std::mutex g_lock;
+QList<RecordingConfig::Call> g_calls;
+} // namespace
+
+void RecordingConfig::add(const QString& name, const QStringList& args, bool onHandle)
 {
-    static QList<Call> list;
-    return list;
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_calls.append({name, args, onHandle});
+}
+
+void RecordingConfig::clear()
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_calls.clear();
+}
+
+QList<RecordingConfig::Call> RecordingConfig::calls()
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    return g_calls;
 }
 
 QStringList RecordingConfig::lines()
 {
     QStringList result;
     for (const Call& c : calls())
-        result << c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')');
+        result << (c.args.isEmpty() ? c.name : c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')'));
     return result;
 }
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the recording settings calls saw. One process-wide list: tests clear
-// it before the code under test runs.
+// What the recording stand-ins saw, in call order, from any thread. One
+// process-wide list: tests clear it before the code under test runs.
 class RecordingConfig
 {
 public:
@@ -18,8 +18,11 @@ public:
     };
 
     static void* handle();
-    static QList<Call>& calls();
-    // "Config_SetVideoCrop(0,0,1,1)" per call, in order.
+    static void add(const QString& name, const QStringList& args, bool onHandle = true);
+    static void clear();
+    static QList<Call> calls();
+    // "Config_SetVideoCrop(0,0,1,1)" per call ("Converter_Start" without
+    // arguments), in order.
     static QStringList lines();
 };
 

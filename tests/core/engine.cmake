@@ -6,3 +6,6 @@ jx_add_qtest(test_BQAVCodecAnalysis SOURCES test_BQAVCodecAnalysis.cpp LIBS core
 jx_add_qtest(test_QUtilThread SOURCES test_QUtilThread.cpp LIBS core LABELS tsan asan)
 # The settings calls are recorded by a stand-in, not made on the library.
 jx_add_qtest(test_BQConfigManager SOURCES test_BQConfigManager.cpp RecordingConfig.cpp LIBS core LABELS asan)
+# The engine's logic against a scripted stand-in of the library.
+jx_add_qtest(test_CAVConverter SOURCES test_CAVConverter.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
+    LABELS tsan asan)

@@ -59,7 +59,7 @@ class TestBQConfigManager : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { RecordingConfig::calls().clear(); }
+    void init() { RecordingConfig::clear(); }
     void resetRecord();
     void sections_data();
     void sections();

@@ -1,77 +1,111 @@
-// Not built yet: every call answers 0.
+// The Converter_ calls of the C interface: a converter handle is a MediaJob.
 #include "libJXCodec.h"
+
+#include "ConvertSettings.h"
+#include "MediaJob.h"
+#include "TrackFeed.h"
+
+#include <new>
+
+using jx::MediaJob;
+
+namespace {
+MediaJob* jobOf(void* h)
+{
+    return static_cast<MediaJob*>(h);
+}
+const jx::ConvertSettings* settingsOf(void* config)
+{
+    return static_cast<const jx::ConvertSettings*>(config);
+}
+}  // namespace
 
 JX_API void* Converter_Create(unsigned)
 {
-    return nullptr;
+    return new (std::nothrow) MediaJob(false);
 }
 
 JX_API void* Converter_CreateEx(unsigned)
 {
-    return nullptr;
+    return new (std::nothrow) MediaJob(true);
 }
 
-JX_API int Converter_Release(void*)
+JX_API int Converter_Release(void* converter)
 {
-    return 0;
+    if (!converter)
+        return 0;
+    delete jobOf(converter);
+    return 1;
 }
 
-JX_API int Converter_Open(void*, const char*, const char*, const char*, void*)
+JX_API int Converter_Open(void* converter, const char* source, const char* target, const char* format, void* config)
 {
-    return 0;
+    return converter && jobOf(converter)->openConvert(source, target, format, settingsOf(config)) ? 1 : 0;
 }
 
-JX_API int Converter_OpenEx(void*, const char*, const char*, const char*, void*)
+JX_API int Converter_OpenEx(void* converter, const char* source, const char* target, const char* format,
+                            void* config)
 {
-    return 0;
+    // Disc titles reach FFmpeg through the disc reader; a plain path (a
+    // title already on disk) opens like any file.
+    return Converter_Open(converter, source, target, format, config);
 }
 
-JX_API int Converter_OpenTracks(void*, void*, void*, void*, const char*, const char*, void*)
+JX_API int Converter_OpenTracks(void* converter, void* videoTrack, void* audioTrack, void* subtitleTrack,
+                                const char* target, const char* format, void*)
 {
-    return 0;
+    if (!converter)
+        return 0;
+    jx::TrackFeed* tracks[3] = {static_cast<jx::TrackFeed*>(videoTrack), static_cast<jx::TrackFeed*>(audioTrack),
+                                static_cast<jx::TrackFeed*>(subtitleTrack)};
+    // A track already fed into another open converter cannot serve two.
+    for (jx::TrackFeed* t : tracks)
+        if (t && t->job.load())
+            return 0;
+    return jobOf(converter)->openTracks(tracks, 3, target, format) ? 1 : 0;
 }
 
-JX_API int Converter_SetTimeRange(void*, uint64_t, uint64_t)
+JX_API int Converter_SetTimeRange(void* converter, uint64_t start, uint64_t duration)
 {
-    return 0;
+    return converter && jobOf(converter)->setRange(start, duration) ? 1 : 0;
 }
 
-JX_API int Converter_Start(void*)
+JX_API int Converter_Start(void* converter)
 {
-    return 0;
+    return converter && jobOf(converter)->start() ? 1 : 0;
 }
 
-JX_API int Converter_Stop(void*)
+JX_API int Converter_Stop(void* converter)
 {
-    return 0;
+    return converter && jobOf(converter)->stop() ? 1 : 0;
 }
 
-JX_API int Converter_Close(void*)
+JX_API int Converter_Close(void* converter)
 {
-    return 0;
+    return converter && jobOf(converter)->close() ? 1 : 0;
 }
 
-JX_API int Converter_GetValueA(void*)
+JX_API int Converter_GetValueA(void* converter)
 {
-    return 0;
+    return converter && jobOf(converter)->ended() ? 1 : 0;
 }
 
-JX_API uint64_t Converter_GetValueB(void*)
+JX_API uint64_t Converter_GetValueB(void* converter)
 {
-    return 0;
+    return converter ? jobOf(converter)->position() : 0;
 }
 
-JX_API uint64_t Converter_GetValueF(void*)
+JX_API uint64_t Converter_GetValueF(void* converter)
 {
-    return 0;
+    return converter ? jobOf(converter)->total() : 0;
 }
 
-JX_API int Converter_IsStopped(void*)
+JX_API int Converter_IsStopped(void* converter)
 {
-    return 0;
+    return converter && jobOf(converter)->stopped() ? 1 : 0;
 }
 
-JX_API int Converter_GetError(void*)
+JX_API int Converter_GetError(void* converter)
 {
-    return 0;
+    return converter ? jobOf(converter)->error() : 0;
 }

@@ -1,72 +1,100 @@
-// Not built yet: every call answers 0.
+// The Merger_ calls of the C interface: a merger handle is a MediaJob in
+// merge mode.
 #include "libJXCodec.h"
+
+#include "ConvertSettings.h"
+#include "MediaJob.h"
+
+#include <new>
+
+using jx::MediaJob;
+
+namespace {
+MediaJob* jobOf(void* h)
+{
+    return static_cast<MediaJob*>(h);
+}
+const jx::ConvertSettings* settingsOf(void* config)
+{
+    return static_cast<const jx::ConvertSettings*>(config);
+}
+}  // namespace
 
 JX_API void* Merger_Create(unsigned)
 {
-    return nullptr;
+    return new (std::nothrow) MediaJob(false);
 }
 
 JX_API void* Merger_CreateEx(unsigned)
 {
-    return nullptr;
+    return new (std::nothrow) MediaJob(true);
 }
 
-JX_API int Merger_Release(void*)
+JX_API int Merger_Release(void* merger)
 {
-    return 0;
+    if (!merger)
+        return 0;
+    delete jobOf(merger);
+    return 1;
 }
 
-JX_API int Merger_Open(void*, const char*, const char*, void*)
+JX_API int Merger_Open(void* merger, const char* target, const char* format, void* config)
 {
-    return 0;
+    return merger && jobOf(merger)->openMerge(target, format, settingsOf(config)) ? 1 : 0;
 }
 
-JX_API int Merger_Start(void*)
+JX_API int Merger_Start(void* merger)
 {
-    return 0;
+    return merger ? 1 : 0;
 }
 
-JX_API int Merger_AddTask(void*, const char*, uint64_t, uint64_t, void*)
+JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)
 {
-    return 0;
+    return merger && jobOf(merger)->addTask(source, start, duration, settingsOf(config)) ? 1 : 0;
 }
 
-JX_API int Merger_AddTaskEx(void*, const char*, uint64_t, uint64_t, void*)
+JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)
 {
-    return 0;
+    return Merger_AddTask(merger, source, start, duration, config);
 }
 
-JX_API int Merger_IsEnded(void*)
+JX_API int Merger_IsEnded(void* merger)
 {
-    return 0;
+    return merger && jobOf(merger)->ended() ? 1 : 0;
 }
 
-JX_API int Merger_IsStopped(void*)
+JX_API int Merger_IsStopped(void* merger)
 {
-    return 0;
+    return merger && jobOf(merger)->stopped() ? 1 : 0;
 }
 
-JX_API uint64_t Merger_GetTotal(void*)
+JX_API uint64_t Merger_GetTotal(void* merger)
 {
-    return 0;
+    return merger ? jobOf(merger)->total() : 0;
 }
 
-JX_API uint64_t Merger_GetPosition(void*)
+JX_API uint64_t Merger_GetPosition(void* merger)
 {
-    return 0;
+    return merger ? jobOf(merger)->position() : 0;
 }
 
-JX_API int Merger_Stop(void*)
+JX_API int Merger_Stop(void* merger)
 {
-    return 0;
+    if (!merger)
+        return 0;
+    MediaJob* job = jobOf(merger);
+    // Between tasks a stop ends the output; during one it cancels.
+    if (!job->taskRunning())
+        return job->finishMerge() ? 1 : 0;
+    return job->stop() ? 1 : 0;
 }
 
-JX_API int Merger_Close(void*)
+JX_API int Merger_Close(void* merger)
 {
-    return 0;
+    return merger && jobOf(merger)->close() ? 1 : 0;
 }
 
-JX_API int Merger_GetError(void*)
+JX_API int Merger_GetError(void* merger)
 {
-    return 0;
+    return merger ? jobOf(merger)->error() : 0;
 }

@@ -1,97 +1,185 @@
-// Not built yet: every call answers 0.
+// The Track_ and Packet_ calls of the C interface.
 #include "libJXCodec.h"
 
-JX_API void* Track_Create(unsigned)
+#include "MediaJob.h"
+#include "TrackFeed.h"
+
+#include <new>
+
+using jx::PacketData;
+using jx::TrackFeed;
+
+namespace {
+TrackFeed* trackOf(void* h)
 {
-    return nullptr;
+    return static_cast<TrackFeed*>(h);
+}
+PacketData* packetOf(void* h)
+{
+    return static_cast<PacketData*>(h);
+}
+}  // namespace
+
+JX_API void* Track_Create(unsigned kind)
+{
+    if (kind != 1 && kind != 2 && kind != 8)
+        return nullptr;
+    TrackFeed* t = new (std::nothrow) TrackFeed;
+    if (t)
+        t->kind = kind;
+    return t;
 }
 
-JX_API int Track_Release(void*)
+JX_API int Track_Release(void* track)
 {
-    return 0;
+    if (!track)
+        return 0;
+    // A converter still holding the track would write through a dead pointer.
+    if (jx::MediaJob* job = trackOf(track)->job.load())
+        job->close();
+    delete trackOf(track);
+    return 1;
 }
 
-JX_API int Track_SetCodec(void*, unsigned)
+JX_API int Track_SetCodec(void* track, unsigned codecId)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->codec = codecId;
+    return 1;
 }
 
-JX_API int Track_SetValueA(void*, unsigned, unsigned)
+JX_API int Track_SetValueA(void* track, unsigned width, unsigned height)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->width = width;
+    trackOf(track)->height = height;
+    return 1;
 }
 
-JX_API int Track_SetValueB(void*, unsigned, unsigned)
+JX_API int Track_SetValueB(void* track, unsigned rate, unsigned scale)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->rate = rate;
+    trackOf(track)->scale = scale ? scale : 1;
+    return 1;
 }
 
-JX_API int Track_SetValueC(void*, unsigned, unsigned)
+JX_API int Track_SetValueC(void* track, unsigned displayWidth, unsigned displayHeight)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->displayWidth = displayWidth;
+    trackOf(track)->displayHeight = displayHeight;
+    return 1;
 }
 
-JX_API int Track_SetValueD(void*, unsigned)
+JX_API int Track_SetValueD(void* track, unsigned sampleRate)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->sampleRate = sampleRate;
+    return 1;
 }
 
-JX_API int Track_SetValueE(void*, unsigned)
+JX_API int Track_SetValueE(void* track, unsigned channels)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->channels = channels;
+    return 1;
 }
 
-JX_API int Track_SetValueF(void*, const void*, unsigned)
+JX_API int Track_SetValueF(void* track, const void* data, unsigned size)
 {
-    return 0;
+    if (!track || (size && !data) || size > (64u << 20))
+        return 0;
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    trackOf(track)->extra.assign(bytes, bytes + size);
+    return 1;
 }
 
-JX_API int Track_SetTimeBase(void*, unsigned, unsigned)
+JX_API int Track_SetTimeBase(void* track, unsigned rate, unsigned scale)
 {
-    return 0;
+    if (!track)
+        return 0;
+    trackOf(track)->tbRate = rate;
+    trackOf(track)->tbScale = scale ? scale : 1;
+    return 1;
 }
 
-JX_API int Track_WritePacket(void*, void*)
+JX_API int Track_WritePacket(void* track, void* packet)
 {
-    return 0;
+    if (!track || !packet)
+        return 0;
+    jx::MediaJob* job = trackOf(track)->job.load();
+    return job && job->writeTrackPacket(trackOf(track), *packetOf(packet)) ? 1 : 0;
 }
 
-JX_API uint64_t Track_GetValueC(void*)
+JX_API uint64_t Track_GetValueC(void* track)
 {
-    return 0;
+    return track ? trackOf(track)->writtenUs.load() : 0;
 }
 
 JX_API void* Packet_Create(void)
 {
-    return nullptr;
+    return new (std::nothrow) PacketData;
 }
 
-JX_API int Packet_Release(void*)
+JX_API int Packet_Release(void* packet)
 {
-    return 0;
+    if (!packet)
+        return 0;
+    delete packetOf(packet);
+    return 1;
 }
 
-JX_API int Packet_SetData(void*, const void*, unsigned)
+JX_API int Packet_SetData(void* packet, const void* data, unsigned size)
 {
-    return 0;
+    if (!packet || size > (256u << 20))
+        return 0;
+    PacketData* p = packetOf(packet);
+    if (!data || !size) {
+        p->data.clear();
+        p->hasData = false;
+        return 1;
+    }
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    p->data.assign(bytes, bytes + size);
+    p->hasData = true;
+    return 1;
 }
 
-JX_API int Packet_SetValueA(void*, int64_t)
+JX_API int Packet_SetValueA(void* packet, int64_t pts)
 {
-    return 0;
+    if (!packet)
+        return 0;
+    packetOf(packet)->pts = pts;
+    return 1;
 }
 
-JX_API int Packet_SetValueB(void*, int64_t)
+JX_API int Packet_SetValueB(void* packet, int64_t dts)
 {
-    return 0;
+    if (!packet)
+        return 0;
+    packetOf(packet)->dts = dts;
+    return 1;
 }
 
-JX_API int Packet_SetValueC(void*, int64_t)
+JX_API int Packet_SetValueC(void* packet, int64_t duration)
 {
-    return 0;
+    if (!packet)
+        return 0;
+    packetOf(packet)->duration = duration;
+    return 1;
 }
 
-JX_API int Packet_SetValueD(void*, unsigned)
+JX_API int Packet_SetValueD(void* packet, unsigned flags)
 {
-    return 0;
+    if (!packet)
+        return 0;
+    packetOf(packet)->flags = flags;
+    return 1;
 }

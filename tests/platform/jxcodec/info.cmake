@@ -19,11 +19,11 @@ jx_add_qtest(test_CodecIds
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_CodecIds.cpp
     LIBS jxcodec_internals)
 
-jx_add_qtest(test_FrameHandle MEDIA
+jx_add_qtest(test_FrameHandle MEDIA LABELS asan
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_FrameHandle.cpp
     LIBS jxcodec_internals Qt5::Gui)
 
-jx_add_qtest(test_InfoApi MEDIA
+jx_add_qtest(test_InfoApi MEDIA LABELS asan
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_InfoApi.cpp
     LIBS JXCodec Qt5::Gui)
 

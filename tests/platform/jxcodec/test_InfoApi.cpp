@@ -52,6 +52,7 @@ private:
     static QJsonObject ffprobe(const QString& path);
     static QImage ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir);
     static QImage bmpOf(const unsigned char* image);
+    static QImage thumbnail(void* info, quint64 time);
     static QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
     static double meanDifference(const QImage& a, const QImage& b);
 };
@@ -102,6 +103,14 @@ QImage TestInfoApi::bmpOf(const unsigned char* image)
     QImage result;
     result.loadFromData(image, int(length), "BMP");
     return result;
+}
+
+QImage TestInfoApi::thumbnail(void* info, quint64 time)
+{
+    unsigned char* bmp = Info_GetVideoImage(info, time, 0, 0, 0, 0);
+    const QImage image = bmpOf(bmp);
+    Info_FreeVideoImage(info, bmp);
+    return image;
 }
 
 double TestInfoApi::meanDifference(const QImage& a, const QImage& b)
@@ -279,7 +288,7 @@ void TestInfoApi::programsOfTransportStream()
         QCOMPARE(Info_GetAudioCount(info), 1u);
         QCOMPARE(Info_GetVideoWidth(info), expected[p].width);
         QCOMPARE(Info_GetVideoHeight(info), expected[p].height);
-        const QImage thumb = bmpOf(Info_GetVideoImage(info, 1000000, 0, 0, 0, 0));
+        const QImage thumb = thumbnail(info, 1000000);
         QCOMPARE(thumb.size(), QSize(int(expected[p].width), int(expected[p].height)));
     }
     QCOMPARE(Info_SetProgrIndex(info, 2), 0);
@@ -457,8 +466,9 @@ void TestInfoApi::bmpThumbnail()
 
     // An asked size scales the picture.
     unsigned char* small = Info_GetVideoImage(info, 0, 0, 96, 54, 0);
-    QCOMPARE(bmpOf(small).size(), QSize(96, 54));
+    const QSize scaled = bmpOf(small).size();
     Info_FreeVideoImage(info, small);
+    QCOMPARE(scaled, QSize(96, 54));
     Info_Release(info);
 }
 
@@ -538,7 +548,7 @@ void TestInfoApi::truncatedTransportStream()
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, fixture("truncated.ts").toUtf8().constData()), 1);
     QVERIFY(Info_GetDuration(info) > 1000000 && Info_GetDuration(info) < 5000000);
-    QVERIFY(!bmpOf(Info_GetVideoImage(info, 60000000, 0, 0, 0, 0)).isNull());
+    QVERIFY(!thumbnail(info, 60000000).isNull());
     Info_Release(info);
 }
 
@@ -640,7 +650,7 @@ void TestInfoApi::closedCaptionsAbsent()
     QCOMPARE(Info_GetSubtlCount(info), 0u);
     QCOMPARE(Info_EnableClosedCaption(info, 0), 1);
     // The probe for captions read the file: the thumbnail still comes.
-    QVERIFY(!bmpOf(Info_GetVideoImage(info, 0, 0, 0, 0, 0)).isNull());
+    QVERIFY(!thumbnail(info, 0).isNull());
     Info_Release(info);
 }
 

@@ -1,0 +1,242 @@
+#include "EncoderChoice.h"
+
+#include "CodecIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace jx {
+
+namespace {
+
+// Preferred implementations; FFmpeg's first registered encoder of an id
+// may be a hardware wrapper or an experimental one.
+const char* preferredName(AVCodecID id)
+{
+    switch (id) {
+    case AV_CODEC_ID_H264: return "libx264";
+    case AV_CODEC_ID_HEVC: return "libx265";
+    case AV_CODEC_ID_VP8: return "libvpx";
+    case AV_CODEC_ID_VP9: return "libvpx-vp9";
+    case AV_CODEC_ID_MPEG4: return "mpeg4";
+    case AV_CODEC_ID_MP3: return "libmp3lame";
+    case AV_CODEC_ID_VORBIS: return "libvorbis";
+    case AV_CODEC_ID_OPUS: return "libopus";
+    case AV_CODEC_ID_AAC: return "aac";
+    case AV_CODEC_ID_THEORA: return "libtheora";
+    default: return nullptr;
+    }
+}
+
+bool usable(const AVCodec* c)
+{
+    if (!c || !av_codec_is_encoder(c))
+        return false;
+    if (c->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL))
+        return false;
+    const char* n = c->name;
+    return !std::strstr(n, "_omx") && !std::strstr(n, "_v4l2m2m") && !std::strstr(n, "_vaapi")
+        && !std::strstr(n, "_nvenc") && !std::strstr(n, "_qsv");
+}
+
+const AVCodec* encoderFor(AVCodecID id)
+{
+    if (id == AV_CODEC_ID_NONE)
+        return nullptr;
+    if (const char* name = preferredName(id)) {
+        const AVCodec* c = avcodec_find_encoder_by_name(name);
+        if (usable(c))
+            return c;
+    }
+    void* it = nullptr;
+    while (const AVCodec* c = av_codec_iterate(&it))
+        if (c->id == id && usable(c))
+            return c;
+    return nullptr;
+}
+
+// Our quality (90 high, 50 normal) interpolated between two anchors of an
+// encoder's own scale, clamped to [lo, hi].
+double qualityScale(unsigned quality, double atNormal, double atHigh, double lo, double hi)
+{
+    const double q = std::min(100u, quality);
+    const double v = atNormal + (q - 50.0) * (atHigh - atNormal) / 40.0;
+    return std::max(lo, std::min(hi, v));
+}
+
+std::string profileName(AVCodecID id, unsigned profile)
+{
+    if (id == AV_CODEC_ID_H264) {
+        switch (profile) {
+        case 66: return "baseline";
+        case 77: return "main";
+        case 100: return "high";
+        default: return "";
+        }
+    }
+    if (id == AV_CODEC_ID_HEVC) {
+        switch (profile) {
+        case 1: return "main";
+        case 2: return "main10";
+        default: return "";
+        }
+    }
+    return "";
+}
+
+// "key=value:key=value"; keys prefixed "a:" are the audio encoder's.
+void addOptions(const std::string& text, bool audio, AVDictionary** options)
+{
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(':', pos);
+        // "a:" is a prefix, not a separator.
+        if (end == pos + 1 && text[pos] == 'a')
+            end = text.find(':', end + 1);
+        const std::string item = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end == std::string::npos ? text.size() : end + 1;
+        const size_t eq = item.find('=');
+        if (eq == std::string::npos || eq == 0)
+            continue;
+        std::string key = item.substr(0, eq);
+        const bool forAudio = key.rfind("a:", 0) == 0;
+        if (forAudio)
+            key = key.substr(2);
+        if (forAudio == audio && !key.empty())
+            av_dict_set(options, key.c_str(), item.substr(eq + 1).c_str(), 0);
+    }
+}
+
+}  // namespace
+
+const AVCodec* EncoderChoice::video(unsigned ourId, const AVOutputFormat* format)
+{
+    AVCodecID id = ourId ? avCodecId(ourId) : (format ? format->video_codec : AV_CODEC_ID_NONE);
+    const AVCodec* c = encoderFor(id);
+    return c && c->type == AVMEDIA_TYPE_VIDEO ? c : nullptr;
+}
+
+const AVCodec* EncoderChoice::audio(unsigned ourId, const AVOutputFormat* format)
+{
+    AVCodecID id = ourId ? avCodecId(ourId) : (format ? format->audio_codec : AV_CODEC_ID_NONE);
+    const AVCodec* c = encoderFor(id);
+    return c && c->type == AVMEDIA_TYPE_AUDIO ? c : nullptr;
+}
+
+const AVCodec* EncoderChoice::subtitle(AVCodecID id)
+{
+    const AVCodec* c = avcodec_find_encoder(id);
+    return c && c->type == AVMEDIA_TYPE_SUBTITLE ? c : nullptr;
+}
+
+void EncoderChoice::setupVideo(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options)
+{
+    const AVCodecID id = enc->codec_id;
+    const bool useBitrate = s.videoBitrate > 0 && s.videoCodecMode != 1;
+    const std::string profile = profileName(id, s.videoProfile);
+    if (!profile.empty())
+        av_dict_set(options, "profile", profile.c_str(), 0);
+
+    const bool high = s.videoQuality >= 70;
+    if (id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC) {
+        const bool x265 = id == AV_CODEC_ID_HEVC;
+        av_dict_set(options, "preset", high ? "medium" : "fast", 0);
+        if (x265)
+            av_dict_set(options, "x265-params", "log-level=error", 0);
+        if (useBitrate) {
+            enc->bit_rate = s.videoBitrate;
+        } else {
+            const double crf = x265 ? qualityScale(s.videoQuality, 28, 23, 0, 51)
+                                    : qualityScale(s.videoQuality, 23, 20, 0, 51);
+            av_dict_set_int(options, "crf", std::lround(crf), 0);
+        }
+    } else if (id == AV_CODEC_ID_VP8 || id == AV_CODEC_ID_VP9) {
+        av_dict_set(options, "deadline", "good", 0);
+        av_dict_set_int(options, "cpu-used", high ? 2 : 4, 0);
+        if (id == AV_CODEC_ID_VP9)
+            av_dict_set_int(options, "row-mt", 1, 0);
+        if (useBitrate) {
+            enc->bit_rate = s.videoBitrate;
+        } else {
+            const double crf = qualityScale(s.videoQuality, 36, 31, 4, 63);
+            av_dict_set_int(options, "crf", std::lround(crf), 0);
+            // VP9 runs constant quality with no rate; VP8 needs a ceiling.
+            enc->bit_rate = id == AV_CODEC_ID_VP9 ? 0 : (high ? 4000000 : 2000000);
+        }
+    } else if (useBitrate) {
+        enc->bit_rate = s.videoBitrate;
+    } else {
+        // The MPEG family and the rest: a fixed quantiser.
+        const double q = qualityScale(s.videoQuality, 5, 3, 1, 31);
+        enc->flags |= AV_CODEC_FLAG_QSCALE;
+        enc->global_quality = int(std::lround(q * FF_QP2LAMBDA));
+    }
+    addOptions(s.options, false, options);
+}
+
+void EncoderChoice::setupAudio(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options)
+{
+    const AVCodecID id = enc->codec_id;
+    const bool high = s.audioQuality >= 70;
+    const int channels = std::max(1, enc->ch_layout.nb_channels);
+    if (s.audioBitrate > 0) {
+        enc->bit_rate = s.audioBitrate;
+    } else if (id == AV_CODEC_ID_MP3) {
+        enc->flags |= AV_CODEC_FLAG_QSCALE;
+        enc->global_quality = int(std::lround(qualityScale(s.audioQuality, 4, 2, 0, 9) * FF_QP2LAMBDA));
+    } else if (id == AV_CODEC_ID_VORBIS) {
+        enc->flags |= AV_CODEC_FLAG_QSCALE;
+        enc->global_quality = int(std::lround(qualityScale(s.audioQuality, 4, 6, 0, 10) * FF_QP2LAMBDA));
+    } else if (!(enc->codec->capabilities & AV_CODEC_CAP_LOSSLESS) && !av_get_exact_bits_per_sample(id)
+               && id != AV_CODEC_ID_FLAC && id != AV_CODEC_ID_ALAC) {
+        enc->bit_rate = int64_t(high ? 96000 : 64000) * std::min(channels, 6);
+        if (id == AV_CODEC_ID_AMR_NB)
+            enc->bit_rate = 12200;
+    }
+    addOptions(s.options, true, options);
+}
+
+AVPixelFormat EncoderChoice::pixelFormat(const AVCodec* codec, AVPixelFormat source)
+{
+    const AVPixelFormat* list = codec->pix_fmts;
+    if (!list)
+        return AV_PIX_FMT_YUV420P;
+    for (const AVPixelFormat* p = list; *p != AV_PIX_FMT_NONE; ++p)
+        if (*p == AV_PIX_FMT_YUV420P)
+            return *p;
+    for (const AVPixelFormat* p = list; *p != AV_PIX_FMT_NONE; ++p)
+        if (*p == AV_PIX_FMT_YUVJ420P)
+            return *p;
+    return avcodec_find_best_pix_fmt_of_list(list, source, 0, nullptr);
+}
+
+AVSampleFormat EncoderChoice::sampleFormat(const AVCodec* codec, AVSampleFormat source)
+{
+    const AVSampleFormat* list = codec->sample_fmts;
+    if (!list)
+        return source;
+    for (const AVSampleFormat* f = list; *f != AV_SAMPLE_FMT_NONE; ++f)
+        if (*f == source)
+            return *f;
+    return list[0];
+}
+
+int EncoderChoice::sampleRate(const AVCodec* codec, int wanted)
+{
+    const int* list = codec->supported_samplerates;
+    if (!list || !*list)
+        return wanted;
+    int best = list[0];
+    for (const int* r = list; *r; ++r) {
+        if (*r == wanted)
+            return wanted;
+        if (std::abs(*r - wanted) < std::abs(best - wanted))
+            best = *r;
+    }
+    return best;
+}
+
+}  // namespace jx

@@ -1,0 +1,376 @@
+#include "EncoderPipeline.h"
+
+#include "CodecIds.h"
+#include "EncoderChoice.h"
+#include "GlobalSettings.h"
+#include "OutputMuxer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace jx {
+
+namespace {
+constexpr AVRational kMicro{1, 1000000};
+
+int64_t toTicks(int64_t us, AVRational tb)
+{
+    return av_rescale_q(us, kMicro, tb);
+}
+
+bool subsampled(AVPixelFormat f)
+{
+    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(f);
+    return d && (d->log2_chroma_w || d->log2_chroma_h);
+}
+}  // namespace
+
+EncoderPipeline::EncoderPipeline(AVMediaType kind, Emit emit) : kind_(kind), emit_(std::move(emit))
+{
+    frame_ = av_frame_alloc();
+    filtered_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+}
+
+EncoderPipeline::~EncoderPipeline()
+{
+    avcodec_free_context(&dec_);
+    avcodec_free_context(&enc_);
+    av_frame_free(&frame_);
+    av_frame_free(&filtered_);
+    av_packet_free(&packet_);
+    av_channel_layout_uninit(&layout_);
+}
+
+bool EncoderPipeline::openDecoder(const AVStream* in)
+{
+    avcodec_free_context(&dec_);
+    const AVCodec* codec = avcodec_find_decoder(in->codecpar->codec_id);
+    if (!codec)
+        return false;
+    dec_ = avcodec_alloc_context3(codec);
+    if (!dec_ || avcodec_parameters_to_context(dec_, in->codecpar) < 0)
+        return false;
+    dec_->pkt_timebase = in->time_base;
+    dec_->thread_count = GlobalSettings::decoderThreads();
+    if (avcodec_open2(dec_, codec, nullptr) < 0)
+        return false;
+    in_ = in;
+    sourceIndex_ = in->index;
+    return true;
+}
+
+bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
+                           int64_t endUs, OutputMuxer& mux)
+{
+    if (!codec || !first || !frame_ || !filtered_ || !packet_ || !openDecoder(first))
+        return false;
+    startUs_ = startUs;
+    endLimitUs_ = endUs;
+    offsetUs_ = 0;
+
+    // What the first source fixes for the whole output.
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        pixFmt_ = EncoderChoice::pixelFormat(codec, dec_->pix_fmt);
+        width_ = int(s.width && s.height ? s.width : unsigned(dec_->width));
+        height_ = int(s.width && s.height ? s.height : unsigned(dec_->height));
+        if (subsampled(pixFmt_)) {
+            width_ &= ~1;
+            height_ &= ~1;
+        }
+        if (width_ <= 0 || height_ <= 0)
+            return false;
+        if (s.frameRate)
+            frameRate_ = AVRational{int(s.frameRate), int(s.frameRateScale ? s.frameRateScale : 1)};
+        else
+            frameRate_ = av_guess_frame_rate(nullptr, const_cast<AVStream*>(first), nullptr);
+        if (frameRate_.num <= 0 || frameRate_.den <= 0 || av_q2d(frameRate_) > 240)
+            frameRate_ = AVRational{25, 1};
+        av_reduce(&frameRate_.num, &frameRate_.den, frameRate_.num, frameRate_.den, 1 << 16);
+    } else {
+        const int srcRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
+        sampleRate_ = EncoderChoice::sampleRate(codec, s.sampleRate ? int(s.sampleRate) : srcRate);
+        sampleFmt_ = EncoderChoice::sampleFormat(codec, dec_->sample_fmt);
+        const int channels = s.channels ? int(std::min(8u, s.channels))
+                                        : std::max(1, std::min(8, dec_->ch_layout.nb_channels));
+        av_channel_layout_default(&layout_, channels);
+        // Encoders with a fixed list of layouts (AC-3, MP2, ...) take the nearest.
+        if (codec->ch_layouts) {
+            bool found = false;
+            for (const AVChannelLayout* l = codec->ch_layouts; l->nb_channels; ++l)
+                if (av_channel_layout_compare(l, &layout_) == 0)
+                    found = true;
+            if (!found) {
+                const AVChannelLayout* best = codec->ch_layouts;
+                for (const AVChannelLayout* l = codec->ch_layouts; l->nb_channels; ++l)
+                    if (std::abs(l->nb_channels - channels) < std::abs(best->nb_channels - channels))
+                        best = l;
+                av_channel_layout_uninit(&layout_);
+                av_channel_layout_copy(&layout_, best);
+            }
+        }
+    }
+    if (!buildChain())
+        return false;
+
+    enc_ = avcodec_alloc_context3(codec);
+    if (!enc_)
+        return false;
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        AVFilterContext* sink = chain_.sink();
+        enc_->width = av_buffersink_get_w(sink);
+        enc_->height = av_buffersink_get_h(sink);
+        enc_->pix_fmt = AVPixelFormat(av_buffersink_get_format(sink));
+        sar_ = av_buffersink_get_sample_aspect_ratio(sink);
+        enc_->sample_aspect_ratio = sar_;
+        enc_->time_base = av_inv_q(frameRate_);
+        enc_->framerate = frameRate_;
+    } else {
+        enc_->sample_rate = sampleRate_;
+        enc_->sample_fmt = sampleFmt_;
+        av_channel_layout_copy(&enc_->ch_layout, &layout_);
+        enc_->time_base = AVRational{1, sampleRate_};
+    }
+    if (mux.wantsGlobalHeader())
+        enc_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    if (kind_ == AVMEDIA_TYPE_VIDEO)
+        EncoderChoice::setupVideo(enc_, s, &options);
+    else
+        EncoderChoice::setupAudio(enc_, s, &options);
+    const int r = avcodec_open2(enc_, codec, &options);
+    av_dict_free(&options);
+    if (r < 0)
+        return false;
+    if (kind_ == AVMEDIA_TYPE_AUDIO && !(codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+        chain_.setFrameSize(enc_->frame_size);
+
+    AVStream* out = mux.addStream();
+    if (!out || avcodec_parameters_from_context(out->codecpar, enc_) < 0)
+        return false;
+    out->time_base = enc_->time_base;
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        out->sample_aspect_ratio = enc_->sample_aspect_ratio;
+        out->avg_frame_rate = frameRate_;
+    }
+    // Xvid and DivX outputs carry their own FourCC in AVI.
+    if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
+        if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
+            out->codecpar->codec_tag = s.videoCodec;
+    av_dict_copy(&out->metadata, first->metadata, 0);
+    av_dict_set(&out->metadata, "encoder", nullptr, 0);
+    outputIndex_ = out->index;
+    opened_ = true;
+    chainDirty_ = true;
+    return true;
+}
+
+bool EncoderPipeline::attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs)
+{
+    if (!opened_ || !openDecoder(in))
+        return false;
+    startUs_ = startUs;
+    endLimitUs_ = endUs;
+    offsetUs_ = offsetUs;
+    done_ = false;
+    chainDirty_ = true;
+    return true;
+}
+
+void EncoderPipeline::setRange(int64_t startUs, int64_t endUs)
+{
+    startUs_ = startUs;
+    endLimitUs_ = endUs;
+    chainDirty_ = true;
+}
+
+bool EncoderPipeline::buildChain()
+{
+    char text[512];
+    const bool hasEnd = endLimitUs_ != INT64_MAX;
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        const AVRational tb = in_->time_base;
+        const int64_t a = toTicks(startUs_, tb);
+        char trim[128];
+        if (hasEnd)
+            std::snprintf(trim, sizeof trim, "trim=start_pts=%lld:end_pts=%lld", (long long)a,
+                          (long long)toTicks(endLimitUs_, tb));
+        else
+            std::snprintf(trim, sizeof trim, "trim=start_pts=%lld", (long long)a);
+        char sar[64] = "";
+        if (opened_ && sar_.num > 0)
+            std::snprintf(sar, sizeof sar, ",setsar=%d/%d", sar_.num, sar_.den);
+        std::snprintf(text, sizeof text, "%s,setpts=PTS-%lld,fps=%d/%d,scale=%d:%d,format=%s%s", trim,
+                      (long long)a, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
+                      sar);
+        chainDirty_ = false;
+        return chain_.buildVideo(dec_->width, dec_->height, dec_->pix_fmt, tb, dec_->sample_aspect_ratio,
+                                 in_->avg_frame_rate, text);
+    }
+    const int inRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
+    const AVRational tb{1, inRate};
+    const int64_t a = toTicks(startUs_, tb);
+    char trim[128];
+    if (hasEnd)
+        std::snprintf(trim, sizeof trim, "atrim=start_pts=%lld:end_pts=%lld", (long long)a,
+                      (long long)toTicks(endLimitUs_, tb));
+    else
+        std::snprintf(trim, sizeof trim, "atrim=start_pts=%lld", (long long)a);
+    char layoutText[128] = "";
+    av_channel_layout_describe(&layout_, layoutText, sizeof layoutText);
+    std::snprintf(text, sizeof text, "%s,asetpts=PTS-%lld,aresample=%d,aformat=sample_fmts=%s:channel_layouts=%s",
+                  trim, (long long)a, sampleRate_, av_get_sample_fmt_name(sampleFmt_), layoutText);
+    chainDirty_ = false;
+    if (!chain_.buildAudio(inRate, dec_->sample_fmt, dec_->ch_layout, tb, text))
+        return false;
+    if (enc_ && !(enc_->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+        chain_.setFrameSize(enc_->frame_size);
+    return true;
+}
+
+bool EncoderPipeline::push(const AVPacket* pkt)
+{
+    if (done_ || error_)
+        return !error_;
+    if (chainDirty_ && !buildChain()) {
+        error_ = Decode;
+        return false;
+    }
+    return decodeSend(pkt);
+}
+
+bool EncoderPipeline::decodeSend(const AVPacket* pkt)
+{
+    int r = avcodec_send_packet(dec_, pkt);
+    // A damaged packet costs a picture, not the job.
+    if (r < 0 && r != AVERROR(EAGAIN) && r != AVERROR_EOF && r != AVERROR_INVALIDDATA) {
+        error_ = Decode;
+        return false;
+    }
+    for (;;) {
+        r = avcodec_receive_frame(dec_, frame_);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            return true;
+        if (r == AVERROR_INVALIDDATA)
+            continue;
+        if (r < 0) {
+            error_ = Decode;
+            return false;
+        }
+        const bool ok = filterFrame(frame_);
+        av_frame_unref(frame_);
+        if (!ok)
+            return false;
+    }
+}
+
+bool EncoderPipeline::filterFrame(AVFrame* frame)
+{
+    int64_t pts = frame->best_effort_timestamp;
+    if (pts == AV_NOPTS_VALUE)
+        pts = frame->pts;
+    if (pts == AV_NOPTS_VALUE)
+        return true;
+    const int64_t us = av_rescale_q(pts, in_->time_base, kMicro);
+    if (endLimitUs_ != INT64_MAX && us >= endLimitUs_) {
+        done_ = true;
+        return true;
+    }
+    if (kind_ == AVMEDIA_TYPE_AUDIO)
+        pts = av_rescale_q(pts, in_->time_base, AVRational{1, dec_->sample_rate > 0 ? dec_->sample_rate : 44100});
+    frame->pts = pts;
+    if (chain_.push(frame) < 0) {
+        error_ = Decode;
+        return false;
+    }
+    return drainChain(false);
+}
+
+bool EncoderPipeline::drainChain(bool flush)
+{
+    (void)flush;
+    for (;;) {
+        const int r = chain_.pull(filtered_);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            return true;
+        if (r < 0) {
+            error_ = Decode;
+            return false;
+        }
+        const AVRational tb = av_buffersink_get_time_base(chain_.sink());
+        if (filtered_->pts != AV_NOPTS_VALUE)
+            filtered_->pts = av_rescale_q(filtered_->pts, tb, enc_->time_base) + toTicks(offsetUs_, enc_->time_base);
+        // Frame-rate changes between merged sources can round two frames
+        // onto one tick; keep the encoder's input strictly increasing.
+        if (kind_ == AVMEDIA_TYPE_VIDEO && filtered_->pts <= lastPts_) {
+            av_frame_unref(filtered_);
+            continue;
+        }
+        lastPts_ = filtered_->pts;
+        const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
+        endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
+        if (kind_ == AVMEDIA_TYPE_VIDEO)
+            filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+        const bool ok = encode(filtered_);
+        av_frame_unref(filtered_);
+        if (!ok)
+            return false;
+    }
+}
+
+bool EncoderPipeline::encode(AVFrame* frame)
+{
+    int r = avcodec_send_frame(enc_, frame);
+    if (r < 0 && r != AVERROR_EOF) {
+        error_ = Encode;
+        return false;
+    }
+    for (;;) {
+        r = avcodec_receive_packet(enc_, packet_);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            return true;
+        if (r < 0) {
+            error_ = Encode;
+            return false;
+        }
+        packet_->stream_index = outputIndex_;
+        if (!emit_(packet_, enc_->time_base)) {
+            av_packet_unref(packet_);
+            error_ = Write;
+            return false;
+        }
+        av_packet_unref(packet_);
+    }
+}
+
+bool EncoderPipeline::endSource()
+{
+    if (!opened_ || error_ || !dec_)
+        return !error_;
+    if (chainDirty_ && !buildChain()) {
+        error_ = Decode;
+        return false;
+    }
+    if (!done_ && !decodeSend(nullptr))
+        return false;
+    if (chain_.push(nullptr) < 0) {
+        error_ = Decode;
+        return false;
+    }
+    if (!drainChain(true))
+        return false;
+    avcodec_free_context(&dec_);
+    chain_.reset();
+    chainDirty_ = true;
+    sourceIndex_ = -1;
+    return true;
+}
+
+bool EncoderPipeline::finish()
+{
+    if (!opened_ || error_)
+        return !error_;
+    return encode(nullptr);
+}
+
+}  // namespace jx

@@ -1,0 +1,94 @@
+// Decode one source stream, filter it to the output's picture or sound,
+// encode. The encoder lives for the whole output; the decoder and the
+// filter chain are rebuilt for every source attached (merges), which is
+// how later sources are scaled and resampled to what the first one fixed.
+#pragma once
+
+#include "AvHeaders.h"
+#include "ConvertSettings.h"
+#include "FilterChain.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace jx {
+
+class OutputMuxer;
+
+class EncoderPipeline {
+public:
+    // Writes one encoded packet (times in tb); false when the write failed.
+    using Emit = std::function<bool(AVPacket*, AVRational tb)>;
+
+    enum Error { None = 0, Decode = 1, Encode = 2, Write = 3 };
+
+    EncoderPipeline(AVMediaType kind, Emit emit);
+    ~EncoderPipeline();
+    EncoderPipeline(const EncoderPipeline&) = delete;
+    EncoderPipeline& operator=(const EncoderPipeline&) = delete;
+
+    // Attaches the first source and opens the encoder from what its chain
+    // gives; adds the output stream to mux. Times are the source's own
+    // microseconds; end INT64_MAX for none.
+    bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
+              int64_t endUs, OutputMuxer& mux);
+    // A further source, appended at offsetUs of output time.
+    bool attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs);
+    // Range of an attached source that was opened before the range was known.
+    void setRange(int64_t startUs, int64_t endUs);
+
+    bool push(const AVPacket* pkt);
+    // Drains the decoder and the chain of the attached source.
+    bool endSource();
+    // Drains the encoder.
+    bool finish();
+
+    int sourceIndex() const { return sourceIndex_; }
+    int outputIndex() const { return outputIndex_; }
+    // Past the end of the range: later packets of this source are not needed.
+    bool done() const { return done_; }
+    int error() const { return error_; }
+    // End of what has been encoded, output microseconds.
+    int64_t endUs() const { return endUs_; }
+
+private:
+    bool openDecoder(const AVStream* in);
+    bool buildChain();
+    bool decodeSend(const AVPacket* pkt);
+    bool filterFrame(AVFrame* frame);
+    bool drainChain(bool flush);
+    bool encode(AVFrame* frame);
+
+    AVMediaType kind_;
+    Emit emit_;
+    const AVStream* in_ = nullptr;
+    AVCodecContext* dec_ = nullptr;
+    AVCodecContext* enc_ = nullptr;
+    FilterChain chain_;
+    AVFrame* frame_ = nullptr;
+    AVFrame* filtered_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    bool opened_ = false;
+    bool chainDirty_ = true;
+
+    int sourceIndex_ = -1;
+    int outputIndex_ = -1;
+    int64_t startUs_ = 0, endLimitUs_ = INT64_MAX, offsetUs_ = 0;
+    int64_t offsetTicks_ = 0;  // offset in the encoder's time base
+    int64_t endUs_ = 0;
+    int64_t lastPts_ = INT64_MIN;
+    bool done_ = false;
+    int error_ = None;
+
+    // Fixed by the first source.
+    int width_ = 0, height_ = 0;
+    AVPixelFormat pixFmt_ = AV_PIX_FMT_NONE;
+    AVRational frameRate_{0, 1};
+    AVRational sar_{0, 1};
+    int sampleRate_ = 0;
+    AVSampleFormat sampleFmt_ = AV_SAMPLE_FMT_NONE;
+    AVChannelLayout layout_{};
+};
+
+}  // namespace jx

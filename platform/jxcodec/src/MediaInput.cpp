@@ -1,0 +1,98 @@
+#include "MediaInput.h"
+
+namespace jx {
+
+MediaInput::~MediaInput()
+{
+    close();
+}
+
+bool MediaInput::open(const std::string& path, unsigned program, Interrupt& interrupt, unsigned generation)
+{
+    close();
+    interrupt_ = &interrupt;
+    ctx_ = avformat_alloc_context();
+    if (!ctx_)
+        return false;
+    ctx_->interrupt_callback = interrupt.callback();
+    Interrupt::Scope scope(interrupt, generation);
+    if (avformat_open_input(&ctx_, path.c_str(), nullptr, nullptr) < 0) {
+        ctx_ = nullptr;  // freed by the failed open
+        return false;
+    }
+    if (avformat_find_stream_info(ctx_, nullptr) < 0 || interrupt.interrupted()) {
+        close();
+        return false;
+    }
+
+    std::vector<int> members;
+    if (ctx_->nb_programs > 0 && program < ctx_->nb_programs) {
+        const AVProgram* p = ctx_->programs[program];
+        members.assign(p->stream_index, p->stream_index + p->nb_stream_indexes);
+    } else {
+        for (unsigned i = 0; i < ctx_->nb_streams; ++i)
+            members.push_back(int(i));
+    }
+    for (int i : members) {
+        const AVStream* st = ctx_->streams[i];
+        switch (st->codecpar->codec_type) {
+        case AVMEDIA_TYPE_VIDEO:
+            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+                video_.push_back(i);
+            break;
+        case AVMEDIA_TYPE_AUDIO:
+            audio_.push_back(i);
+            break;
+        case AVMEDIA_TYPE_SUBTITLE:
+            subtitle_.push_back(i);
+            break;
+        default:
+            break;
+        }
+    }
+    return !video_.empty() || !audio_.empty() || !subtitle_.empty();
+}
+
+void MediaInput::close()
+{
+    if (ctx_)
+        avformat_close_input(&ctx_);
+    video_.clear();
+    audio_.clear();
+    subtitle_.clear();
+}
+
+int MediaInput::defaultAudio() const
+{
+    for (size_t i = 0; i < audio_.size(); ++i)
+        if (ctx_->streams[audio_[i]]->disposition & AV_DISPOSITION_DEFAULT)
+            return int(i);
+    return audio_.empty() ? -1 : 0;
+}
+
+uint64_t MediaInput::durationUs() const
+{
+    if (!ctx_ || ctx_->duration == AV_NOPTS_VALUE || ctx_->duration <= 0)
+        return 0;
+    return uint64_t(ctx_->duration);
+}
+
+bool MediaInput::seek(uint64_t timeUs)
+{
+    if (!ctx_ || timeUs == 0)
+        return true;
+    int64_t ts = int64_t(timeUs);
+    if (ctx_->start_time != AV_NOPTS_VALUE)
+        ts += ctx_->start_time;
+    return avformat_seek_file(ctx_, -1, INT64_MIN, ts, ts, 0) >= 0;
+}
+
+int MediaInput::read(AVPacket* pkt, unsigned generation)
+{
+    if (!ctx_)
+        return AVERROR_EOF;
+    Interrupt::Scope scope(*interrupt_, generation);
+    return av_read_frame(ctx_, pkt);
+}
+
+}  // namespace jx

@@ -1,0 +1,47 @@
+// One source opened for conversion: the demuxer, the streams of the chosen
+// program by kind, and reads that a stop (or the global break) interrupts.
+#pragma once
+
+#include "AvHeaders.h"
+#include "Interrupt.h"
+
+#include <string>
+#include <vector>
+
+namespace jx {
+
+class MediaInput {
+public:
+    MediaInput() = default;
+    ~MediaInput();
+    MediaInput(const MediaInput&) = delete;
+    MediaInput& operator=(const MediaInput&) = delete;
+
+    // generation: Interrupt::generation() read before the caller checked
+    // its stop flag, so a stop in between still interrupts the open.
+    bool open(const std::string& path, unsigned program, Interrupt& interrupt, unsigned generation);
+    void close();
+
+    AVFormatContext* context() const { return ctx_; }
+    // Streams of the program, per kind, in file order (attached pictures
+    // are not video).
+    const std::vector<int>& videoStreams() const { return video_; }
+    const std::vector<int>& audioStreams() const { return audio_; }
+    const std::vector<int>& subtitleStreams() const { return subtitle_; }
+    // The audio track a default choice takes: the one marked default, else the first.
+    int defaultAudio() const;
+
+    // Source length in microseconds, 0 when unknown.
+    uint64_t durationUs() const;
+    // Key-frame seek to at or before timeUs (no-op at 0).
+    bool seek(uint64_t timeUs);
+    // av_read_frame under the interrupt; AVERROR_EOF at the end.
+    int read(AVPacket* pkt, unsigned generation);
+
+private:
+    AVFormatContext* ctx_ = nullptr;
+    Interrupt* interrupt_ = nullptr;
+    std::vector<int> video_, audio_, subtitle_;
+};
+
+}  // namespace jx

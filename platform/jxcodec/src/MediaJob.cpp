@@ -1,0 +1,706 @@
+#include "MediaJob.h"
+
+#include "CodecIds.h"
+#include "EncoderChoice.h"
+#include "TrackFeed.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace jx {
+
+namespace {
+constexpr AVRational kMicro{1, 1000000};
+constexpr size_t kMaxHeldPackets = 4096;
+
+// Track choice comes from each task's settings, codecs from the output's.
+ConvertSettings withTracks(const ConvertSettings& base, const ConvertSettings& task)
+{
+    ConvertSettings s = base;
+    s.program = task.program;
+    s.audioIndex = task.audioIndex;
+    s.audioMask = task.audioMask;
+    s.audioTracks = task.audioTracks;
+    s.subtitleIndex = task.subtitleIndex;
+    s.subtitleMask = task.subtitleMask;
+    s.subtitleTracks = task.subtitleTracks;
+    s.subtitleCodec = task.subtitleCodec;
+    s.subtitleFile = task.subtitleFile;
+    s.closedCaptions = task.closedCaptions;
+    return s;
+}
+
+bool isMovFamily(const AVOutputFormat* f)
+{
+    const std::string n = f ? f->name : "";
+    return n == "mp4" || n == "mov" || n == "ipod" || n == "3gp" || n == "3g2" || n == "psp" || n == "f4v";
+}
+}  // namespace
+
+MediaJob::MediaJob(bool lossless) : lossless_(lossless) {}
+
+MediaJob::~MediaJob()
+{
+    stop();
+    close();
+}
+
+void MediaJob::fail(int code)
+{
+    int none = None;
+    error_.compare_exchange_strong(none, code);
+}
+
+void MediaJob::joinWorker()
+{
+    std::lock_guard<std::mutex> lock(threadLock_);
+    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id())
+        worker_.join();
+}
+
+void MediaJob::resetOutput()
+{
+    video_.reset();
+    audio_.reset();
+    copies_.clear();
+    input_.close();
+    if (outputReady_ || mux_.context())
+        mux_.discard();
+    outputReady_ = false;
+    offsetUs_ = outputEndUs_ = 0;
+}
+
+bool MediaJob::openSource(const char* source, const ConvertSettings& s, unsigned generation)
+{
+    if (!source || !*source)
+        return false;
+    if (!input_.open(source, s.program, interrupt_, generation) || stop_.load())
+        return false;
+    const AVFormatContext* ic = input_.context();
+    originUs_ = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;
+    return true;
+}
+
+std::vector<int> MediaJob::chosenAudio(const ConvertSettings& s) const
+{
+    const std::vector<int>& list = input_.audioStreams();
+    std::vector<int> picked;
+    if (!s.audioEnabled || s.audioCodec == ConvertSettings::kNoStream || list.empty())
+        return picked;
+    std::vector<int> wanted;
+    if (lossless_)
+        wanted = ConvertSettings::chosenTracks(s.audioTracks, s.audioMask, s.audioIndex);
+    else if (s.audioIndex >= 0)
+        wanted.push_back(s.audioIndex);
+    for (int i : wanted)
+        if (i >= 0 && size_t(i) < list.size())
+            picked.push_back(list[size_t(i)]);
+    if (picked.empty())
+        picked.push_back(list[size_t(input_.defaultAudio())]);
+    return picked;
+}
+
+std::vector<int> MediaJob::chosenSubtitles(const ConvertSettings& s) const
+{
+    const std::vector<int>& list = input_.subtitleStreams();
+    std::vector<int> picked;
+    std::vector<int> wanted = lossless_ ? ConvertSettings::chosenTracks(s.subtitleTracks, s.subtitleMask, s.subtitleIndex)
+                                        : std::vector<int>();
+    if (!lossless_ && s.subtitleIndex >= 0)
+        wanted.push_back(s.subtitleIndex);
+    for (int i : wanted)
+        if (i >= 0 && size_t(i) < list.size())
+            picked.push_back(list[size_t(i)]);
+    return picked;
+}
+
+AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& s) const
+{
+    const AVCodecID id = in->codecpar->codec_id;
+    const AVCodecDescriptor* desc = avcodec_descriptor_get(id);
+    const bool text = desc && (desc->props & AV_CODEC_PROP_TEXT_SUB);
+    if (text && s.subtitleCodec) {
+        const AVCodecID wanted = avCodecId(s.subtitleCodec);
+        if (wanted != AV_CODEC_ID_NONE && mux_.accepts(wanted) != 0)
+            return wanted;
+    }
+    if (mux_.accepts(id) != 0)
+        return AV_CODEC_ID_NONE;  // as it is
+    if (text) {
+        // The text codec the container does take.
+        const AVCodecID candidates[] = {isMovFamily(mux_.format()) ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
+                                        AV_CODEC_ID_WEBVTT, AV_CODEC_ID_SUBRIP, AV_CODEC_ID_ASS};
+        for (AVCodecID c : candidates)
+            if (c != AV_CODEC_ID_NONE && mux_.accepts(c) > 0)
+                return c;
+    }
+    return id;  // refused: open() will say so
+}
+
+bool MediaJob::buildOutput(const ConvertSettings& s)
+{
+    auto emit = [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); };
+    const AVOutputFormat* of = mux_.format();
+    const std::vector<int>& videos = input_.videoStreams();
+    AVFormatContext* ic = input_.context();
+    const bool wantVideo = s.videoEnabled && s.videoCodec != ConvertSettings::kNoStream && !videos.empty();
+    const std::vector<int> audios = chosenAudio(s);
+    const std::vector<int> subs = chosenSubtitles(s);
+
+    if (lossless_) {
+        if (wantVideo) {
+            auto c = std::make_unique<StreamCopy>(emit);
+            if (!c->open(ic->streams[videos[0]], mux_, AV_CODEC_ID_NONE))
+                return false;
+            copies_.push_back(std::move(c));
+        }
+        for (int i : audios) {
+            auto c = std::make_unique<StreamCopy>(emit);
+            if (!c->open(ic->streams[i], mux_, AV_CODEC_ID_NONE))
+                return false;
+            copies_.push_back(std::move(c));
+        }
+    } else {
+        if (wantVideo && (s.videoCodec != 0 || of->video_codec != AV_CODEC_ID_NONE)) {
+            const AVCodec* codec = EncoderChoice::video(s.videoCodec, of);
+            if (!codec)
+                return false;
+            video_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_VIDEO, emit);
+            if (!video_->open(codec, s, ic->streams[videos[0]], originUs_, INT64_MAX, mux_))
+                return false;
+        }
+        if (!audios.empty() && (s.audioCodec != 0 || of->audio_codec != AV_CODEC_ID_NONE)) {
+            const AVCodec* codec = EncoderChoice::audio(s.audioCodec, of);
+            if (!codec)
+                return false;
+            audio_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_AUDIO, emit);
+            if (!audio_->open(codec, s, ic->streams[audios[0]], originUs_, INT64_MAX, mux_))
+                return false;
+        }
+    }
+    for (int i : subs) {
+        const AVStream* in = ic->streams[i];
+        const AVCodecID to = subtitleCodecFor(in, s);
+        // Encoding keeps what subtitles it can; a lossless copy must say
+        // when the container refuses one, so the caller can retry without.
+        if (!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0)
+            continue;
+        auto c = std::make_unique<StreamCopy>(emit);
+        if (!c->open(in, mux_, to)) {
+            if (lossless_)
+                return false;
+            continue;
+        }
+        copies_.push_back(std::move(c));
+    }
+    if (!video_ && !audio_ && copies_.empty())
+        return false;
+    mux_.addChapters(s.chapters);
+    av_dict_copy(&mux_.context()->metadata, ic->metadata, 0);
+    return true;
+}
+
+bool MediaJob::attachSource(const ConvertSettings& s)
+{
+    AVFormatContext* ic = input_.context();
+    const std::vector<int>& videos = input_.videoStreams();
+    const std::vector<int> audios = chosenAudio(s);
+    const std::vector<int> subs = chosenSubtitles(s);
+    if (lossless_) {
+        size_t a = 0, t = 0;
+        for (auto& c : copies_) {
+            const AVStream* in = nullptr;
+            if (c->kind() == AVMEDIA_TYPE_VIDEO)
+                in = videos.empty() ? nullptr : ic->streams[videos[0]];
+            else if (c->kind() == AVMEDIA_TYPE_AUDIO)
+                in = a < audios.size() ? ic->streams[audios[a++]] : nullptr;
+            else if (t < subs.size())
+                in = ic->streams[subs[t++]];
+            if (c->kind() == AVMEDIA_TYPE_SUBTITLE && (!in || !c->compatible(in))) {
+                c->detach();
+                continue;
+            }
+            // A copied merge only splices streams that decode on as one.
+            if (!in || !c->compatible(in))
+                return false;
+            c->attach(in, originUs_, INT64_MIN, INT64_MAX, offsetUs_);
+        }
+        return true;
+    }
+    bool any = false;
+    if (video_ && !videos.empty()) {
+        if (!video_->attach(ic->streams[videos[0]], originUs_, INT64_MAX, offsetUs_))
+            return false;
+        any = true;
+    }
+    if (audio_ && !audios.empty()) {
+        if (!audio_->attach(ic->streams[audios[0]], originUs_, INT64_MAX, offsetUs_))
+            return false;
+        any = true;
+    }
+    for (auto& c : copies_)
+        c->detach();
+    return any;
+}
+
+void MediaJob::applyRange()
+{
+    const int64_t s = originUs_ + int64_t(rangeStart_);
+    const int64_t e = rangeDuration_ ? s + int64_t(rangeDuration_) : INT64_MAX;
+    if (video_)
+        video_->setRange(s, e);
+    if (audio_)
+        audio_->setRange(s, e);
+    for (auto& c : copies_)
+        if (c->attached())
+            c->setRange(rangeStart_ ? s : originUs_, rangeStart_ ? s : INT64_MIN, e);
+    const uint64_t length = input_.durationUs();
+    const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
+    total_.store(rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail);
+    position_.store(0);
+}
+
+bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    const unsigned generation = interrupt_.generation();
+    if (stop_.load() || running_.load() || !target || !*target)
+        return false;
+    joinWorker();
+    resetOutput();
+    merge_ = trackMode_ = false;
+    outSettings_ = s ? *s : ConvertSettings();
+    target_ = target;
+    format_ = format ? format : "";
+    ended_ = false;
+    error_ = None;
+    if (!openSource(source, outSettings_, generation))
+        return false;
+    if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(outSettings_)
+        || !mux_.writeHead()) {
+        resetOutput();
+        return false;
+    }
+    outputReady_ = true;
+    rangeStart_ = rangeDuration_ = 0;
+    applyRange();
+    return true;
+}
+
+bool MediaJob::setRange(uint64_t startUs, uint64_t durationUs)
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    if (!outputReady_ || running_.load() || trackMode_)
+        return false;
+    rangeStart_ = startUs;
+    rangeDuration_ = durationUs;
+    applyRange();
+    return true;
+}
+
+bool MediaJob::start()
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    if (!outputReady_ || stop_.load() || running_.load() || ended_.load())
+        return false;
+    if (trackMode_) {
+        running_ = true;
+        return true;
+    }
+    if (merge_)
+        return true;  // the tasks start the work
+    if (rangeStart_ && !input_.seek(rangeStart_))
+        return false;
+    return launch();
+}
+
+bool MediaJob::launch()
+{
+    std::lock_guard<std::mutex> lock(threadLock_);
+    if (worker_.joinable())
+        worker_.join();
+    running_ = true;
+    try {
+        worker_ = std::thread(&MediaJob::run, this);
+    } catch (...) {
+        running_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool MediaJob::openMerge(const char* target, const char* format, const ConvertSettings* s)
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    // Once a task has written to the output, opening again would lose it.
+    if (!target || !*target || running_.load() || outputEndUs_ > 0 || stop_.load())
+        return false;
+    joinWorker();
+    resetOutput();
+    merge_ = true;
+    trackMode_ = false;
+    outSettings_ = s ? *s : ConvertSettings();
+    target_ = target;
+    format_ = format ? format : "";
+    return true;
+}
+
+bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s)
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    const unsigned generation = interrupt_.generation();
+    if (!merge_ || stop_.load() || running_.load())
+        return false;
+    joinWorker();
+    const ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
+    if (!openSource(source, task, generation)) {
+        input_.close();
+        return false;
+    }
+    if (!outputReady_) {
+        if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(task)
+            || !mux_.writeHead()) {
+            resetOutput();
+            return false;
+        }
+        outputReady_ = true;
+    } else if (!attachSource(task)) {
+        return false;
+    }
+    offsetUs_ = outputEndUs_;
+    ended_ = false;
+    error_ = None;
+    rangeStart_ = startUs;
+    rangeDuration_ = durationUs;
+    applyRange();
+    if (rangeStart_ && !input_.seek(rangeStart_))
+        return false;
+    return launch();
+}
+
+bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
+{
+    StreamCopy* primary = nullptr;
+    for (auto& c : copies_)
+        if (c->attached() && c->kind() == AVMEDIA_TYPE_VIDEO) {
+            primary = c.get();
+            break;
+        }
+    const int64_t s = originUs_ + int64_t(rangeStart_);
+    int64_t key = s;
+    if (primary) {
+        const AVStream* st = input_.context()->streams[primary->sourceIndex()];
+        const unsigned generation = interrupt_.generation();
+        while (!stop_.load() && held.size() < kMaxHeldPackets) {
+            AVPacket* pkt = av_packet_alloc();
+            if (!pkt)
+                return false;
+            const int r = input_.read(pkt, generation);
+            if (r < 0) {
+                av_packet_free(&pkt);
+                if (r != AVERROR_EOF && !stop_.load())
+                    fail(Read);
+                break;
+            }
+            held.push_back(pkt);
+            if (pkt->stream_index == st->index && (pkt->flags & AV_PKT_FLAG_KEY)) {
+                const int64_t ts = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+                if (ts != AV_NOPTS_VALUE)
+                    key = std::min(s, av_rescale_q(ts, st->time_base, kMicro));
+                break;
+            }
+        }
+    }
+    const int64_t e = rangeDuration_ ? s + int64_t(rangeDuration_) : INT64_MAX;
+    for (auto& c : copies_)
+        if (c->attached())
+            c->setRange(key, key, e);
+    const uint64_t length = input_.durationUs();
+    const int64_t endAbs = rangeDuration_ ? e : originUs_ + int64_t(length);
+    if (endAbs > key && (rangeDuration_ || length))
+        total_.store(uint64_t(endAbs - key));
+    return error_.load() == None;
+}
+
+bool MediaJob::dispatch(const AVPacket* pkt)
+{
+    if (video_ && video_->sourceIndex() == pkt->stream_index)
+        return video_->push(pkt);
+    if (audio_ && audio_->sourceIndex() == pkt->stream_index)
+        return audio_->push(pkt);
+    for (auto& c : copies_)
+        if (c->sourceIndex() == pkt->stream_index && !c->push(pkt))
+            return false;
+    return true;
+}
+
+bool MediaJob::allDone() const
+{
+    if (video_ && video_->sourceIndex() >= 0 && !video_->done())
+        return false;
+    if (audio_ && audio_->sourceIndex() >= 0 && !audio_->done())
+        return false;
+    for (auto& c : copies_)
+        if (c->attached() && !c->done() && c->kind() != AVMEDIA_TYPE_SUBTITLE)
+            return false;
+    return true;
+}
+
+int MediaJob::pipelineError() const
+{
+    auto map = [](int e) { return e == EncoderPipeline::Decode ? Read : e; };
+    if (video_ && video_->error())
+        return map(video_->error());
+    if (audio_ && audio_->error())
+        return map(audio_->error());
+    for (auto& c : copies_)
+        if (c->error())
+            return Write;
+    return mux_.failed() ? Write : None;
+}
+
+void MediaJob::run()
+{
+    std::vector<AVPacket*> held;
+    if (lossless_ && rangeStart_)
+        findKeyStart(held);
+    AVPacket* pkt = av_packet_alloc();
+    bool ok = pkt && error_.load() == None;
+    for (AVPacket* p : held) {
+        if (ok && !stop_.load() && !dispatch(p))
+            ok = false;
+        av_packet_free(&p);
+    }
+    held.clear();
+    const unsigned generation = interrupt_.generation();
+    while (ok && !stop_.load() && !allDone()) {
+        const int r = input_.read(pkt, generation);
+        if (r == AVERROR(EAGAIN))
+            continue;
+        if (r == AVERROR_EOF)
+            break;
+        if (r < 0) {
+            if (!stop_.load())
+                fail(Read);
+            ok = false;
+            break;
+        }
+        ok = dispatch(pkt);
+        av_packet_unref(pkt);
+    }
+    av_packet_free(&pkt);
+    if (ok && !stop_.load()) {
+        ok = (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
+        if (ok && !merge_) {
+            ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
+            ok = mux_.finish() && ok;
+        }
+    }
+    if (!ok)
+        fail(pipelineError() != None ? pipelineError() : Read);
+    if (ok && !stop_.load() && outputEndUs_ <= offsetUs_)
+        fail(Read);  // nothing of the source came through
+    if (stop_.load() && error_.load() == None) {
+        stopped_ = true;
+    } else {
+        if (error_.load() != None)
+            stopped_ = true;
+        const uint64_t done = uint64_t(std::max<int64_t>(0, outputEndUs_ - offsetUs_));
+        if (error_.load() == None) {
+            if (total_.load() == 0)
+                total_.store(done);
+            position_.store(total_.load());
+        }
+        ended_ = true;
+    }
+    running_ = false;
+}
+
+bool MediaJob::writeOut(AVPacket* pkt, AVRational tb)
+{
+    int64_t end = AV_NOPTS_VALUE;
+    if (pkt->pts != AV_NOPTS_VALUE)
+        end = av_rescale_q(pkt->pts + std::max<int64_t>(pkt->duration, 0), tb, kMicro);
+    if (!mux_.write(pkt, tb))
+        return false;
+    if (end != AV_NOPTS_VALUE && end > outputEndUs_) {
+        outputEndUs_ = end;
+        uint64_t pos = uint64_t(std::max<int64_t>(0, end - offsetUs_));
+        const uint64_t total = total_.load();
+        if (total && pos > total)
+            pos = total;
+        if (pos > position_.load())
+            position_.store(pos);
+    }
+    return true;
+}
+
+bool MediaJob::openTracks(TrackFeed* const* tracks, int count, const char* target, const char* format)
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    if (stop_.load() || running_.load() || !target || !*target)
+        return false;
+    joinWorker();
+    resetOutput();
+    merge_ = false;
+    trackMode_ = true;
+    ended_ = false;
+    error_ = None;
+    if (!mux_.create(target, format ? format : "", ""))
+        return false;
+    std::lock_guard<std::mutex> tl(trackLock_);
+    tracks_.clear();
+    for (int i = 0; i < count; ++i) {
+        TrackFeed* t = tracks[i];
+        if (!t)
+            continue;
+        const AVCodecID id = avCodecId(t->codec);
+        AVStream* st = mux_.addStream();
+        if (id == AV_CODEC_ID_NONE || !st) {
+            resetOutput();
+            return false;
+        }
+        AVCodecParameters* p = st->codecpar;
+        p->codec_id = id;
+        if (t->kind == 1) {
+            p->codec_type = AVMEDIA_TYPE_VIDEO;
+            p->width = int(t->width);
+            p->height = int(t->height);
+            if (t->width && t->height && t->displayWidth && t->displayHeight)
+                av_reduce(&p->sample_aspect_ratio.num, &p->sample_aspect_ratio.den,
+                          int64_t(t->displayWidth) * t->height, int64_t(t->displayHeight) * t->width, 1 << 30);
+            st->sample_aspect_ratio = p->sample_aspect_ratio;
+            if (t->rate && t->scale)
+                st->avg_frame_rate = AVRational{int(t->rate), int(t->scale)};
+        } else if (t->kind == 2) {
+            p->codec_type = AVMEDIA_TYPE_AUDIO;
+            p->sample_rate = int(t->sampleRate);
+            av_channel_layout_default(&p->ch_layout, t->channels ? int(t->channels) : 2);
+        } else {
+            p->codec_type = AVMEDIA_TYPE_SUBTITLE;
+        }
+        if (!t->extra.empty()) {
+            p->extradata = static_cast<uint8_t*>(av_mallocz(t->extra.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (!p->extradata) {
+                resetOutput();
+                return false;
+            }
+            std::memcpy(p->extradata, t->extra.data(), t->extra.size());
+            p->extradata_size = int(t->extra.size());
+        }
+        st->time_base = t->tbRate ? AVRational{int(t->tbScale ? t->tbScale : 1), int(t->tbRate)} : kMicro;
+        t->outputIndex = st->index;
+        t->ended = false;
+        t->writtenUs = 0;
+        tracks_.push_back(t);
+    }
+    if (tracks_.empty() || !mux_.writeHead()) {
+        tracks_.clear();
+        resetOutput();
+        return false;
+    }
+    for (TrackFeed* t : tracks_)
+        t->job = this;
+    outputReady_ = true;
+    total_ = 0;
+    position_ = 0;
+    return true;
+}
+
+bool MediaJob::writeTrackPacket(TrackFeed* track, const PacketData& packet)
+{
+    std::lock_guard<std::mutex> lock(trackLock_);
+    if (!trackMode_ || !running_.load() || stop_.load() || track->job.load() != this || track->ended)
+        return false;
+    if (!packet.hasData) {
+        track->ended = true;
+        bool all = true;
+        for (TrackFeed* t : tracks_)
+            all = all && t->ended;
+        if (all) {
+            if (!mux_.finish())
+                fail(Write);
+            if (error_.load() != None)
+                stopped_ = true;
+            total_.store(position_.load());
+            ended_ = true;
+            running_ = false;
+        }
+        return true;
+    }
+    AVPacket* pkt = av_packet_alloc();
+    if (!pkt || av_new_packet(pkt, int(packet.data.size())) < 0) {
+        av_packet_free(&pkt);
+        return false;
+    }
+    std::memcpy(pkt->data, packet.data.data(), packet.data.size());
+    pkt->pts = packet.pts;
+    pkt->dts = packet.dts;
+    pkt->duration = packet.duration;
+    pkt->flags = (packet.flags & 1) ? AV_PKT_FLAG_KEY : 0;
+    pkt->stream_index = track->outputIndex;
+    const int64_t end = packet.pts + std::max<int64_t>(packet.duration, 0);
+    const bool ok = writeOut(pkt, kMicro);
+    av_packet_free(&pkt);
+    if (!ok) {
+        fail(Write);
+        stopped_ = true;
+        ended_ = true;
+        running_ = false;
+        return false;
+    }
+    if (end > 0 && uint64_t(end) > track->writtenUs.load())
+        track->writtenUs = uint64_t(end);
+    return true;
+}
+
+bool MediaJob::stop()
+{
+    stop_ = true;
+    interrupt_.cancel();
+    if (trackMode_) {
+        std::lock_guard<std::mutex> lock(trackLock_);
+        running_ = false;
+    }
+    joinWorker();
+    if (!ended_.load() || error_.load() != None)
+        stopped_ = true;
+    return true;
+}
+
+bool MediaJob::finishMerge()
+{
+    std::lock_guard<std::mutex> lock(opLock_);
+    joinWorker();
+    if (!merge_ || !outputReady_)
+        return true;
+    const bool ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
+    return mux_.finish() && ok;
+}
+
+bool MediaJob::close()
+{
+    if (running_.load() && !trackMode_) {
+        stop_ = true;
+        interrupt_.cancel();
+    }
+    joinWorker();
+    std::lock_guard<std::mutex> lock(opLock_);
+    {
+        std::lock_guard<std::mutex> tl(trackLock_);
+        for (TrackFeed* t : tracks_)
+            t->job = nullptr;
+        tracks_.clear();
+        running_ = false;
+    }
+    if (outputReady_)
+        mux_.finish();
+    video_.reset();
+    audio_.reset();
+    copies_.clear();
+    input_.close();
+    outputReady_ = false;
+    return true;
+}
+
+}  // namespace jx

@@ -1,0 +1,115 @@
+// One output file and the work that fills it: a conversion (one source),
+// a merge (one source after another) or caller-fed tracks. Encoding and
+// lossless copy share it; the work runs on the job's own thread, and the
+// counters read by pollers are atomics.
+#pragma once
+
+#include "AvHeaders.h"
+#include "ConvertSettings.h"
+#include "EncoderPipeline.h"
+#include "Interrupt.h"
+#include "MediaInput.h"
+#include "OutputMuxer.h"
+#include "StreamCopy.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace jx {
+
+struct PacketData;
+struct TrackFeed;
+
+class MediaJob {
+public:
+    enum Error { None = 0, Read = 1, Encode = 2, Write = 3 };
+
+    explicit MediaJob(bool lossless);
+    ~MediaJob();
+    MediaJob(const MediaJob&) = delete;
+    MediaJob& operator=(const MediaJob&) = delete;
+
+    // Conversion: source to target, then the range, then start.
+    bool openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s);
+    bool setRange(uint64_t startUs, uint64_t durationUs);
+    bool start();
+
+    // Merge: the output now, the sources one by one.
+    bool openMerge(const char* target, const char* format, const ConvertSettings* s);
+    bool addTask(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s);
+
+    // Caller-fed tracks.
+    bool openTracks(TrackFeed* const* tracks, int count, const char* target, const char* format);
+    bool writeTrackPacket(TrackFeed* track, const PacketData& packet);
+
+    // Any thread, any time.
+    bool stop();
+    // For a merge whose task has ended: writes the tail.
+    bool finishMerge();
+    bool close();
+
+    bool ended() const { return ended_.load(); }
+    bool stopped() const { return stopped_.load(); }
+    int error() const { return error_.load(); }
+    uint64_t position() const { return position_.load(); }
+    uint64_t total() const { return total_.load(); }
+    bool taskRunning() const { return running_.load(); }
+
+private:
+    bool openSource(const char* source, const ConvertSettings& s, unsigned generation);
+    bool buildOutput(const ConvertSettings& s);
+    bool attachSource(const ConvertSettings& s);
+    std::vector<int> chosenAudio(const ConvertSettings& s) const;
+    std::vector<int> chosenSubtitles(const ConvertSettings& s) const;
+    AVCodecID subtitleCodecFor(const AVStream* in, const ConvertSettings& s) const;
+    void applyRange();
+    bool launch();
+    void run();
+    bool findKeyStart(std::vector<AVPacket*>& held);
+    bool dispatch(const AVPacket* pkt);
+    bool allDone() const;
+    int pipelineError() const;
+    bool writeOut(AVPacket* pkt, AVRational tb);
+    void fail(int code);
+    void joinWorker();
+    void resetOutput();
+
+    const bool lossless_;
+    bool merge_ = false;
+    bool trackMode_ = false;
+
+    std::mutex opLock_;      // open, add, close, finish
+    std::mutex threadLock_;  // the worker's start and join
+    std::thread worker_;
+    Interrupt interrupt_;
+
+    std::string target_, format_;
+    ConvertSettings outSettings_;
+    OutputMuxer mux_;
+    MediaInput input_;
+    std::unique_ptr<EncoderPipeline> video_, audio_;
+    std::vector<std::unique_ptr<StreamCopy>> copies_;
+    bool outputReady_ = false;
+
+    // The range of the attached source, its own microseconds.
+    uint64_t rangeStart_ = 0, rangeDuration_ = 0;
+    int64_t originUs_ = 0;
+    int64_t offsetUs_ = 0;       // where the attached source starts in the output
+    int64_t outputEndUs_ = 0;    // end of what was written
+    std::mutex trackLock_;
+    std::vector<TrackFeed*> tracks_;
+
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> running_{false};
+    std::atomic<bool> ended_{false};
+    std::atomic<bool> stopped_{false};
+    std::atomic<int> error_{None};
+    std::atomic<uint64_t> position_{0};
+    std::atomic<uint64_t> total_{0};
+};
+
+}  // namespace jx

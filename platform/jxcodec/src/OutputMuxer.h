@@ -1,0 +1,52 @@
+// The output file: container, streams, head, interleaved packets, tail.
+// Remembers the first write error; removes what it wrote when discarded.
+#pragma once
+
+#include "AvHeaders.h"
+#include "ConvertSettings.h"
+
+#include <string>
+
+namespace jx {
+
+class OutputMuxer {
+public:
+    OutputMuxer() = default;
+    ~OutputMuxer();
+    OutputMuxer(const OutputMuxer&) = delete;
+    OutputMuxer& operator=(const OutputMuxer&) = delete;
+
+    // format: a muxer name; empty or "Original" takes sourceFormat's first
+    // name, then the target's extension.
+    bool create(const std::string& target, const std::string& format, const std::string& sourceFormat);
+    AVFormatContext* context() const { return ctx_; }
+    const AVOutputFormat* format() const { return ctx_ ? ctx_->oformat : nullptr; }
+    bool wantsGlobalHeader() const;
+    // 1 takes, 0 refuses, -1 unknown (the head decides).
+    int accepts(AVCodecID id) const;
+
+    AVStream* addStream();
+    void addChapters(const std::vector<ChapterMark>& chapters);
+    bool writeHead();
+    bool headWritten() const { return headWritten_; }
+
+    // pkt's times are in tb; the packet is consumed.
+    bool write(AVPacket* pkt, AVRational tb);
+    // Writes the tail and closes the file; false on any write error.
+    bool finish();
+    // Closes and deletes the file we created.
+    void discard();
+    bool failed() const { return failed_; }
+
+private:
+    void closeFile();
+
+    AVFormatContext* ctx_ = nullptr;
+    std::string path_;
+    bool fileOpened_ = false;
+    bool headWritten_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace jx
