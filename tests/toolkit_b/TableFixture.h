@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-// A model whose display text is each record's title (every column).
+// A model whose first column shows each record's title.
 class TitleModel : public QBaseDetailsModel
 {
 public:
     using QBaseDetailsModel::QBaseDetailsModel;
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::DisplayRole && index.isValid() && index.internalPointer())
+        if (role == Qt::DisplayRole && index.isValid() && index.column() == 0 && index.internalPointer())
             return QString::fromStdString(static_cast<IBaseChunk*>(index.internalPointer())->GetTitle());
         return QBaseDetailsModel::data(index, role);
     }
