@@ -1,7 +1,6 @@
 #include "toolkit_b/table/IBaseChunk.h"
 #include "toolkit_b/table/QChunkControl.h"
 
-#include <QWidget>
 #include <limits>
 #include <QtTest>
 
@@ -136,17 +135,20 @@ private slots:
         IBaseChunk record;
         QChunkControl* control = record.getChunkControl();
         QCOMPARE(record.getChunkControl(), control);
-        QWidget a, b;
-        QVERIFY(!control->getControlAttribute(&a));
+        // Only the addresses are filed; no widget is needed (and no GUI in this test).
+        alignas(8) char storage[2] = {};
+        QWidget* a = reinterpret_cast<QWidget*>(&storage[0]);
+        QWidget* b = reinterpret_cast<QWidget*>(&storage[1]);
+        QVERIFY(!control->getControlAttribute(a));
         control->addControl(nullptr, QChunkControl::controlButton);
-        control->addControl(&a, QChunkControl::controlButton);
-        QCOMPARE(control->getControlAttribute(&a)->type, QChunkControl::controlButton);
-        QVERIFY(control->getControlAttribute(&a)->shown);
-        control->addControl(&a, QChunkControl::controlProgress);
-        QCOMPARE(control->getControlAttribute(&a)->type, QChunkControl::controlProgress);
-        QVERIFY(!control->getControlAttribute(&b));
+        control->addControl(a, QChunkControl::controlButton);
+        QCOMPARE(control->getControlAttribute(a)->type, QChunkControl::controlButton);
+        QVERIFY(control->getControlAttribute(a)->shown);
+        control->addControl(a, QChunkControl::controlProgress);
+        QCOMPARE(control->getControlAttribute(a)->type, QChunkControl::controlProgress);
+        QVERIFY(!control->getControlAttribute(b));
     }
 };
 
-QTEST_MAIN(TestIBaseChunk)
+QTEST_GUILESS_MAIN(TestIBaseChunk)
 #include "test_IBaseChunk.moc"
