@@ -1,4 +1,5 @@
 #include "toolkit_b/frame/QBQDialog.h"
+#include "toolkit_b/frame/QBQMainWindow.h"
 #include "toolkit_b/frame/QBQWidget.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"
 
@@ -204,6 +205,18 @@ private slots:
         send(&dialog, QEvent::MouseButtonDblClick, QPoint(100, 80), Qt::LeftButton);
         QVERIFY(!dialog.isMaxSize());
         QCOMPARE(dialog.geometry(), QRect(50, 60, 100, 50));
+    }
+
+    void mainWindowDragsLikeADialog()
+    {
+        QBQMainWindow window(nullptr);
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 400, 300);
+        window.show();
+        dragBy(&window, QPoint(300, 120), QPoint(-20, 15));
+        QCOMPARE(window.pos(), QPoint(80, 115));
+        send(&window, QEvent::MouseButtonDblClick, QPoint(300, 200), Qt::LeftButton);
+        QVERIFY(window.isMaxSize());
     }
 
     void childWidgetNeverMovesOrResizes()
