@@ -290,6 +290,29 @@ private slots:
         QCOMPARE(QColor(image.pixel(3, 60)), QColor(Qt::blue));
     }
 
+    void defaultCornersShowTheSkinUnchanged()
+    {
+        // Corners of two thirds of the window overlap; at the skin's own size
+        // every piece must land on its own pixels, none mirrored.
+        QImage skin(120, 80, QImage::Format_ARGB32);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                skin.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+        FramelessDialog dialog;
+        dialog.setBackgroundImage(skin, false);
+        QCOMPARE(dialog.size(), QSize(60, 40));
+        const QImage image = render(dialog).convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = skin.scaled(60, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int off = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QColor a(image.pixel(x, y)), b(expected.pixel(x, y));
+                if (qAbs(a.red() - b.red()) > 8 || qAbs(a.green() - b.green()) > 8)
+                    ++off;
+            }
+        QCOMPARE(off, 0);
+    }
+
     void titleIsDrawnBetweenTheMargins()
     {
         FramelessDialog dialog;
