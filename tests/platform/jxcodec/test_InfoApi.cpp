@@ -45,6 +45,7 @@ private slots:
 
     void sideSubtitleFile();
     void closedCaptionsAbsent();
+    void closedCaptionsListed();
     void discCallsAnswerNotADisc();
 
 private:
@@ -652,6 +653,58 @@ void TestInfoApi::closedCaptionsAbsent()
     // The probe for captions read the file: the thumbnail still comes.
     QVERIFY(!thumbnail(info, 0).isNull());
     Info_Release(info);
+}
+
+void TestInfoApi::closedCaptionsListed()
+{
+    // H.264 whose pictures carry ATSC A/53 captions: an SEI (user data
+    // registered, "GA94") put in front of every slice of a generated stream.
+    QTemporaryDir dir;
+    const QString raw = dir.filePath("plain.h264"), withCaptions = dir.filePath("captions.h264");
+    const QString mp4 = dir.filePath("captions.mp4");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v",
+                        "libx264", "-f", "h264", raw});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile in(raw);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray stream = in.readAll();
+    static const unsigned char sei[] = {0, 0, 0, 1, 6, 4, 17, 0xB5, 0x00, 0x31, 'G', 'A', '9', '4', 0x03, 0x42,
+                                        0xFF, 0xFC, 0x94, 0x2C, 0xFC, 0x80, 0x80, 0xFF, 0x80};
+    QByteArray out;
+    int copied = 0;
+    for (int at = stream.indexOf(QByteArray("\0\0\1", 3)); at >= 0; at = stream.indexOf(QByteArray("\0\0\1", 3), at + 3)) {
+        const int nal = stream[at + 3] & 0x1f;
+        const int begin = at > 0 && stream[at - 1] == 0 ? at - 1 : at;
+        if (nal == 1 || nal == 5) {
+            out += stream.mid(copied, begin - copied);
+            out += QByteArray(reinterpret_cast<const char*>(sei), sizeof sei);
+            copied = begin;
+        }
+    }
+    out += stream.mid(copied);
+    QFile file(withCaptions);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(out);
+    file.close();
+    ff.start("ffmpeg", {"-v", "error", "-y", "-r", "25", "-i", withCaptions, "-c", "copy", mp4});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+
+    for (const QString& path : {withCaptions, mp4}) {
+        void* info = Info_Create(0xFFFFFFFF);
+        QCOMPARE(Info_Open(info, path.toUtf8().constData()), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        QCOMPARE(Info_EnableClosedCaption(info, 1), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 1u);
+        QCOMPARE(Info_SetSubtlIndex(info, 0), 1);
+        const unsigned code = Info_GetMediaValueC(info);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&code), 4), QByteArray("  CC"));
+        QCOMPARE(text(Info_GetSubtlCodecName(info)), QString("eia_608"));
+        QVERIFY(!Info_GetSubtlLanguage(info));
+        QCOMPARE(Info_EnableClosedCaption(info, 0), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        Info_Release(info);
+    }
 }
 
 void TestInfoApi::discCallsAnswerNotADisc()
