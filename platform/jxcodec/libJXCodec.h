@@ -153,7 +153,11 @@ JX_API int Info_EnableClosedCaption(void* info, unsigned on);
 /* Metadata by key: "title", "artist", "album_artist", "composer", "album",
  * "genre", "disc", "track", "year", "date", "grouping", "comment",
  * "copyright", "major_brand", "ffmpeg_format" give UTF-8 text;
- * "cover_image" gives a cover value (read with MetaValue_). NULL when absent. */
+ * "cover_image" gives a cover value (read with MetaValue_). NULL when absent.
+ * "major_brand" is the file's brand: an MP4's major brand ("isom", "qt  "),
+ * a Matroska file's DocType ("matroska", "webm"). "ffmpeg_format" is the
+ * demuxer's name, as Info_GetFormatName. "year" falls back to the year of
+ * "date". */
 JX_API const void* Info_GetMetaData(void* info, const char* key);
 /* A cover value is this record. */
 typedef struct JXMetaValue {

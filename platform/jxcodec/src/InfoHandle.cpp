@@ -1,6 +1,7 @@
 #include "InfoHandle.h"
 
 #include "AvHeaders.h"
+#include "EbmlDocType.h"
 #include "FrameGrabber.h"
 #include "MemoryStream.h"
 #include "PictureEncoder.h"
@@ -292,6 +293,11 @@ const void* InfoHandle::metaData(const char* key)
     }
     if (name == "ffmpeg_format")
         return tagText(name, ctx->iformat->name);
+    if (name == "major_brand" && !dictText(ctx->metadata, key) && std::strncmp(ctx->iformat->name, "matroska", 8) == 0) {
+        const std::string head = main_.head(EbmlDocType::kHeadBytes);
+        const std::string docType = EbmlDocType::read(reinterpret_cast<const uint8_t*>(head.data()), head.size());
+        return docType.empty() ? nullptr : tagText(name, docType);
+    }
 
     const char* value = dictText(ctx->metadata, key);
     if (!value && programs_[program_].streams[int(Kind::Video)].empty()

@@ -27,6 +27,8 @@ private slots:
     void songTagsAndCover();
     void coverOpensAsStream();
     void metadataValuesStayApart();
+    void brandOfContainer_data();
+    void brandOfContainer();
     void stringsOutliveClose();
     void mergeValuesTellCopyCompatibility();
 
@@ -230,7 +232,6 @@ void TestInfoApi::multiTrackFile()
     QCOMPARE(text(Info_GetFormatName(info)), QString("matroska,webm"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "title"))), QString("Multi Fixture"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "ffmpeg_format"))), QString("matroska,webm"));
-    QVERIFY(!Info_GetMetaData(info, "major_brand"));
     QVERIFY(!Info_GetMetaData(info, "cover_image"));
 
     QCOMPARE(Info_GetAudioCount(info), 2u);
@@ -372,6 +373,36 @@ void TestInfoApi::metadataValuesStayApart()
     QCOMPARE(text(format), QString("mov,mp4,m4a,3gp,3g2,mj2"));
     QCOMPARE(text(brand), QString("isom"));
     QCOMPARE(text(Info_GetFormatName(info)), QString("mov,mp4,m4a,3gp,3g2,mj2"));
+    Info_Release(info);
+}
+
+void TestInfoApi::brandOfContainer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("brand");
+    QTest::newRow("mp4") << fixture("clip.mp4") << "isom";
+    QTest::newRow("mov") << fixture("clip.mov") << "qt  ";
+    QTest::newRow("mkv") << fixture("multi.mkv") << "matroska";
+    QTest::newRow("webm") << "WEBM" << "webm";
+    QTest::newRow("avi has none") << fixture("clip.avi") << QString();
+}
+
+void TestInfoApi::brandOfContainer()
+{
+    // What tells mov from mp4 and webm from mkv when the source's container is kept.
+    QFETCH(QString, file);
+    QFETCH(QString, brand);
+    QTemporaryDir dir;
+    if (file == "WEBM") {
+        file = dir.filePath("clip.webm");
+        QProcess ff;
+        ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.5", "-c:v",
+                            "libvpx", "-deadline", "realtime", file});
+        QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    }
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "major_brand"))), brand);
     Info_Release(info);
 }
 
