@@ -34,6 +34,7 @@ private slots:
 
     void bmpThumbnail_data();
     void bmpThumbnail();
+    void anamorphicPicture();
     void thumbnailIsTheFrameAsked_data();
     void thumbnailIsTheFrameAsked();
 
@@ -501,6 +502,25 @@ void TestInfoApi::bmpThumbnail()
     const QSize scaled = bmpOf(small).size();
     Info_FreeVideoImage(info, small);
     QCOMPARE(scaled, QSize(96, 54));
+    Info_Release(info);
+}
+
+void TestInfoApi::anamorphicPicture()
+{
+    // 480x360 stored, pixels 4:3 wide: shown 640x360, 16:9.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wide.mkv");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x360:rate=25:duration=0.4", "-vf",
+                        "setsar=4/3", "-c:v", "libx264", "-preset", "ultrafast", file});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(Info_GetVideoWidth(info), 480u);
+    QCOMPARE(Info_GetVideoHeight(info), 360u);
+    QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
+    QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
+    QCOMPARE(thumbnail(info, 0).size(), QSize(640, 360));
     Info_Release(info);
 }
 
