@@ -99,8 +99,8 @@ JX_API unsigned Info_GetVideoHeight(void* info);
 JX_API unsigned Info_GetVideoAspectRatioX(void* info);
 JX_API unsigned Info_GetVideoAspectRatioY(void* info);
 JX_API unsigned Info_GetStreamValueA(void* info);    /* bit rate, bit/s */
-JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator */
-JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator */
+JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator (0 when unknown) */
+JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator (1 when unknown) */
 JX_API const char* Info_GetStreamValueD(void* info); /* codec name ("h264") */
 JX_API unsigned Info_GetStreamValueE(void* info);    /* codec id (H.264 28) */
 JX_API const char* Info_GetMediaValueA(void* info);  /* language ("eng") */

@@ -25,8 +25,8 @@ AVCodecContext* openDecoder(const AVStream* st)
     }
     dec->pkt_timebase = st->time_base;
     dec->thread_count = GlobalSettings::decoderThreads();
-    // One picture wanted: frame threads would only add delay.
-    dec->thread_type = FF_THREAD_SLICE;
+    // The way from the key frame may be long (a whole GOP): frame threads.
+    dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (avcodec_open2(dec, codec, nullptr) < 0)
         avcodec_free_context(&dec);
     return dec;
