@@ -52,7 +52,11 @@ private slots:
     void discCallsAnswerNotADisc();
 
 private:
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name)
+    {
+        return name.startsWith('/') ? name : qEnvironmentVariable("JX_FIXTURES") + "/" + name;
+    }
+    QTemporaryDir m_made;  // media the tests make themselves
     static QJsonObject ffprobe(const QString& path);
     static QImage ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir);
     static QImage bmpOf(const unsigned char* image);
@@ -69,6 +73,12 @@ void TestInfoApi::initTestCase()
     QCOMPARE(Global_SetPath(tmp.path().toUtf8().constData()), 1);
     QCOMPARE(Global_SetPath("/no/such/folder"), 0);
     QCOMPARE(Global_SetIntPair(pair, 2), 1);
+
+    // A raw H.264 stream: no container, no timestamps, no index.
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-c:v",
+                        "libx264", "-g", "250", "-f", "h264", m_made.filePath("raw.h264")});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
 }
 
 QJsonObject TestInfoApi::ffprobe(const QString& path)
@@ -533,6 +543,7 @@ void TestInfoApi::thumbnailIsTheFrameAsked_data()
     QTest::newRow("mp4 2 s") << "clip.mp4" << quint64(2000000) << 2.0;
     QTest::newRow("mkv 3.5 s") << "clip.mkv" << quint64(3500000) << 3.5;
     QTest::newRow("ts 2 s (no index)") << "clip.ts" << quint64(2000000) << 2.0;
+    QTest::newRow("raw h264 1.2 s") << m_made.filePath("raw.h264") << quint64(1200000) << 1.2;
     QTest::newRow("mp4 past the end") << "clip.mp4" << quint64(60000000) << -1.0;
     QTest::newRow("ts past the end") << "clip.ts" << quint64(60000000) << -1.0;
 }
