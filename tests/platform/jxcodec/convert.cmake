@@ -2,3 +2,6 @@
 jx_add_qtest(test_Converter
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_Converter.cpp
     LIBS JXCodec MEDIA LABELS asan TIMEOUT 240)
+jx_add_qtest(test_Merger
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_Merger.cpp
+    LIBS JXCodec MEDIA LABELS asan TIMEOUT 240)
