@@ -5,3 +5,6 @@ jx_add_qtest(test_Converter
 jx_add_qtest(test_Merger
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_Merger.cpp
     LIBS JXCodec MEDIA LABELS asan TIMEOUT 240)
+jx_add_qtest(test_TrackFeed
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_TrackFeed.cpp
+    LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan)
