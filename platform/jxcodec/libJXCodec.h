@@ -52,8 +52,8 @@ JX_API int Info_Close(void* info);
 
 /* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
 JX_API int Info_Open(void* info, const char* path);
-/* A byte stream made by Info_GetCoverImage. The stream must outlive the
- * handle's open state (close or release the handle before freeing it). */
+/* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
+ * so the stream may be freed right after. */
 JX_API int Info_OpenStream(void* info, void* stream);
 /* Disc sources (DVD / Blu-ray folders and images, audio CD): not yet read,
  * Info_CheckDisc answers 0 ("not a disc") and Info_OpenDVD fails. */
@@ -99,8 +99,8 @@ JX_API unsigned Info_GetVideoHeight(void* info);
 JX_API unsigned Info_GetVideoAspectRatioX(void* info);
 JX_API unsigned Info_GetVideoAspectRatioY(void* info);
 JX_API unsigned Info_GetStreamValueA(void* info);    /* bit rate, bit/s */
-JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator */
-JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator */
+JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator (0 when unknown) */
+JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator (1 when unknown) */
 JX_API const char* Info_GetStreamValueD(void* info); /* codec name ("h264") */
 JX_API unsigned Info_GetStreamValueE(void* info);    /* codec id (H.264 28) */
 JX_API const char* Info_GetMediaValueA(void* info);  /* language ("eng") */
@@ -153,7 +153,11 @@ JX_API int Info_EnableClosedCaption(void* info, unsigned on);
 /* Metadata by key: "title", "artist", "album_artist", "composer", "album",
  * "genre", "disc", "track", "year", "date", "grouping", "comment",
  * "copyright", "major_brand", "ffmpeg_format" give UTF-8 text;
- * "cover_image" gives a cover value (read with MetaValue_). NULL when absent. */
+ * "cover_image" gives a cover value (read with MetaValue_). NULL when absent.
+ * "major_brand" is the file's brand: an MP4's major brand ("isom", "qt  "),
+ * a Matroska file's DocType ("matroska", "webm"). "ffmpeg_format" is the
+ * demuxer's name, as Info_GetFormatName. "year" falls back to the year of
+ * "date". */
 JX_API const void* Info_GetMetaData(void* info, const char* key);
 /* A cover value is this record. */
 typedef struct JXMetaValue {
@@ -183,7 +187,7 @@ JX_API unsigned Image_GetSize(const unsigned char* image);
 
 /* A reference-counted picture. Formats: 0 planar YUV 4:2:0 (planes Y, U, V;
  * chroma of half width and (height + 1) / 2 rows), 30 one packed plane of
- * B, G, R, A bytes; 0xFFFFFFFF for an empty frame. */
+ * B, G, R, A bytes; 0xFFFFFFFF for an empty frame or NULL. */
 JX_API void* Frame_Create(void);
 /* Takes one more reference; returns frame. Every reference is given back
  * with Frame_Release. */

@@ -1,0 +1,57 @@
+// One opened source for FFmpeg's demuxers: a local file, a FIFO, or a
+// MemoryStream. Owns the AVFormatContext and its reader, and hooks the
+// owner's Interrupt into every open and read.
+//
+// Reusable by other modules (converter, merger, player):
+//   DemuxSource src;
+//   { Interrupt::Scope s(intr, gen); ok = src.openFile(path, intr); }
+//   av_read_frame(src.context(), pkt) ... inside a Scope as well.
+// Paths are always taken as local files ("file:" protocol only), so a name
+// such as "concat:a|b" or "http://x" is just a file name.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct AVFormatContext;
+struct AVIOContext;
+
+namespace jx {
+
+class Interrupt;
+class MemoryStream;
+
+class DemuxSource {
+public:
+    DemuxSource();
+    ~DemuxSource();
+    DemuxSource(const DemuxSource&) = delete;
+    DemuxSource& operator=(const DemuxSource&) = delete;
+
+    // Opens and probes the streams (avformat_find_stream_info). The caller
+    // holds an Interrupt::Scope; `interrupt` must outlive the source.
+    bool openFile(const std::string& path, Interrupt& interrupt);
+    // Reads its own copy of the bytes: the stream may be freed at once.
+    bool openStream(const MemoryStream& stream, Interrupt& interrupt);
+    void close();
+
+    bool isOpen() const { return ctx_ != nullptr; }
+    AVFormatContext* context() const { return ctx_; }
+    const std::string& path() const { return path_; }
+    // Up to size bytes from the start of the source, read apart from the
+    // demuxer ("" for a FIFO, whose bytes cannot be read twice).
+    std::string head(size_t size) const;
+
+private:
+    enum class Reader { None, Memory, Pipe };
+    bool openWith(const char* url, AVIOContext* io, Reader reader, Interrupt& interrupt);
+    void freeReader();
+
+    AVFormatContext* ctx_ = nullptr;
+    AVIOContext* io_ = nullptr;
+    Reader reader_ = Reader::None;
+    std::string path_;
+    std::unique_ptr<MemoryStream> bytes_;
+};
+
+}  // namespace jx
