@@ -176,8 +176,9 @@ JX_API const char* Info_GetChapterTitle(void* info, unsigned index);
 /* One picture of the selected video stream near time (a time past the end
  * gives the last picture). encoded 0: a whole BMP file, bottom-up 24-bit,
  * whose length is the u32 at byte 2; encoded 1: a JPEG file. Both are sized
- * by Image_GetSize. width, height: 0, 0 for the source's display size, else
- * the size to scale to; reserved: 0. Give it back with Info_FreeVideoImage. */
+ * by Image_GetSize. width, height: the size to scale to; 0, 0 for the
+ * source's display size; one of them 0 keeps the display aspect. reserved: 0.
+ * Give it back with Info_FreeVideoImage. */
 JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded,
                                          unsigned width, unsigned height, unsigned reserved);
 JX_API int Info_FreeVideoImage(void* info, unsigned char* image);

@@ -540,6 +540,10 @@ void TestInfoApi::anamorphicPicture()
     QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
     QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
     QCOMPARE(thumbnail(info, 0).size(), QSize(640, 360));
+    unsigned char* narrow = Info_GetVideoImage(info, 0, 0, 320, 0, 0);
+    const QSize keptAspect = bmpOf(narrow).size();
+    Info_FreeVideoImage(info, narrow);
+    QCOMPARE(keptAspect, QSize(320, 180));
     Info_Release(info);
 }
 
