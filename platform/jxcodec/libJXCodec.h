@@ -50,7 +50,8 @@ JX_API int Info_Release(void* info);
  * a query runs on the handle: those return at once. */
 JX_API int Info_Close(void* info);
 
-/* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
+/* A local file (UTF-8 path), never a URL. 1 when its container could be
+ * read; Info_HasVideo / Info_HasAudio tell whether it holds media. */
 JX_API int Info_Open(void* info, const char* path);
 /* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
  * so the stream may be freed right after. */
