@@ -72,6 +72,8 @@ private slots:
     void outputCodecs();
     void timeRange();
     void chaptersAreWritten();
+    void programChoosesTheStreams();
+    void subtitleTrackWhileEncoding();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
@@ -201,6 +203,43 @@ void TestConverter::chaptersAreWritten()
     QCOMPARE(ch.at(0).toObject().value("tags").toObject().value("title").toString(), QString("Intro"));
     QCOMPARE(ch.at(1).toObject().value("start_time").toString().toDouble(), 2.0);
     QCOMPARE(ch.at(1).toObject().value("tags").toObject().value("title").toString(), QString("Rest"));
+}
+
+void TestConverter::programChoosesTheStreams()
+{
+    // programs.ts: "Alpha" 640x360, "Beta" 320x240; the index counts as the information side counts.
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetProgrIndex(s, 1);
+    const QString dst = out("beta.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("programs.ts"), dst, "mp4", s).ended);
+    const QJsonArray video = MediaProbe::streamsOf(dst, "video");
+    QCOMPARE(video.size(), 1);
+    QCOMPARE(video.at(0).toObject().value("width").toInt(), 320);
+    QCOMPARE(video.at(0).toObject().value("height").toInt(), 240);
+    void* none = encodeSettings(kH264, kAac);
+    Config_SetProgrIndex(none, 7);
+    QVERIFY(!convert(false, MediaProbe::fixture("programs.ts"), out("none.mp4"), "mp4", none).opened);
+}
+
+void TestConverter::subtitleTrackWhileEncoding()
+{
+    // The second audio track, and the text subtitle as MP4 text.
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetAudioIndex(s, 1);
+    Config_SetSubtlIndex(s, 0);
+    const QString dst = out("multi.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), dst, "mp4", s, 0, 2000000).ended);
+    const QJsonArray audio = MediaProbe::streamsOf(dst, "audio");
+    QCOMPARE(audio.size(), 1);
+    QCOMPARE(audio.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
+    QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").at(0).toObject().value("codec_name").toString(),
+             QString("mov_text"));
+    // Without a choice: the main audio track and no subtitle.
+    const QString plain = out("multi-plain.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), plain, "mp4", encodeSettings(kH264, kAac), 0, 1000000).ended);
+    QCOMPARE(MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
+             QString("eng"));
+    QCOMPARE(MediaProbe::streamsOf(plain, "subtitle").size(), 0);
 }
 
 void TestConverter::progressRisesToTotal()
