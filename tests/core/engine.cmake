@@ -10,6 +10,7 @@ jx_add_qtest(test_BQConfigManager SOURCES test_BQConfigManager.cpp RecordingConf
 jx_add_qtest(test_CAVConverter SOURCES test_CAVConverter.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
     LABELS tsan asan)
 # The engine on real media through the real library.
-jx_add_qtest(test_CAVConverterMedia SOURCES test_CAVConverterMedia.cpp LIBS core MEDIA TIMEOUT 240)
+jx_add_qtest(test_CAVConverterMedia SOURCES test_CAVConverterMedia.cpp LIBS core MEDIA TIMEOUT 240
+    LABELS asan tsan)
 # The watching thread of a running conversion stays nearly idle.
 jx_add_qtest(test_CAVConverterCpu SOURCES test_CAVConverterCpu.cpp LIBS core MEDIA TIMEOUT 240)
