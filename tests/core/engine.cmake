@@ -14,3 +14,6 @@ jx_add_qtest(test_CAVConverterMedia SOURCES test_CAVConverterMedia.cpp LIBS core
     LABELS asan tsan)
 # The watching thread of a running conversion stays nearly idle.
 jx_add_qtest(test_CAVConverterCpu SOURCES test_CAVConverterCpu.cpp LIBS core MEDIA TIMEOUT 240)
+# Merges on real media.
+jx_add_qtest(test_CAVConverterMerge SOURCES test_CAVConverterMerge.cpp LIBS core MEDIA TIMEOUT 240
+    LABELS asan tsan)
