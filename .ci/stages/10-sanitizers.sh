@@ -1,16 +1,28 @@
 #!/bin/bash
 # Tests labelled "asan" or "tsan" run again in a build with that sanitizer.
+# Only the executables those tests run are built there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 for kind in asan:address tsan:thread; do
     label=${kind%%:*} sanitizer=${kind##*:}
     dir=build-$label
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer >/dev/null
-    if ! ctest --test-dir "$dir" -N -L "^$label\$" | grep -q 'Total Tests: [1-9]'; then
+    # The executables the labelled tests run: what run-test.sh gets after "--".
+    targets=$(ctest --test-dir "$dir" -L "^$label\$" --show-only=json-v1 |
+        python3 -c '
+import json, os, sys
+tests = json.load(sys.stdin).get("tests", [])
+names = set()
+for t in tests:
+    cmd = t.get("command", [])
+    if "--" in cmd:
+        names.add(os.path.basename(cmd[cmd.index("--") + 1]))
+print(" ".join(sorted(names)))')
+    if [ -z "$targets" ]; then
         echo "no $label tests"
         continue
     fi
-    cmake --build "$dir"
-    ASAN_OPTIONS=detect_leaks=1 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/.ci/tsan.supp" \
+    cmake --build "$dir" --target $targets dvdtitles jx_resources
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp print_suppressions=0" TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/.ci/tsan.supp" \
         ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
 done

@@ -8,6 +8,15 @@
 //   av_read_frame(src.context(), pkt) ... inside a Scope as well.
 // Paths are always taken as local files ("file:" protocol only), so a name
 // such as "concat:a|b" or "http://x" is just a file name.
+//
+// Its neighbours, for any module that reads media:
+//   Interrupt     break / close / timeout hook for every open and read
+//   ProgramList   the program numbering callers' indexes refer to
+//   CodecIds      our codec ids <-> AVCodecID (the only place ids are mapped)
+//   FrameGrabber  one decoded picture near a time
+//   PictureEncoder, ImageBuffer   BMP / JPEG bytes sized by Image_GetSize
+//   FrameHandle   the object behind Frame_ handles (player frame callbacks)
+//   MemoryStream  bytes in memory as a source (Info_GetCoverImage)
 #pragma once
 
 #include <memory>
@@ -38,6 +47,9 @@ public:
     bool isOpen() const { return ctx_ != nullptr; }
     AVFormatContext* context() const { return ctx_; }
     const std::string& path() const { return path_; }
+    // Up to size bytes from the start of the source, read apart from the
+    // demuxer ("" for a FIFO, whose bytes cannot be read twice).
+    std::string head(size_t size) const;
 
 private:
     enum class Reader { None, Memory, Pipe };

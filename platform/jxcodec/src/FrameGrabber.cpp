@@ -25,8 +25,8 @@ AVCodecContext* openDecoder(const AVStream* st)
     }
     dec->pkt_timebase = st->time_base;
     dec->thread_count = GlobalSettings::decoderThreads();
-    // One picture wanted: frame threads would only add delay.
-    dec->thread_type = FF_THREAD_SLICE;
+    // The way from the key frame may be long (a whole GOP): frame threads.
+    dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (avcodec_open2(dec, codec, nullptr) < 0)
         avcodec_free_context(&dec);
     return dec;
@@ -40,12 +40,31 @@ int64_t fileStart(const AVFormatContext* ctx, const AVStream* st)
     return st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
 }
 
-void seekBefore(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
+// Back to the first packet. Raw streams carry no timestamps to seek by
+// (a seek by time lands at their end): they go back by byte.
+void rewind(AVFormatContext* ctx)
+{
+    const bool timed = !(ctx->iformat->flags & AVFMT_NOTIMESTAMPS);
+    const int64_t start = ctx->start_time != AV_NOPTS_VALUE ? ctx->start_time : 0;
+    if (timed && avformat_seek_file(ctx, -1, INT64_MIN, start, start, AVSEEK_FLAG_BACKWARD) >= 0)
+        return;
+    if (!(ctx->iformat->flags & AVFMT_NO_BYTE_SEEK))
+        av_seek_frame(ctx, -1, 0, AVSEEK_FLAG_BYTE);
+}
+
+// True when it went back to the start instead (no index, or time 0).
+bool seekBefore(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
 {
     const AVStream* st = ctx->streams[streamIndex];
+    if (timeUs <= 0 || (ctx->iformat->flags & AVFMT_NOTIMESTAMPS)) {
+        rewind(ctx);
+        return true;
+    }
     const int64_t ts = av_rescale_q(timeUs, AVRational{1, AV_TIME_BASE}, st->time_base) + fileStart(ctx, st);
-    if (avformat_seek_file(ctx, streamIndex, INT64_MIN, ts, ts, AVSEEK_FLAG_BACKWARD) < 0)
-        avformat_seek_file(ctx, -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BACKWARD);
+    if (avformat_seek_file(ctx, streamIndex, INT64_MIN, ts, ts, AVSEEK_FLAG_BACKWARD) >= 0)
+        return false;
+    rewind(ctx);
+    return true;
 }
 
 // Runs the decoder over the stream's packets; onFrame returns true to stop.
@@ -100,9 +119,11 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
     AVCodecContext* dec = openDecoder(st);
     if (!dec)
         return nullptr;
-    seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
+    const bool fromStart = seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
 
     const int64_t start = fileStart(ctx, st);
+    const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
+    int64_t decoded = 0;
     AVFrame* best = nullptr;
     decodeLoop(ctx, streamIndex, dec, kMaxFramesAfterSeek, [&](AVFrame* frame) {
         if (!best)
@@ -112,9 +133,14 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
         av_frame_unref(best);
         av_frame_ref(best, frame);
         const int64_t pts = frame->best_effort_timestamp;
-        if (pts == AV_NOPTS_VALUE)
+        int64_t at;
+        if (pts != AV_NOPTS_VALUE)
+            at = av_rescale_q(pts - start, st->time_base, AVRational{1, AV_TIME_BASE});
+        else if (fromStart && rate.num > 0 && rate.den > 0)
+            at = av_rescale(decoded, int64_t(rate.den) * AV_TIME_BASE, rate.num);  // counted from the first picture
+        else
             return true;
-        const int64_t at = av_rescale_q(pts - start, st->time_base, AVRational{1, AV_TIME_BASE});
+        ++decoded;
         return at >= timeUs;
     });
     avcodec_free_context(&dec);
@@ -147,7 +173,7 @@ bool FrameGrabber::hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int 
     AVCodecContext* dec = openDecoder(ctx->streams[streamIndex]);
     if (!dec)
         return false;
-    avformat_seek_file(ctx, -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BACKWARD);
+    rewind(ctx);
     bool found = false;
     decodeLoop(ctx, streamIndex, dec, maxFrames, [&](AVFrame* frame) {
         found = av_frame_get_side_data(frame, AV_FRAME_DATA_A53_CC) != nullptr;

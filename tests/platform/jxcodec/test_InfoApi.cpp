@@ -7,9 +7,14 @@
 
 #include "libJXCodec.h"
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 // Media information through the C interface, checked against ffprobe and
 // ffmpeg on the shared fixtures.
@@ -27,11 +32,14 @@ private slots:
     void songTagsAndCover();
     void coverOpensAsStream();
     void metadataValuesStayApart();
+    void brandOfContainer_data();
+    void brandOfContainer();
     void stringsOutliveClose();
     void mergeValuesTellCopyCompatibility();
 
     void bmpThumbnail_data();
     void bmpThumbnail();
+    void anamorphicPicture();
     void thumbnailIsTheFrameAsked_data();
     void thumbnailIsTheFrameAsked();
 
@@ -40,15 +48,21 @@ private slots:
     void truncatedTransportStream();
     void pathsAreLocalFiles_data();
     void pathsAreLocalFiles();
+    void nestedOpensStayLocal();
     void fifoOpenEndsOnBreak();
     void fifoOpenEndsOnTimeout();
 
     void sideSubtitleFile();
     void closedCaptionsAbsent();
+    void closedCaptionsListed();
     void discCallsAnswerNotADisc();
 
 private:
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name)
+    {
+        return name.startsWith('/') ? name : qEnvironmentVariable("JX_FIXTURES") + "/" + name;
+    }
+    QTemporaryDir m_made;  // media the tests make themselves
     static QJsonObject ffprobe(const QString& path);
     static QImage ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir);
     static QImage bmpOf(const unsigned char* image);
@@ -65,27 +79,36 @@ void TestInfoApi::initTestCase()
     QCOMPARE(Global_SetPath(tmp.path().toUtf8().constData()), 1);
     QCOMPARE(Global_SetPath("/no/such/folder"), 0);
     QCOMPARE(Global_SetIntPair(pair, 2), 1);
+
+    // A raw H.264 stream: no container, no timestamps, no index.
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-c:v",
+                        "libx264", "-g", "250", "-f", "h264", m_made.filePath("raw.h264")});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
 }
 
 QJsonObject TestInfoApi::ffprobe(const QString& path)
 {
+    static QHash<QString, QJsonObject> known;
+    if (known.contains(path))
+        return known[path];
     QProcess p;
     p.start("ffprobe", {"-v", "error", "-show_format", "-show_streams", "-show_programs", "-show_chapters", "-of",
                         "json", path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return known[path] = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 QImage TestInfoApi::ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir)
 {
     // Decoded from the start (seeking in a file without index finds no key
-    // frame): the first frame at the time, or with a negative time every
-    // frame, each overwriting the one before, so that the last one stays.
+    // frame): the first frame at the time, or with a negative time the
+    // first frame of the stream reversed, the last one.
     const QString out = dir.filePath("ffmpeg-frame.bmp");
     QFile::remove(out);
     const QStringList pick = seconds >= 0 ? QStringList{"-ss", QString::number(seconds), "-frames:v", "1"}
-                                          : QStringList{"-update", "1"};
+                                          : QStringList{"-vf", "reverse", "-frames:v", "1"};
     QProcess p;
     p.start("ffmpeg", QStringList{"-v", "error", "-y", "-i", path} + pick + QStringList{"-pix_fmt", "bgr24", out});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) {
@@ -229,7 +252,6 @@ void TestInfoApi::multiTrackFile()
     QCOMPARE(text(Info_GetFormatName(info)), QString("matroska,webm"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "title"))), QString("Multi Fixture"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "ffmpeg_format"))), QString("matroska,webm"));
-    QVERIFY(!Info_GetMetaData(info, "major_brand"));
     QVERIFY(!Info_GetMetaData(info, "cover_image"));
 
     QCOMPARE(Info_GetAudioCount(info), 2u);
@@ -374,6 +396,36 @@ void TestInfoApi::metadataValuesStayApart()
     Info_Release(info);
 }
 
+void TestInfoApi::brandOfContainer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("brand");
+    QTest::newRow("mp4") << fixture("clip.mp4") << "isom";
+    QTest::newRow("mov") << fixture("clip.mov") << "qt  ";
+    QTest::newRow("mkv") << fixture("multi.mkv") << "matroska";
+    QTest::newRow("webm") << "WEBM" << "webm";
+    QTest::newRow("avi has none") << fixture("clip.avi") << QString();
+}
+
+void TestInfoApi::brandOfContainer()
+{
+    // What tells mov from mp4 and webm from mkv when the source's container is kept.
+    QFETCH(QString, file);
+    QFETCH(QString, brand);
+    QTemporaryDir dir;
+    if (file == "WEBM") {
+        file = dir.filePath("clip.webm");
+        QProcess ff;
+        ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.5", "-c:v",
+                            "libvpx", "-deadline", "realtime", file});
+        QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    }
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "major_brand"))), brand);
+    Info_Release(info);
+}
+
 void TestInfoApi::stringsOutliveClose()
 {
     void* info = Info_Create(0xFFFFFFFF);
@@ -472,6 +524,29 @@ void TestInfoApi::bmpThumbnail()
     Info_Release(info);
 }
 
+void TestInfoApi::anamorphicPicture()
+{
+    // 480x360 stored, pixels 4:3 wide: shown 640x360, 16:9.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wide.mkv");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x360:rate=25:duration=0.4", "-vf",
+                        "setsar=4/3", "-c:v", "libx264", "-preset", "ultrafast", file});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(Info_GetVideoWidth(info), 480u);
+    QCOMPARE(Info_GetVideoHeight(info), 360u);
+    QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
+    QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
+    QCOMPARE(thumbnail(info, 0).size(), QSize(640, 360));
+    unsigned char* narrow = Info_GetVideoImage(info, 0, 0, 320, 0, 0);
+    const QSize keptAspect = bmpOf(narrow).size();
+    Info_FreeVideoImage(info, narrow);
+    QCOMPARE(keptAspect, QSize(320, 180));
+    Info_Release(info);
+}
+
 void TestInfoApi::thumbnailIsTheFrameAsked_data()
 {
     QTest::addColumn<QString>("file");
@@ -481,6 +556,7 @@ void TestInfoApi::thumbnailIsTheFrameAsked_data()
     QTest::newRow("mp4 2 s") << "clip.mp4" << quint64(2000000) << 2.0;
     QTest::newRow("mkv 3.5 s") << "clip.mkv" << quint64(3500000) << 3.5;
     QTest::newRow("ts 2 s (no index)") << "clip.ts" << quint64(2000000) << 2.0;
+    QTest::newRow("raw h264 1.2 s") << m_made.filePath("raw.h264") << quint64(1200000) << 1.2;
     QTest::newRow("mp4 past the end") << "clip.mp4" << quint64(60000000) << -1.0;
     QTest::newRow("ts past the end") << "clip.ts" << quint64(60000000) << -1.0;
 }
@@ -577,6 +653,43 @@ void TestInfoApi::pathsAreLocalFiles()
     QVERIFY(qAbs(qint64(duration) - 2000000) < 100000);
 }
 
+void TestInfoApi::nestedOpensStayLocal()
+{
+    // A playlist file naming a network address must not make the library
+    // connect anywhere: a listening socket sees whether it tried.
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(server >= 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    QVERIFY(bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    QVERIFY(listen(server, 4) == 0);
+    QVERIFY(getsockname(server, reinterpret_cast<sockaddr*>(&addr), &len) == 0);
+    const int port = ntohs(addr.sin_port);
+
+    QTemporaryDir dir;
+    QFile playlist(dir.filePath("remote.m3u8"));
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write(QString("#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5.0,\nhttp://127.0.0.1:%1/segment.ts\n#EXT-X-ENDLIST\n")
+                       .arg(port)
+                       .toUtf8());
+    playlist.close();
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, playlist.fileName().toUtf8().constData()), 0);
+    // The same bytes in memory: no file protocol to inherit a whitelist from.
+    QVERIFY(playlist.open(QIODevice::ReadOnly));
+    const QByteArray bytes = playlist.readAll();
+    void* stream = Info_GetCoverImage(bytes.constData(), unsigned(bytes.size()), 0);
+    QCOMPARE(Info_OpenStream(info, stream), 0);
+    Info_FreeCoverImage(stream);
+    Info_Release(info);
+    pollfd pending{server, POLLIN, 0};
+    const int connections = poll(&pending, 1, 100);
+    close(server);
+    QCOMPARE(connections, 0);
+}
+
 void TestInfoApi::fifoOpenEndsOnBreak()
 {
     QTemporaryDir dir;
@@ -652,6 +765,58 @@ void TestInfoApi::closedCaptionsAbsent()
     // The probe for captions read the file: the thumbnail still comes.
     QVERIFY(!thumbnail(info, 0).isNull());
     Info_Release(info);
+}
+
+void TestInfoApi::closedCaptionsListed()
+{
+    // H.264 whose pictures carry ATSC A/53 captions: an SEI (user data
+    // registered, "GA94") put in front of every slice of a generated stream.
+    QTemporaryDir dir;
+    const QString raw = dir.filePath("plain.h264"), withCaptions = dir.filePath("captions.h264");
+    const QString mp4 = dir.filePath("captions.mp4");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v",
+                        "libx264", "-f", "h264", raw});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile in(raw);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray stream = in.readAll();
+    static const unsigned char sei[] = {0, 0, 0, 1, 6, 4, 17, 0xB5, 0x00, 0x31, 'G', 'A', '9', '4', 0x03, 0x42,
+                                        0xFF, 0xFC, 0x94, 0x2C, 0xFC, 0x80, 0x80, 0xFF, 0x80};
+    QByteArray out;
+    int copied = 0;
+    for (int at = stream.indexOf(QByteArray("\0\0\1", 3)); at >= 0; at = stream.indexOf(QByteArray("\0\0\1", 3), at + 3)) {
+        const int nal = stream[at + 3] & 0x1f;
+        const int begin = at > 0 && stream[at - 1] == 0 ? at - 1 : at;
+        if (nal == 1 || nal == 5) {
+            out += stream.mid(copied, begin - copied);
+            out += QByteArray(reinterpret_cast<const char*>(sei), sizeof sei);
+            copied = begin;
+        }
+    }
+    out += stream.mid(copied);
+    QFile file(withCaptions);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(out);
+    file.close();
+    ff.start("ffmpeg", {"-v", "error", "-y", "-r", "25", "-i", withCaptions, "-c", "copy", mp4});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+
+    for (const QString& path : {withCaptions, mp4}) {
+        void* info = Info_Create(0xFFFFFFFF);
+        QCOMPARE(Info_Open(info, path.toUtf8().constData()), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        QCOMPARE(Info_EnableClosedCaption(info, 1), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 1u);
+        QCOMPARE(Info_SetSubtlIndex(info, 0), 1);
+        const unsigned code = Info_GetMediaValueC(info);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&code), 4), QByteArray("  CC"));
+        QCOMPARE(text(Info_GetSubtlCodecName(info)), QString("eia_608"));
+        QVERIFY(!Info_GetSubtlLanguage(info));
+        QCOMPARE(Info_EnableClosedCaption(info, 0), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        Info_Release(info);
+    }
 }
 
 void TestInfoApi::discCallsAnswerNotADisc()

@@ -1,0 +1,10 @@
+#include "common/AttributeSetting.h"
+
+namespace {
+AttributeSetting g_attributeSetting;
+}
+
+AttributeSetting *getAttributeSetting()
+{
+    return &g_attributeSetting;
+}

@@ -1,0 +1,13 @@
+#ifndef COMMON_FILEFORMATINFO_H
+#define COMMON_FILEFORMATINFO_H
+
+#include <QString>
+
+// Container name and file extension of one format of the format catalogue.
+struct FileFormatInfo
+{
+    QString fileFormat;
+    QString fileExtend;
+};
+
+#endif

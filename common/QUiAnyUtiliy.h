@@ -1,0 +1,26 @@
+#ifndef COMMON_QUIANYUTILIY_H
+#define COMMON_QUIANYUTILIY_H
+
+#include <QString>
+#include <QtGlobal>
+
+// The display-scale hook called at start-up, a second size text and the
+// resource folder, as the image-strip control set uses them.
+class QUiAnyUtiliy
+{
+public:
+    QUiAnyUtiliy() {}
+
+    // Called before the application object exists; nothing to prepare here.
+    static void QDpiScaleInit();
+    static float getDpiScale();
+    static QString converSize(quint64 bytes);
+    // The same folder as QIAnyUtil::getResourcePath, in a cache of its own.
+    static QString getResourcePath();
+
+private:
+    static QString s_resourcePath;
+    static bool s_resourcePathFilled;
+};
+
+#endif

@@ -1,0 +1,908 @@
+#include "core/BqVideoConvertItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/QConverterOperate.h"
+#include "common/QIAnyUtil.h"
+#include "core/BQAVCodecAnalysis.h"
+#include "core/BQLanguageTable.h"
+#include "core/CAVEncodeParam.h"
+#include "jxcodec/libJXCodec.h"
+
+QStringList BqVideoConvertItem::m_sOutputFileList;
+
+namespace {
+
+const uint64_t kMinuteUs = 60000000ULL;
+const uint64_t kHourUs = 3600000000ULL;
+const int kMaxStemBytes = 200;
+
+struct SideSubtitleKind
+{
+    const char* ext;
+    const char* label;
+};
+
+const SideSubtitleKind kSideSubtitles[] = {
+    {"ass", "ASS"}, {"ssa", "SSA"}, {"srt", "SRT"}, {"idx", "VOBSUB"}, {"sub", "SUB"},
+    {"smi", "SMI"}, {"sami", "SAMI"}, {"sup", "SUP"}, {"vtt", "WEBVTT"}, {"lrc", "LRC"},
+};
+
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// Metadata values other than the cover are UTF-8 texts.
+const char* metaText(void* info, const char* key)
+{
+    return static_cast<const char*>(Info_GetMetaData(info, key));
+}
+
+std::string toStd(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// Language name from the table, or the code itself when the table has none.
+QString languageOrCode(const QString& code)
+{
+    const QString name = BQLanguageTable::nameOfCode(code);
+    return name.isEmpty() ? code : name;
+}
+
+std::vector<uint8_t> copyBytes(const void* data, int size)
+{
+    if (!data || size <= 0)
+        return std::vector<uint8_t>();
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+// Base of the side files: the source path up to and including the file
+// name's last ".", or the path plus "." when the name has none.
+QString sideFileBase(const QString& sourcePath)
+{
+    const int slash = sourcePath.lastIndexOf(QLatin1Char('/'));
+    const int dot = sourcePath.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        return sourcePath.left(dot + 1);
+    return sourcePath + QLatin1Char('.');
+}
+
+// Subtitle stream text: "language " then "(title)" and "(codec)" when known.
+QString subtitleStreamText(void* info)
+{
+    QString text;
+    const QString lang = utf8(Info_GetSubtlLanguage(info));
+    if (!lang.isEmpty())
+        text += languageOrCode(lang) + QLatin1Char(' ');
+    const QString title = utf8(Info_GetSubtlTitle(info));
+    if (!title.isEmpty())
+        text += QLatin1Char('(') + title + QLatin1Char(')');
+    const QString codec = utf8(Info_GetSubtlCodecName(info));
+    if (!codec.isEmpty())
+        text += QLatin1Char('(') + codec + QLatin1Char(')');
+    return text;
+}
+
+} // namespace
+
+BqVideoConvertItem::BqVideoConvertItem(QObject* parent)
+    : QObject(parent)
+{
+    m_editConfig.reset();
+}
+
+BqVideoConvertItem::~BqVideoConvertItem()
+{
+    delete m_pCoverImage;
+    clearSegments();
+    qDeleteAll(m_subltList);
+    clearTracks();
+}
+
+void BqVideoConvertItem::clearTracks()
+{
+    qDeleteAll(m_subtitleTracks);
+    m_subtitleTracks.clear();
+    qDeleteAll(m_audioTracks);
+    m_audioTracks.clear();
+    qDeleteAll(m_videoTracks);
+    m_videoTracks.clear();
+}
+
+void BqVideoConvertItem::setDefaultEditConfig()
+{
+    m_editConfig.reset();
+}
+
+// ---- Probing ----
+
+bool BqVideoConvertItem::setVideoPath(QString* path, int programIndex, bool disc)
+{
+    if (!path)
+        return false;
+    void* info = Info_Create(0xFFFFFFFF);
+    if (!info)
+        return false;
+    const QByteArray source = path->toUtf8();
+    const int opened = disc ? Info_OpenDVD(info, source.constData()) : Info_Open(info, source.constData());
+    if (!opened) {
+        Info_Release(info);
+        return false;
+    }
+    const bool ok = setVideoPathAndInfo(path, info, programIndex, disc);
+    if (ok)
+        Info_Close(info);
+    Info_Release(info);
+    return ok;
+}
+
+bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int programIndex, bool disc)
+{
+    if (!path || !info || programIndex < 0 || !Info_SetProgrIndex(info, unsigned(programIndex)))
+        return false;
+
+    m_bDisc = disc;
+    m_strFilePath = *path;
+    m_strFilePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_nProgramIndex = programIndex;
+
+    m_bHasVideo = Info_HasVideo(info) != 0;
+    m_bHasAudio = Info_HasAudio(info) != 0;
+    if (!m_bHasVideo && !m_bHasAudio)
+        return false;
+
+    const QByteArray majorBrand = QByteArray(metaText(info, "major_brand"));
+    QString brand = QString::fromUtf8(majorBrand);
+    if (brand.isEmpty())
+        brand = utf8(Info_GetFormatName(info));
+    brand = brand.toLower();
+    // Audiobook containers carry DRM that nothing here can convert.
+    if (brand == QLatin1String("aa") || brand == QLatin1String("aax "))
+        return false;
+
+    if (disc)
+        m_strFileName = GetProgramNameEx_Info(info, unsigned(programIndex));
+    else if (Info_GetProgrCount(info) >= 2)
+        m_strFileName = utf8(Info_GetProgrName(info));
+    else
+        m_strFileName = m_strFilePath.mid(m_strFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+
+    if (disc) {
+        if (brand.compare(QLatin1String("Bluray"), Qt::CaseInsensitive) == 0)
+            m_strExtension = QStringLiteral("m2ts");
+        else if (brand.compare(QLatin1String("DVD"), Qt::CaseInsensitive) == 0)
+            m_strExtension = QStringLiteral("vob");
+        else if (brand.compare(QLatin1String("ACD"), Qt::CaseInsensitive) == 0)
+            m_strExtension = QStringLiteral("wav");
+    } else {
+        const int dot = m_strFileName.lastIndexOf(QLatin1Char('.'));
+        m_strExtension = dot >= 0 ? m_strFileName.mid(dot + 1) : QStringLiteral("mp4");
+    }
+
+    const char* ffmpegFormat = metaText(info, "ffmpeg_format");
+    std::string containerBrand = majorBrand.toStdString();
+    // Matroska files carry no brand; without one they would be named "mp4"
+    // and a high-speed "Original" output would write MP4 into a .mkv file.
+    if (containerBrand.empty() && ffmpegFormat && std::string(ffmpegFormat) == "matroska,webm")
+        containerBrand = m_strExtension.compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0 ? "webm" : "matroska";
+    m_strFormatName = QString::fromStdString(
+        BQAVCodecAnalysis::formatForFormatName(ffmpegFormat ? ffmpegFormat : "", containerBrand));
+
+    m_nDuration = Info_GetDuration(info);
+    m_nVideoWidth = Info_GetVideoWidth(info);
+    m_nVideoHeight = Info_GetVideoHeight(info);
+
+    const void* cover = Info_GetMetaData(info, "cover_image");
+    delete m_pCoverImage;
+    m_pCoverImage = nullptr;
+    if (m_nVideoWidth && m_nVideoHeight && m_bHasVideo) {
+        updateCoverInfo(cover);
+        if (!m_pCoverImage || m_pCoverImage->isNull())
+            setCoverInfo(info);
+    } else if (!m_bHasVideo && m_bHasAudio) {
+        updateCoverInfo(cover);
+    }
+
+    m_splitInfo.nSplitMode = 0;
+    m_splitInfo.nLengthCount = 1;
+    m_splitInfo.bMinuteUnit = false;
+    m_splitInfo.nPartCount = 1;
+    m_splitInfo.nChapterCount = int(Info_GetChapterCount(info));
+
+    m_audioList.clear();
+    getAudioList(info, m_audioList);
+    qDeleteAll(m_subltList);
+    m_subltList.clear();
+    getSubltList(info, m_subltList, m_strFilePath);
+
+    const int subtitleCount = int(Info_GetSubtlCount(info));
+    m_editConfig.discSource = m_bDisc ? 1 : 0;
+    if (m_editConfig.audioList != m_audioList)
+        m_editConfig.audioList = m_audioList;
+    m_editConfig.subtitleInfo.valueA = 0;
+    m_editConfig.subtitleInfo.valueB = 0;
+    m_editConfig.subtitleInfo.subtitleCount = subtitleCount;
+    m_editConfig.subtitleItems.clear();
+    for (const subltItemInfo* entry : qAsConst(m_subltList)) {
+        VESubltItemInfo item;
+        item.name = entry->text;
+        item.value = entry->path;
+        m_editConfig.subtitleItems.append(item);
+    }
+    m_editConfig.programInfo.ProgramIndex = m_nProgramIndex;
+    m_editConfig.programInfo.subtitleCount = subtitleCount;
+
+    clearSegments();
+    getMediaTrackInfo(info);
+
+    m_editConfig.subtitleTracks.clear();
+    m_editConfig.audioTracks.clear();
+    for (const SubtitleTrackInfo* track : qAsConst(m_subtitleTracks))
+        m_editConfig.subtitleTracks.append(fromSubtitleTrackInfo(*track));
+    for (const AudioTrackInfo* track : qAsConst(m_audioTracks))
+        m_editConfig.audioTracks.append(fromAudioTrackInfo(*track));
+
+    const QList<SubtitleTrackInfo*> sideFiles = getOutSubtitleInfo(m_strFilePath);
+    for (int j = 0; j < sideFiles.size(); ++j) {
+        sideFiles[j]->trackNumber = m_subtitleTracks.size() + j;
+        m_editConfig.subtitleTracks.append(fromSubtitleTrackInfo(*sideFiles[j]));
+    }
+    qDeleteAll(sideFiles);
+    return true;
+}
+
+QString BqVideoConvertItem::GetProgramNameEx_Info(void* info, unsigned programIndex)
+{
+    if (!info)
+        return QString();
+    const QString format = utf8(Info_GetFormatName(info));
+    Info_SetProgrIndex(info, programIndex);
+    QString name = utf8(Info_GetProgrName(info));
+    if (format == QLatin1String("Bluray")) {
+        const QString clip = utf8(metaText(info, "dvd_clip"));
+        const QStringList parts = clip.split(QLatin1Char(','));
+        bool okA = false;
+        bool okB = false;
+        const int a = parts.size() == 2 ? parts[0].trimmed().toInt(&okA) : 0;
+        const int b = parts.size() == 2 ? parts[1].trimmed().toInt(&okB) : 0;
+        if (okA && okB)
+            name += QStringLiteral("_title_%1_%2").arg(a + 1, 3, 10, QLatin1Char('0')).arg(b + 1, 3, 10, QLatin1Char('0'));
+    } else if (format == QLatin1String("DVD") || format == QLatin1String("ACD")) {
+        name += QStringLiteral("_title_%1").arg(programIndex + 1, 3, 10, QLatin1Char('0'));
+    }
+    return name;
+}
+
+void BqVideoConvertItem::updateCoverInfo(const void* coverValue)
+{
+    if (!coverValue)
+        return;
+    const unsigned char* data = MetaValue_GetData(coverValue);
+    const unsigned size = MetaValue_GetSize(coverValue);
+    if (!m_pCoverImage)
+        m_pCoverImage = new QImage();
+    if (data && size > 0 && m_pCoverImage->loadFromData(data, int(size))) {
+        m_coverData = QByteArray(reinterpret_cast<const char*>(data), int(size));
+        m_nCoverSize = int(size);
+        return;
+    }
+    // Not a picture Qt reads: let the library decode it as a media stream.
+    void* handle = Info_Create(0xFFFFFFFF);
+    void* image = Info_GetCoverImage(data, size, 0);
+    if (image && Info_OpenStream(handle, image))
+        setCoverInfo(handle);
+    Info_Release(handle);
+    Info_FreeCoverImage(image);
+}
+
+void BqVideoConvertItem::setCoverInfo(void* info)
+{
+    unsigned char* image = Info_GetVideoImage(info, Info_GetDuration(info) / 3, 1, 0, 0, 0);
+    if (image) {
+        if (!m_pCoverImage)
+            m_pCoverImage = new QImage();
+        const int size = int(Image_GetSize(image));
+        if (size > 0 && m_pCoverImage->loadFromData(image, size)) {
+            m_coverData = QByteArray(reinterpret_cast<const char*>(image), size);
+            m_nCoverSize = size;
+        }
+    }
+    Info_FreeVideoImage(info, image);
+}
+
+void BqVideoConvertItem::getAudioList(void* info, QStringList& list)
+{
+    if (!info)
+        return;
+    const int count = int(Info_GetAudioCount(info));
+    for (int i = 0; i < count; ++i) {
+        Info_SetAudioIndex(info, i);
+        QString text;
+        const QString lang = utf8(Info_GetAudioLanguage(info));
+        if (!lang.isEmpty())
+            text = languageOrCode(lang);
+        const QString title = utf8(Info_GetAudioTitle(info));
+        if (!title.isEmpty())
+            text += QStringLiteral("(%1)").arg(title);
+        else
+            text += QStringLiteral("(%1)").arg(utf8(Info_GetAudioCodecName(info)));
+        list.append(text);
+    }
+}
+
+void BqVideoConvertItem::getSubltList(void* info, QList<subltItemInfo*>& list, const QString& sourcePath)
+{
+    if (!info)
+        return;
+    list.append(new subltItemInfo{toStd(QCoreApplication::translate("BqVideoConvertItem", "No Subtitle")), ""});
+    const int count = int(Info_GetSubtlCount(info));
+    for (int i = 0; i < count; ++i) {
+        Info_SetSubtlIndex(info, i);
+        list.append(new subltItemInfo{toStd(subtitleStreamText(info)), ""});
+    }
+    list.append(new subltItemInfo{"Video Internal CC", ""});
+
+    const QString base = sideFileBase(sourcePath);
+    for (const SideSubtitleKind& kind : kSideSubtitles) {
+        const QString file = base + QLatin1String(kind.ext);
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QString text = QLatin1Char('(') + QFileInfo(file).completeBaseName() + QLatin1Char(')')
+            + QLatin1Char('[') + QLatin1String(kind.label) + QLatin1Char(']');
+        list.append(new subltItemInfo{toStd(text), toStd(file)});
+    }
+}
+
+void BqVideoConvertItem::getMediaTrackInfo(void* info)
+{
+    if (!info || (!Info_HasVideo(info) && !Info_HasAudio(info)))
+        return;
+
+    qDeleteAll(m_videoTracks);
+    m_videoTracks.clear();
+    const int videoCount = int(Info_GetVideoCount(info));
+    for (int i = 0; i < videoCount; ++i) {
+        Info_SetVideoIndex(info, i);
+        VideoTrackInfo* track = new VideoTrackInfo;
+        track->streamIndex = i;
+        track->title = toStd(utf8(Info_GetMediaValueE(info)));
+        track->codecName = toStd(utf8(Info_GetStreamValueD(info)));
+        track->streamValueE = Info_GetStreamValueE(info);
+        track->width = Info_GetVideoWidth(info);
+        track->height = Info_GetVideoHeight(info);
+        track->mediaValueM = Info_GetMediaValueM(info);
+        track->mediaValueF = Info_GetMediaValueF(info);
+        track->mediaValueJ = Info_GetMediaValueJ(info);
+        track->aspectX = Info_GetVideoAspectRatioX(info);
+        track->aspectY = Info_GetVideoAspectRatioY(info);
+        track->streamValueA = Info_GetStreamValueA(info);
+        track->streamValueB = Info_GetStreamValueB(info);
+        track->streamValueC = Info_GetStreamValueC(info);
+        const int extraSize = Info_GetMediaValueH(info);
+        const void* extra = Info_GetMediaValueO(info);
+        if (extraSize > 0 && extra)
+            track->extraData = copyBytes(extra, extraSize);
+        QString text = track->title.empty() ? utf8(track->codecName.c_str()) : utf8(track->title.c_str());
+        text += QLatin1Char(' ');
+        const QString lang = utf8(Info_GetMediaValueA(info));
+        if (!lang.isEmpty()) {
+            const QString name = languageOrCode(lang);
+            text += QStringLiteral("(%1)").arg(name);
+            track->languageName = toStd(name);
+        }
+        track->displayText = toStd(text);
+        m_videoTracks.append(track);
+    }
+
+    qDeleteAll(m_audioTracks);
+    m_audioTracks.clear();
+    const int audioCount = int(Info_GetAudioCount(info));
+    for (int i = 0; i < audioCount; ++i) {
+        Info_SetAudioIndex(info, i);
+        AudioTrackInfo* track = new AudioTrackInfo;
+        track->trackIndex = i;
+        const QString title = utf8(Info_GetAudioTitle(info));
+        const QString codec = utf8(Info_GetAudioCodecName(info));
+        track->title = toStd(title);
+        track->codecName = toStd(codec);
+        track->trackValueB = Info_GetTrackValueB(info);
+        track->trackValueD = Info_GetTrackValueD(info);
+        track->trackValueC = int32_t(Info_GetTrackValueC(info));
+        track->trackValueA = Info_GetTrackValueA(info);
+        track->mediaValueK = Info_GetMediaValueK(info);
+        track->mediaValueB = Info_GetMediaValueB(info);
+        const QString langName = BQLanguageTable::nameOfCode(utf8(Info_GetAudioLanguage(info)));
+        track->languageName = toStd(langName);
+        const int extraSize = Info_GetMediaValueG(info);
+        const void* extra = Info_GetMediaValueD(info);
+        if (extraSize > 0 && extra)
+            track->extraData = copyBytes(extra, extraSize);
+        QString text = (title.isEmpty() ? codec : title) + QLatin1Char(' ');
+        if (title.isEmpty() && !langName.isEmpty())
+            text = langName + QStringLiteral(" (%1)").arg(QString(codec).remove(QLatin1Char(' ')));
+        track->displayText = toStd(text);
+        m_audioTracks.append(track);
+    }
+
+    qDeleteAll(m_subtitleTracks);
+    m_subtitleTracks.clear();
+    const int subtitleCount = int(Info_GetSubtlCount(info));
+    for (int i = 0; i < subtitleCount; ++i) {
+        Info_SetSubtlIndex(info, i);
+        SubtitleTrackInfo* track = new SubtitleTrackInfo;
+        track->sourceKind = 0;
+        track->trackNumber = i;
+        track->displayText = toStd(subtitleStreamText(info));
+        track->title = toStd(utf8(Info_GetSubtlTitle(info)));
+        track->codecName = toStd(utf8(Info_GetSubtlCodecName(info)));
+        track->codecCode = Info_GetMediaValueC(info);
+        const QString lang = utf8(Info_GetSubtlLanguage(info));
+        if (!lang.isEmpty())
+            track->languageName = toStd(languageOrCode(lang));
+        track->value = Info_GetMediaValueL(info);
+        const int extraSize = Info_GetMediaValueI(info);
+        const void* extra = Info_GetMediaValueN(info);
+        if (extraSize > 0 && extra)
+            track->extraData = copyBytes(extra, extraSize);
+        m_subtitleTracks.append(track);
+    }
+}
+
+QList<SubtitleTrackInfo*> BqVideoConvertItem::getOutSubtitleInfo(const QString& sourcePath)
+{
+    QList<SubtitleTrackInfo*> tracks;
+    const QString base = sideFileBase(sourcePath);
+    for (const SideSubtitleKind& kind : kSideSubtitles) {
+        const QString file = base + QLatin1String(kind.ext);
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QString name = QFileInfo(file).completeBaseName();
+        const QString label = QLatin1String(kind.label);
+        SubtitleTrackInfo* track = new SubtitleTrackInfo;
+        track->sourceKind = 1;
+        track->trackNumber = 0;
+        track->displayText = toStd(name.isEmpty() ? label : name + QLatin1Char('(') + label + QLatin1Char(')'));
+        track->filePath = toStd(file);
+        tracks.append(track);
+    }
+    return tracks;
+}
+
+EVSubtitleTrack BqVideoConvertItem::fromSubtitleTrackInfo(const SubtitleTrackInfo& track)
+{
+    EVSubtitleTrack entry;
+    entry.bSelected = false;
+    entry.track = track;
+    return entry;
+}
+
+EVAudioTrack BqVideoConvertItem::fromAudioTrackInfo(const AudioTrackInfo& track)
+{
+    EVAudioTrack entry;
+    entry.bSelected = false;
+    entry.track = track;
+    return entry;
+}
+
+bool BqVideoConvertItem::setVideoConvertItem(const BqVideoConvertItem* other, int index)
+{
+    Q_UNUSED(index);
+    if (!other)
+        return false;
+    m_strFileName = other->m_strFileName;
+    m_strExtension = other->m_strExtension;
+    m_strFormatName = other->m_strFormatName;
+    m_strFilePath = other->m_strFilePath;
+    m_nProgramIndex = other->m_nProgramIndex;
+    m_bHasVideo = other->m_bHasVideo;
+    m_bHasAudio = other->m_bHasAudio;
+    m_nDuration = other->m_nDuration;
+    m_nVideoWidth = other->m_nVideoWidth;
+    m_nVideoHeight = other->m_nVideoHeight;
+    m_audioList = other->m_audioList;
+    m_bCopied = true;
+    m_splitInfo.nSplitMode = 0;
+    m_splitInfo.nLengthCount = 1;
+    m_splitInfo.bMinuteUnit = false;
+    m_splitInfo.nPartCount = 1;
+    m_splitInfo.nChapterCount = other->m_splitInfo.nChapterCount;
+    return true;
+}
+
+// ---- Segments ----
+
+void BqVideoConvertItem::SetDefaultSplitInfo()
+{
+    m_splitInfo = Split_Info();
+}
+
+void BqVideoConvertItem::setSplitInfo(Split_Info info)
+{
+    if (info.nSplitMode != 3 || m_splitInfo.nChapterCount > 0)
+        m_splitInfo.nSplitMode = info.nSplitMode;
+    m_splitInfo.bMinuteUnit = info.bMinuteUnit;
+    m_splitInfo.nLengthCount = info.nLengthCount;
+    m_splitInfo.nPartCount = info.nPartCount;
+    RefreshSplitSet();
+}
+
+void BqVideoConvertItem::clearSegments()
+{
+    qDeleteAll(m_splitList);
+    m_splitList.clear();
+}
+
+void BqVideoConvertItem::appendSegment(uint64_t start, uint64_t end)
+{
+    SplitSegment* segment = new SplitSegment;
+    segment->nStart = start;
+    segment->nEnd = end;
+    m_splitList.append(segment);
+}
+
+void BqVideoConvertItem::RefreshSplitSet()
+{
+    clearSegments();
+    switch (m_splitInfo.nSplitMode) {
+    case 1:
+        EverySplit();
+        break;
+    case 2:
+        IntoSplit();
+        break;
+    case 3:
+        ChaptersSplit();
+        break;
+    default:
+        break;
+    }
+}
+
+void BqVideoConvertItem::EverySplit()
+{
+    // A length of 0 would never advance: such an item converts as one output.
+    if (m_nDuration == 0 || m_splitInfo.nLengthCount < 1)
+        return;
+    const uint64_t step = uint64_t(m_splitInfo.nLengthCount) * (m_splitInfo.bMinuteUnit ? kMinuteUs : kHourUs);
+    for (uint64_t start = 0; start < m_nDuration; start += step) {
+        const uint64_t end = (step < m_nDuration - start) ? start + step : 0;
+        appendSegment(start, end);
+    }
+}
+
+void BqVideoConvertItem::IntoSplit()
+{
+    if (m_splitInfo.nPartCount < 2 || m_nDuration == 0)
+        return;
+    const uint64_t count = uint64_t(m_splitInfo.nPartCount);
+    const uint64_t length = m_nDuration / count;
+    qDebug("IntoSplit count:%d", m_splitInfo.nPartCount);
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t start = i * length;
+        const uint64_t end = (i + 1 == count) ? 0 : (i + 1) * length;
+        appendSegment(start, end);
+        qDebug("%llu----%llu---len---%lld", static_cast<unsigned long long>(start),
+               static_cast<unsigned long long>(end), static_cast<long long>(end - start));
+    }
+}
+
+void BqVideoConvertItem::ChaptersSplit()
+{
+    void* info = Info_Create(0xFFFFFFFF);
+    if (!info)
+        return;
+    Info_SetChapterMode(info, 0);
+    const QByteArray source = m_strFilePath.toUtf8();
+    bool opened = false;
+    if (m_bDisc)
+        opened = Info_OpenDVD(info, source.constData()) && Info_SetProgrIndex(info, unsigned(m_nProgramIndex));
+    else
+        opened = Info_Open(info, source.constData()) != 0;
+    if (opened) {
+        const unsigned count = Info_GetChapterCount(info);
+        for (unsigned i = 0; i < count; ++i) {
+            const uint64_t start = Info_GetChapterStartTime(info, i);
+            appendSegment(start, start + Info_GetChapterDuration(info, i));
+        }
+        Info_Close(info);
+    }
+    Info_Release(info);
+}
+
+// ---- Output naming ----
+
+QString BqVideoConvertItem::collapsed(QString path)
+{
+    return path.replace(QStringLiteral("//"), QStringLiteral("/"));
+}
+
+QString BqVideoConvertItem::stemOf(const QString& name)
+{
+    // A dot before a separator (a stream named "../x") is no extension.
+    const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > separator ? name.left(dot) : name;
+}
+
+QString BqVideoConvertItem::sanitizedStem(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            clean += QLatin1Char('_');
+        else
+            clean += c;
+    }
+    int lead = 0;
+    while (lead < clean.size() && clean.at(lead) == QLatin1Char('.'))
+        ++lead;
+    clean.remove(0, lead);
+
+    // Cap at whole characters so that no UTF-8 sequence is cut in two.
+    QString capped;
+    int bytes = 0;
+    for (int i = 0; i < clean.size(); ++i) {
+        const int width = (clean.at(i).isHighSurrogate() && i + 1 < clean.size()) ? 2 : 1;
+        const int charBytes = clean.mid(i, width).toUtf8().size();
+        if (bytes + charBytes > kMaxStemBytes)
+            break;
+        capped += clean.mid(i, width);
+        bytes += charBytes;
+        i += width - 1;
+    }
+    return capped.isEmpty() ? QStringLiteral("_") : capped;
+}
+
+QString BqVideoConvertItem::converterFolder()
+{
+    QString folder = QConverterOperate::getConverterPath();
+    // Without a trailing separator the stem would be glued onto the folder's
+    // name and the output would land beside the folder instead of inside it.
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString BqVideoConvertItem::getValidOutputName()
+{
+    m_strOutputName = m_strFileName;
+    return m_strOutputName;
+}
+
+QString BqVideoConvertItem::getConverOutputDir()
+{
+    if (m_strOutputName.isEmpty())
+        return QString();
+    const QString folder = converterFolder();
+    m_strOutputDir = folder;
+    if (m_splitInfo.nSplitMode == 0)
+        return m_strOutputDir;
+
+    const QString stem = sanitizedStem(stemOf(m_strOutputName));
+    QString candidate = folder + stem;
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = collapsed(folder + stem + QStringLiteral("(%1)").arg(n));
+    m_strOutputDir = candidate + QLatin1Char('/');
+    return m_strOutputDir;
+}
+
+QString BqVideoConvertItem::getConverPath()
+{
+    QString extension = getOutExtentName(getAttributeSetting());
+    extension = extension.isEmpty() ? extension : sanitizedStem(extension);
+    if (m_strOutputName.isEmpty())
+        m_strOutputName = m_strFileName;
+    const QString stem = sanitizedStem(stemOf(m_strOutputName));
+    // Without a folder the path would be relative to wherever the process
+    // runs: fall back to the output folder itself.
+    if (m_strOutputDir.isEmpty())
+        m_strOutputDir = converterFolder();
+
+    auto taken = [](const QString& path) { return QFile::exists(path) || m_sOutputFileList.contains(path); };
+    QString candidate;
+    if (m_splitInfo.nSplitMode == 0) {
+        candidate = collapsed(m_strOutputDir + stem + QStringLiteral(".%1").arg(extension));
+        for (int n = 1; taken(candidate); ++n)
+            candidate = collapsed(m_strOutputDir + stem + QStringLiteral("(%1).%2").arg(n).arg(extension));
+    } else {
+        candidate = collapsed(m_strOutputDir + stem + QStringLiteral("_%1.%2").arg(1).arg(extension));
+        for (int k = 2; taken(candidate); ++k)
+            candidate = collapsed(m_strOutputDir + stem + QStringLiteral("_%1.%2").arg(k).arg(extension));
+    }
+    m_sOutputFileList.append(candidate);
+    m_strOutputPath = candidate;
+    if (!m_strOutputDir.isEmpty() && !QDir(m_strOutputDir).exists())
+        QDir().mkpath(m_strOutputDir);
+    return candidate;
+}
+
+void BqVideoConvertItem::removeOutPutDir()
+{
+    QString folder = m_strOutputDir + QLatin1Char('\\');
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    folder = collapsed(folder);
+    QString converter = QConverterOperate::getConverterPath();
+    converter.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    converter = collapsed(converter);
+    if (folder == converter || folder.isEmpty())
+        return;
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        QDir().rmdir(folder);
+}
+
+void BqVideoConvertItem::clearOutputFileList()
+{
+    m_sOutputFileList.clear();
+}
+
+QString BqVideoConvertItem::getOutFormat(AttributeSetting* setting) const
+{
+    if (setting->bLossless && setting->fileFormat == QLatin1String("Original"))
+        return m_strFormatName;
+    return setting->fileFormat;
+}
+
+QString BqVideoConvertItem::getOutExtentName(AttributeSetting* setting) const
+{
+    if (setting->bLossless && setting->fileFormat == QLatin1String("Original"))
+        return m_strExtension;
+    return setting->fileExtend;
+}
+
+int BqVideoConvertItem::getVideoWidth() const
+{
+    return getVideoWidth(*getAttributeSetting());
+}
+
+int BqVideoConvertItem::getVideoHeight() const
+{
+    return getVideoHeight(*getAttributeSetting());
+}
+
+int BqVideoConvertItem::getVideoWidth(AttributeSetting setting) const
+{
+    if (setting.bOnlyAudio)
+        return 0;
+    return setting.VWidth ? int(setting.VWidth) : m_nVideoWidth;
+}
+
+int BqVideoConvertItem::getVideoHeight(AttributeSetting setting) const
+{
+    if (setting.bOnlyAudio)
+        return 0;
+    return setting.VHeight ? int(setting.VHeight) : m_nVideoHeight;
+}
+
+void BqVideoConvertItem::setEditConfigBLossless(AttributeSetting* setting)
+{
+    m_editConfig.m_bLossless = setting->bLossless ? 1 : 0;
+}
+
+void BqVideoConvertItem::setEditConfigFormat(AttributeSetting* setting)
+{
+    m_editConfig.m_fileFormat = getOutFormat(setting).toLower();
+}
+
+void BqVideoConvertItem::resetTrackData()
+{
+    VEProgramValueInfo& program = m_editConfig.programInfo;
+    if (m_editConfig.m_bLossless) {
+        program.subtlType = program.subtitleCount > 0 ? 0 : -1;
+        program.audioType = 0;
+        program.subtlIndex = 0;
+        for (EVAudioTrack& track : m_editConfig.audioTracks)
+            track.bSelected = true;
+        for (EVSubtitleTrack& track : m_editConfig.subtitleTracks)
+            track.bSelected = true;
+    } else {
+        program.subtlType = -1;
+        program.audioType = 0;
+        program.audioIndex = 0;
+        program.subtlIndex = 0;
+        for (int i = 0; i < m_editConfig.audioTracks.size(); ++i)
+            m_editConfig.audioTracks[i].bSelected = (i == 0);
+        for (EVSubtitleTrack& track : m_editConfig.subtitleTracks)
+            track.bSelected = false;
+    }
+}
+
+// ---- Encode parameters and the history record ----
+
+void BqVideoConvertItem::getEncodeParam(CAVEncodeParam* param)
+{
+    if (!param)
+        return;
+    const AttributeSetting* s = getAttributeSetting();
+    param->clearNumbers();
+    param->strOption = "";
+    param->bLossless = s->bLossless ? 1 : 0;
+    const QString format = getOutFormat(const_cast<AttributeSetting*>(s));
+    qDebug("------format:%s", qPrintable(format));
+    param->setFormat(format.toLower().toUtf8().constData());
+
+    param->nVideoCodecId = s->bOnlyAudio ? 0xFFFFFFFFu : s->VCodecsId;
+    param->nAudioCodecId = s->ACodecsId;
+    const QString upper = format.toUpper();
+    param->bSpecialFormat = (upper == QLatin1String("AVI") || upper == QLatin1String("MPEG1VIDEO")) ? 1 : 0;
+    param->nHeight = uint32_t(getVideoHeight(*s));
+    param->nWidth = uint32_t(getVideoWidth(*s));
+    param->nVideoBitRate = s->VBitRate;
+    param->nFrameRate100 = 0;
+    param->nFrameRate = s->VFrameRate_fps;
+    param->nFrameRateScale = s->VFrameRate_scale;
+    param->nVideoQuality = s->nQuality;
+    param->nChannels = s->AChannel;
+    param->nSampleRate = s->ASampleRate;
+    if (s->AEncoder == QLatin1String("OGG") && s->ASampleRate < 32000 && s->ABitRate >= 161)
+        param->nAudioBitRate = 160;
+    else
+        param->nAudioBitRate = s->ABitRate;
+    param->nAudioQuality = s->nQuality;
+    param->bDisc = m_bDisc ? 1 : 0;
+    param->nProgramIndex = 0;
+
+    // A split item converts each segment with that segment's own range.
+    uint64_t start = m_nTrimStart;
+    uint64_t end = m_nTrimEnd;
+    if (m_nCurSplitIndex >= 0 && m_nCurSplitIndex < m_splitList.size()) {
+        start = m_splitList[m_nCurSplitIndex]->nStart;
+        end = m_splitList[m_nCurSplitIndex]->nEnd;
+    }
+    param->nStartTime = start;
+    param->nEndTime = end;
+    // An end at or before the start would wrap: convert to the end instead.
+    param->nDuration = end > start ? end - start : 0;
+    param->editConfig = m_editConfig;
+}
+
+uint64_t BqVideoConvertItem::getConvertedDuration() const
+{
+    const uint64_t end = m_nTrimEnd ? m_nTrimEnd : m_nDuration;
+    uint64_t length = end > m_nTrimStart ? end - m_nTrimStart : 0;
+    if (length == 0)
+        length = m_nDuration;
+    const int rate = m_editConfig.audio.rate;
+    if (rate <= 0)
+        return length;
+    return length * 100 / uint64_t(rate);
+}
+
+QString BqVideoConvertItem::getConvertedTime() const
+{
+    return converterTimer(getConvertedDuration());
+}
+
+QString BqVideoConvertItem::converterTimer(unsigned long long time)
+{
+    const unsigned long long s = time / 1000000ULL;
+    if (s >= 24ULL * 3600ULL)
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void BqVideoConvertItem::getConvertedInfo(convertedInfo& info)
+{
+    m_strOutputPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    AttributeSetting* s = getAttributeSetting();
+    info.strConvertedPath = m_strOutputPath;
+    info.strImgPath = m_strThumbPath;
+    info.strResolution = QStringLiteral("%1*%2").arg(getVideoWidth()).arg(getVideoHeight());
+    info.strSize = QIAnyUtil::size2String(quint64(QFileInfo(m_strOutputPath).size()));
+    info.strExtend = getOutExtentName(s);
+    info.strArtist = QString::fromUtf8(m_strArtist.c_str());
+    info.strTime = getConvertedTime();
+    info.strFormat = getOutFormat(s);
+}

@@ -1,0 +1,144 @@
+#ifndef BQVIDEOCONVERTITEM_H
+#define BQVIDEOCONVERTITEM_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+
+#include "common/AttributeSetting.h"
+#include "common/convertedInfo.h"
+#include "core/AudioTrackInfo.h"
+#include "core/EVAudioTrack.h"
+#include "core/EVSubtitleTrack.h"
+#include "core/QConvertState.h"
+#include "core/SplitSegment.h"
+#include "core/Split_Info.h"
+#include "core/SubtitleTrackInfo.h"
+#include "core/VEEditConfig.h"
+#include "core/VideoTrackInfo.h"
+#include "core/subltItemInfo.h"
+
+class CAVEncodeParam;
+
+// One entry of the conversion list: a media file, or one title of a disc.
+// The list rows, the drivers and the editor read the members directly.
+class BqVideoConvertItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BqVideoConvertItem(QObject* parent = nullptr);
+    ~BqVideoConvertItem() override;
+
+    // Probing (opens its own information handle, or uses the caller's).
+    bool setVideoPath(QString* path, int programIndex, bool disc);
+    bool setVideoPathAndInfo(QString* path, void* info, int programIndex, bool disc);
+    static QString GetProgramNameEx_Info(void* info, unsigned programIndex);
+    void updateCoverInfo(const void* coverValue);
+    void setCoverInfo(void* info);
+    void getAudioList(void* info, QStringList& list);
+    void getSubltList(void* info, QList<subltItemInfo*>& list, const QString& sourcePath);
+    void getMediaTrackInfo(void* info);
+    static QList<SubtitleTrackInfo*> getOutSubtitleInfo(const QString& sourcePath);
+    static EVSubtitleTrack fromSubtitleTrackInfo(const SubtitleTrackInfo& track);
+    static EVAudioTrack fromAudioTrackInfo(const AudioTrackInfo& track);
+    bool setVideoConvertItem(const BqVideoConvertItem* other, int index);
+    void setDefaultEditConfig();
+
+    // Segments.
+    void SetDefaultSplitInfo();
+    void RefreshSplitSet();
+    void EverySplit();
+    void IntoSplit();
+    void ChaptersSplit();
+    int splitCount() const { return m_splitList.size(); }
+
+    void setIndex(int index) { m_nIndex = index; }
+    int Index() const { return m_nIndex; }
+    void setConvertState(QConvertState state) { m_convertState = state; }
+    QConvertState getConvertState() const { return m_convertState; }
+
+    // Output naming.
+    QString getFilePath() const { return m_strFilePath; }
+    QString getOutputPath() const { return m_strOutputPath; }
+    QString getValidOutputName();
+    QString getConverOutputDir();
+    QString getConverPath();
+    void removeOutPutDir();
+    static void clearOutputFileList();
+    // Text from outside the user's typing made safe as a file-name part:
+    // no separators or control characters, no leading dots, at most 200 bytes.
+    static QString sanitizedStem(const QString& text);
+
+    QString getOutFormat(AttributeSetting* setting) const;
+    QString getOutExtentName(AttributeSetting* setting) const;
+    int getVideoWidth() const;
+    int getVideoHeight() const;
+    int getVideoWidth(AttributeSetting setting) const;
+    int getVideoHeight(AttributeSetting setting) const;
+    void setEditConfigBLossless(AttributeSetting* setting);
+    void setEditConfigFormat(AttributeSetting* setting);
+
+    void getEncodeParam(CAVEncodeParam* param);
+    uint64_t getConvertedDuration() const;
+    QString getConvertedTime() const;
+    static QString converterTimer(unsigned long long time);
+    void getConvertedInfo(convertedInfo& info);
+
+public slots:
+    void setSplitInfo(Split_Info info);
+    void resetTrackData();
+
+public:
+    int m_nCurSplitIndex = 0;
+    QString m_strFormatName;   // container of the source
+    QString m_strExtension;    // extension shown for the source and kept by "Original"
+    QString m_strFilePath = QStringLiteral("");
+    QString m_strFileName = QStringLiteral("");
+    QString m_strOutputName = QStringLiteral("");
+    QString m_strThumbPath = QStringLiteral("");
+    QString m_strOutputDir = QStringLiteral("");
+    QString m_strOutputPath = QStringLiteral("");
+    int m_nVideoWidth = 0;
+    int m_nVideoHeight = 0;
+    bool m_bHasVideo = true;
+    bool m_bHasAudio = true;
+    QImage* m_pCoverImage = nullptr;
+    QByteArray m_coverData;
+    int m_nCoverSize = 0;
+    bool m_bDisc = false;
+    int m_nProgramIndex = 0;
+    uint64_t m_nTrimStart = 0;
+    uint64_t m_nTrimEnd = 0;
+    uint64_t m_nDuration = 0;
+    bool m_bCopied = false;
+    QList<subltItemInfo*> m_subltList;
+    QStringList m_audioList;
+    QList<SplitSegment*> m_splitList;
+    std::string m_strArtist; // artist of the history record
+    Split_Info m_splitInfo;
+    QList<SubtitleTrackInfo*> m_subtitleTracks;
+    QList<AudioTrackInfo*> m_audioTracks;
+    QList<VideoTrackInfo*> m_videoTracks;
+    VEEditConfig m_editConfig;
+    int m_nIndex = -1;
+    QConvertState m_convertState = QConvertState_Idle;
+
+    // Every output path handed out since start-up.
+    static QStringList m_sOutputFileList;
+
+private:
+    static QString collapsed(QString path);
+    static QString converterFolder();
+    static QString stemOf(const QString& name);
+    void appendSegment(uint64_t start, uint64_t end);
+    void clearSegments();
+    void clearTracks();
+};
+
+#endif

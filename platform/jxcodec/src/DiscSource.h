@@ -1,0 +1,112 @@
+// DVD-Video and Blu-ray sources: which paths are discs, their titles with
+// durations, chapters and stream languages, and a title's content as a byte
+// stream that FFmpeg demuxes (MPEG-PS for DVD cells, MPEG-TS for Blu-ray
+// playlists). FFmpeg here reads no disc structure itself: libdvdread and
+// libbluray do.
+//
+// Reused by the information, converter, merger and player modules through
+// readDiscInfo() and DiscTitleStream::open().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct AVFormatContext;
+struct AVIOContext;
+
+namespace jx {
+
+class Interrupt;
+
+enum class DiscKind { None = 0, Dvd = 1, Bluray = 2 };
+
+struct DiscChapter {
+    uint64_t startUs = 0;
+    uint64_t durationUs = 0;
+    std::string title;
+};
+
+// A stream the disc's own tables describe. id is the stream id FFmpeg's
+// demuxer gives it (DVD: 0x80+n AC-3, 0x88+n DTS, 0xa0+n LPCM, 0xc0+n MPEG
+// audio, 0x20+n subpictures; Blu-ray: the PID).
+struct DiscStream {
+    char kind = 'a';  // 'v', 'a' or 's'
+    int id = 0;
+    std::string language;  // ISO 639-2 as on the disc ("eng"), or ""
+};
+
+struct DiscTitle {
+    int number = 0;          // 1-based, as the disc counts its titles
+    std::string name;        // "title_001"
+    std::string clip;        // Blu-ray: "00001.mpls"; DVD: ""
+    uint64_t durationUs = 0;
+    std::vector<DiscChapter> chapters;
+    std::vector<DiscStream> streams;
+};
+
+struct DiscInfo {
+    DiscKind kind = DiscKind::None;
+    std::string formatName;  // "DVD" or "Bluray"
+    std::string volumeName;
+    std::vector<DiscTitle> titles;
+};
+
+// A DVD-Video folder (holding VIDEO_TS, or VIDEO_TS itself), a DVD image,
+// a Blu-ray folder (holding BDMV, or BDMV itself) or a Blu-ray image.
+// Cheap: reads only the tables. Anything else is DiscKind::None.
+DiscKind probeDisc(const std::string& path);
+
+// Every real title, in disc order. False when the path is no readable disc.
+bool readDiscInfo(const std::string& path, DiscInfo& info);
+
+// One title's content. Not thread-safe: one reader at a time, but cancel()
+// through the Interrupt may come from any thread.
+class DiscTitleStream {
+public:
+    virtual ~DiscTitleStream();
+
+    // titleIndex is 0-based. Null when the disc or the title cannot be
+    // read, or the title is scrambled (no CSS here).
+    static std::unique_ptr<DiscTitleStream> open(const std::string& path, int titleIndex,
+                                                 Interrupt* interrupt = nullptr);
+
+    const DiscTitle& title() const { return title_; }
+    DiscKind kind() const { return kind_; }
+    // The demuxer for the content: "mpeg" (DVD) or "mpegts" (Blu-ray).
+    const char* demuxerName() const;
+
+    // Opens and probes a demuxer over the content, with the disc's stream
+    // languages set on the streams it finds. The context must be released
+    // with closeFormat() before this object goes.
+    AVFormatContext* openFormat();
+    static void closeFormat(AVFormatContext** ctx);
+
+    // Raw access (tests, and callers that demux themselves).
+    virtual int read(uint8_t* buf, int size) = 0;  // bytes, 0 at the end, <0 on error
+    virtual int64_t seek(int64_t pos) = 0;         // absolute; new position or <0
+    virtual int64_t size() const = 0;
+
+protected:
+    DiscTitleStream() = default;
+    bool cancelled() const;
+
+    DiscTitle title_;
+    DiscKind kind_ = DiscKind::None;
+    Interrupt* interrupt_ = nullptr;
+
+private:
+    static int readPacket(void* opaque, uint8_t* buf, int size);
+    static int64_t seekPacket(void* opaque, int64_t offset, int whence);
+};
+
+// Internal: the two halves.
+bool readDvdInfo(const std::string& path, DiscInfo& info);
+bool readBlurayInfo(const std::string& path, DiscInfo& info);
+std::unique_ptr<DiscTitleStream> openDvdTitle(const std::string& path, int titleIndex);
+std::unique_ptr<DiscTitleStream> openBlurayTitle(const std::string& path, int titleIndex);
+bool looksLikeDvd(const std::string& path);
+bool looksLikeBluray(const std::string& path);
+
+}  // namespace jx

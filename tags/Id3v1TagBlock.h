@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tags/TagBlock.h"
+
+#include <cstdint>
+
+class TagItemList;
+class TagStream;
+
+// The fixed 128-byte ID3v1/ID3v1.1 trailer at the end of a file.
+class Id3v1TagBlock : public TagBlock {
+public:
+    Id3v1TagBlock(TagStream* stream, int* error);
+    ~Id3v1TagBlock() override;
+    Id3v1TagBlock(const Id3v1TagBlock&) = delete;
+    Id3v1TagBlock& operator=(const Id3v1TagBlock&) = delete;
+
+    int parse(TagStream* stream);
+    int reload() override;
+    int write() override;
+    TagItemList* items() override { return list; }
+    void close();
+
+private:
+    TagStream* stream = nullptr;
+    TagItemList* list = nullptr;
+};

@@ -1,0 +1,508 @@
+#include "tags/Id3v2TagBlock.h"
+
+#include "tags/TagBufferedReader.h"
+#include "tags/TagItemList.h"
+#include "tags/TagStream.h"
+#include "tags/VorbisComment.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+constexpr uint32_t kMaxValue = 8388608;
+
+struct FrameName {
+    int field;
+    const char* v23;
+    const char* v22;
+};
+
+const FrameName kFrames[] = {
+    {TagField::Title, "TIT2", "TT2"},     {TagField::Artist, "TPE1", "TP1"},
+    {TagField::Album, "TALB", "TAL"},     {TagField::Genre, "TCON", "TCO"},
+    {TagField::Year, "TYER", "TYE"},      {TagField::Year, "TDRC", nullptr},
+    {TagField::Track, "TRCK", "TRK"},     {TagField::Comment, "COMM", "COM"},
+    {TagField::Copyright, "TCOP", "TCR"}, {TagField::Lyrics, "USLT", "ULT"},
+    {TagField::Cover, "APIC", "PIC"},     {TagField::Cover, "GEOB", "GEO"},
+    {TagField::AlbumArtist, "TPE2", "TP2"}, {TagField::Composer, "TCOM", "TCM"},
+    {TagField::Disc, "TPOS", "TPA"}};
+
+const char* const kWriteIds[14] = {"TIT2", "TPE1", "TALB", "TCON", "TYER", "TRCK", "COMM",
+                                   "TCOP", "USLT", "APIC", "TPE2", "TCOM", nullptr, "TPOS"};
+
+// Version 2.2 frames that have a 2.3 twin with the same content layout.
+const char* const kV22Names[][2] = {
+    {"BUF", "RBUF"}, {"CNT", "PCNT"}, {"CRA", "AENC"}, {"ETC", "ETCO"}, {"EQU", "EQUA"}, {"IPL", "IPLS"},
+    {"MCI", "MCDI"}, {"MLL", "MLLT"}, {"POP", "POPM"}, {"REV", "RVRB"}, {"RVA", "RVAD"}, {"SLT", "SYLT"},
+    {"STC", "SYTC"}, {"TBP", "TBPM"}, {"TDA", "TDAT"}, {"TDY", "TDLY"}, {"TEN", "TENC"}, {"TFT", "TFLT"},
+    {"TIM", "TIME"}, {"TKE", "TKEY"}, {"TLA", "TLAN"}, {"TLE", "TLEN"}, {"TMT", "TMED"}, {"TOA", "TOPE"},
+    {"TOF", "TOFN"}, {"TOL", "TOLY"}, {"TOR", "TORY"}, {"TOT", "TOAL"}, {"TP3", "TPE3"}, {"TP4", "TPE4"},
+    {"TPB", "TPUB"}, {"TRC", "TSRC"}, {"TRD", "TRDA"}, {"TSI", "TSIZ"}, {"TSS", "TSSE"}, {"TT1", "TIT1"},
+    {"TT3", "TIT3"}, {"TXT", "TEXT"}, {"TXX", "TXXX"}, {"UFI", "UFID"}, {"WAF", "WOAF"}, {"WAR", "WOAR"},
+    {"WAS", "WOAS"}, {"WCM", "WCOM"}, {"WCP", "WCOP"}, {"WPB", "WPUB"}, {"WXX", "WXXX"}, {"TCP", "TCMP"},
+    {"TST", "TSOT"}, {"TSP", "TSOP"}, {"TSA", "TSOA"}, {"TS2", "TSO2"}, {"TSC", "TSOC"}};
+
+uint32_t synchsafe(const unsigned char* p)
+{
+    return uint32_t(p[0] & 0x7F) << 21 | uint32_t(p[1] & 0x7F) << 14 | uint32_t(p[2] & 0x7F) << 7 | (p[3] & 0x7F);
+}
+
+uint32_t be32(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+void putBe32(std::string& out, uint32_t v)
+{
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
+}
+
+std::string undoUnsync(const std::string& in)
+{
+    std::string out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        out += in[i];
+        if ((unsigned char)in[i] == 0xFF && i + 1 < in.size() && in[i + 1] == 0)
+            ++i;
+    }
+    return out;
+}
+
+// Offset just past the terminator of the string that starts at pos.
+size_t skipString(const std::string& d, size_t pos, int encoding)
+{
+    const size_t unit = (encoding == 1 || encoding == 2) ? 2 : 1;
+    while (pos + unit <= d.size()) {
+        const bool zero = unit == 1 ? d[pos] == 0 : (d[pos] == 0 && d[pos + 1] == 0);
+        pos += unit;
+        if (zero)
+            return pos;
+    }
+    return d.size();
+}
+
+std::string utf16Frame(const wchar_t* text)
+{
+    std::string out("\xFF\xFE", 2);
+    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
+    if (converted) {
+        out.append(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
+        delete[] converted;
+    }
+    return out;
+}
+
+// Text frames of 2.4 may be UTF-8 or BOM-less UTF-16BE, which 2.3 lacks.
+std::string textFrameFor23(const std::string& body)
+{
+    if (body.empty() || (body[0] != 2 && body[0] != 3))
+        return body;
+    const int enc = body[0];
+    std::string out(1, '\x01');
+    size_t pos = 1;
+    bool first = true;
+    while (pos < body.size()) {
+        const size_t end = skipString(body, pos, enc);
+        std::string piece = body.substr(pos, end - pos);
+        piece.append(4, '\0');
+        wchar_t* wide = TagItemList::decodeText(piece.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
+        if (!first)
+            out.append(2, '\0');
+        first = false;
+        out += utf16Frame(wide ? wide : L"");
+        delete[] wide;
+        pos = end;
+    }
+    return out;
+}
+
+} // namespace
+
+Id3v2TagBlock::Id3v2TagBlock(TagStream* stream_, int* error)
+{
+    const int r = parse(stream_);
+    if (error)
+        *error = r;
+}
+
+Id3v2TagBlock::~Id3v2TagBlock()
+{
+    close();
+}
+
+void Id3v2TagBlock::close()
+{
+    delete list;
+    list = nullptr;
+    stream = nullptr;
+    tagLength = 0;
+    kept.clear();
+}
+
+int Id3v2TagBlock::reload()
+{
+    TagStream* s = stream;
+    return parse(s);
+}
+
+int Id3v2TagBlock::parse(TagStream* stream_)
+{
+    if (!stream_)
+        return -1;
+    delete list;
+    stream = stream_;
+    list = new TagItemList(20);
+    tagLength = 0;
+    unreadable = false;
+    kept.clear();
+
+    TagBufferedReader reader(stream);
+    unsigned char header[10];
+    if (!tagReadAt(&reader, 0, header, 10) || std::memcmp(header, "ID3", 3) != 0 || header[3] >= 5)
+        return 0;
+    const int version = header[3] < 3 ? 2 : header[3];
+    const int flags = header[5];
+    const uint32_t size = synchsafe(header + 6);
+    const int64_t fileSize = stream->size();
+    if (fileSize < 10)
+        return 0;
+    int64_t length = int64_t(size) + 10 + ((version == 4 && (flags & 0x10)) ? 10 : 0);
+    // A tag that claims more than the file holds still ends with the file.
+    if (length > fileSize)
+        length = fileSize;
+    tagLength = uint32_t(length);
+
+    const int64_t bodyLength = std::min<int64_t>(size, fileSize - 10);
+    std::string body(size_t(bodyLength), '\0');
+    if (bodyLength > 0 && !tagReadExact(&reader, &body[0], bodyLength)) {
+        unreadable = true;
+        return -1;
+    }
+    if (version == 2 && (flags & 0x40)) {
+        // A compressed 2.2 tag has no defined scheme: leave it alone.
+        unreadable = true;
+        return 0;
+    }
+    const bool tagUnsync = (flags & 0x80) != 0;
+    if (tagUnsync && version < 4)
+        body = undoUnsync(body);
+
+    size_t pos = 0;
+    if (version >= 3 && (flags & 0x40)) {
+        if (body.size() < 4)
+            return 0;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data());
+        const uint64_t ext = version == 3 ? uint64_t(be32(p)) + 4 : synchsafe(p);
+        if (ext > body.size())
+            return 0;
+        pos = size_t(ext);
+    }
+
+    const size_t headerLength = version == 2 ? 6 : 10;
+    while (pos + headerLength <= body.size()) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data()) + pos;
+        if (p[0] == 0)
+            break;
+        char id[5] = {};
+        uint64_t frameSize;
+        int frameFlags = 0;
+        if (version == 2) {
+            std::memcpy(id, p, 3);
+            frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
+        } else {
+            std::memcpy(id, p, 4);
+            frameSize = version == 4 ? synchsafe(p + 4) : be32(p + 4);
+            frameFlags = p[8] << 8 | p[9];
+        }
+        if (frameSize > body.size() - pos - headerLength)
+            break;
+        if (frameSize > 0)
+            handleFrame(version, id, frameFlags, body.substr(pos + headerLength, size_t(frameSize)), tagUnsync);
+        pos += headerLength + size_t(frameSize);
+    }
+    return 0;
+}
+
+void Id3v2TagBlock::handleFrame(int version, const char* id, int flags, std::string data, bool tagUnsync)
+{
+    int field = -1;
+    for (const FrameName& f : kFrames) {
+        const char* name = version == 2 ? f.v22 : f.v23;
+        if (name && std::strcmp(name, id) == 0) {
+            field = f.field;
+            break;
+        }
+    }
+    bool plain = true;
+    std::string content = data;
+    if (version == 3) {
+        if (flags & 0xC0)
+            plain = false;
+        else if (flags & 0x20)
+            content = content.size() > 1 ? content.substr(1) : std::string();
+    } else if (version == 4) {
+        if (flags & 0x0C) {
+            plain = false;
+        } else {
+            if (tagUnsync || (flags & 0x02))
+                content = undoUnsync(content);
+            size_t skip = ((flags & 0x40) ? 1 : 0) + ((flags & 0x01) ? 4 : 0);
+            content = content.size() > skip ? content.substr(skip) : std::string();
+        }
+    }
+    if (field >= 0 && plain && decodeFrame(field, id, content))
+        return;
+    keepFrame(version, id, flags, std::move(data), tagUnsync);
+}
+
+bool Id3v2TagBlock::decodeFrame(int field, const char* id, const std::string& d)
+{
+    if (d.size() < 2 || d.size() - 1 > kMaxValue)
+        return false;
+    const int enc = (unsigned char)d[0];
+    size_t pos = 1;
+    if (field == TagField::Cover) {
+        if (std::strcmp(id, "APIC") == 0) {
+            pos = skipString(d, pos, 0);
+            pos += 1;
+            if (pos > d.size())
+                return false;
+            pos = skipString(d, pos, enc);
+        } else if (std::strcmp(id, "PIC") == 0) {
+            pos += 4;
+            if (pos > d.size())
+                return false;
+            pos = skipString(d, pos, enc);
+        } else {
+            if (d.size() < 7)
+                return false;
+            for (int i = 0; i < 6; ++i) {
+                const char c = d[1 + i];
+                if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != "image/"[i])
+                    return false;
+            }
+            pos = skipString(d, pos, 0);
+            pos = skipString(d, pos, enc);
+            pos = skipString(d, pos, enc);
+        }
+        if (pos >= d.size())
+            return false;
+        return list->addBinary(TagKind::Id3v2, TagField::Cover, int(d.size() - pos), d.data() + pos) == 0;
+    }
+    if (field == TagField::Comment || field == TagField::Lyrics) {
+        if (d.size() < 4)
+            return false;
+        pos = skipString(d, 4, enc);
+    }
+    if (pos >= d.size())
+        return false;
+    std::string value = d.substr(pos);
+    value.append(4, '\0');
+    int encoding = TagTextEncoding::Auto;
+    size_t skip = 0;
+    const unsigned char* v = reinterpret_cast<const unsigned char*>(value.data());
+    if (enc == 0) {
+        encoding = TagTextEncoding::EightBit;
+    } else if (enc == 1) {
+        if (v[0] == 0xFE && v[1] == 0xFF)
+            encoding = TagTextEncoding::Utf16Be, skip = 2;
+        else if (v[0] == 0xFF && v[1] == 0xFE)
+            encoding = TagTextEncoding::Utf16Le, skip = 2;
+    } else if (enc == 2) {
+        encoding = TagTextEncoding::Utf16Be;
+    } else if (enc == 3) {
+        encoding = TagTextEncoding::Utf8;
+    }
+    if (v[0] == 0xEF && v[1] == 0xBB && v[2] == 0xBF)
+        encoding = TagTextEncoding::Utf8, skip = 3;
+    else if (v[0] == 0xFE && v[1] == 0xFF)
+        encoding = TagTextEncoding::Utf16Be, skip = 2;
+    else if (v[0] == 0xFF && v[1] == 0xFE)
+        encoding = TagTextEncoding::Utf16Le, skip = 2;
+    return list->addText(TagKind::Id3v2, field, encoding, value.data() + skip) == 0;
+}
+
+void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::string data, bool tagUnsync)
+{
+    std::string out;
+    if (version == 2) {
+        const char* name = nullptr;
+        for (const auto& pair : kV22Names) {
+            if (std::strcmp(pair[0], id) == 0)
+                name = pair[1];
+        }
+        for (const FrameName& f : kFrames) {
+            if (f.v22 && std::strcmp(f.v22, id) == 0)
+                name = f.v23;
+        }
+        if (!name)
+            return;
+        if (std::strcmp(name, "GEOB") != 0 && name[0] != 'T' && name[0] != 'W' && std::strcmp(name, "COMM") != 0
+            && std::strcmp(name, "USLT") != 0 && std::strcmp(name, "POPM") != 0 && std::strcmp(name, "PCNT") != 0
+            && std::strcmp(name, "UFID") != 0 && std::strcmp(name, "IPLS") != 0 && std::strcmp(name, "TXXX") != 0) {
+            // Binary 2.2 layouts are not always those of 2.3; copy only the known-equal ones.
+            bool same = false;
+            for (const char* n : {"RBUF", "AENC", "ETCO", "EQUA", "MCDI", "MLLT", "RVRB", "RVAD", "SYLT", "SYTC"})
+                same = same || std::strcmp(n, name) == 0;
+            if (!same)
+                return;
+        }
+        out.append(name, 4);
+        putBe32(out, uint32_t(data.size()));
+        out.append(2, '\0');
+        out += data;
+    } else if (version == 3) {
+        out.append(id, 4);
+        putBe32(out, uint32_t(data.size()));
+        out += char(flags >> 8);
+        out += char(flags);
+        out += data;
+    } else {
+        int status = 0;
+        if (flags & 0x4000)
+            status |= 0x80;
+        if (flags & 0x2000)
+            status |= 0x40;
+        if (flags & 0x1000)
+            status |= 0x20;
+        if (tagUnsync || (flags & 0x02))
+            data = undoUnsync(data);
+        size_t pos = 0;
+        std::string group, method, dataLength;
+        if (flags & 0x40) {
+            if (pos + 1 > data.size())
+                return;
+            group = data.substr(pos, 1);
+            pos += 1;
+        }
+        if (flags & 0x04) {
+            if (pos + 1 > data.size())
+                return;
+            method = data.substr(pos, 1);
+            pos += 1;
+        }
+        if (flags & 0x01) {
+            if (pos + 4 > data.size())
+                return;
+            const uint32_t n = synchsafe(reinterpret_cast<const unsigned char*>(data.data()) + pos);
+            putBe32(dataLength, n);
+            pos += 4;
+        }
+        std::string payload = data.substr(pos);
+        int format = 0;
+        std::string extras;
+        if (flags & 0x08) {
+            // 2.3 needs the decompressed size, which 2.4 gives only with a length indicator.
+            if (dataLength.empty())
+                return;
+            format |= 0x80;
+            extras += dataLength;
+        }
+        if (flags & 0x04) {
+            format |= 0x40;
+            extras += method;
+        }
+        if (flags & 0x40) {
+            format |= 0x20;
+            extras += group;
+        }
+        if (!(flags & 0x0C) && id[0] == 'T')
+            payload = textFrameFor23(payload);
+        out.append(id, 4);
+        putBe32(out, uint32_t(extras.size() + payload.size()));
+        out += char(status);
+        out += char(format);
+        out += extras;
+        out += payload;
+    }
+    kept.push_back(std::move(out));
+}
+
+int Id3v2TagBlock::write()
+{
+    if (!stream || !list || unreadable)
+        return -1;
+    bool seen[14] = {};
+    for (int i = 0; i < list->count();) {
+        const TagItem item = list->getItem(i);
+        bool keep = item.fieldId >= 0 && item.fieldId <= 13 && item.fieldId != TagField::Grouping && item.size > 0
+            && !seen[item.fieldId];
+        if (keep && item.fieldId == TagField::Cover)
+            keep = item.valueType == TagValueType::Binary
+                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
+        else if (keep)
+            keep = item.valueType == TagValueType::Text;
+        if (!keep) {
+            list->removeItem(i);
+            continue;
+        }
+        seen[item.fieldId] = true;
+        ++i;
+    }
+    if (list->count() == 0 && kept.empty()) {
+        if (tagLength == 0)
+            return 1;
+        if (replaceStreamRegion(stream, 0, tagLength, nullptr, 0) < 0)
+            return -1;
+        tagLength = 0;
+        return 0;
+    }
+
+    std::string tag("ID3\x03\x00\x00\x00\x00\x00\x00", 10);
+    std::vector<std::string> written;
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem item = list->getItem(i);
+        const char* id = kWriteIds[item.fieldId];
+        std::string content;
+        if (item.fieldId == TagField::Cover) {
+            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+            content += '\x01';
+            content += sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr);
+            content += '\0';
+            content += '\x03';
+            content.append("\xFF\xFE\x65\x00\x00\x00", 6);
+            content.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+        } else if (item.fieldId == TagField::Comment || item.fieldId == TagField::Lyrics) {
+            const char* lang = TagItemList::localeLanguageCode();
+            content += '\x01';
+            content.append(lang ? lang : "eng", 3);
+            content.append("\xFF\xFE\x00\x00", 4);
+            content += utf16Frame(static_cast<const wchar_t*>(item.data));
+        } else {
+            content += '\x01';
+            content += utf16Frame(static_cast<const wchar_t*>(item.data));
+        }
+        tag.append(id, 4);
+        putBe32(tag, uint32_t(content.size()));
+        tag.append(2, '\0');
+        tag += content;
+        written.push_back(id);
+    }
+    for (const std::string& frame : kept) {
+        const std::string id = frame.substr(0, 4);
+        bool replaced = false;
+        // Text frames are single by definition: a new value replaces a kept one.
+        if (id[0] == 'T' && id != "TXXX") {
+            for (const std::string& w : written)
+                replaced = replaced || w == id;
+        }
+        if (!replaced)
+            tag += frame;
+    }
+    const uint64_t size = tag.size() - 10;
+    if (size >= (1u << 28))
+        return -1;
+    tag[6] = char((size >> 21) & 0x7F);
+    tag[7] = char((size >> 14) & 0x7F);
+    tag[8] = char((size >> 7) & 0x7F);
+    tag[9] = char(size & 0x7F);
+    if (replaceStreamRegion(stream, 0, tagLength, tag.data(), int64_t(tag.size())) < 0)
+        return -1;
+    tagLength = uint32_t(tag.size());
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tags/TagBlock.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TagItemList;
+class TagStream;
+
+// An ID3v2 tag at the start of a stream: reads 2.2, 2.3 and 2.4, writes 2.3.
+// Frames it does not map are kept, converted to the 2.3 layout.
+class Id3v2TagBlock : public TagBlock {
+public:
+    Id3v2TagBlock(TagStream* stream, int* error);
+    ~Id3v2TagBlock() override;
+    Id3v2TagBlock(const Id3v2TagBlock&) = delete;
+    Id3v2TagBlock& operator=(const Id3v2TagBlock&) = delete;
+
+    int parse(TagStream* stream);
+    int reload() override;
+    int write() override;
+    TagItemList* items() override { return list; }
+    void close();
+
+    uint32_t length() const { return tagLength; }
+    // Frames kept as they were, each a complete 2.3 frame.
+    const std::vector<std::string>& keptFrames() const { return kept; }
+
+private:
+    void handleFrame(int version, const char* id, int flags, std::string data, bool tagUnsync);
+    bool decodeFrame(int field, const char* id, const std::string& data);
+    void keepFrame(int version, const char* id, int flags, std::string data, bool tagUnsync);
+
+    TagStream* stream = nullptr;
+    TagItemList* list = nullptr;
+    uint32_t tagLength = 0;
+    bool unreadable = false;
+    std::vector<std::string> kept;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class TagItemList;
+class TagStream;
+
+// One tag format inside a file. The block keeps a pointer to the stream but
+// never owns it; it owns its item list.
+class TagBlock {
+public:
+    virtual ~TagBlock() = default;
+    // Discards the items and parses the same stream again; negative on failure.
+    virtual int reload() = 0;
+    // 0 when the tag was rewritten or removed, 1 when there was nothing to
+    // do, negative on failure (the file is then as it was).
+    virtual int write() = 0;
+    virtual TagItemList* items() = 0;
+};

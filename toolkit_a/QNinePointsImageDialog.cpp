@@ -1,0 +1,283 @@
+#include "toolkit_a/QNinePointsImageDialog.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "toolkit_a/NineGridPainter.h"
+#include "toolkit_a/QImageButton.h"
+
+namespace {
+
+const Qt::CursorShape kZoneCursors[9] = {
+    Qt::ArrowCursor,     Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+    Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor};
+
+QPoint roundedGlobal(const QMouseEvent* event)
+{
+    return QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y()));
+}
+
+int desktopWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualSize().width() : 0;
+}
+
+int availableHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+} // namespace
+
+QNinePointsImageDialog::QNinePointsImageDialog(QWidget* parent) : QDialog(parent)
+{
+    setMouseTracking(true);
+}
+
+QNinePointsImageDialog::~QNinePointsImageDialog()
+{
+    delete m_pBackground;
+    delete m_pLogo;
+}
+
+void QNinePointsImageDialog::setBackgroundImage(QString path, bool resizable)
+{
+    delete m_pBackground;
+    m_pBackground = new QImage(path);
+    m_pBackground->setDevicePixelRatio(2);
+    const int w = m_pBackground->width() / 2;
+    const int h = m_pBackground->height() / 2;
+    if (resizable)
+        resize(w, h);
+    else
+        setFixedSize(w, h);
+    m_bVariableResize = resizable;
+    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    for (rectSize& c : m_corners)
+        c = corner;
+    repaint();
+    m_rcTitle.setWidth(w);
+}
+
+void QNinePointsImageDialog::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSize bottomLeft,
+                                             rectSize bottomRight)
+{
+    m_corners[0] = topLeft;
+    m_corners[1] = topRight;
+    m_corners[2] = bottomLeft;
+    m_corners[3] = bottomRight;
+    repaint();
+}
+
+void QNinePointsImageDialog::setLogoImage(QString path)
+{
+    delete m_pLogo;
+    m_pLogo = new QImage(path);
+    m_rcLogo.setWidth(m_pLogo->width() / 2);
+    m_rcLogo.setHeight(m_pLogo->height() / 2);
+    repaint();
+}
+
+void QNinePointsImageDialog::setTitle(QString title)
+{
+    m_strTitle = title;
+    repaint();
+}
+
+QImageButton* QNinePointsImageDialog::makeButton(QImageButton* old, const QString& path, bool shown,
+                                                 QPoint at)
+{
+    delete old;
+    QImageButton* button = new QImageButton(this);
+    button->setBtnImage(path);
+    button->setVisible(shown);
+    button->move(at);
+    return button;
+}
+
+void QNinePointsImageDialog::addCloseBtn(QString path, bool shown)
+{
+    m_btnClose = makeButton(m_btnClose, path, shown, QPoint(16, 13));
+}
+
+void QNinePointsImageDialog::addMinBtn(QString path, bool shown)
+{
+    m_btnMin = makeButton(m_btnMin, path, shown, QPoint(36, 13));
+    m_btnMin->setEnabled(false);
+}
+
+void QNinePointsImageDialog::addMaxBtn(QString path, bool shown)
+{
+    m_btnMax = makeButton(m_btnMax, path, shown, QPoint(56, 13));
+    m_btnMax->setEnabled(false);
+}
+
+void QNinePointsImageDialog::addRestoreBtn(QString, bool) {}
+
+void QNinePointsImageDialog::OnBtnMax()
+{
+    if (!m_bMaximized) {
+        m_rcRestore = geometry();
+        setGeometry(0, 0, desktopWidth(), availableHeight());
+    } else {
+        setGeometry(m_rcRestore);
+    }
+    m_bMaximized = !m_bMaximized;
+}
+
+void QNinePointsImageDialog::mousePressEvent(QMouseEvent* event)
+{
+    m_ptPressOffset = roundedGlobal(event) - pos();
+    if (event->button() == Qt::LeftButton)
+        m_bPressed = true;
+}
+
+void QNinePointsImageDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bPressed = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_bVariableResize)
+        OnBtnMax();
+    else
+        QDialog::mouseDoubleClickEvent(event);
+}
+
+void QNinePointsImageDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    QDialog::mouseMoveEvent(event);
+    const QPoint global = roundedGlobal(event);
+    if (m_bPressed && m_nZone != 0) {
+        resizeByMove(global);
+    } else if (m_bPressed) {
+        if (m_ptPressOffset.y() < m_nMoveTop && !m_bMaximized && m_bMoveEnabled)
+            move(global - m_ptPressOffset);
+    } else if (!m_bMaximized && m_bVariableResize) {
+        hitTest(global);
+    }
+}
+
+void QNinePointsImageDialog::hitTest(const QPoint& global)
+{
+    const QRect g = geometry();
+    const int L = g.left(), T = g.top(), R = g.right(), B = g.bottom();
+    const int x = global.x(), y = global.y();
+    const bool H = m_bHorizontalEnable;
+    const bool atLeft = L <= x && x <= L + 4;
+    const bool atRight = R - 4 <= x && x <= R;
+    const bool atTop = T <= y && y <= T + 4;
+    const bool atBottom = B - 4 <= y && y <= B;
+    const bool midX = L + 4 < x && x < R - 4;
+    const bool midY = T + 4 < y && y < B - 4;
+
+    int zone = 0;
+    if (atLeft && midY && H) {
+        zone = 1;
+        m_nEdgeX = x - L;
+    } else if (atLeft && atTop && H) {
+        zone = 2;
+        m_nEdgeX = x - L;
+        m_nEdgeY = y - T;
+    } else if (midX && atTop) {
+        zone = 3;
+        m_nEdgeY = y - T;
+    } else if (atRight && atTop && H) {
+        zone = 4;
+        m_nEdgeX = R - x;
+        m_nEdgeY = y - T;
+    } else if (atRight && midY && H) {
+        zone = 5;
+        m_nEdgeX = R - x;
+    } else if (atRight && atBottom && H) {
+        zone = 6;
+        m_nEdgeX = R - x;
+        m_nEdgeY = B - y;
+    } else if (midX && atBottom) {
+        zone = 7;
+        m_nEdgeY = B - y;
+    } else if (atLeft && atBottom && H) {
+        zone = 8;
+        m_nEdgeX = x - L;
+        m_nEdgeY = B - y;
+    }
+    m_nZone = zone;
+    setCursor(kZoneCursors[zone]);
+}
+
+void QNinePointsImageDialog::resizeByMove(const QPoint& global)
+{
+    const quint64 before = m_nResizeMoves++;
+    if (before % 2 == 1)
+        return;
+    QRect g = geometry();
+    const int x = global.x(), y = global.y();
+    const int SW = desktopWidth();
+    const int AH = availableHeight();
+    const int zone = m_nZone;
+    if (zone == 1 || zone == 2 || zone == 8) {
+        const int left = x - m_nEdgeX;
+        if (g.right() - left > minimumWidth() && g.right() - left < SW - 4)
+            g.setLeft(left);
+    }
+    if (zone == 4 || zone == 5 || zone == 6) {
+        const int right = x + m_nEdgeX;
+        if (right - g.left() > minimumWidth() && right - g.left() < SW - 4)
+            g.setRight(right);
+    }
+    if (zone == 2 || zone == 3 || zone == 4) {
+        const int top = y - m_nEdgeY;
+        if (g.bottom() - top > minimumHeight() && g.bottom() - top < AH)
+            g.setTop(top);
+    }
+    if (zone == 6 || zone == 7 || zone == 8) {
+        const int bottom = y + m_nEdgeY;
+        if (bottom - g.top() > minimumHeight() && bottom - g.top() < AH)
+            g.setBottom(bottom);
+    }
+    setGeometry(g);
+    update();
+}
+
+void QNinePointsImageDialog::enterEvent(QEvent*) {}
+
+void QNinePointsImageDialog::leaveEvent(QEvent*) {}
+
+void QNinePointsImageDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_pBackground)
+        NineGridPainter::draw(painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+                              m_corners[3]);
+    if (m_pLogo) {
+        if (m_rcLogo.width() == 0)
+            m_rcLogo.setWidth(m_pLogo->width() / 2);
+        if (m_rcLogo.height() == 0)
+            m_rcLogo.setHeight(m_pLogo->height() / 2);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(m_rcLogo, *m_pLogo);
+    }
+    if (!m_strTitle.isEmpty()) {
+        const QFont oldFont = painter.font();
+        QFont font = painter.font();
+        font.setFamily("Tahoma");
+        font.setPixelSize(m_nTitlePixelSize);
+        painter.setFont(font);
+        painter.setPen(m_colorTitle);
+        if (m_rcTitle.width() == 0)
+            m_rcTitle.setWidth(width());
+        if (m_rcTitle.height() == 0)
+            m_rcTitle.setHeight(20);
+        const QString shown = painter.fontMetrics().elidedText(m_strTitle, Qt::ElideRight, m_rcTitle.width());
+        const int flags = m_rcTitle.left() == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+        painter.drawText(m_rcTitle, flags, shown);
+        painter.setFont(oldFont);
+    }
+}
