@@ -2,6 +2,7 @@
 
 #include "tags/ApeTagBlock.h"
 #include "tags/AudioStreamProbe.h"
+#include "tags/FlacTagBlock.h"
 #include "tags/Id3v1TagBlock.h"
 #include "tags/Id3v2TagBlock.h"
 #include "tags/RiffInfoTagBlock.h"
@@ -38,6 +39,8 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
         return probeAac(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
     case AudioFileKind::Ape:
         return probeMonkeysAudio(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
+    case AudioFileKind::Flac:
+        return construct<FlacTagBlock>(stream);
     default:
         return nullptr;
     }
