@@ -5,6 +5,7 @@
 #include "tags/FlacTagBlock.h"
 #include "tags/Id3v1TagBlock.h"
 #include "tags/Id3v2TagBlock.h"
+#include "tags/Mp4TagBlock.h"
 #include "tags/OggTagBlock.h"
 #include "tags/RiffInfoTagBlock.h"
 #include "tags/TagFileStream.h"
@@ -40,6 +41,8 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
         return probeAac(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
     case AudioFileKind::Ape:
         return probeMonkeysAudio(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
+    case AudioFileKind::M4a:
+        return construct<Mp4TagBlock>(stream);
     case AudioFileKind::Ogg:
         return construct<OggTagBlock>(stream);
     case AudioFileKind::Flac:
