@@ -1,6 +1,7 @@
 #include "tags/AudioTagFile.h"
 
 #include "tags/ApeTagBlock.h"
+#include "tags/AsfTagBlock.h"
 #include "tags/AudioStreamProbe.h"
 #include "tags/FlacTagBlock.h"
 #include "tags/Id3v1TagBlock.h"
@@ -35,6 +36,8 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
     switch (kind) {
     case AudioFileKind::Wav:
         return construct<RiffInfoTagBlock>(stream);
+    case AudioFileKind::Wma:
+        return construct<AsfTagBlock>(stream);
     case AudioFileKind::Mp3:
         return probeMpegAudio(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
     case AudioFileKind::Aac:
