@@ -51,6 +51,12 @@ TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
         do {
             d = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
         } while (d < 0 && errno == EINTR);
+        // Only regular files: a FIFO or device under a music name would block or worse.
+        struct stat st;
+        if (d >= 0 && (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(d);
+            d = -1;
+        }
         fd = d;
         openMode = mode;
         // Renaming over a symbolic link would replace the link, not the file.

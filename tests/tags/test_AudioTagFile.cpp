@@ -4,6 +4,7 @@
 #include "tags/Id3v2TagBlock.h"
 #include "tags/TagItemList.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -23,13 +24,20 @@ TagItem textItem(int field, const wchar_t* text, int kind = -1)
 QMap<QString, QString> probeTags(const QString& path)
 {
     QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "json", path});
+    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags:stream_tags", "-select_streams", "a:0", "-of",
+                        "json", path});
     p.waitForFinished(30000);
-    const QJsonObject tags =
-        QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("format").toObject().value("tags").toObject();
+    const QJsonObject root = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     QMap<QString, QString> out;
-    for (auto it = tags.begin(); it != tags.end(); ++it)
-        out.insert(it.key().toLower(), it.value().toString());
+    // Ogg keeps its comments on the stream, the other containers on the file.
+    const QJsonArray streams = root.value("streams").toArray();
+    QList<QJsonObject> sources{root.value("format").toObject().value("tags").toObject()};
+    if (!streams.isEmpty())
+        sources << streams.first().toObject().value("tags").toObject();
+    for (const QJsonObject& tags : sources) {
+        for (auto it = tags.begin(); it != tags.end(); ++it)
+            out.insert(it.key().toLower(), it.value().toString());
+    }
     return out;
 }
 
@@ -67,6 +75,7 @@ class TestAudioTagFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString mp3, wav, aac;
+    QMap<QString, QString> sources;
 
     QString copyOf(const QString& source, const QString& name)
     {
@@ -89,6 +98,16 @@ private slots:
                                              "0", "-write_id3v1", "0", mp3}));
         QVERIFY(runFfmpeg(tone + QStringList{"-c:a", "pcm_s16le", "-fflags", "+bitexact", wav}));
         QVERIFY(runFfmpeg(tone + QStringList{"-c:a", "aac", "-b:a", "64k", aac}));
+        sources = {{"mp3", mp3}, {"wav", wav}, {"aac", aac}};
+        const QStringList more[][2] = {{{"flac"}, {"-c:a", "flac"}},
+                                       {{"ogg"}, {"-c:a", "libvorbis"}},
+                                       {{"m4a"}, {"-c:a", "aac", "-movflags", "+faststart"}},
+                                       {{"wma"}, {"-c:a", "wmav2"}}};
+        for (const auto& m : more) {
+            const QString path = dir.filePath("src." + m[0].first());
+            QVERIFY(runFfmpeg(tone + m[1] + QStringList{path}));
+            sources.insert(m[0].first(), path);
+        }
     }
 
     void kindsByExtensionAndContent_data()
@@ -170,6 +189,23 @@ private slots:
         QCOMPARE(f.clearKind(3), 0);
     }
 
+    void flacRoutesToItsOwnBlock()
+    {
+        const QString path = copyOf(sources.value("flac"), "route.flac");
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.fileKind(), 7);
+        f.clear();
+        QCOMPARE(f.addItem(textItem(0, L"Main")), 0);
+        QCOMPARE(f.getItem(0).tagKind, 7);
+        QCOMPARE(f.addItem(textItem(1, L"In ID3", 1)), 0);
+        QCOMPARE(f.getItem(1).tagKind, 1);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QVERIFY(readAll(path).startsWith("ID3"));
+        QCOMPARE(probeTags(path).value("title"), QString("Main"));
+    }
+
     void untaggedMp3RoutesToId3v2()
     {
         const QString path = copyOf(mp3, "plain.mp3");
@@ -202,16 +238,15 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
-        QTest::newRow("mp3") << "mp3" << "song.mp3";
-        QTest::newRow("wav") << "wav" << "song.wav";
-        QTest::newRow("aac") << "aac" << "song.aac";
+        for (const QString& ext : QStringList{"mp3", "wav", "aac", "flac", "ogg", "m4a", "wma"})
+            QTest::newRow(qPrintable(ext)) << ext << "song." + ext;
     }
 
     void callingContract()
     {
         QFETCH(QString, source);
         QFETCH(QString, name);
-        const QString path = copyOf(source == "mp3" ? mp3 : source == "wav" ? wav : aac, name);
+        const QString path = copyOf(sources.value(source), name);
         const QByteArray md5 = audioMd5(path);
         QVERIFY(!md5.isEmpty());
         const QByteArray png = pngBytes(100);
@@ -330,7 +365,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("cut");
-        for (const QString& ext : {QString("mp3"), QString("wav"), QString("aac")}) {
+        for (const QString& ext : QStringList{"mp3", "wav", "aac", "flac", "ogg", "m4a", "wma"}) {
             QTest::addRow("%s 25%%", qPrintable(ext)) << ext << 25;
             QTest::addRow("%s 50%%", qPrintable(ext)) << ext << 50;
             QTest::addRow("%s header-1", qPrintable(ext)) << ext << -1;
@@ -342,29 +377,40 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, cut);
         // A fully tagged file, then cut.
-        const QString full = copyOf(name == "mp3" ? mp3 : name == "wav" ? wav : aac, "full." + name);
+        const QString full = copyOf(sources.value(name), "full." + name);
         {
             AudioTagFile f;
             QCOMPARE(f.open(wide(full).c_str()), 0);
             f.addItem(textItem(0, L"Title"));
             f.addItem(textItem(1, L"Artist"));
-            if (name != "wav") {
+            if (name == "mp3" || name == "aac") {
                 f.addItem(textItem(2, L"Album", 6));
                 f.addItem(textItem(3, L"Rock", 0));
             }
             QCOMPARE(f.write(), 0);
         }
         const QByteArray bytes = readAll(full);
-        int length = cut > 0 ? bytes.size() * cut / 100 : (name == "wav" ? 11 : 9);
+        // One byte short of the first structure each reader must see whole.
+        const QMap<QString, int> headers{{"mp3", 10}, {"aac", 10}, {"wav", 12}, {"flac", 42},
+                                         {"ogg", 27}, {"m4a", 8},  {"wma", 30}};
+        const int length = cut > 0 ? bytes.size() * cut / 100 : headers.value(name) - 1;
+        const QByteArray cutBytes = bytes.left(length);
         const QString path = dir.filePath("cut." + name);
-        QVERIFY(writeAll(path, bytes.left(length)));
+        QVERIFY(writeAll(path, cutBytes));
         AudioTagFile f;
         if (f.open(wide(path).c_str()) == 0) {
             for (int i = 0; i < f.count(); ++i)
                 f.getItem(i);
             f.close();
         }
-        QCOMPARE(readAll(path), bytes.left(length));
+        QCOMPARE(readAll(path), cutBytes);
+        // A write on the cut file either succeeds or leaves it as it was.
+        if (f.open(wide(path).c_str()) == 0) {
+            f.addItem(textItem(0, L"New"));
+            if (f.write() != 0)
+                QCOMPARE(readAll(path), cutBytes);
+            f.close();
+        }
     }
 };
 
