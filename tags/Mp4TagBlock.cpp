@@ -457,8 +457,30 @@ int Mp4TagBlock::write()
     const int64_t fileSize = stream->size();
     if (fileSize < 0)
         return -1;
-    if (moovOffset + moovSize < fileSize && !rewriteMetadata(movie, header, moovOffset, delta))
-        return -1;
+    if (moovOffset + moovSize < fileSize && delta != 0) {
+        // Fragments and their indexes hold absolute offsets this block does not rewrite.
+        for (int64_t pos = moovOffset + moovSize; pos + 8 <= fileSize;) {
+            uint8_t h[16];
+            if (!tagReadAt(stream, pos, h, 8))
+                return -1;
+            uint64_t size = be32(h);
+            if (size == 1) {
+                if (!tagReadExact(stream, h + 8, 8))
+                    return -1;
+                size = be64(h + 8);
+            } else if (size == 0) {
+                size = uint64_t(fileSize - pos);
+            }
+            if (std::memcmp(h + 4, "moof", 4) == 0 || std::memcmp(h + 4, "mfra", 4) == 0
+                || std::memcmp(h + 4, "sidx", 4) == 0)
+                return -1;
+            if (size < 8)
+                break;
+            pos += int64_t(std::min<uint64_t>(size, uint64_t(fileSize - pos)));
+        }
+        if (!rewriteMetadata(movie, header, moovOffset, delta))
+            return -1;
+    }
     movie.replace(at, oldLength, udta);
     const uint64_t newSize = movie.size();
     if (moovLarge)

@@ -215,6 +215,20 @@ private slots:
         QCOMPARE(readAll(path), bytes);
     }
 
+    void fragmentedFileRefusedWhenOffsetsWouldMove()
+    {
+        const QString path = dir.filePath("frag.m4a");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac", "-movflags",
+                           "frag_keyframe+empty_moov", path}));
+        const QByteArray before = readAll(path);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.addItem(text(0, L"A title")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), before);
+    }
+
     void notMp4()
     {
         GrowingStream s(QByteArray("RIFF") + QByteArray(60, 0));
