@@ -1,0 +1,3 @@
+jx_add_qtest(test_QBaseDrawWidget SOURCES test_QBaseDrawWidget.cpp LIBS toolkit_b)
+jx_add_qtest(test_QBQMessageBox SOURCES test_QBQMessageBox.cpp LIBS toolkit_b)
+jx_add_qtest(test_QVeAnyUtiliy SOURCES test_QVeAnyUtiliy.cpp LIBS toolkit_b)

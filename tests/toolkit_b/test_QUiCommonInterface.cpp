@@ -1,0 +1,116 @@
+#include "toolkit_b/system/QUiCommonInterface.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class FolderCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// System services: clocks, sleep, reveal, power actions, folder clean-up.
+class TestQUiCommonInterface : public QObject
+{
+    Q_OBJECT
+
+    static void touch(const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+
+private slots:
+    void clocks()
+    {
+        const quint64 a = QUiCommonInterface::getSystemTime();
+        QUiCommonInterface::Sleep(5000);
+        const quint64 b = QUiCommonInterface::getSystemTime();
+        QVERIFY(b - a >= 5000);
+        const qint64 wall = QUiCommonInterface::getDateTime();
+        QVERIFY(qAbs(wall / 1000 - QDateTime::currentMSecsSinceEpoch()) < 2000);
+        QElapsedTimer timer;
+        timer.start();
+        QUiCommonInterface::Sleep(-1); // no 71-minute wait
+        QVERIFY(timer.elapsed() < 1000);
+    }
+
+    void revealCleansThePathAndReadsUtf8()
+    {
+        // No bus here: the reveal falls back to opening the folder.
+        FolderCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QUiCommonInterface::showFileInFolder(std::string("/tmp/caf\xc3\xa9//x\\y.mp4"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened.first().toLocalFile(), QStringLiteral("/tmp/caf\u00e9/x"));
+    }
+
+    void powerActionsWithoutABusReturnQuietly()
+    {
+        // Never reach a real system bus from a test.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/jx-test-system-bus");
+        QUiCommonInterface::sleepComputer();
+        QUiCommonInterface::shutdownComputer();
+    }
+
+    void systemVersionIsText()
+    {
+        QVERIFY(!QUiCommonInterface::SystemVersionInfo().isEmpty());
+    }
+
+    void clearFolderEmptiesTheTree_data()
+    {
+        QTest::addColumn<bool>("removeFolder");
+        QTest::newRow("keep folder") << false;
+        QTest::newRow("remove folder") << true;
+    }
+
+    void clearFolderEmptiesTheTree()
+    {
+        QFETCH(bool, removeFolder);
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + "/root";
+        touch(root + "/a.txt");
+        touch(root + "/.hidden");
+        touch(root + "/sub/b.txt");
+        touch(root + "/sub/deeper/c.txt");
+        QDir().mkpath(root + "/empty");
+        QUiCommonInterface::clearFolder(root, removeFolder);
+        QCOMPARE(QDir(root).exists(), !removeFolder);
+        if (!removeFolder)
+            QVERIFY(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void clearFolderNeverFollowsLinks()
+    {
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + "/root";
+        const QString outside = tmp.path() + "/outside";
+        touch(outside + "/keep.txt");
+        touch(root + "/a.txt");
+        QVERIFY(QFile::link(outside, root + "/link-to-dir"));
+        QVERIFY(QFile::link(outside + "/keep.txt", root + "/link-to-file"));
+        QVERIFY(QFile::link(root, root + "/loop"));
+        QUiCommonInterface::clearFolder(root, true);
+        QVERIFY(!QDir(root).exists());
+        QVERIFY(QFile::exists(outside + "/keep.txt"));
+    }
+
+    void clearFolderOfAMissingFolderIsHarmless()
+    {
+        QUiCommonInterface::clearFolder(QStringLiteral("/nonexistent/jx-folder"), true);
+    }
+};
+
+QTEST_MAIN(TestQUiCommonInterface)
+#include "test_QUiCommonInterface.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRect>
+
+// Drawing of skin images stored at twice their logical size: source
+// rectangles are logical and doubled before reading the picture.
+class QBaseImageDraw
+{
+public:
+    QBaseImageDraw() {}
+
+    static void drawImage(QPainter& painter, QRect target, QRect source, QImage& image);
+    static void drawPixmap(QPainter& painter, QRect target, QRect source, QPixmap& pixmap);
+    // Stretches the image into the target; with grid on by the nine-grid
+    // rule, corners a third of the smaller of picture and target.
+    static void drawBtnImageBg(QPainter& painter, QRect target, QImage& image, bool grid);
+    static QPainterPath GetRoundedRectanglePath(QRectF rect, double radius);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Static system services of the toolkit: clocks, sleeping, revealing a
+// file, suspend and power off, the system version, emptying a folder.
+class QUiCommonInterface
+{
+public:
+    QUiCommonInterface() {}
+
+    // Monotonic microseconds since an arbitrary start.
+    static quint64 getSystemTime();
+    // Wall-clock microseconds since 1970-01-01 00:00 UTC.
+    static qint64 getDateTime();
+    static void Sleep(long long microseconds);
+    static void showFileInFolder(std::string path);
+    static void shutdownComputer();
+    static void sleepComputer();
+    static QString SystemVersionInfo();
+    // Deletes the folder's contents (and the folder if asked). Symbolic
+    // links are removed as links, never followed; an entry that cannot be
+    // deleted is given up, never retried.
+    static void clearFolder(const QString& path, bool removeFolder);
+};
