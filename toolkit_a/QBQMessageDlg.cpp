@@ -89,7 +89,7 @@ void QBQMessageDlg::setBackgroundImage(QString path)
     // stored at twice its size: drawn at ratio 1 it would show doubled margins
     // and bars. Corners stay a third of its drawn size.
     m_pBackground->setDevicePixelRatio(2);
-    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();
@@ -108,7 +108,7 @@ void QBQMessageDlg::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSiz
 void QBQMessageDlg::LoadBorderImg()
 {
     for (rectSize& c : m_corners)
-        c = rectSize();
+        c = rectSize{};
     setBackgroundImage(imagePath("bg_msg.png"));
     const QRect screen = screenGeometry();
     m_rcDialog = QRect((screen.width() - kBaseWidth) / 2, (screen.height() - kBaseHeight) / 2, kBaseWidth + 1,

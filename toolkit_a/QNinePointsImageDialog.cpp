@@ -57,7 +57,7 @@ void QNinePointsImageDialog::setBackgroundImage(QString path, bool resizable)
     else
         setFixedSize(w, h);
     m_bVariableResize = resizable;
-    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();

@@ -59,7 +59,7 @@ private slots:
         QNinePointsImageDialog dialog;
         dialog.setAttribute(Qt::WA_TranslucentBackground);
         dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "quad.png", QSize(400, 300)), true);
-        dialog.setGridViewInfo(rectSize(50, 50), rectSize(50, 50), rectSize(50, 50), rectSize(50, 50));
+        dialog.setGridViewInfo(rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50});
         dialog.resize(size);
         const QImage shot = dialog.grab().toImage();
         const int W = size.width(), H = size.height();
@@ -79,7 +79,7 @@ private slots:
     {
         QNinePointsImageDialog dialog;
         dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "small.png", QSize(40, 40)), true);
-        dialog.setGridViewInfo(rectSize(30, 30), rectSize(30, 30), rectSize(30, 30), rectSize(30, 30));
+        dialog.setGridViewInfo(rectSize{30, 30}, rectSize{30, 30}, rectSize{30, 30}, rectSize{30, 30});
         dialog.resize(100, 100);
         const QImage shot = dialog.grab().toImage();
         QVERIFY(!shot.isNull());

@@ -73,7 +73,7 @@ private slots:
         dialog.setAttribute(Qt::WA_TranslucentBackground);
         dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         dialog.setBackgroundImage(res("/image/ToolkitA/bg_dialog.png"), true);
-        dialog.setGridViewInfo(rectSize(40, 40), rectSize(40, 40), rectSize(40, 60), rectSize(40, 60));
+        dialog.setGridViewInfo(rectSize{40, 40}, rectSize{40, 40}, rectSize{40, 60}, rectSize{40, 60});
         dialog.resize(460, 400);
         dialog.setTitleRect(QRect(0, 8, 0, 30));
         dialog.setTextColor(text());
