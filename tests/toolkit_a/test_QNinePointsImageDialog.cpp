@@ -74,6 +74,23 @@ private slots:
         }
     }
 
+    // 50-pixel corners, a 300 by 200 dialog on a 200 by 150 skin: the top edge
+    // stretches 100 source pixels over 200, the left edge 50 over 100.
+    void edgesStretch()
+    {
+        QNinePointsImageDialog dialog;
+        dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "quad.png", QSize(400, 300)), true);
+        dialog.setGridViewInfo(rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50});
+        dialog.resize(300, 200);
+        const QImage shot = dialog.grab().toImage();
+        QVERIFY(tk::near(shot.pixelColor(145, 10), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(155, 10), tk::frameColour(1)));
+        QVERIFY(tk::near(shot.pixelColor(10, 95), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(10, 105), tk::frameColour(2)));
+        QVERIFY(tk::near(shot.pixelColor(145, 95), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(155, 105), tk::frameColour(3)));
+    }
+
     // Corners larger than the skin leave no mirrored or smeared pieces.
     void cornersLargerThanSkin()
     {
