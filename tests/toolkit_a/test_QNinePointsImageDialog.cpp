@@ -91,15 +91,22 @@ private slots:
         QVERIFY(tk::near(shot.pixelColor(155, 105), tk::frameColour(3)));
     }
 
-    // Corners larger than the skin leave no mirrored or smeared pieces.
-    void cornersLargerThanSkin()
+    // Corners larger than half the skin would give edges a negative source:
+    // those pieces are left out instead of drawn mirrored.
+    void noNegativePieces()
     {
         QNinePointsImageDialog dialog;
         dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "small.png", QSize(40, 40)), true);
-        dialog.setGridViewInfo(rectSize{30, 30}, rectSize{30, 30}, rectSize{30, 30}, rectSize{30, 30});
-        dialog.resize(100, 100);
+        dialog.setGridViewInfo(rectSize{15, 15}, rectSize{15, 15}, rectSize{15, 15}, rectSize{15, 15});
+        dialog.resize(300, 200);
         const QImage shot = dialog.grab().toImage();
-        QVERIFY(!shot.isNull());
+        QVERIFY(tk::near(shot.pixelColor(2, 2), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(297, 197), tk::frameColour(3)));
+        for (const QPoint& p : {QPoint(150, 5), QPoint(5, 100), QPoint(150, 100), QPoint(294, 100)}) {
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(!tk::near(shot.pixelColor(p), tk::frameColour(i)),
+                         qPrintable(QString("piece drawn at %1,%2").arg(p.x()).arg(p.y())));
+        }
     }
 
     void dragStrip_data()

@@ -57,6 +57,14 @@ private slots:
         QVERIFY(tk::near(shot.pixelColor(799, 599), tk::frameColour(3)));
     }
 
+    // A tile that did not load has no size; tiling it must not loop forever.
+    void missingTileDoesNotHang()
+    {
+        QVariableSizeWidget window;
+        window.setBackgroundTile(m_dir.filePath("missing.png"), false);
+        QVERIFY(!window.grab().isNull());
+    }
+
     void nineGridKeepsCorners()
     {
         QScopedPointer<QVariableSizeWidget> window(makeWindow());
