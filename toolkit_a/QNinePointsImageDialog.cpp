@@ -143,12 +143,10 @@ void QNinePointsImageDialog::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
-void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent* event)
+void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (m_bVariableResize)
         OnBtnMax();
-    else
-        QDialog::mouseDoubleClickEvent(event);
 }
 
 void QNinePointsImageDialog::mouseMoveEvent(QMouseEvent* event)

@@ -138,12 +138,10 @@ void QVariableSizeWidget::mouseReleaseEvent(QMouseEvent* event)
     QMainWindow::mouseReleaseEvent(event);
 }
 
-void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (m_ptPressOffset.y() <= kDragStrip)
         OnBtnMax(0);
-    else
-        QMainWindow::mouseDoubleClickEvent(event);
 }
 
 void QVariableSizeWidget::mouseMoveEvent(QMouseEvent* event)
