@@ -403,4 +403,115 @@ int Merger_Close(void*)
     return 1;
 }
 
+void* Track_Create(unsigned kind)
+{
+    log("Track_Create", {QString::number(kind)});
+    return newHandle();
+}
+
+int Track_Release(void* track)
+{
+    log("Track_Release");
+    return releaseHandle(track);
+}
+
+int Track_SetCodec(void*, unsigned codecId)
+{
+    log("Track_SetCodec", {QString::number(codecId, 16)});
+    return 1;
+}
+
+int Track_SetValueA(void*, unsigned width, unsigned height)
+{
+    log("Track_SetValueA", {QString::number(width), QString::number(height)});
+    return 1;
+}
+
+int Track_SetValueB(void*, unsigned rate, unsigned scale)
+{
+    log("Track_SetValueB", {QString::number(rate), QString::number(scale)});
+    return 1;
+}
+
+int Track_SetValueC(void*, unsigned displayWidth, unsigned displayHeight)
+{
+    log("Track_SetValueC", {QString::number(displayWidth), QString::number(displayHeight)});
+    return 1;
+}
+
+int Track_SetValueD(void*, unsigned sampleRate)
+{
+    log("Track_SetValueD", {QString::number(sampleRate)});
+    return 1;
+}
+
+int Track_SetValueE(void*, unsigned channels)
+{
+    log("Track_SetValueE", {QString::number(channels)});
+    return 1;
+}
+
+int Track_SetValueF(void*, const void*, unsigned size)
+{
+    log("Track_SetValueF", {QString::number(size)});
+    return 1;
+}
+
+int Track_SetTimeBase(void*, unsigned rate, unsigned scale)
+{
+    log("Track_SetTimeBase", {QString::number(rate), QString::number(scale)});
+    return 1;
+}
+
+int Track_WritePacket(void*, void*)
+{
+    log("Track_WritePacket");
+    return 1;
+}
+
+uint64_t Track_GetValueC(void*)
+{
+    return FakeEngine::position;
+}
+
+void* Packet_Create(void)
+{
+    return newHandle();
+}
+
+int Packet_Release(void* packet)
+{
+    return releaseHandle(packet);
+}
+
+int Packet_SetData(void*, const void* data, unsigned size)
+{
+    log("Packet_SetData", {data ? QString::number(size) : QStringLiteral("null")});
+    return 1;
+}
+
+int Packet_SetValueA(void*, int64_t pts)
+{
+    log("Packet_SetValueA", {QString::number(pts)});
+    return 1;
+}
+
+int Packet_SetValueB(void*, int64_t dts)
+{
+    log("Packet_SetValueB", {QString::number(dts)});
+    return 1;
+}
+
+int Packet_SetValueC(void*, int64_t duration)
+{
+    log("Packet_SetValueC", {QString::number(duration)});
+    return 1;
+}
+
+int Packet_SetValueD(void*, unsigned flags)
+{
+    log("Packet_SetValueD", {QString::number(flags)});
+    return 1;
+}
+
 } // extern "C"

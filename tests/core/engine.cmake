@@ -9,3 +9,11 @@ jx_add_qtest(test_BQConfigManager SOURCES test_BQConfigManager.cpp RecordingConf
 # The engine's logic against a scripted stand-in of the library.
 jx_add_qtest(test_CAVConverter SOURCES test_CAVConverter.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
     LABELS tsan asan)
+# The engine on real media through the real library.
+jx_add_qtest(test_CAVConverterMedia SOURCES test_CAVConverterMedia.cpp LIBS core MEDIA TIMEOUT 240
+    LABELS asan tsan)
+# The watching thread of a running conversion stays nearly idle.
+jx_add_qtest(test_CAVConverterCpu SOURCES test_CAVConverterCpu.cpp LIBS core MEDIA TIMEOUT 240)
+# Merges on real media.
+jx_add_qtest(test_CAVConverterMerge SOURCES test_CAVConverterMerge.cpp LIBS core MEDIA TIMEOUT 240
+    LABELS asan tsan)

@@ -85,6 +85,7 @@ private slots:
     void mergeReopensOnlyBeforeFirstTask();
     void cancelMidTaskClosesNothingUnderWorker();
     void mergeErrorReportsFailed();
+    void callerFedTracks();
 };
 
 void TestCAVConverter::nullArgumentsCreateNothing()
@@ -408,6 +409,63 @@ void TestCAVConverter::mergeErrorReportsFailed()
     c->StopMerger(false);
     DestroyAVConverter(c);
     QCOMPARE(log.reports().last(), R(0, convertState_Failed));
+}
+
+void TestCAVConverter::callerFedTracks()
+{
+    CAVConverter c;
+    QVERIFY(!c.StartWithTrack("/out.mp4", nullptr, nullptr, nullptr, nullptr)); // no converter in place
+
+    CTrackDesc video;
+    video.width = 640;
+    video.height = 360;
+    video.frameRate = 25;
+    video.frameRateScale = 1;
+    video.aspectX = 4;
+    video.aspectY = 3;
+    video.esDataLength = 40;
+    CTrackDesc audio;
+    audio.audioValueA = 48000;
+    audio.audioValueB = 2;
+    c.AddTrack(1, 28, &video);
+    c.AddTrack(7, 2, 0x15002, &audio);
+    c.AddTrack(9, 4, 1, &audio); // no such kind
+    c.AddTrack(8, 94210, nullptr);
+    QCOMPARE(RecordingConfig::lines(),
+             (QStringList{"Track_Create(1)", "Track_SetCodec(1c)", "Track_SetValueA(640,360)", "Track_SetValueB(25,1)",
+                          "Track_SetValueC(2560,1080)", "Track_SetValueF(40)", "Track_Create(2)",
+                          "Track_SetCodec(15002)", "Track_SetValueD(48000)", "Track_SetValueE(2)",
+                          "Track_SetValueF(0)"}));
+    QVERIFY(c.GetTracksInfoOfType(1) && c.GetTracksInfoOfType(1)->id == 1);
+    QVERIFY(c.GetTracksInfoOfType(2) && c.GetTracksInfoOfType(2)->id == 7);
+    QVERIFY(!c.GetTracksInfoOfType(8));
+
+    RecordingConfig::clear();
+    const char bytes[] = "frame";
+    CTrackPacket packet;
+    packet.pts = 180000;
+    packet.dts = 90000;
+    packet.duration = 3600;
+    packet.timeScale = 90000;
+    packet.flags = 1;
+    packet.size = 5;
+    packet.data = bytes;
+    QVERIFY(c.AddPacketToTrack(1, &packet));
+    QVERIFY(!c.AddPacketToTrack(3, &packet)); // no such track
+    QVERIFY(!c.AddPacketToTrack(1, nullptr));
+    packet.timeScale = 0;
+    QVERIFY(!c.AddPacketToTrack(1, &packet));
+    QCOMPARE(RecordingConfig::lines(),
+             (QStringList{"Packet_SetValueA(2000000)", "Packet_SetValueB(1000000)", "Packet_SetValueC(40000)",
+                          "Packet_SetValueD(1)", "Packet_SetData(5)", "Track_WritePacket"}));
+
+    // Long streams do not overflow on the way to microseconds.
+    RecordingConfig::clear();
+    packet.timeScale = 90000;
+    packet.pts = 90000ull * 3600 * 24 * 365 * 100; // a century
+    QVERIFY(c.AddPacketToTrack(1, &packet));
+    QCOMPARE(RecordingConfig::lines().first(), QString("Packet_SetValueA(3153600000000000)"));
+    c.ReleaseAllTracks();
 }
 
 QTEST_GUILESS_MAIN(TestCAVConverter)

@@ -357,6 +357,15 @@ bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs
         input_.close();
         return false;
     }
+    // Encoders still hold frames that are not muxed yet: the next source
+    // starts after everything that went in.
+    offsetUs_ = outputEndUs_;
+    if (video_)
+        offsetUs_ = std::max(offsetUs_, video_->endUs());
+    if (audio_)
+        offsetUs_ = std::max(offsetUs_, audio_->endUs());
+    for (auto& c : copies_)
+        offsetUs_ = std::max(offsetUs_, c->endUs());
     if (!outputReady_) {
         if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(task)
             || !mux_.writeHead()) {
@@ -367,7 +376,6 @@ bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs
     } else if (!attachSource(task)) {
         return false;
     }
-    offsetUs_ = outputEndUs_;
     ended_ = false;
     error_ = None;
     rangeStart_ = startUs;

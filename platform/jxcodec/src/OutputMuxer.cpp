@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace jx {
 
 OutputMuxer::~OutputMuxer()
@@ -82,6 +84,9 @@ bool OutputMuxer::writeHead()
     if (!ctx_ || ctx_->nb_streams == 0)
         return false;
     if (!(ctx_->oformat->flags & AVFMT_NOFILE)) {
+        // Only a file this open creates may be removed again on failure.
+        struct stat st;
+        created_ = stat(path_.c_str(), &st) != 0;
         if (avio_open(&ctx_->pb, path_.c_str(), AVIO_FLAG_WRITE) < 0)
             return false;
         fileOpened_ = true;
@@ -135,8 +140,9 @@ void OutputMuxer::discard()
     }
     finished_ = true;
     headWritten_ = false;
-    if (ours && !path_.empty())
+    if (ours && created_ && !path_.empty())
         std::remove(path_.c_str());
+    created_ = false;
 }
 
 void OutputMuxer::closeFile()

@@ -34,7 +34,7 @@ public:
     bool write(AVPacket* pkt, AVRational tb);
     // Writes the tail and closes the file; false on any write error.
     bool finish();
-    // Closes and deletes the file we created.
+    // Closes, and deletes the file when this muxer created it.
     void discard();
     bool failed() const { return failed_; }
 
@@ -44,6 +44,7 @@ private:
     AVFormatContext* ctx_ = nullptr;
     std::string path_;
     bool fileOpened_ = false;
+    bool created_ = false;
     bool headWritten_ = false;
     bool finished_ = false;
     bool failed_ = false;

@@ -1,0 +1,424 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "MediaProbe.h"
+#include "libJXCodec.h"
+
+namespace {
+constexpr unsigned kH264 = 28, kHevc = 0x48323635, kMpeg4 = 13, kVp9 = 169, kWmv3 = 72;
+constexpr unsigned kAac = 0x15002, kMp3 = 0x15001, kVorbis = 0x15005, kFlac = 0x1500C, kPcm = 0x10000,
+                   kAmrNb = 0x12000, kNone = 0xFFFFFFFF;
+
+// The engine's encode settings for one output.
+void* encodeSettings(unsigned video, unsigned audio, unsigned w = 0, unsigned h = 0)
+{
+    void* c = Config_Create();
+    Config_EnableVideo(c, 1);
+    Config_EnableAudio(c, 1);
+    Config_SetVideoCodec(c, video);
+    Config_SetAudioCodec(c, audio);
+    if (video == kH264) {
+        Config_SetVideoCodecMode(c, 2);
+        Config_SetVideoProfile(c, 66);
+    }
+    if (w && h)
+        Config_SetVideoSize(c, w, h);
+    Config_SetAudioChannels(c, 2);
+    Config_SetAudioSampleRate(c, 44100);
+    Config_SetVideoValue10(c, 50);
+    Config_SetAudioValue19(c, 50);
+    return c;
+}
+
+struct Result {
+    bool opened = false, ended = false, stopped = false;
+    int error = 0;
+};
+
+Result convert(bool lossless, const QString& src, const QString& dst, const char* format, void* settings,
+               uint64_t start = 0, uint64_t duration = 0)
+{
+    Result r;
+    void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+    r.opened = Converter_Open(conv, src.toUtf8().constData(), dst.toUtf8().constData(), format, settings) == 1;
+    Config_Release(settings);
+    if (r.opened && Converter_SetTimeRange(conv, start, duration) && Converter_Start(conv)) {
+        MediaProbe::waitConverter(conv);
+        r.ended = Converter_GetValueA(conv) == 1;
+        r.stopped = Converter_IsStopped(conv) == 1;
+        r.error = Converter_GetError(conv);
+    }
+    Converter_Stop(conv);
+    Converter_Close(conv);
+    Converter_Release(conv);
+    return r;
+}
+}  // namespace
+
+class TestConverter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyContainerToH264Mp4_data();
+    void everyContainerToH264Mp4();
+    void outputCodecs_data();
+    void outputCodecs();
+    void timeRange();
+    void chaptersAreWritten();
+    void progressRisesToTotal();
+    void stopFromAnotherThread();
+    void stopBeforeOpen();
+    void failures_data();
+    void failures();
+    void fullDiskFailsTheJob();
+    void losslessCopiesPacketsBitExact();
+    void losslessKeepsTwoAudioTracks();
+    void losslessSubtitlesForMov();
+    void losslessRefusesWhatTheContainerCannotTake();
+    void losslessRangeStartsAtKeyFrame();
+    void nullHandles();
+
+private:
+    QTemporaryDir dir_;
+    QString out(const QString& name) const { return dir_.filePath(name); }
+};
+
+void TestConverter::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    Global_Init(1, 0);
+}
+
+void TestConverter::everyContainerToH264Mp4_data()
+{
+    QTest::addColumn<QString>("source");
+    for (const char* f : {"clip.mp4", "clip.mkv", "clip.mov", "clip.ts", "clip.avi"})
+        QTest::newRow(f) << QString(f);
+}
+
+void TestConverter::everyContainerToH264Mp4()
+{
+    QFETCH(QString, source);
+    void* s = encodeSettings(kH264, kAac, 640, 480);
+    Config_SetFrameRate(s, 25, 1);
+    const QString dst = out(source + ".mp4");
+    const Result r = convert(false, MediaProbe::fixture(source), dst, "mp4", s);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QVERIFY(!r.stopped);
+    const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
+    QCOMPARE(v.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(v.value("width").toInt(), 640);
+    QCOMPARE(v.value("height").toInt(), 480);
+    QCOMPARE(v.value("r_frame_rate").toString(), QString("25/1"));
+    QCOMPARE(v.value("profile").toString(), QString("Constrained Baseline"));
+    const QJsonObject a = MediaProbe::streamsOf(dst, "audio").at(0).toObject();
+    QCOMPARE(a.value("codec_name").toString(), QString("aac"));
+    QCOMPARE(a.value("sample_rate").toString(), QString("44100"));
+    QCOMPARE(a.value("channels").toInt(), 2);
+    QVERIFY(qAbs(MediaProbe::duration(dst) - 5.0) < 0.2);
+}
+
+void TestConverter::outputCodecs_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<uint>("video");
+    QTest::addColumn<uint>("audio");
+    QTest::addColumn<QString>("videoName");
+    QTest::addColumn<QString>("audioName");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("MPEG-4 AVI") << "small.mp4" << "avi" << kMpeg4 << kMp3 << "mpeg4" << "mp3" << "avi";
+    QTest::newRow("Xvid AVI") << "small.mp4" << "avi" << 0x44495658u << kMp3 << "mpeg4" << "mp3" << "avi";
+    QTest::newRow("HEVC MP4") << "small.mp4" << "mp4" << kHevc << kAac << "hevc" << "aac" << "mp4";
+    QTest::newRow("VP9 WebM") << "small.mp4" << "webm" << kVp9 << kVorbis << "vp9" << "vorbis" << "webm";
+    QTest::newRow("MP3") << "tone.wav" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
+    QTest::newRow("FLAC") << "tone.wav" << "flac" << kNone << kFlac << "" << "flac" << "flac";
+    QTest::newRow("WAV") << "tone.m4a" << "wav" << kNone << kPcm << "" << "pcm_s16le" << "wav";
+    QTest::newRow("Vorbis") << "tone.flac" << "ogg" << kNone << kVorbis << "" << "vorbis" << "ogg";
+    QTest::newRow("audio of a video") << "small.mp4" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
+}
+
+void TestConverter::outputCodecs()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(uint, video);
+    QFETCH(uint, audio);
+    QFETCH(QString, videoName);
+    QFETCH(QString, audioName);
+    QFETCH(QString, container);
+    const QString dst = out(QString(QTest::currentDataTag()).replace(' ', '_') + "." + format);
+    const Result r = convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(),
+                             encodeSettings(video, audio));
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QVERIFY(MediaProbe::formatName(dst).contains(container));
+    const QJsonArray v = MediaProbe::streamsOf(dst, "video");
+    if (videoName.isEmpty())
+        QCOMPARE(v.size(), 0);
+    else
+        QCOMPARE(v.at(0).toObject().value("codec_name").toString(), videoName);
+    QCOMPARE(MediaProbe::streamsOf(dst, "audio").at(0).toObject().value("codec_name").toString(), audioName);
+    QVERIFY(MediaProbe::duration(dst) > 1.5);
+}
+
+void TestConverter::timeRange()
+{
+    const QString dst = out("range.mp4");
+    const Result r = convert(false, MediaProbe::fixture("clip.mp4"), dst, "mp4", encodeSettings(kH264, kAac),
+                             2000000, 3000000);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QVERIFY2(qAbs(MediaProbe::duration(dst) - 3.0) <= 0.1, qPrintable(QString::number(MediaProbe::duration(dst))));
+    for (const char* type : {"video", "audio"}) {
+        const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
+        QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
+    }
+}
+
+void TestConverter::chaptersAreWritten()
+{
+    void* s = encodeSettings(kH264, kAac);
+    Config_AddChapter(s, 0, 2000000, "Intro");
+    Config_AddChapter(s, 2000000, 3000000, "Rest");
+    const QString dst = out("chapters.mkv");
+    QVERIFY(convert(false, MediaProbe::fixture("clip.mp4"), dst, "matroska", s).ended);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-print_format", "json", "-show_chapters", dst});
+    QVERIFY(p.waitForFinished());
+    const QJsonArray ch = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("chapters").toArray();
+    QCOMPARE(ch.size(), 2);
+    QCOMPARE(ch.at(0).toObject().value("tags").toObject().value("title").toString(), QString("Intro"));
+    QCOMPARE(ch.at(1).toObject().value("start_time").toString().toDouble(), 2.0);
+    QCOMPARE(ch.at(1).toObject().value("tags").toObject().value("title").toString(), QString("Rest"));
+}
+
+void TestConverter::progressRisesToTotal()
+{
+    void* conv = Converter_Create(0xFFFFFFFF);
+    void* s = encodeSettings(kH264, kAac);
+    QVERIFY(Converter_Open(conv, MediaProbe::fixture("clip.mp4").toUtf8().constData(),
+                           out("progress.mp4").toUtf8().constData(), "mp4", s));
+    Config_Release(s);
+    QVERIFY(Converter_SetTimeRange(conv, 0, 0));
+    QVERIFY(qAbs(double(Converter_GetValueF(conv)) - 5.0e6) < 1e5);
+    QVERIFY(Converter_Start(conv));
+    uint64_t last = 0;
+    int samples = 0, rising = 0;
+    while (!Converter_GetValueA(conv)) {
+        const uint64_t b = Converter_GetValueB(conv);
+        QVERIFY(b >= last);
+        QVERIFY(b <= Converter_GetValueF(conv));
+        rising += b > last;
+        last = b;
+        ++samples;
+        QVERIFY(!Converter_IsStopped(conv));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    QVERIFY(rising >= 2);
+    QCOMPARE(Converter_GetValueB(conv), Converter_GetValueF(conv));
+    QCOMPARE(Converter_GetValueA(conv), 1);
+    QCOMPARE(Converter_IsStopped(conv), 0);
+    QCOMPARE(Converter_GetError(conv), 0);
+    QVERIFY(Converter_Close(conv));
+    QVERIFY(Converter_Release(conv));
+}
+
+void TestConverter::stopFromAnotherThread()
+{
+    void* conv = Converter_Create(0xFFFFFFFF);
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetVideoValue10(s, 90);
+    QVERIFY(Converter_Open(conv, MediaProbe::fixture("hd720.mp4").toUtf8().constData(),
+                           out("stopped.mp4").toUtf8().constData(), "mp4", s));
+    Config_Release(s);
+    QVERIFY(Converter_Start(conv));
+    while (Converter_GetValueB(conv) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QElapsedTimer t;
+    t.start();
+    std::atomic<int> stopResult{-1};
+    std::thread stopper([&] { stopResult = Converter_Stop(conv); });
+    while (!Converter_IsStopped(conv) && t.elapsed() < 3000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    stopper.join();
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(stopResult.load(), 1);
+    QCOMPARE(Converter_IsStopped(conv), 1);
+    QCOMPARE(Converter_GetValueA(conv), 0);
+    QVERIFY(Converter_GetValueB(conv) < Converter_GetValueF(conv));
+    QVERIFY(Converter_Close(conv));
+    QVERIFY(Converter_Release(conv));
+}
+
+void TestConverter::stopBeforeOpen()
+{
+    void* conv = Converter_Create(0xFFFFFFFF);
+    QCOMPARE(Converter_Stop(conv), 1);
+    QCOMPARE(Converter_IsStopped(conv), 1);
+    void* s = encodeSettings(kH264, kAac);
+    QCOMPARE(Converter_Open(conv, MediaProbe::fixture("clip.mp4").toUtf8().constData(),
+                            out("never.mp4").toUtf8().constData(), "mp4", s),
+             0);
+    Config_Release(s);
+    QCOMPARE(Converter_Start(conv), 0);
+    QVERIFY(!QFile::exists(out("never.mp4")));
+    Converter_Close(conv);
+    Converter_Release(conv);
+}
+
+void TestConverter::failures_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<uint>("video");
+    QTest::addColumn<uint>("audio");
+    QTest::newRow("unwritable folder") << "small.mp4" << "/proc/no-such-folder/out.mp4" << kH264 << kAac;
+    QTest::newRow("missing folder") << "small.mp4" << "@missing/sub/out.mp4" << kH264 << kAac;
+    QTest::newRow("truncated mp4") << "truncated.mp4" << "@t.mp4" << kH264 << kAac;
+    QTest::newRow("not media") << "notmedia.mp4" << "@n.mp4" << kH264 << kAac;
+    QTest::newRow("no such source") << "absent.mp4" << "@a.mp4" << kH264 << kAac;
+    QTest::newRow("missing WMV3 encoder") << "small.mp4" << "@w.asf" << kWmv3 << kAac;
+    QTest::newRow("missing AMR-NB encoder") << "tone.wav" << "@amr.3gp" << kNone << kAmrNb;
+}
+
+void TestConverter::failures()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(uint, video);
+    QFETCH(uint, audio);
+    if (target.startsWith('@'))
+        target = out(target.mid(1));
+    const char* format = target.endsWith(".asf") ? "asf" : (target.endsWith(".3gp") ? "3gp" : "mp4");
+    const Result r = convert(false, MediaProbe::fixture(source), target, format, encodeSettings(video, audio));
+    // Refused at the open, or ended as failed: never success.
+    QVERIFY(!r.opened || r.error != 0);
+    QVERIFY(!r.opened);
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestConverter::fullDiskFailsTheJob()
+{
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full here");
+    const Result r = convert(false, MediaProbe::fixture("clip.mp4"), "/dev/full", "mpegts", encodeSettings(kH264, kAac));
+    QVERIFY(r.opened);  // the head fits in the write buffer
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 3);
+    QVERIFY(r.stopped);
+    QVERIFY(QFile::exists("/dev/full"));
+}
+
+void TestConverter::losslessCopiesPacketsBitExact()
+{
+    void* s = Config_Create();
+    Config_SetVideoCodec(s, kH264);
+    Config_SetAudioCodec(s, kAac);
+    const QString dst = out("copy.mkv");
+    const Result r = convert(true, MediaProbe::fixture("clip.mp4"), dst, "matroska", s);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const QStringList a = MediaProbe::packetHashes(MediaProbe::fixture("clip.mp4"));
+    const QStringList b = MediaProbe::packetHashes(dst);
+    QVERIFY(!a.isEmpty());
+    QCOMPARE(b.size(), a.size());
+    QCOMPARE(b, a);
+}
+
+void TestConverter::losslessKeepsTwoAudioTracks()
+{
+    void* s = Config_Create();
+    Config_SetAudioIndex(s, 0);
+    Config_SetAudioTrackMask(s, 0x3);
+    Config_SetAudioTrackString(s, "");
+    const QString dst = out("two-audio.mkv");
+    QVERIFY(convert(true, MediaProbe::fixture("multi.mkv"), dst, "matroska", s).ended);
+    const QJsonArray audio = MediaProbe::streamsOf(dst, "audio");
+    QCOMPARE(audio.size(), 2);
+    QCOMPARE(audio.at(0).toObject().value("tags").toObject().value("language").toString(), QString("eng"));
+    QCOMPARE(audio.at(1).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
+    QCOMPARE(audio.at(1).toObject().value("sample_rate").toString(), QString("44100"));
+    // Copied, not re-encoded: the same packets as the source's tracks 1 and 2.
+    QStringList src;
+    for (const QString& h : MediaProbe::packetHashes(MediaProbe::fixture("multi.mkv")))
+        if (h.startsWith("1:") || h.startsWith("2:"))
+            src << h;
+    QStringList got;
+    for (const QString& h : MediaProbe::packetHashes(dst))
+        if (h.startsWith("1:") || h.startsWith("2:"))
+            got << h;
+    QCOMPARE(got, src);
+    QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
+}
+
+void TestConverter::losslessSubtitlesForMov()
+{
+    void* s = Config_Create();
+    Config_SetSubtlIndex(s, 0);
+    Config_SetSubtlTrackMask(s, 0x1);
+    Config_SetSubtlCodec(s, 94213);
+    const QString dst = out("subs.mov");
+    QVERIFY(convert(true, MediaProbe::fixture("multi.mkv"), dst, "mov", s).ended);
+    const QJsonArray subs = MediaProbe::streamsOf(dst, "subtitle");
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(subs.at(0).toObject().value("codec_name").toString(), QString("mov_text"));
+    QCOMPARE(MediaProbe::streamsOf(dst, "video").at(0).toObject().value("codec_name").toString(), QString("h264"));
+}
+
+void TestConverter::losslessRefusesWhatTheContainerCannotTake()
+{
+    // PCM does not go into MP4; the engine's ladder retries as MOV.
+    const QString mp4 = out("pcm.mp4");
+    QVERIFY(!convert(true, MediaProbe::fixture("tone.wav"), mp4, "mp4", Config_Create()).opened);
+    QVERIFY(!QFile::exists(mp4));
+    const QString mov = out("pcm.mov");
+    QVERIFY(convert(true, MediaProbe::fixture("tone.wav"), mov, "mov", Config_Create()).ended);
+    QCOMPARE(MediaProbe::streamsOf(mov, "audio").at(0).toObject().value("codec_name").toString(),
+             QString("pcm_s16le"));
+}
+
+void TestConverter::losslessRangeStartsAtKeyFrame()
+{
+    // hd720.mp4 has a key frame every 2 s or more: a start at 3 s begins at
+    // the key frame before it, and the range end still holds.
+    const QString dst = out("range-copy.mkv");
+    QVERIFY(convert(true, MediaProbe::fixture("hd720.mp4"), dst, "matroska", Config_Create(), 3000000, 4000000).ended);
+    const double d = MediaProbe::duration(dst);
+    QVERIFY2(d >= 3.9 && d <= 7.1, qPrintable(QString::number(d)));
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv", dst});
+    QVERIFY(p.waitForFinished());
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).split('\n').first().contains('K'));
+}
+
+void TestConverter::nullHandles()
+{
+    QCOMPARE(Converter_Open(nullptr, "a", "b", "mp4", nullptr), 0);
+    QCOMPARE(Converter_Start(nullptr), 0);
+    QCOMPARE(Converter_Stop(nullptr), 0);
+    QCOMPARE(Converter_GetValueA(nullptr), 0);
+    QCOMPARE(Converter_GetValueB(nullptr), uint64_t(0));
+    QCOMPARE(Converter_Close(nullptr), 0);
+    QCOMPARE(Converter_Release(nullptr), 0);
+    QCOMPARE(Config_SetVideoSize(nullptr, 1, 1), 0);
+    QCOMPARE(Config_Release(nullptr), 0);
+    void* conv = Converter_Create(0xFFFFFFFF);
+    QCOMPARE(Converter_Open(conv, nullptr, out("x.mp4").toUtf8().constData(), "mp4", nullptr), 0);
+    QCOMPARE(Converter_Open(conv, MediaProbe::fixture("clip.mp4").toUtf8().constData(), nullptr, "mp4", nullptr), 0);
+    QCOMPARE(Converter_Start(conv), 0);
+    QCOMPARE(Converter_Release(conv), 1);
+}
+
+QTEST_GUILESS_MAIN(TestConverter)
+#include "test_Converter.moc"
