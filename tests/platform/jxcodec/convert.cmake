@@ -8,3 +8,4 @@ jx_add_qtest(test_Merger
 jx_add_qtest(test_TrackFeed
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_TrackFeed.cpp
     LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan)
+set_property(TEST test_Converter APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
