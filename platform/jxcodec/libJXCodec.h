@@ -99,8 +99,8 @@ JX_API unsigned Info_GetVideoHeight(void* info);
 JX_API unsigned Info_GetVideoAspectRatioX(void* info);
 JX_API unsigned Info_GetVideoAspectRatioY(void* info);
 JX_API unsigned Info_GetStreamValueA(void* info);    /* bit rate, bit/s */
-JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator */
-JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator */
+JX_API unsigned Info_GetStreamValueB(void* info);    /* frame rate numerator (0 when unknown) */
+JX_API unsigned Info_GetStreamValueC(void* info);    /* frame rate denominator (1 when unknown) */
 JX_API const char* Info_GetStreamValueD(void* info); /* codec name ("h264") */
 JX_API unsigned Info_GetStreamValueE(void* info);    /* codec id (H.264 28) */
 JX_API const char* Info_GetMediaValueA(void* info);  /* language ("eng") */
@@ -153,7 +153,11 @@ JX_API int Info_EnableClosedCaption(void* info, unsigned on);
 /* Metadata by key: "title", "artist", "album_artist", "composer", "album",
  * "genre", "disc", "track", "year", "date", "grouping", "comment",
  * "copyright", "major_brand", "ffmpeg_format" give UTF-8 text;
- * "cover_image" gives a cover value (read with MetaValue_). NULL when absent. */
+ * "cover_image" gives a cover value (read with MetaValue_). NULL when absent.
+ * "major_brand" is the file's brand: an MP4's major brand ("isom", "qt  "),
+ * a Matroska file's DocType ("matroska", "webm"). "ffmpeg_format" is the
+ * demuxer's name, as Info_GetFormatName. "year" falls back to the year of
+ * "date". */
 JX_API const void* Info_GetMetaData(void* info, const char* key);
 /* A cover value is this record. */
 typedef struct JXMetaValue {

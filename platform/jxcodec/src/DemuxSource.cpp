@@ -5,6 +5,9 @@
 #include "MemoryStream.h"
 #include "PipeReader.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <sys/stat.h>
 
 namespace jx {
@@ -33,6 +36,23 @@ void DemuxSource::freeReader()
         PipeReader::freeReader(&io_);
     io_ = nullptr;
     reader_ = Reader::None;
+}
+
+std::string DemuxSource::head(size_t size) const
+{
+    if (bytes_) {
+        const std::vector<uint8_t>& all = bytes_->bytes();
+        return std::string(all.begin(), all.begin() + std::min(size, all.size()));
+    }
+    if (path_.empty() || reader_ == Reader::Pipe)
+        return {};
+    std::string data(size, '\0');
+    FILE* f = std::fopen(path_.c_str(), "rb");
+    if (!f)
+        return {};
+    data.resize(std::fread(&data[0], 1, size, f));
+    std::fclose(f);
+    return data;
 }
 
 bool DemuxSource::openFile(const std::string& path, Interrupt& interrupt)

@@ -38,6 +38,9 @@ public:
     bool isOpen() const { return ctx_ != nullptr; }
     AVFormatContext* context() const { return ctx_; }
     const std::string& path() const { return path_; }
+    // Up to size bytes from the start of the source, read apart from the
+    // demuxer ("" for a FIFO, whose bytes cannot be read twice).
+    std::string head(size_t size) const;
 
 private:
     enum class Reader { None, Memory, Pipe };

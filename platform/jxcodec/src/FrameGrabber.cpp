@@ -25,8 +25,8 @@ AVCodecContext* openDecoder(const AVStream* st)
     }
     dec->pkt_timebase = st->time_base;
     dec->thread_count = GlobalSettings::decoderThreads();
-    // One picture wanted: frame threads would only add delay.
-    dec->thread_type = FF_THREAD_SLICE;
+    // The way from the key frame may be long (a whole GOP): frame threads.
+    dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (avcodec_open2(dec, codec, nullptr) < 0)
         avcodec_free_context(&dec);
     return dec;
@@ -40,12 +40,28 @@ int64_t fileStart(const AVFormatContext* ctx, const AVStream* st)
     return st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
 }
 
+// Back to the first packet. Raw streams carry no timestamps to seek by
+// (a seek by time lands at their end): they go back by byte.
+void rewind(AVFormatContext* ctx)
+{
+    const bool timed = !(ctx->iformat->flags & AVFMT_NOTIMESTAMPS);
+    const int64_t start = ctx->start_time != AV_NOPTS_VALUE ? ctx->start_time : 0;
+    if (timed && avformat_seek_file(ctx, -1, INT64_MIN, start, start, AVSEEK_FLAG_BACKWARD) >= 0)
+        return;
+    if (!(ctx->iformat->flags & AVFMT_NO_BYTE_SEEK))
+        av_seek_frame(ctx, -1, 0, AVSEEK_FLAG_BYTE);
+}
+
 void seekBefore(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
 {
     const AVStream* st = ctx->streams[streamIndex];
+    if (timeUs <= 0 || (ctx->iformat->flags & AVFMT_NOTIMESTAMPS)) {
+        rewind(ctx);
+        return;
+    }
     const int64_t ts = av_rescale_q(timeUs, AVRational{1, AV_TIME_BASE}, st->time_base) + fileStart(ctx, st);
     if (avformat_seek_file(ctx, streamIndex, INT64_MIN, ts, ts, AVSEEK_FLAG_BACKWARD) < 0)
-        avformat_seek_file(ctx, -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BACKWARD);
+        rewind(ctx);
 }
 
 // Runs the decoder over the stream's packets; onFrame returns true to stop.
@@ -147,7 +163,7 @@ bool FrameGrabber::hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int 
     AVCodecContext* dec = openDecoder(ctx->streams[streamIndex]);
     if (!dec)
         return false;
-    avformat_seek_file(ctx, -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BACKWARD);
+    rewind(ctx);
     bool found = false;
     decodeLoop(ctx, streamIndex, dec, maxFrames, [&](AVFrame* frame) {
         found = av_frame_get_side_data(frame, AV_FRAME_DATA_A53_CC) != nullptr;

@@ -290,8 +290,8 @@ JX_API unsigned Info_GetStreamValueB(void* info)
 
 JX_API unsigned Info_GetStreamValueC(void* info)
 {
-    // 1 when unknown, so that B / C never divides by zero.
-    return withStream(info, Kind::Video, 1u, [](InfoHandle&, const AVStream* st, const AVCodecParameters*) {
+    // 1 for a stream of unknown rate, so that B / C never divides by zero.
+    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream* st, const AVCodecParameters*) {
         return unsigned(frameRate(st).den);
     });
 }

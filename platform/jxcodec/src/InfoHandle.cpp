@@ -1,6 +1,7 @@
 #include "InfoHandle.h"
 
 #include "AvHeaders.h"
+#include "EbmlDocType.h"
 #include "FrameGrabber.h"
 #include "MemoryStream.h"
 #include "PictureEncoder.h"
@@ -18,25 +19,6 @@ constexpr int kCaptionProbeFrames = 120;
 int64_t toMicroseconds(int64_t value, AVRational timeBase)
 {
     return av_rescale_q(value, timeBase, AVRational{1, AV_TIME_BASE});
-}
-
-bool isPicture(const AVStream* st)
-{
-    return (st->disposition & (AV_DISPOSITION_ATTACHED_PIC | AV_DISPOSITION_TIMED_THUMBNAILS)) != 0;
-}
-
-int kindOf(const AVStream* st)
-{
-    switch (st->codecpar->codec_type) {
-    case AVMEDIA_TYPE_VIDEO:
-        return isPicture(st) ? -1 : int(InfoHandle::Kind::Video);
-    case AVMEDIA_TYPE_AUDIO:
-        return int(InfoHandle::Kind::Audio);
-    case AVMEDIA_TYPE_SUBTITLE:
-        return int(InfoHandle::Kind::Subtitle);
-    default:
-        return -1;
-    }
 }
 
 std::string baseName(const std::string& path)
@@ -105,37 +87,7 @@ bool InfoHandle::setChapterMode(unsigned mode)
 
 void InfoHandle::buildPrograms()
 {
-    programs_.clear();
-    AVFormatContext* ctx = main_.context();
-    for (unsigned p = 0; p < ctx->nb_programs; ++p) {
-        const AVProgram* prog = ctx->programs[p];
-        Program entry;
-        for (unsigned i = 0; i < prog->nb_stream_indexes; ++i) {
-            const unsigned index = prog->stream_index[i];
-            if (index >= ctx->nb_streams)
-                continue;
-            const int kind = kindOf(ctx->streams[index]);
-            if (kind >= 0)
-                entry.streams[kind].push_back(int(index));
-        }
-        if (entry.streams[0].empty() && entry.streams[1].empty())
-            continue;
-        const char* name = dictText(prog->metadata, "service_name");
-        if (!name)
-            name = dictText(prog->metadata, "title");
-        entry.name = name ? name : "";
-        programs_.push_back(std::move(entry));
-    }
-    if (programs_.empty()) {
-        Program all;
-        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-            const int kind = kindOf(ctx->streams[i]);
-            if (kind >= 0)
-                all.streams[kind].push_back(int(i));
-        }
-        all.name = baseName(main_.path());
-        programs_.push_back(std::move(all));
-    }
+    programs_ = ProgramList::of(main_.context(), baseName(main_.path()));
     program_ = 0;
 }
 
@@ -169,8 +121,9 @@ uint64_t InfoHandle::duration() const
         return uint64_t(ctx->duration);
     // No container duration: the longest stream of the program.
     int64_t longest = 0;
-    for (const auto& kind : programs_[program_].streams)
-        for (int index : kind) {
+    const ProgramStreams& program = programs_[program_];
+    for (const std::vector<int>* kind : {&program.video, &program.audio, &program.subtitle})
+        for (int index : *kind) {
             const AVStream* st = ctx->streams[index];
             if (st->duration != AV_NOPTS_VALUE)
                 longest = std::max(longest, toMicroseconds(st->duration, st->time_base));
@@ -197,7 +150,8 @@ const char* InfoHandle::programName()
 
 const std::vector<int>& InfoHandle::list(Kind kind) const
 {
-    return programs_[program_].streams[int(kind)];
+    const ProgramStreams& program = programs_[program_];
+    return kind == Kind::Video ? program.video : kind == Kind::Audio ? program.audio : program.subtitle;
 }
 
 unsigned InfoHandle::count(Kind kind) const
@@ -292,12 +246,16 @@ const void* InfoHandle::metaData(const char* key)
     }
     if (name == "ffmpeg_format")
         return tagText(name, ctx->iformat->name);
+    if (name == "major_brand" && !dictText(ctx->metadata, key) && std::strncmp(ctx->iformat->name, "matroska", 8) == 0) {
+        const std::string head = main_.head(EbmlDocType::kHeadBytes);
+        const std::string docType = EbmlDocType::read(reinterpret_cast<const uint8_t*>(head.data()), head.size());
+        return docType.empty() ? nullptr : tagText(name, docType);
+    }
 
     const char* value = dictText(ctx->metadata, key);
-    if (!value && programs_[program_].streams[int(Kind::Video)].empty()
-        && programs_[program_].streams[int(Kind::Audio)].size() == 1) {
+    if (!value && list(Kind::Video).empty() && list(Kind::Audio).size() == 1) {
         // Audio files (Ogg, say) keep their tags on the stream.
-        value = dictText(ctx->streams[programs_[program_].streams[int(Kind::Audio)][0]]->metadata, key);
+        value = dictText(ctx->streams[list(Kind::Audio)[0]]->metadata, key);
     }
     if (!value && name == "year") {
         // Most containers carry the year only inside the date.

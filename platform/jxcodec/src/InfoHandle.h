@@ -10,6 +10,7 @@
 
 #include "DemuxSource.h"
 #include "Interrupt.h"
+#include "ProgramList.h"
 #include "libJXCodec.h"
 
 #include <cstdint>
@@ -78,10 +79,6 @@ public:
     bool enableClosedCaptions(bool on, unsigned generation);
 
 private:
-    struct Program {
-        std::string name;
-        std::vector<int> streams[3];  // per Kind, indexes into the context
-    };
     void buildPrograms();
     const std::vector<int>& list(Kind kind) const;
     bool adoptSideSubtitle(unsigned index);
@@ -95,7 +92,7 @@ private:
     int sideStream_ = -1;
     bool captions_ = false;
 
-    std::vector<Program> programs_;
+    std::vector<ProgramStreams> programs_;
     unsigned program_ = 0;
     int selected_[3] = {0, 0, 0};
 

@@ -35,3 +35,7 @@ jx_add_qtest(test_InfoConcurrency MEDIA LABELS asan
 add_executable(info_c_api ${CMAKE_CURRENT_SOURCE_DIR}/info_c_api.c)
 target_link_libraries(info_c_api PRIVATE JXCodec)
 jx_register_test(info_c_api $<TARGET_FILE:info_c_api> MEDIA)
+
+jx_add_qtest(test_EbmlDocType LABELS asan
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_EbmlDocType.cpp
+    LIBS jxcodec_internals)

@@ -25,6 +25,11 @@ static void nullHandles(void)
 {
     CHECK(Info_Open(NULL, "x") == 0);
     CHECK(Info_GetDuration(NULL) == 0);
+    CHECK(Info_GetStreamValueC(NULL) == 0);
+    CHECK(Info_GetProgrName(NULL) == NULL);
+    CHECK(Info_SetSubtlIndex(NULL, -1) == 0);
+    CHECK(Info_FreeCoverImage(NULL) == 0);
+    CHECK(Global_SetIntPair(NULL, 2) == 0);
     CHECK(Info_GetFormatName(NULL) == NULL);
     CHECK(Info_GetChapterTitle(NULL, 0) == NULL);
     CHECK(Info_GetMetaData(NULL, "title") == NULL);

@@ -27,11 +27,14 @@ private slots:
     void songTagsAndCover();
     void coverOpensAsStream();
     void metadataValuesStayApart();
+    void brandOfContainer_data();
+    void brandOfContainer();
     void stringsOutliveClose();
     void mergeValuesTellCopyCompatibility();
 
     void bmpThumbnail_data();
     void bmpThumbnail();
+    void anamorphicPicture();
     void thumbnailIsTheFrameAsked_data();
     void thumbnailIsTheFrameAsked();
 
@@ -45,6 +48,7 @@ private slots:
 
     void sideSubtitleFile();
     void closedCaptionsAbsent();
+    void closedCaptionsListed();
     void discCallsAnswerNotADisc();
 
 private:
@@ -229,7 +233,6 @@ void TestInfoApi::multiTrackFile()
     QCOMPARE(text(Info_GetFormatName(info)), QString("matroska,webm"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "title"))), QString("Multi Fixture"));
     QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "ffmpeg_format"))), QString("matroska,webm"));
-    QVERIFY(!Info_GetMetaData(info, "major_brand"));
     QVERIFY(!Info_GetMetaData(info, "cover_image"));
 
     QCOMPARE(Info_GetAudioCount(info), 2u);
@@ -374,6 +377,36 @@ void TestInfoApi::metadataValuesStayApart()
     Info_Release(info);
 }
 
+void TestInfoApi::brandOfContainer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("brand");
+    QTest::newRow("mp4") << fixture("clip.mp4") << "isom";
+    QTest::newRow("mov") << fixture("clip.mov") << "qt  ";
+    QTest::newRow("mkv") << fixture("multi.mkv") << "matroska";
+    QTest::newRow("webm") << "WEBM" << "webm";
+    QTest::newRow("avi has none") << fixture("clip.avi") << QString();
+}
+
+void TestInfoApi::brandOfContainer()
+{
+    // What tells mov from mp4 and webm from mkv when the source's container is kept.
+    QFETCH(QString, file);
+    QFETCH(QString, brand);
+    QTemporaryDir dir;
+    if (file == "WEBM") {
+        file = dir.filePath("clip.webm");
+        QProcess ff;
+        ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.5", "-c:v",
+                            "libvpx", "-deadline", "realtime", file});
+        QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    }
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, "major_brand"))), brand);
+    Info_Release(info);
+}
+
 void TestInfoApi::stringsOutliveClose()
 {
     void* info = Info_Create(0xFFFFFFFF);
@@ -469,6 +502,25 @@ void TestInfoApi::bmpThumbnail()
     const QSize scaled = bmpOf(small).size();
     Info_FreeVideoImage(info, small);
     QCOMPARE(scaled, QSize(96, 54));
+    Info_Release(info);
+}
+
+void TestInfoApi::anamorphicPicture()
+{
+    // 480x360 stored, pixels 4:3 wide: shown 640x360, 16:9.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wide.mkv");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x360:rate=25:duration=0.4", "-vf",
+                        "setsar=4/3", "-c:v", "libx264", "-preset", "ultrafast", file});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
+    QCOMPARE(Info_GetVideoWidth(info), 480u);
+    QCOMPARE(Info_GetVideoHeight(info), 360u);
+    QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
+    QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
+    QCOMPARE(thumbnail(info, 0).size(), QSize(640, 360));
     Info_Release(info);
 }
 
@@ -652,6 +704,58 @@ void TestInfoApi::closedCaptionsAbsent()
     // The probe for captions read the file: the thumbnail still comes.
     QVERIFY(!thumbnail(info, 0).isNull());
     Info_Release(info);
+}
+
+void TestInfoApi::closedCaptionsListed()
+{
+    // H.264 whose pictures carry ATSC A/53 captions: an SEI (user data
+    // registered, "GA94") put in front of every slice of a generated stream.
+    QTemporaryDir dir;
+    const QString raw = dir.filePath("plain.h264"), withCaptions = dir.filePath("captions.h264");
+    const QString mp4 = dir.filePath("captions.mp4");
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v",
+                        "libx264", "-f", "h264", raw});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+    QFile in(raw);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray stream = in.readAll();
+    static const unsigned char sei[] = {0, 0, 0, 1, 6, 4, 17, 0xB5, 0x00, 0x31, 'G', 'A', '9', '4', 0x03, 0x42,
+                                        0xFF, 0xFC, 0x94, 0x2C, 0xFC, 0x80, 0x80, 0xFF, 0x80};
+    QByteArray out;
+    int copied = 0;
+    for (int at = stream.indexOf(QByteArray("\0\0\1", 3)); at >= 0; at = stream.indexOf(QByteArray("\0\0\1", 3), at + 3)) {
+        const int nal = stream[at + 3] & 0x1f;
+        const int begin = at > 0 && stream[at - 1] == 0 ? at - 1 : at;
+        if (nal == 1 || nal == 5) {
+            out += stream.mid(copied, begin - copied);
+            out += QByteArray(reinterpret_cast<const char*>(sei), sizeof sei);
+            copied = begin;
+        }
+    }
+    out += stream.mid(copied);
+    QFile file(withCaptions);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(out);
+    file.close();
+    ff.start("ffmpeg", {"-v", "error", "-y", "-r", "25", "-i", withCaptions, "-c", "copy", mp4});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
+
+    for (const QString& path : {withCaptions, mp4}) {
+        void* info = Info_Create(0xFFFFFFFF);
+        QCOMPARE(Info_Open(info, path.toUtf8().constData()), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        QCOMPARE(Info_EnableClosedCaption(info, 1), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 1u);
+        QCOMPARE(Info_SetSubtlIndex(info, 0), 1);
+        const unsigned code = Info_GetMediaValueC(info);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&code), 4), QByteArray("  CC"));
+        QCOMPARE(text(Info_GetSubtlCodecName(info)), QString("eia_608"));
+        QVERIFY(!Info_GetSubtlLanguage(info));
+        QCOMPARE(Info_EnableClosedCaption(info, 0), 1);
+        QCOMPARE(Info_GetSubtlCount(info), 0u);
+        Info_Release(info);
+    }
 }
 
 void TestInfoApi::discCallsAnswerNotADisc()
