@@ -1,0 +1,5 @@
+# The conversion drivers and the media summary reader on real clips.
+if(TARGET core)
+    jx_add_qtest(test_QMultiConvertController SOURCES test_QMultiConvertController.cpp LIBS core MEDIA
+        TIMEOUT 300 LABELS tsan)
+endif()
