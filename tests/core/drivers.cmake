@@ -3,3 +3,7 @@ if(TARGET core)
     jx_add_qtest(test_QMultiConvertController SOURCES test_QMultiConvertController.cpp LIBS core MEDIA
         TIMEOUT 300 LABELS tsan)
 endif()
+if(TARGET core)
+    jx_add_qtest(test_QNewConvertObject SOURCES test_QNewConvertObject.cpp LIBS core MEDIA TIMEOUT 300
+        LABELS tsan)
+endif()
