@@ -7,3 +7,7 @@ if(TARGET core)
     jx_add_qtest(test_QNewConvertObject SOURCES test_QNewConvertObject.cpp LIBS core MEDIA TIMEOUT 300
         LABELS tsan)
 endif()
+if(TARGET core)
+    jx_add_qtest(test_QConverterObject SOURCES test_QConverterObject.cpp LIBS core MEDIA TIMEOUT 300)
+    jx_add_qtest(test_CMediaInfo SOURCES test_CMediaInfo.cpp LIBS core MEDIA LABELS asan)
+endif()
