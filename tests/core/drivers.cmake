@@ -11,3 +11,8 @@ if(TARGET core)
     jx_add_qtest(test_QConverterObject SOURCES test_QConverterObject.cpp LIBS core MEDIA TIMEOUT 300)
     jx_add_qtest(test_CMediaInfo SOURCES test_CMediaInfo.cpp LIBS core MEDIA LABELS asan)
 endif()
+# Compares two wall times of one run, so it runs alone.
+if(TARGET core)
+    jx_add_qtest(test_QMultiConvertControllerParallel SOURCES test_QMultiConvertControllerParallel.cpp LIBS core
+        MEDIA SERIAL TIMEOUT 400)
+endif()
