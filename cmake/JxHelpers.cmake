@@ -7,6 +7,22 @@ function(jx_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
     target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    jx_autogen_follows_sources(${name} "${L_SOURCES}")
+endfunction()
+
+# Ninja's moc step only reruns for headers it has already seen, so a class
+# that joins through a glob would never be moc'd in an existing build:
+# when the file list changes, its timestamp goes.
+function(jx_autogen_follows_sources name sources)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    set(old "")
+    if(EXISTS ${stamp})
+        file(READ ${stamp} old)
+    endif()
+    if(NOT old STREQUAL "${sources}")
+        file(WRITE ${stamp} "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
 endfunction()
 
 # jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s]
