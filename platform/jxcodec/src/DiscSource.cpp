@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -70,6 +71,22 @@ bool looksLikeBluray(const std::string& rawPath)
     return isFile(path) && looksLikeImage(path);
 }
 
+bool looksLikeAudioCd(const std::string& rawPath)
+{
+    const std::string path = trimSlash(rawPath);
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return false;
+    if (S_ISBLK(st.st_mode))
+        return true;
+    if (!S_ISREG(st.st_mode) || path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".cue";
+}
+
 DiscKind probeDisc(const std::string& path)
 {
     DiscInfo info;
@@ -87,6 +104,9 @@ bool readDiscInfo(const std::string& path, DiscInfo& info)
     if (looksLikeBluray(path) && readBlurayInfo(trimSlash(path), info))
         return true;
     info = DiscInfo();
+    if (looksLikeAudioCd(path) && readAudioCdInfo(trimSlash(path), info))
+        return true;
+    info = DiscInfo();
     return false;
 }
 
@@ -101,6 +121,8 @@ std::unique_ptr<DiscTitleStream> DiscTitleStream::open(const std::string& rawPat
         stream = openDvdTitle(path, titleIndex);
     if (!stream && looksLikeBluray(path))
         stream = openBlurayTitle(path, titleIndex);
+    if (!stream && looksLikeAudioCd(path))
+        stream = openAudioCdTitle(path, titleIndex);
     if (stream)
         stream->interrupt_ = interrupt;
     return stream;
@@ -108,6 +130,8 @@ std::unique_ptr<DiscTitleStream> DiscTitleStream::open(const std::string& rawPat
 
 const char* DiscTitleStream::demuxerName() const
 {
+    if (kind_ == DiscKind::AudioCd)
+        return "s16le";
     return kind_ == DiscKind::Bluray ? "mpegts" : "mpeg";
 }
 
@@ -160,7 +184,14 @@ AVFormatContext* DiscTitleStream::openFormat()
     if (interrupt_)
         ctx->interrupt_callback = interrupt_->callback();
     const AVInputFormat* format = av_find_input_format(demuxerName());
-    if (avformat_open_input(&ctx, nullptr, format, nullptr) < 0) {
+    AVDictionary* options = nullptr;
+    if (kind_ == DiscKind::AudioCd) {
+        av_dict_set(&options, "sample_rate", "44100", 0);
+        av_dict_set(&options, "ch_layout", "stereo", 0);
+    }
+    const int opened = avformat_open_input(&ctx, nullptr, format, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         // avformat_open_input freed the context but not our custom I/O.
         av_freep(&pb->buffer);
         avio_context_free(&pb);

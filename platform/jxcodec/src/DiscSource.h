@@ -20,7 +20,7 @@ namespace jx {
 
 class Interrupt;
 
-enum class DiscKind { None = 0, Dvd = 1, Bluray = 2 };
+enum class DiscKind { None = 0, Dvd = 1, Bluray = 2, AudioCd = 3 };
 
 struct DiscChapter {
     uint64_t startUs = 0;
@@ -48,13 +48,15 @@ struct DiscTitle {
 
 struct DiscInfo {
     DiscKind kind = DiscKind::None;
-    std::string formatName;  // "DVD" or "Bluray"
+    std::string formatName;  // "DVD", "Bluray" or "ACD"
     std::string volumeName;
     std::vector<DiscTitle> titles;
 };
 
 // A DVD-Video folder (holding VIDEO_TS, or VIDEO_TS itself), a DVD image,
-// a Blu-ray folder (holding BDMV, or BDMV itself) or a Blu-ray image.
+// a Blu-ray folder (holding BDMV, or BDMV itself), a Blu-ray image, or an
+// audio CD: a CD drive's device or a CUE sheet with its BIN image. An audio
+// CD is one title holding every audio track, the tracks its chapters.
 // Cheap: reads only the tables. Anything else is DiscKind::None.
 DiscKind probeDisc(const std::string& path);
 
@@ -74,7 +76,8 @@ public:
 
     const DiscTitle& title() const { return title_; }
     DiscKind kind() const { return kind_; }
-    // The demuxer for the content: "mpeg" (DVD) or "mpegts" (Blu-ray).
+    // The demuxer for the content: "mpeg" (DVD), "mpegts" (Blu-ray) or
+    // "s16le" (audio CD: 44.1 kHz stereo).
     const char* demuxerName() const;
 
     // Opens and probes a demuxer over the content, with the disc's stream
@@ -104,9 +107,12 @@ private:
 // Internal: the two halves.
 bool readDvdInfo(const std::string& path, DiscInfo& info);
 bool readBlurayInfo(const std::string& path, DiscInfo& info);
+bool readAudioCdInfo(const std::string& path, DiscInfo& info);
 std::unique_ptr<DiscTitleStream> openDvdTitle(const std::string& path, int titleIndex);
 std::unique_ptr<DiscTitleStream> openBlurayTitle(const std::string& path, int titleIndex);
+std::unique_ptr<DiscTitleStream> openAudioCdTitle(const std::string& path, int titleIndex);
 bool looksLikeDvd(const std::string& path);
 bool looksLikeBluray(const std::string& path);
+bool looksLikeAudioCd(const std::string& path);
 
 }  // namespace jx

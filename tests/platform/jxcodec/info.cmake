@@ -11,7 +11,7 @@ if(NOT TARGET jxcodec_internals)
         ${PROJECT_SOURCE_DIR}/platform/jxcodec ${PROJECT_SOURCE_DIR}/platform/jxcodec/src)
     target_compile_definitions(jxcodec_internals PRIVATE JXCODEC_BUILD)
     target_link_libraries(jxcodec_internals PUBLIC
-        PkgConfig::FFMPEG PkgConfig::DVDREAD PkgConfig::BLURAY PkgConfig::ASS
+        PkgConfig::FFMPEG PkgConfig::DVDREAD PkgConfig::BLURAY PkgConfig::CDIO PkgConfig::ASS
         Qt5::Gui Qt5::Multimedia Threads::Threads)
 endif()
 

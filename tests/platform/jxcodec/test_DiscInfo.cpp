@@ -1,5 +1,6 @@
 #include "libJXCodec.h"
 
+#include "AudioCdFixture.h"
 #include "BlurayFixture.h"
 
 #include <QDir>
@@ -129,6 +130,28 @@ private slots:
         QVERIFY(qAbs(lengths[0] - 2.0) < 0.05 && qAbs(lengths[1] - 4.0) < 0.05);
         QVERIFY(clips.contains("0,0") || clips.contains("0,1"));
         QVERIFY(clips[0] != clips[1]);
+    }
+
+    void audioCd()
+    {
+        QTemporaryDir dir;
+        QString error;
+        const QString cue = writeAudioCdFixture(dir.path(), {1.0, 1.0, 1.0}, &error);
+        QVERIFY2(!cue.isEmpty(), qPrintable(error));
+        const QByteArray path = cue.toUtf8();
+        Info info;
+        QCOMPARE(Info_CheckDisc(info.h, path.constData()), 1);
+        QCOMPARE(QString(Info_GetFormatName(info.h)), QString("ACD"));
+        QCOMPARE(Info_OpenDVD(info.h, path.constData()), 1);
+        QCOMPARE(Info_GetProgrCount(info.h), 1u);
+        QCOMPARE(QString(Info_GetProgrName(info.h)), QString("Fixture Album"));
+        QCOMPARE(Info_GetChapterCount(info.h), 3u);
+        QCOMPARE(QString(Info_GetChapterTitle(info.h, 2)), QString("Track 3"));
+        QVERIFY(qAbs(double(Info_GetDuration(info.h)) / 1e6 - 3.0) < 0.03);
+        QCOMPARE(Info_HasVideo(info.h), 0);
+        QCOMPARE(Info_GetAudioCount(info.h), 1u);
+        QCOMPARE(Info_GetTrackValueB(info.h), 44100u);
+        QCOMPARE(Info_GetTrackValueD(info.h), 2u);
     }
 
     void plainOpenStillWorksAfterADisc()

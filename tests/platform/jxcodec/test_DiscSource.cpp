@@ -1,5 +1,6 @@
 #include "DiscSource.h"
 
+#include "AudioCdFixture.h"
 #include "BlurayFixture.h"
 
 #include "AvHeaders.h"
@@ -244,6 +245,52 @@ private slots:
         QVERIFY(sawVideo);
         const int packets = countVideoPackets(ctx, nullptr);
         QVERIFY2(packets >= 98 && packets <= 101, qPrintable(QString::number(packets)));
+        DiscTitleStream::closeFormat(&ctx);
+    }
+
+    void audioCd()
+    {
+        QTemporaryDir dir;
+        QString error;
+        const QString cue = writeAudioCdFixture(dir.path(), {2.0, 1.0}, &error);
+        QVERIFY2(!cue.isEmpty(), qPrintable(error));
+        QCOMPARE(int(probeDisc(cue.toStdString())), int(DiscKind::AudioCd));
+        // The image alone is not a disc.
+        QCOMPARE(int(probeDisc((dir.path() + "/disc.bin").toStdString())), int(DiscKind::None));
+
+        DiscInfo info;
+        QVERIFY(readDiscInfo(cue.toStdString(), info));
+        QCOMPARE(QString::fromStdString(info.formatName), QString("ACD"));
+        QCOMPARE(QString::fromStdString(info.volumeName), QString("Fixture Album"));
+        QCOMPARE(int(info.titles.size()), 1);
+        const DiscTitle &t = info.titles[0];
+        QVERIFY(qAbs(double(t.durationUs) / 1e6 - 3.0) < 0.03);
+        QCOMPARE(int(t.chapters.size()), 2);
+        QVERIFY(qAbs(double(t.chapters[1].startUs) / 1e6 - 2.0) < 0.03);
+        QCOMPARE(QString::fromStdString(t.chapters[1].title), QString("Track 2"));
+
+        auto stream = DiscTitleStream::open(cue.toStdString(), 0);
+        QVERIFY(stream);
+        QVERIFY(!DiscTitleStream::open(cue.toStdString(), 1));
+        QCOMPARE(stream->size(), QFileInfo(dir.path() + "/disc.bin").size());
+        AVFormatContext *ctx = stream->openFormat();
+        QVERIFY(ctx);
+        QCOMPARE(int(ctx->nb_streams), 1);
+        QCOMPARE(ctx->streams[0]->codecpar->sample_rate, 44100);
+        QCOMPARE(ctx->streams[0]->codecpar->ch_layout.nb_channels, 2);
+        // The PCM is the image's bytes, in order.
+        QFile bin(dir.path() + "/disc.bin");
+        QVERIFY(bin.open(QIODevice::ReadOnly));
+        const QByteArray image = bin.readAll();
+        QByteArray demuxed;
+        AVPacket *pkt = av_packet_alloc();
+        while (av_read_frame(ctx, pkt) >= 0) {
+            demuxed.append(reinterpret_cast<const char *>(pkt->data), pkt->size);
+            av_packet_unref(pkt);
+        }
+        av_packet_free(&pkt);
+        QCOMPARE(demuxed.size(), image.size());
+        QVERIFY(demuxed == image);
         DiscTitleStream::closeFormat(&ctx);
     }
 
