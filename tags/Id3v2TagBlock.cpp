@@ -31,7 +31,8 @@ const FrameName kFrames[] = {
 const char* const kWriteIds[14] = {"TIT2", "TPE1", "TALB", "TCON", "TYER", "TRCK", "COMM",
                                    "TCOP", "USLT", "APIC", "TPE2", "TCOM", nullptr, "TPOS"};
 
-// Version 2.2 frames that have a 2.3 twin with the same content layout.
+// Version 2.2 frames that have a 2.3 twin with the same content layout
+// (LNK and CRM have none and are dropped when a 2.2 tag is rewritten).
 const char* const kV22Names[][2] = {
     {"BUF", "RBUF"}, {"CNT", "PCNT"}, {"CRA", "AENC"}, {"ETC", "ETCO"}, {"EQU", "EQUA"}, {"IPL", "IPLS"},
     {"MCI", "MCDI"}, {"MLL", "MLLT"}, {"POP", "POPM"}, {"REV", "RVRB"}, {"RVA", "RVAD"}, {"SLT", "SYLT"},
@@ -331,27 +332,18 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
 {
     std::string out;
     if (version == 2) {
+        // Only frames whose 2.3 twin has the same content layout; PIC does not.
         const char* name = nullptr;
         for (const auto& pair : kV22Names) {
             if (std::strcmp(pair[0], id) == 0)
                 name = pair[1];
         }
         for (const FrameName& f : kFrames) {
-            if (f.v22 && std::strcmp(f.v22, id) == 0)
+            if (f.v22 && std::strcmp(f.v22, id) == 0 && std::strcmp(id, "PIC") != 0)
                 name = f.v23;
         }
         if (!name)
             return;
-        if (std::strcmp(name, "GEOB") != 0 && name[0] != 'T' && name[0] != 'W' && std::strcmp(name, "COMM") != 0
-            && std::strcmp(name, "USLT") != 0 && std::strcmp(name, "POPM") != 0 && std::strcmp(name, "PCNT") != 0
-            && std::strcmp(name, "UFID") != 0 && std::strcmp(name, "IPLS") != 0 && std::strcmp(name, "TXXX") != 0) {
-            // Binary 2.2 layouts are not always those of 2.3; copy only the known-equal ones.
-            bool same = false;
-            for (const char* n : {"RBUF", "AENC", "ETCO", "EQUA", "MCDI", "MLLT", "RVRB", "RVAD", "SYLT", "SYTC"})
-                same = same || std::strcmp(n, name) == 0;
-            if (!same)
-                return;
-        }
         out.append(name, 4);
         putBe32(out, uint32_t(data.size()));
         out.append(2, '\0');

@@ -159,6 +159,22 @@ private slots:
         QCOMPARE(fieldBytes(again.items(), 9), png);
     }
 
+    void v22UnknownFramesBecomeV23()
+    {
+        const QByteArray txx = QByteArray("\0key\0value", 11);
+        const QByteArray pop = QByteArray("a@b\0\xC8\0\0\0\x02", 9);
+        GrowingStream s(tag(2, frame22("TT2", latin("T")) + frame22("TXX", txx) + frame22("POP", pop)
+                               + frame22("LNK", QByteArray("TT2url\0", 7)))
+                        + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(block.keptFrames().size(), size_t(2));
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(frame23("TXXX", txx)));
+        QVERIFY(s.bytes.contains(frame23("POPM", pop)));
+        QVERIFY(!s.bytes.contains("LNK"));
+    }
+
     void pictureFrames_data()
     {
         QTest::addColumn<QByteArray>("frame");
