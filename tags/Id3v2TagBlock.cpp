@@ -205,26 +205,49 @@ int Id3v2TagBlock::parse(TagStream* stream_)
     }
 
     const size_t headerLength = version == 2 ? 6 : 10;
-    while (pos + headerLength <= body.size()) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data()) + pos;
-        if (p[0] == 0)
-            break;
-        char id[5] = {};
-        uint64_t frameSize;
-        int frameFlags = 0;
-        if (version == 2) {
-            std::memcpy(id, p, 3);
-            frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
-        } else {
-            std::memcpy(id, p, 4);
-            frameSize = version == 4 ? synchsafe(p + 4) : be32(p + 4);
-            frameFlags = p[8] << 8 | p[9];
+    struct Frame {
+        char id[5];
+        int flags;
+        size_t offset;
+        size_t size;
+    };
+    // Walks the frames; true when the walk reached the end or the padding.
+    auto walk = [&](bool synchsafeSizes, std::vector<Frame>& frames) {
+        size_t at = pos;
+        while (at + headerLength <= body.size()) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data()) + at;
+            if (p[0] == 0)
+                return true;
+            Frame f = {};
+            uint64_t frameSize;
+            if (version == 2) {
+                std::memcpy(f.id, p, 3);
+                frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
+            } else {
+                std::memcpy(f.id, p, 4);
+                frameSize = synchsafeSizes ? synchsafe(p + 4) : be32(p + 4);
+                f.flags = p[8] << 8 | p[9];
+            }
+            if (frameSize > body.size() - at - headerLength)
+                return false;
+            f.offset = at + headerLength;
+            f.size = size_t(frameSize);
+            frames.push_back(f);
+            at += headerLength + size_t(frameSize);
         }
-        if (frameSize > body.size() - pos - headerLength)
-            break;
-        if (frameSize > 0)
-            handleFrame(version, id, frameFlags, body.substr(pos + headerLength, size_t(frameSize)), tagUnsync);
-        pos += headerLength + size_t(frameSize);
+        return at == body.size() || body.size() - at < headerLength;
+    };
+    std::vector<Frame> frames;
+    // Some writers put plain sizes into 2.4 frames; read them as such when
+    // only that reading walks the whole tag.
+    if (!walk(version == 4, frames) && version == 4) {
+        std::vector<Frame> plain;
+        if (walk(false, plain))
+            frames.swap(plain);
+    }
+    for (const Frame& f : frames) {
+        if (f.size > 0)
+            handleFrame(version, f.id, f.flags, body.substr(f.offset, f.size), tagUnsync);
     }
     return 0;
 }

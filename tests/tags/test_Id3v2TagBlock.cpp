@@ -304,6 +304,19 @@ private slots:
         QCOMPARE(s.bytes.mid(27), bytes);
     }
 
+    void plainSizesInV24()
+    {
+        // A 200-byte frame with a plain 32-bit size: 0x000000C8 is not synchsafe.
+        const QByteArray value = QByteArray(1, 0) + QByteArray(199, 'v');
+        const QByteArray frames = QByteArray("TXXX") + be32(200) + QByteArray(2, 0) + value
+            + QByteArray("TIT2") + be32(3) + QByteArray(2, 0) + latin("AB");
+        GrowingStream s(tag(4, frames) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 0), QString("AB"));
+        QCOMPARE(block.keptFrames().size(), size_t(1));
+    }
+
     void framesBeyondTagStopTheWalk()
     {
         QByteArray frames = frame23("TIT2", latin("A")) + QByteArray("TPE1") + be32(1000) + QByteArray(2, 0) + "x";
