@@ -109,9 +109,9 @@ std::string textFrameFor23(const std::string& body)
     bool first = true;
     while (pos < body.size()) {
         const size_t end = skipString(body, pos, enc);
-        std::string piece = body.substr(pos, end - pos);
-        piece.append(4, '\0');
-        wchar_t* wide = TagItemList::decodeText(piece.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
+        std::string segment = body.substr(pos, end - pos);
+        segment.append(4, '\0');
+        wchar_t* wide = TagItemList::decodeText(segment.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
         if (!first)
             out.append(2, '\0');
         first = false;
