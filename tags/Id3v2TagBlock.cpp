@@ -31,7 +31,8 @@ const FrameName kFrames[] = {
 const char* const kWriteIds[14] = {"TIT2", "TPE1", "TALB", "TCON", "TYER", "TRCK", "COMM",
                                    "TCOP", "USLT", "APIC", "TPE2", "TCOM", nullptr, "TPOS"};
 
-// Version 2.2 frames that have a 2.3 twin with the same content layout.
+// Version 2.2 frames that have a 2.3 twin with the same content layout
+// (LNK and CRM have none and are dropped when a 2.2 tag is rewritten).
 const char* const kV22Names[][2] = {
     {"BUF", "RBUF"}, {"CNT", "PCNT"}, {"CRA", "AENC"}, {"ETC", "ETCO"}, {"EQU", "EQUA"}, {"IPL", "IPLS"},
     {"MCI", "MCDI"}, {"MLL", "MLLT"}, {"POP", "POPM"}, {"REV", "RVRB"}, {"RVA", "RVAD"}, {"SLT", "SYLT"},
@@ -108,9 +109,9 @@ std::string textFrameFor23(const std::string& body)
     bool first = true;
     while (pos < body.size()) {
         const size_t end = skipString(body, pos, enc);
-        std::string piece = body.substr(pos, end - pos);
-        piece.append(4, '\0');
-        wchar_t* wide = TagItemList::decodeText(piece.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
+        std::string segment = body.substr(pos, end - pos);
+        segment.append(4, '\0');
+        wchar_t* wide = TagItemList::decodeText(segment.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
         if (!first)
             out.append(2, '\0');
         first = false;
@@ -204,26 +205,49 @@ int Id3v2TagBlock::parse(TagStream* stream_)
     }
 
     const size_t headerLength = version == 2 ? 6 : 10;
-    while (pos + headerLength <= body.size()) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data()) + pos;
-        if (p[0] == 0)
-            break;
-        char id[5] = {};
-        uint64_t frameSize;
-        int frameFlags = 0;
-        if (version == 2) {
-            std::memcpy(id, p, 3);
-            frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
-        } else {
-            std::memcpy(id, p, 4);
-            frameSize = version == 4 ? synchsafe(p + 4) : be32(p + 4);
-            frameFlags = p[8] << 8 | p[9];
+    struct Frame {
+        char id[5];
+        int flags;
+        size_t offset;
+        size_t size;
+    };
+    // Walks the frames; true when the walk reached the end or the padding.
+    auto walk = [&](bool synchsafeSizes, std::vector<Frame>& frames) {
+        size_t at = pos;
+        while (at + headerLength <= body.size()) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data()) + at;
+            if (p[0] == 0)
+                return true;
+            Frame f = {};
+            uint64_t frameSize;
+            if (version == 2) {
+                std::memcpy(f.id, p, 3);
+                frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
+            } else {
+                std::memcpy(f.id, p, 4);
+                frameSize = synchsafeSizes ? synchsafe(p + 4) : be32(p + 4);
+                f.flags = p[8] << 8 | p[9];
+            }
+            if (frameSize > body.size() - at - headerLength)
+                return false;
+            f.offset = at + headerLength;
+            f.size = size_t(frameSize);
+            frames.push_back(f);
+            at += headerLength + size_t(frameSize);
         }
-        if (frameSize > body.size() - pos - headerLength)
-            break;
-        if (frameSize > 0)
-            handleFrame(version, id, frameFlags, body.substr(pos + headerLength, size_t(frameSize)), tagUnsync);
-        pos += headerLength + size_t(frameSize);
+        return at == body.size() || body.size() - at < headerLength;
+    };
+    std::vector<Frame> frames;
+    // Some writers put plain sizes into 2.4 frames; read them as such when
+    // only that reading walks the whole tag.
+    if (!walk(version == 4, frames) && version == 4) {
+        std::vector<Frame> plain;
+        if (walk(false, plain))
+            frames.swap(plain);
+    }
+    for (const Frame& f : frames) {
+        if (f.size > 0)
+            handleFrame(version, f.id, f.flags, body.substr(f.offset, f.size), tagUnsync);
     }
     return 0;
 }
@@ -331,27 +355,18 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
 {
     std::string out;
     if (version == 2) {
+        // Only frames whose 2.3 twin has the same content layout; PIC does not.
         const char* name = nullptr;
         for (const auto& pair : kV22Names) {
             if (std::strcmp(pair[0], id) == 0)
                 name = pair[1];
         }
         for (const FrameName& f : kFrames) {
-            if (f.v22 && std::strcmp(f.v22, id) == 0)
+            if (f.v22 && std::strcmp(f.v22, id) == 0 && std::strcmp(id, "PIC") != 0)
                 name = f.v23;
         }
         if (!name)
             return;
-        if (std::strcmp(name, "GEOB") != 0 && name[0] != 'T' && name[0] != 'W' && std::strcmp(name, "COMM") != 0
-            && std::strcmp(name, "USLT") != 0 && std::strcmp(name, "POPM") != 0 && std::strcmp(name, "PCNT") != 0
-            && std::strcmp(name, "UFID") != 0 && std::strcmp(name, "IPLS") != 0 && std::strcmp(name, "TXXX") != 0) {
-            // Binary 2.2 layouts are not always those of 2.3; copy only the known-equal ones.
-            bool same = false;
-            for (const char* n : {"RBUF", "AENC", "ETCO", "EQUA", "MCDI", "MLLT", "RVRB", "RVAD", "SYLT", "SYTC"})
-                same = same || std::strcmp(n, name) == 0;
-            if (!same)
-                return;
-        }
         out.append(name, 4);
         putBe32(out, uint32_t(data.size()));
         out.append(2, '\0');

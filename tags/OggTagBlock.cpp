@@ -96,7 +96,7 @@ void OggTagBlock::setChecksum(std::string& header, std::string& body)
     ogg_page_checksum_set(&page);
 }
 
-int OggTagBlock::readPage(TagStream* stream, int64_t offset, Page& page)
+int OggTagBlock::readPageHeader(TagStream* stream, int64_t offset, Page& page)
 {
     unsigned char head[27];
     if (!tagReadAt(stream, offset, head, 27) || std::memcmp(head, "OggS", 4) != 0 || head[4] != 0)
@@ -117,7 +117,7 @@ int OggTagBlock::readPage(TagStream* stream, int64_t offset, Page& page)
     return 0;
 }
 
-std::string OggTagBlock::packetPages(const std::string& packet, uint32_t serial, uint32_t firstSequence,
+std::string OggTagBlock::writePackets(const std::string& packet, uint32_t serial, uint32_t firstSequence,
                                      bool endOfStream, int64_t granule, uint32_t* pagesWritten)
 {
     std::string out;
@@ -135,6 +135,54 @@ std::string OggTagBlock::packetPages(const std::string& packet, uint32_t serial,
     if (pagesWritten)
         *pagesWritten = uint32_t(full + 1);
     return out;
+}
+
+int resizeOggStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& replacement,
+                          uint32_t serial, uint32_t pageDelta)
+{
+    if (!stream)
+        return -1;
+    if (pageDelta == 0)
+        return replaceStreamRegion(stream, offset, oldLength, replacement.data(), int64_t(replacement.size()));
+    const int64_t regionEnd = offset + oldLength;
+    return stream->rewriteFrom(offset, [&](TagStreamSink& sink) {
+        if (!sink.put(replacement.data(), int64_t(replacement.size())))
+            return false;
+        const int64_t total = stream->size();
+        int64_t pos = regionEnd;
+        std::vector<char> raw(kReadChunk);
+        while (pos < total) {
+            OggTagBlock::Page page;
+            if (OggTagBlock::readPageHeader(stream, pos, page) == 0) {
+                if (page.serial() == serial) {
+                    putLe32(&page.header[18], page.sequence() + pageDelta);
+                    OggTagBlock::setChecksum(page.header, page.body);
+                }
+                if (!sink.put(page.header.data(), int64_t(page.header.size()))
+                    || !sink.put(page.body.data(), int64_t(page.body.size())))
+                    return false;
+                pos += page.size();
+                continue;
+            }
+            // Not a page here: carry the bytes over up to the next capture pattern.
+            const int want = int(std::min<int64_t>(kReadChunk, total - pos));
+            if (!tagReadAt(stream, pos, raw.data(), want))
+                return false;
+            int skip = want;
+            for (int i = 1; i + 4 <= want; ++i) {
+                if (std::memcmp(raw.data() + i, "OggS", 4) == 0) {
+                    skip = i;
+                    break;
+                }
+            }
+            if (skip == want && want > 3 && pos + want < total)
+                skip = want - 3;
+            if (!sink.put(raw.data(), skip))
+                return false;
+            pos += skip;
+        }
+        return true;
+    });
 }
 
 OggTagBlock::OggTagBlock(TagStream* stream_, int* error)
@@ -363,7 +411,7 @@ int OggTagBlock::write()
     if (commentLength > 0) {
         for (int64_t pos = commentStart;;) {
             Page page;
-            if (readPage(stream, pos, page) < 0)
+            if (readPageHeader(stream, pos, page) < 0)
                 return -1;
             region.push_back(page);
             pos += page.size();
@@ -448,7 +496,7 @@ int OggTagBlock::write()
                                      beforeBody);
         replacement += foreign;
         uint32_t pages = 0;
-        replacement += packetPages(packet, serial, sequence, eos && !following, following ? 0 : lastGranule, &pages);
+        replacement += writePackets(packet, serial, sequence, eos && !following, following ? 0 : lastGranule, &pages);
         sequence += pages;
         if (following)
             replacement += pageBytes(eos ? 4 : 0, lastGranule, serial, sequence++, afterLacing, afterBody);
@@ -456,53 +504,8 @@ int OggTagBlock::write()
         delta = int64_t(sequence) - int64_t(oldNext);
     }
 
-    int r;
-    if (delta == 0) {
-        r = replaceStreamRegion(stream, regionStart, regionEnd - regionStart, replacement.data(),
-                                int64_t(replacement.size()));
-    } else {
-        const uint32_t shift = uint32_t(delta);
-        TagStream* source = stream;
-        const uint32_t ourSerial = serial;
-        r = stream->rewriteFrom(regionStart, [&](TagStreamSink& sink) {
-            if (!sink.put(replacement.data(), int64_t(replacement.size())))
-                return false;
-            const int64_t total = source->size();
-            int64_t pos = regionEnd;
-            std::vector<char> raw(kReadChunk);
-            while (pos < total) {
-                Page page;
-                if (readPage(source, pos, page) == 0) {
-                    if (page.serial() == ourSerial) {
-                        putLe32(&page.header[18], page.sequence() + shift);
-                        setChecksum(page.header, page.body);
-                    }
-                    if (!sink.put(page.header.data(), int64_t(page.header.size()))
-                        || !sink.put(page.body.data(), int64_t(page.body.size())))
-                        return false;
-                    pos += page.size();
-                    continue;
-                }
-                // Not a page here: carry the bytes over up to the next capture pattern.
-                const int want = int(std::min<int64_t>(kReadChunk, total - pos));
-                if (!tagReadAt(source, pos, raw.data(), want))
-                    return false;
-                int skip = want;
-                for (int i = 1; i + 4 <= want; ++i) {
-                    if (std::memcmp(raw.data() + i, "OggS", 4) == 0) {
-                        skip = i;
-                        break;
-                    }
-                }
-                if (skip == want && want > 3 && pos + want < total)
-                    skip = want - 3;
-                if (!sink.put(raw.data(), skip))
-                    return false;
-                pos += skip;
-            }
-            return true;
-        });
-    }
+    const int r = resizeOggStreamRegion(stream, regionStart, regionEnd - regionStart, replacement, serial,
+                                        uint32_t(delta));
     if (r < 0)
         return -1;
     // Offsets and page numbers changed: take them from the file again.

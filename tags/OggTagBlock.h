@@ -36,9 +36,9 @@ public:
         int lacing(int i) const;
         int64_t size() const { return int64_t(header.size() + body.size()); }
     };
-    static int readPage(TagStream* stream, int64_t offset, Page& page);
+    static int readPageHeader(TagStream* stream, int64_t offset, Page& page);
     // Lays a packet out as pages; returns the page bytes.
-    static std::string packetPages(const std::string& packet, uint32_t serial, uint32_t firstSequence, bool endOfStream,
+    static std::string writePackets(const std::string& packet, uint32_t serial, uint32_t firstSequence, bool endOfStream,
                                    int64_t granule, uint32_t* pagesWritten);
     static void setChecksum(std::string& header, std::string& body);
 
@@ -60,3 +60,9 @@ private:
     uint32_t commentLength = 0;
     std::vector<std::string> kept;
 };
+
+// Replaces [offset, offset + oldLength) with the replacement pages and adds
+// pageDelta (modulo 2^32) to the sequence number of every later page of
+// serial, setting their checksums. Other streams' pages are kept as they are.
+int resizeOggStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& replacement,
+                          uint32_t serial, uint32_t pageDelta);

@@ -4,7 +4,9 @@
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,34 @@ void putLe32(std::string& out, uint32_t v)
     out += char(v >> 8);
     out += char(v >> 16);
     out += char(v >> 24);
+}
+
+// Replaces one region and the RIFF size together: in place when no byte
+// moves, otherwise as one rebuilt file, so the size never disagrees.
+int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& data, uint32_t riffSize)
+{
+    std::string size;
+    putLe32(size, riffSize);
+    if (int64_t(data.size()) == oldLength) {
+        if (!data.empty() && !tagWriteAt(stream, offset, data.data(), int64_t(data.size())))
+            return -1;
+        return tagWriteAt(stream, 4, size.data(), 4) ? 0 : -1;
+    }
+    return stream->rewriteFrom(4, [&](TagStreamSink& sink) {
+        const int64_t total = stream->size();
+        std::vector<char> buffer(1 << 16);
+        auto copy = [&](int64_t from, int64_t to) {
+            while (from < to) {
+                const int64_t n = std::min<int64_t>(to - from, int64_t(buffer.size()));
+                if (!tagReadAt(stream, from, buffer.data(), n) || !sink.put(buffer.data(), n))
+                    return false;
+                from += n;
+            }
+            return true;
+        };
+        return total >= offset + oldLength && sink.put(size.data(), 4) && copy(8, offset)
+            && sink.put(data.data(), int64_t(data.size())) && copy(offset + oldLength, total);
+    });
 }
 
 } // namespace
@@ -174,16 +204,12 @@ int RiffInfoTagBlock::write()
     if (list->count() == 0 && kept.empty()) {
         if (listLength == 0)
             return 1;
-        if (replaceStreamRegion(stream, listOffset, listLength, nullptr, 0) < 0)
+        if (replaceWithRiffSize(stream, listOffset, listLength, std::string(), uint32_t(riffData - listLength)) < 0)
             return -1;
-        unsigned char size[4];
-        const uint32_t v = uint32_t(riffData - listLength);
-        for (int i = 0; i < 4; ++i)
-            size[i] = (unsigned char)(v >> (8 * i));
         riffEnd -= listLength;
         listOffset = 0;
         listLength = 0;
-        return tagWriteAt(stream, 4, size, 4) ? 0 : -1;
+        return 0;
     }
 
     std::string chunk("LIST\0\0\0\0INFO", 12);
@@ -221,14 +247,11 @@ int RiffInfoTagBlock::write()
     const int64_t newRiff = riffData - oldLength + int64_t(data.size());
     if (newRiff > 0xFFFFFFFFll)
         return -1;
-    if (replaceStreamRegion(stream, offset, oldLength, data.data(), int64_t(data.size())) < 0)
+    if (replaceWithRiffSize(stream, offset, oldLength, data, uint32_t(newRiff)) < 0)
         return -1;
     listOffset = uint32_t(offset + int64_t(data.size() - chunk.size()));
     listLength = uint32_t(chunk.size());
     riffEnd = newRiff + 8;
     riffSize = uint32_t(newRiff);
-    unsigned char size[4];
-    for (int i = 0; i < 4; ++i)
-        size[i] = (unsigned char)(uint32_t(newRiff) >> (8 * i));
-    return tagWriteAt(stream, 4, size, 4) ? 0 : -1;
+    return 0;
 }

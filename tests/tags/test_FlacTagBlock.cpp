@@ -214,6 +214,20 @@ private slots:
         }
     }
 
+    void oversizedPictureRefused()
+    {
+        // A PICTURE body has a 24-bit length: 16 MiB cannot be stored and is not wrapped.
+        const QByteArray flac = readAll(source);
+        GrowingStream s(flac);
+        int error = 0;
+        FlacTagBlock block(&s, &error);
+        QCOMPARE(error, 0);
+        const QByteArray huge = pngBytes(16 * 1024 * 1024);
+        block.items()->addBinary(7, 9, huge.size(), huge.constData());
+        QCOMPARE(block.write(), -1);
+        QCOMPARE(s.bytes, flac);
+    }
+
     void vendorCutTo60()
     {
         const QString path = dir.filePath("vendor.flac");

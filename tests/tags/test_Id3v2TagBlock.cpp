@@ -159,6 +159,22 @@ private slots:
         QCOMPARE(fieldBytes(again.items(), 9), png);
     }
 
+    void v22UnknownFramesBecomeV23()
+    {
+        const QByteArray txx = QByteArray("\0key\0value", 11);
+        const QByteArray pop = QByteArray("a@b\0\xC8\0\0\0\x02", 9);
+        GrowingStream s(tag(2, frame22("TT2", latin("T")) + frame22("TXX", txx) + frame22("POP", pop)
+                               + frame22("LNK", QByteArray("TT2url\0", 7)))
+                        + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(block.keptFrames().size(), size_t(2));
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(frame23("TXXX", txx)));
+        QVERIFY(s.bytes.contains(frame23("POPM", pop)));
+        QVERIFY(!s.bytes.contains("LNK"));
+    }
+
     void pictureFrames_data()
     {
         QTest::addColumn<QByteArray>("frame");
@@ -286,6 +302,19 @@ private slots:
         block.items()->addText(1, 0, TagTextEncoding::Utf32, L"Hi");
         QCOMPARE(block.write(), 0);
         QCOMPARE(s.bytes.mid(27), bytes);
+    }
+
+    void plainSizesInV24()
+    {
+        // A 200-byte frame with a plain 32-bit size: 0x000000C8 is not synchsafe.
+        const QByteArray value = QByteArray(1, 0) + QByteArray(199, 'v');
+        const QByteArray frames = QByteArray("TXXX") + be32(200) + QByteArray(2, 0) + value
+            + QByteArray("TIT2") + be32(3) + QByteArray(2, 0) + latin("AB");
+        GrowingStream s(tag(4, frames) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 0), QString("AB"));
+        QCOMPARE(block.keptFrames().size(), size_t(1));
     }
 
     void framesBeyondTagStopTheWalk()

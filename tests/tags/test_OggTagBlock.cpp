@@ -43,7 +43,7 @@ QList<PageInfo> pages(const QByteArray& bytes)
     GrowingStream s(bytes);
     int64_t pos = bytes.indexOf("OggS");
     OggTagBlock::Page page;
-    while (pos >= 0 && OggTagBlock::readPage(&s, pos, page) == 0) {
+    while (pos >= 0 && OggTagBlock::readPageHeader(&s, pos, page) == 0) {
         out.append({page.serial(), page.sequence()});
         pos += page.size();
     }
@@ -112,7 +112,7 @@ private slots:
         GrowingStream sa(before), sb(after);
         int64_t pa = 0, pb = 0;
         OggTagBlock::Page x, y;
-        while (OggTagBlock::readPage(&sa, pa, x) == 0 && OggTagBlock::readPage(&sb, pb, y) == 0) {
+        while (OggTagBlock::readPageHeader(&sa, pa, x) == 0 && OggTagBlock::readPageHeader(&sb, pb, y) == 0) {
             differing += (x.header != y.header || x.body != y.body) ? 1 : 0;
             pa += x.size();
             pb += y.size();
@@ -204,16 +204,16 @@ private slots:
     {
         const std::string packet(65025, 'p');
         uint32_t count = 0;
-        const std::string out = OggTagBlock::packetPages(packet, 7, 3, false, 0, &count);
+        const std::string out = OggTagBlock::writePackets(packet, 7, 3, false, 0, &count);
         QCOMPARE(count, 2u);
         QCOMPARE(out.size(), size_t(27 + 255 + 65025 + 27 + 1));
         GrowingStream s(QByteArray::fromStdString(out));
         OggTagBlock::Page first, second;
-        QCOMPARE(OggTagBlock::readPage(&s, 0, first), 0);
+        QCOMPARE(OggTagBlock::readPageHeader(&s, 0, first), 0);
         QCOMPARE(first.segments(), 255);
         QCOMPARE(first.lacing(254), 255);
         QCOMPARE(first.sequence(), 3u);
-        QCOMPARE(OggTagBlock::readPage(&s, first.size(), second), 0);
+        QCOMPARE(OggTagBlock::readPageHeader(&s, first.size(), second), 0);
         QCOMPARE(second.segments(), 1);
         QCOMPARE(second.lacing(0), 0);
         QCOMPARE(second.flags() & 1, 1);
