@@ -82,8 +82,10 @@ void fillTitle(CdIo_t* cd, const std::vector<Span>& spans, const std::vector<tra
     title.streams.push_back({'a', 0, std::string()});
 }
 
-class AudioCdTitleStream : public DiscTitleStream {
+class AudioCdTitleStream : public SectorTitleStream {
 public:
+    AudioCdTitleStream() : SectorTitleStream(kSectorBytes) {}
+
     ~AudioCdTitleStream() override
     {
         if (cd_)
@@ -95,77 +97,25 @@ public:
         if (titleIndex != 0)
             return false;
         cd_ = openCd(path);
+        std::vector<Span> spans;
         std::vector<track_t> numbers;
-        if (!cd_ || !audioSpans(cd_, spans_, numbers))
+        if (!cd_ || !audioSpans(cd_, spans, numbers))
             return false;
         kind_ = DiscKind::AudioCd;
-        fillTitle(cd_, spans_, numbers, title_);
-        for (const Span& s : spans_)
-            totalSectors_ += s.sectors;
+        fillTitle(cd_, spans, numbers, title_);
+        for (const Span& s : spans)
+            addRun(uint64_t(s.first), s.sectors);
         return true;
     }
 
-    int read(uint8_t* buf, int size) override
+protected:
+    int readSectors(uint64_t first, uint32_t count, uint8_t* out) override
     {
-        int done = 0;
-        while (done < size) {
-            if (!fill())
-                return done > 0 ? done : (error_ ? -1 : 0);
-            const int64_t inCache = pos_ - cacheStart_;
-            const int n = int(std::min<int64_t>(size - done, cacheBytes_ - inCache));
-            std::memcpy(buf + done, cache_.data() + inCache, size_t(n));
-            done += n;
-            pos_ += n;
-        }
-        return done;
+        return cdio_read_audio_sectors(cd_, out, lsn_t(first), count) == DRIVER_OP_SUCCESS ? int(count) : -1;
     }
-
-    int64_t seek(int64_t pos) override
-    {
-        if (pos < 0 || pos > size())
-            return -1;
-        pos_ = pos;
-        error_ = false;
-        return pos_;
-    }
-
-    int64_t size() const override { return int64_t(totalSectors_) * kSectorBytes; }
 
 private:
-    bool fill()
-    {
-        if (pos_ >= cacheStart_ && pos_ < cacheStart_ + cacheBytes_)
-            return true;
-        if (pos_ >= size())
-            return false;
-        const uint64_t sector = uint64_t(pos_) / kSectorBytes;
-        const Span* span = nullptr;
-        for (const Span& s : spans_)
-            if (sector >= s.logical && sector < s.logical + s.sectors)
-                span = &s;
-        if (!span)
-            return false;
-        const uint64_t offset = sector - span->logical;
-        const uint32_t count = uint32_t(std::min<uint64_t>(kCacheSectors, span->sectors - offset));
-        cache_.resize(size_t(kCacheSectors) * kSectorBytes);
-        if (cdio_read_audio_sectors(cd_, cache_.data(), lsn_t(span->first + offset), count) != DRIVER_OP_SUCCESS) {
-            error_ = true;
-            return false;
-        }
-        cacheStart_ = int64_t(sector) * kSectorBytes;
-        cacheBytes_ = int64_t(count) * kSectorBytes;
-        return true;
-    }
-
-    static constexpr uint32_t kCacheSectors = 32;
     CdIo_t* cd_ = nullptr;
-    std::vector<Span> spans_;
-    uint64_t totalSectors_ = 0;
-    std::vector<uint8_t> cache_;
-    int64_t cacheStart_ = 0;
-    int64_t cacheBytes_ = 0;
-    int64_t pos_ = 0;
-    bool error_ = false;
 };
 
 }  // namespace

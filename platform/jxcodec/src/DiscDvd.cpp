@@ -184,8 +184,10 @@ void fillTitle(ifo_handle_t* vmg, ifo_handle_t* vts, int titleIndex, DiscTitle& 
     }
 }
 
-class DvdTitleStream : public DiscTitleStream {
+class DvdTitleStream : public SectorTitleStream {
 public:
+    DvdTitleStream() : SectorTitleStream(DVD_VIDEO_LB_LEN) {}
+
     bool init(const std::string& path, int titleIndex)
     {
         reader_ = std::make_unique<DvdReader>(path);
@@ -203,11 +205,10 @@ public:
         fillTitle(vmg.ifo, vts.ifo, titleIndex, title_);
         for (int i : playedCells(chain.pgc)) {
             const cell_playback_t& c = chain.pgc->cell_playback[i];
-            cells_.push_back({c.first_sector, c.last_sector - c.first_sector + 1, totalBlocks_});
-            totalBlocks_ += c.last_sector - c.first_sector + 1;
+            addRun(c.first_sector, c.last_sector - c.first_sector + 1);
         }
         file_ = DVDOpenFile(reader_->dvd, titleSet, DVD_READ_TITLE_VOBS);
-        if (!file_ || cells_.empty())
+        if (!file_ || size() == 0)
             return false;
         return !scrambled();
     }
@@ -218,66 +219,13 @@ public:
             DVDCloseFile(file_);
     }
 
-    int read(uint8_t* buf, int size) override
+protected:
+    int readSectors(uint64_t first, uint32_t count, uint8_t* out) override
     {
-        int done = 0;
-        while (done < size) {
-            if (!fill())
-                return done > 0 ? done : (error_ ? -1 : 0);
-            const int64_t inBlock = pos_ - cacheStart_;
-            const int n = int(std::min<int64_t>(size - done, cacheBytes_ - inBlock));
-            std::memcpy(buf + done, cache_.data() + inBlock, size_t(n));
-            done += n;
-            pos_ += n;
-        }
-        return done;
+        return int(DVDReadBlocks(file_, int(first), count, out));
     }
-
-    int64_t seek(int64_t pos) override
-    {
-        if (pos < 0 || pos > size())
-            return -1;
-        pos_ = pos;
-        error_ = false;
-        return pos_;
-    }
-
-    int64_t size() const override { return int64_t(totalBlocks_) * DVD_VIDEO_LB_LEN; }
 
 private:
-    struct Cell {
-        uint32_t first;   // sector in the title set's VOBs
-        uint32_t blocks;
-        uint64_t logical; // first block in the title's own numbering
-    };
-
-    // Makes the cache hold pos_; false at the end or on a read error.
-    bool fill()
-    {
-        if (pos_ >= cacheStart_ && pos_ < cacheStart_ + cacheBytes_)
-            return true;
-        if (pos_ >= size())
-            return false;
-        const uint64_t block = uint64_t(pos_) / DVD_VIDEO_LB_LEN;
-        const Cell* cell = nullptr;
-        for (const Cell& c : cells_)
-            if (block >= c.logical && block < c.logical + c.blocks)
-                cell = &c;
-        if (!cell)
-            return false;
-        const uint64_t offset = block - cell->logical;
-        const size_t count = size_t(std::min<uint64_t>(kCacheBlocks, cell->blocks - offset));
-        cache_.resize(kCacheBlocks * DVD_VIDEO_LB_LEN);
-        const ssize_t got = DVDReadBlocks(file_, int(cell->first + offset), count, cache_.data());
-        if (got <= 0) {
-            error_ = true;
-            return false;
-        }
-        cacheStart_ = int64_t(block) * DVD_VIDEO_LB_LEN;
-        cacheBytes_ = int64_t(got) * DVD_VIDEO_LB_LEN;
-        return true;
-    }
-
     // A CSS-protected title cannot be decoded here: its PES packets carry
     // a scrambling mark.
     bool scrambled()
@@ -299,16 +247,8 @@ private:
         return false;
     }
 
-    static constexpr size_t kCacheBlocks = 64;
     std::unique_ptr<DvdReader> reader_;
     dvd_file_t* file_ = nullptr;
-    std::vector<Cell> cells_;
-    uint64_t totalBlocks_ = 0;
-    std::vector<uint8_t> cache_;
-    int64_t cacheStart_ = 0;
-    int64_t cacheBytes_ = 0;
-    int64_t pos_ = 0;
-    bool error_ = false;
 };
 
 }  // namespace

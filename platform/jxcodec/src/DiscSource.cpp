@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -226,6 +227,65 @@ void DiscTitleStream::closeFormat(AVFormatContext** ctx)
         av_freep(&pb->buffer);
         avio_context_free(&pb);
     }
+}
+
+void SectorTitleStream::addRun(uint64_t first, uint32_t count)
+{
+    if (count == 0)
+        return;
+    runs_.push_back({first, count, totalSectors_});
+    totalSectors_ += count;
+}
+
+int SectorTitleStream::read(uint8_t* buf, int size)
+{
+    int done = 0;
+    while (done < size) {
+        if (!fill())
+            return done > 0 ? done : (error_ ? -1 : 0);
+        const int64_t inCache = pos_ - cacheStart_;
+        const int n = int(std::min<int64_t>(size - done, cacheBytes_ - inCache));
+        std::memcpy(buf + done, cache_.data() + inCache, size_t(n));
+        done += n;
+        pos_ += n;
+    }
+    return done;
+}
+
+int64_t SectorTitleStream::seek(int64_t pos)
+{
+    if (pos < 0 || pos > size())
+        return -1;
+    pos_ = pos;
+    error_ = false;
+    return pos_;
+}
+
+// Makes the cache hold pos_; false at the end or on a read error.
+bool SectorTitleStream::fill()
+{
+    if (pos_ >= cacheStart_ && pos_ < cacheStart_ + cacheBytes_)
+        return true;
+    if (pos_ >= size() || error_)
+        return false;
+    const uint64_t sector = uint64_t(pos_) / uint64_t(sectorBytes_);
+    const Run* run = nullptr;
+    for (const Run& r : runs_)
+        if (sector >= r.logical && sector < r.logical + r.count)
+            run = &r;
+    if (!run)
+        return false;
+    const uint64_t offset = sector - run->logical;
+    const uint32_t count = uint32_t(std::min<uint64_t>(kCacheSectors, run->count - offset));
+    cache_.resize(size_t(kCacheSectors) * size_t(sectorBytes_));
+    const int got = readSectors(run->first + offset, count, cache_.data());
+    if (got <= 0) {
+        error_ = true;
+        return false;
+    }
+    cacheStart_ = int64_t(sector) * sectorBytes_;
+    cacheBytes_ = int64_t(std::min<uint32_t>(uint32_t(got), count)) * sectorBytes_;
+    return true;
 }
 
 }  // namespace jx

@@ -104,7 +104,42 @@ private:
     static int64_t seekPacket(void* opaque, int64_t offset, int whence);
 };
 
-// Internal: the two halves.
+// A title made of runs of fixed-size sectors (DVD cells, CD tracks), read
+// through a small cache.
+class SectorTitleStream : public DiscTitleStream {
+public:
+    int read(uint8_t* buf, int size) override;
+    int64_t seek(int64_t pos) override;
+    int64_t size() const override { return int64_t(totalSectors_) * sectorBytes_; }
+
+protected:
+    explicit SectorTitleStream(int sectorBytes) : sectorBytes_(sectorBytes) {}
+    // A run of sectors on the medium, in play order.
+    void addRun(uint64_t first, uint32_t count);
+    // Reads up to count sectors from first on the medium: how many it read,
+    // 0 or less on an error.
+    virtual int readSectors(uint64_t first, uint32_t count, uint8_t* out) = 0;
+
+private:
+    struct Run {
+        uint64_t first;
+        uint32_t count;
+        uint64_t logical;  // first sector in the title's own numbering
+    };
+    bool fill();
+
+    static constexpr uint32_t kCacheSectors = 32;
+    const int sectorBytes_;
+    std::vector<Run> runs_;
+    uint64_t totalSectors_ = 0;
+    std::vector<uint8_t> cache_;
+    int64_t cacheStart_ = 0;
+    int64_t cacheBytes_ = 0;
+    int64_t pos_ = 0;
+    bool error_ = false;
+};
+
+// Internal: the halves.
 bool readDvdInfo(const std::string& path, DiscInfo& info);
 bool readBlurayInfo(const std::string& path, DiscInfo& info);
 bool readAudioCdInfo(const std::string& path, DiscInfo& info);
