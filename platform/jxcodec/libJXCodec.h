@@ -56,8 +56,15 @@ JX_API int Info_Open(void* info, const char* path);
 /* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
  * so the stream may be freed right after. */
 JX_API int Info_OpenStream(void* info, void* stream);
-/* Disc sources (DVD / Blu-ray folders and images, audio CD): not yet read,
- * Info_CheckDisc answers 0 ("not a disc") and Info_OpenDVD fails. */
+/* Disc sources: a DVD-Video folder (holding VIDEO_TS, or VIDEO_TS itself), a
+ * DVD image, a Blu-ray folder (holding BDMV, or BDMV itself) or image.
+ * Info_CheckDisc reads only the disc's tables: 1 for a disc, whose format
+ * name ("DVD" or "Bluray") the handle then gives. Info_OpenDVD opens it: its
+ * real titles are the programs (Info_SetProgrIndex picks one; title 0 is
+ * selected), each with its own length, streams and chapters; the program
+ * name is the disc's volume name, else its folder name. A Blu-ray title's
+ * metadata "dvd_clip" is "<title index>,<playlist number>". No CSS: an
+ * encrypted DVD title does not open. */
 JX_API int Info_CheckDisc(void* info, const char* path);
 JX_API int Info_OpenDVD(void* info, const char* path);
 /* mode 0 (the only one): chapters as the source lists them. Set before the

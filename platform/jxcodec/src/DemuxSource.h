@@ -27,6 +27,7 @@ struct AVIOContext;
 
 namespace jx {
 
+class DiscTitleStream;
 class Interrupt;
 class MemoryStream;
 
@@ -42,6 +43,8 @@ public:
     bool openFile(const std::string& path, Interrupt& interrupt);
     // Reads its own copy of the bytes: the stream may be freed at once.
     bool openStream(const MemoryStream& stream, Interrupt& interrupt);
+    // One title (0-based) of a DVD or Blu-ray folder or image.
+    bool openDiscTitle(const std::string& path, int title, Interrupt& interrupt);
     void close();
 
     bool isOpen() const { return ctx_ != nullptr; }
@@ -52,7 +55,7 @@ public:
     std::string head(size_t size) const;
 
 private:
-    enum class Reader { None, Memory, Pipe };
+    enum class Reader { None, Memory, Pipe, Disc };
     bool openWith(const char* url, AVIOContext* io, Reader reader, Interrupt& interrupt);
     void freeReader();
 
@@ -61,6 +64,7 @@ private:
     Reader reader_ = Reader::None;
     std::string path_;
     std::unique_ptr<MemoryStream> bytes_;
+    std::unique_ptr<DiscTitleStream> disc_;
 };
 
 }  // namespace jx

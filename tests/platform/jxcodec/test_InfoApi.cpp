@@ -55,7 +55,7 @@ private slots:
     void sideSubtitleFile();
     void closedCaptionsAbsent();
     void closedCaptionsListed();
-    void discCallsAnswerNotADisc();
+    void filesAreNoDiscs();
 
 private:
     static QString fixture(const QString& name)
@@ -819,12 +819,17 @@ void TestInfoApi::closedCaptionsListed()
     }
 }
 
-void TestInfoApi::discCallsAnswerNotADisc()
+void TestInfoApi::filesAreNoDiscs()
 {
+    // Discs themselves are covered with the disc sources.
     void* info = Info_Create(0xFFFFFFFF);
-    QCOMPARE(Info_CheckDisc(info, fixture("dvd").toUtf8().constData()), 0);
-    QCOMPARE(Info_OpenDVD(info, fixture("dvd").toUtf8().constData()), 0);
+    QCOMPARE(Info_CheckDisc(info, fixture("clip.mp4").toUtf8().constData()), 0);
+    QCOMPARE(Info_OpenDVD(info, fixture("clip.mp4").toUtf8().constData()), 0);
     QCOMPARE(Info_GetProgrCount(info), 0u);
+    QCOMPARE(Info_OpenDVD(info, fixture("dvd").toUtf8().constData()), 1);
+    Info_Close(info);
+    QCOMPARE(Info_GetProgrCount(info), 0u);
+    QVERIFY(!Info_GetFormatName(info));
     Info_Release(info);
 }
 

@@ -1,0 +1,364 @@
+#include "core/QNewConvertObject.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+
+#include "core/BqVideoConvertItem.h"
+#include "core/CAVConverter.h"
+#include "core/CAVEncodeParam.h"
+
+QNewConvertObject::QNewConvertObject(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<convertState>("convertState");
+    connect(this, &QNewConvertObject::emitConvertPro, this, &QNewConvertObject::UpdataConvertPro);
+}
+
+QNewConvertObject::~QNewConvertObject()
+{
+    // The page that listens is being destroyed: stop without telling it, but
+    // still remove the partial output.
+    blockSignals(true);
+    OnStopConvert();
+}
+
+void QNewConvertObject::NewConvertPro(unsigned int percent, void* user, convertState state)
+{
+    if (user)
+        emit static_cast<QNewConvertObject*>(user)->emitConvertPro(percent, state);
+}
+
+void QNewConvertObject::NewMergerPro(unsigned int percent, void* user, convertState state)
+{
+    if (user)
+        emit static_cast<QNewConvertObject*>(user)->emitConvertPro(percent, state);
+}
+
+void QNewConvertObject::AddConvertItem(QList<BqVideoConvertItem*> list)
+{
+    list.removeAll(nullptr);
+    m_convertList = list;
+    for (BqVideoConvertItem* item : m_convertList)
+        setState(item, QConvertState_Waiting);
+    m_nTotal = m_convertList.size();
+}
+
+void QNewConvertObject::AddConvertItem(BqVideoConvertItem* item)
+{
+    if (item)
+        m_convertList.append(item);
+    m_nTotal = m_convertList.size();
+}
+
+void QNewConvertObject::ClearConvertItem()
+{
+    m_convertList.clear();
+    m_nTotal = 0;
+}
+
+void QNewConvertObject::setState(BqVideoConvertItem* item, QConvertState state)
+{
+    if (!item)
+        return;
+    item->setConvertState(state);
+    emit emitConvertStateChanged(item);
+}
+
+void QNewConvertObject::removeOutput(const QString& path)
+{
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        qDebug("could not remove the partial output %s", qPrintable(path));
+}
+
+void QNewConvertObject::dropLateReports()
+{
+    // The converter's workers have left: whatever they reported is queued
+    // by now and belongs to a run that is over.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+}
+
+void QNewConvertObject::stopActiveConverter()
+{
+    if (m_bMerge) {
+        if (m_pMergeConverter) {
+            m_pMergeConverter->StopMerger(true);
+            DestroyAVConverter(m_pMergeConverter);
+            m_pMergeConverter = nullptr;
+        }
+    } else if (m_pConverter) {
+        m_pConverter->StopConvert();
+        DestroyAVConverter(m_pConverter);
+        m_pConverter = nullptr;
+    }
+    dropLateReports();
+}
+
+void QNewConvertObject::OnMergerFinished()
+{
+    if (!m_pMergeConverter)
+        return;
+    m_pMergeConverter->StopMerger(false);
+    DestroyAVConverter(m_pMergeConverter);
+    m_pMergeConverter = nullptr;
+    dropLateReports();
+}
+
+void QNewConvertObject::OnStartToConvert()
+{
+    if (m_convertList.isEmpty())
+        return;
+    if (m_bRunning)
+        OnStopConvert();
+    m_bStop = false;
+    m_bMerge = false;
+    m_nIndex = 0;
+    m_nSucceeded = 0;
+    m_secondList.clear();
+    m_nTotal = m_convertList.size();
+    m_bRunning = true;
+    emit emitStartConverter();
+    m_pCurrentItem = m_convertList.first();
+    setState(m_pCurrentItem, QConvertState_Converting);
+    StartToConvert(m_pCurrentItem);
+}
+
+void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
+{
+    if (!item)
+        return;
+    m_pCurrentItem = item;
+    if (m_bStop) {
+        if (m_pConverter) {
+            m_pConverter->StopConvert();
+            DestroyAVConverter(m_pConverter);
+            m_pConverter = nullptr;
+            dropLateReports();
+        }
+        m_bStop = false;
+        return;
+    }
+    item->getValidOutputName();
+    item->getConverOutputDir();
+    const QByteArray source = item->getFilePath().toUtf8();
+    const QByteArray target = item->getConverPath().toUtf8();
+    CAVEncodeParam* param = new CAVEncodeParam;
+    item->getEncodeParam(param);
+    if (m_pConverter) {
+        DestroyAVConverter(m_pConverter);
+        m_pConverter = nullptr;
+    }
+    m_pConverter = CreateAVConverter();
+    const bool started = !target.isEmpty() &&
+                         m_pConverter->StartConvert(source.constData(), target.constData(), param, this,
+                                                    NewConvertPro, true);
+    delete param;
+    if (!started) {
+        setState(item, QConvertState_Failed);
+        OneConvertFinishedCount(false);
+    }
+}
+
+void QNewConvertObject::OneConvertFinishedCount(bool ok)
+{
+    BqVideoConvertItem* item = m_pCurrentItem;
+    m_convertList.removeOne(item);
+    if (ok) {
+        ++m_nSucceeded;
+        setState(item, QConvertState_Converted);
+        emit emitConvertedFinished(true);
+    } else {
+        // A title that did not convert leaves nothing behind, and still
+        // reports its end so that the page's run can complete.
+        if (item)
+            removeOutput(item->getOutputPath());
+        emit emitConvertedFinished(false);
+    }
+    // A receiver may have stopped the run.
+    if (!m_bRunning)
+        return;
+    if (m_nIndex + 1 < m_nTotal && !m_convertList.isEmpty()) {
+        ++m_nIndex;
+        m_pCurrentItem = m_convertList.first();
+        setState(m_pCurrentItem, QConvertState_Converting);
+        StartToConvert(m_pCurrentItem);
+        return;
+    }
+    m_bStop = true;
+    m_bRunning = false;
+    stopActiveConverter();
+    emit emitStopConverter();
+    emit emitConvertTotalFinished();
+}
+
+void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState state)
+{
+    // Reports of a run that was stopped or has ended start nothing.
+    if (!m_bRunning || m_bStop)
+        return;
+    const float share = m_nTotal < 1 ? 100.0f : 100.0f / float(m_nTotal);
+    // A merge task's position may run past its total at the very end.
+    const float p = float(qMin(percent, 100u));
+    emit emitConvertOnePro(p);
+    emit emitConvertTotalPro(share * p / 100.0f + float(m_nIndex) * share);
+    switch (state) {
+    case convertState_Finished:
+        setState(m_pCurrentItem, QConvertState_Converted);
+        if (m_bMerge)
+            OneMergerFinishedCount(true);
+        else
+            OneConvertFinishedCount(true);
+        break;
+    case convertState_Failed:
+    case convertState_Stopped:
+        // A stop nobody asked for is a failure of this item.
+        setState(m_pCurrentItem, QConvertState_Failed);
+        if (m_bMerge)
+            MergeFailed();
+        else
+            OneConvertFinishedCount(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void QNewConvertObject::OnStartToMerger()
+{
+    if (m_convertList.isEmpty())
+        return;
+    if (m_bRunning)
+        OnStopConvert();
+    m_bStop = false;
+    m_bMerge = true;
+    m_nIndex = 0;
+    m_nSucceeded = 0;
+    m_nTotal = m_convertList.size();
+    m_secondList.clear();
+    m_bRunning = true;
+    emit emitStartConverter();
+    m_pCurrentItem = m_convertList.first();
+    setState(m_pCurrentItem, QConvertState_Converting);
+    StartToMerger(m_pCurrentItem);
+}
+
+void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
+{
+    if (!item)
+        return;
+    m_pCurrentItem = item;
+    if (m_bStop) {
+        if (m_pMergeConverter) {
+            m_pMergeConverter->StopMerger(true);
+            DestroyAVConverter(m_pMergeConverter);
+            m_pMergeConverter = nullptr;
+            dropLateReports();
+        }
+        m_bStop = false;
+        return;
+    }
+    CAVEncodeParam* param = new CAVEncodeParam;
+    item->getEncodeParam(param);
+    bool ok = true;
+    if (!m_pMergeConverter) {
+        // The first item fixes the output's settings.
+        m_pMergeConverter = CreateAVConverter();
+        ok = !m_strMergerOutputPath.isEmpty() &&
+             m_pMergeConverter->StartMerger(m_strMergerOutputPath.toUtf8().constData(), param);
+    }
+    if (ok)
+        ok = m_pMergeConverter->AddMergerTask(item->getFilePath().toUtf8().constData(), param, this, NewMergerPro);
+    delete param;
+    if (!ok) {
+        setState(item, QConvertState_Failed);
+        MergeFailed();
+    }
+}
+
+void QNewConvertObject::MergeFailed()
+{
+    if (m_pMergeConverter) {
+        m_pMergeConverter->StopMerger(false);
+        DestroyAVConverter(m_pMergeConverter);
+        m_pMergeConverter = nullptr;
+    }
+    dropLateReports();
+    m_bStop = true;
+    m_bRunning = false;
+    // The sources not merged yet were never started.
+    for (BqVideoConvertItem* item : m_convertList)
+        if (item != m_pCurrentItem && item->getConvertState() == QConvertState_Waiting)
+            setState(item, QConvertState_Idle);
+    m_convertList.clear();
+    removeOutput(m_strMergerOutputPath);
+    emit emitStopConverter();
+    emit emitMergerFinished(false);
+}
+
+void QNewConvertObject::OneMergerFinishedCount(bool ok)
+{
+    if (!ok) {
+        MergeFailed();
+        return;
+    }
+    ++m_nSucceeded;
+    m_convertList.removeOne(m_pCurrentItem);
+    emit emitMergerFinished(true);
+    if (!m_bRunning)
+        return;
+    if (m_nIndex + 1 < m_nTotal && !m_convertList.isEmpty()) {
+        ++m_nIndex;
+        m_pCurrentItem = m_convertList.first();
+        setState(m_pCurrentItem, QConvertState_Converting);
+        // The next source becomes the next task of the same merger.
+        StartToMerger(m_pCurrentItem);
+        return;
+    }
+    m_bStop = true;
+    m_bRunning = false;
+    // Ending the merger completes the output.
+    OnMergerFinished();
+    emit emitStopConverter();
+    emit emitMergerTotalFinished();
+}
+
+void QNewConvertObject::OnStopConvert()
+{
+    for (BqVideoConvertItem* item : m_convertList)
+        setState(item, QConvertState_Idle);
+    const bool wasRunning = m_bRunning;
+    m_bStop = true;
+    m_bRunning = false;
+    stopActiveConverter();
+    m_convertList.clear();
+    if (!wasRunning) {
+        emit emitStopConverter();
+        return;
+    }
+    if (m_bMerge) {
+        removeOutput(m_strMergerOutputPath);
+        emit emitStopConverter();
+        emit emitMergerFinished(false);
+        return;
+    }
+    // The stopped title reports its end; the run is not complete, so no
+    // total-finished follows.
+    if (m_pCurrentItem)
+        removeOutput(m_pCurrentItem->getOutputPath());
+    emit emitConvertedFinished(false);
+    emit emitStopConverter();
+}
+
+void QNewConvertObject::OnCancelConvert()
+{
+    const bool wasRunning = m_bRunning;
+    m_bStop = true;
+    m_bRunning = false;
+    stopActiveConverter();
+    if (!wasRunning)
+        return;
+    if (m_bMerge)
+        removeOutput(m_strMergerOutputPath);
+    else if (m_pCurrentItem)
+        removeOutput(m_pCurrentItem->getOutputPath());
+}

@@ -1,0 +1,84 @@
+#ifndef QNEWCONVERTOBJECT_H
+#define QNEWCONVERTOBJECT_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "core/QConvertState.h"
+#include "core/convertState.h"
+
+class BqVideoConvertItem;
+class IAVConverter;
+
+// Converts a list one item after another (the disc titles), or merges the
+// items of a list into one output file with one task per item.
+class QNewConvertObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QNewConvertObject(QObject* parent = nullptr);
+    ~QNewConvertObject() override;
+
+    void AddConvertItem(QList<BqVideoConvertItem*> list);
+    void AddConvertItem(BqVideoConvertItem* item);
+    void ClearConvertItem();
+    void setMergerOptputPath(QString path) { m_strMergerOutputPath = path; }
+    QString getMergerOutputPath() const { return m_strMergerOutputPath; }
+    void OnMergerFinished();
+
+    BqVideoConvertItem* GetCurrentItem() const { return m_pCurrentItem; }
+    int getTotalConut() const { return m_nTotal; }
+    int getConvertConut() const { return m_nSucceeded; }
+    bool isMergeMode() const { return m_bMerge; }
+
+    // Called by the converters' threads: they only emit.
+    static void NewConvertPro(unsigned int percent, void* user, convertState state);
+    static void NewMergerPro(unsigned int percent, void* user, convertState state);
+
+public slots:
+    void OnStartToConvert();
+    void OnStartToMerger();
+    void OnStopConvert();
+    void OnCancelConvert();
+    void UpdataConvertPro(unsigned int percent, convertState state);
+
+signals:
+    void emitConvertPro(unsigned int percent, convertState state);
+    void emitStartConverter();
+    void emitStopConverter();
+    void emitConvertStateChanged(BqVideoConvertItem* item);
+    void emitConvertOnePro(float percent);
+    void emitConvertTotalPro(float percent);
+    void emitConvertedFinished(bool success);
+    void emitConvertTotalFinished();
+    void emitMergerFinished(bool success);
+    void emitMergerTotalFinished();
+
+private:
+    void StartToConvert(BqVideoConvertItem* item);
+    void StartToMerger(BqVideoConvertItem* item);
+    void OneConvertFinishedCount(bool ok);
+    void OneMergerFinishedCount(bool ok);
+    void MergeFailed();
+    void setState(BqVideoConvertItem* item, QConvertState state);
+    void stopActiveConverter();
+    void dropLateReports();
+    static void removeOutput(const QString& path);
+
+    bool m_bMerge = false;
+    bool m_bStop = false;
+    QList<BqVideoConvertItem*> m_convertList;
+    QList<BqVideoConvertItem*> m_secondList;
+    QString m_strMergerOutputPath;
+    IAVConverter* m_pMergeConverter = nullptr;
+    IAVConverter* m_pConverter = nullptr;
+    BqVideoConvertItem* m_pCurrentItem = nullptr;
+    int m_nIndex = -1;
+    int m_nSucceeded = 0;
+    int m_nTotal = 0;
+    bool m_bRunning = false; // from a start until the run has ended, failed or stopped
+};
+
+#endif

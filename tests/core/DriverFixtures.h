@@ -1,0 +1,72 @@
+#ifndef DRIVERFIXTURES_H
+#define DRIVERFIXTURES_H
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "common/AttributeSetting.h"
+#include "common/QConverterOperate.h"
+#include "core/BqVideoConvertItem.h"
+
+// What the driver tests share: fixture paths, probed items and an H.264/AAC
+// MP4 output format at the source's size.
+namespace DriverFixtures {
+
+inline QString fixture(const QString& name)
+{
+    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + name;
+}
+
+inline void useMp4Format()
+{
+    AttributeSetting* s = getAttributeSetting();
+    *s = AttributeSetting();
+    s->fileFormat = QStringLiteral("mp4");
+    s->fileExtend = QStringLiteral("mp4");
+    s->VEncoder = QStringLiteral("H264");
+    s->VCodecsId = 28;
+    s->AEncoder = QStringLiteral("AAC");
+    s->ACodecsId = 0x15002;
+    s->nQuality = 50;
+}
+
+// A probed item of a fixture (or of any path); null when it does not open.
+inline BqVideoConvertItem* probedItem(const QString& path)
+{
+    auto* item = new BqVideoConvertItem;
+    QString source = path;
+    if (!item->setVideoPath(&source, 0, false)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+// An item that was never probed, for sources that cannot be opened.
+inline BqVideoConvertItem* unprobedItem(const QString& path)
+{
+    auto* item = new BqVideoConvertItem;
+    item->m_strFilePath = path;
+    item->m_strFileName = QFileInfo(path).fileName();
+    item->m_strExtension = QFileInfo(path).suffix();
+    return item;
+}
+
+// Media files below a folder, recursively.
+inline QStringList mediaFiles(const QString& folder)
+{
+    QStringList result;
+    QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (info.isDir())
+            result += mediaFiles(info.filePath());
+        else
+            result << info.filePath();
+    }
+    return result;
+}
+
+} // namespace DriverFixtures
+
+#endif

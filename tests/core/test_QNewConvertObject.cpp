@@ -1,0 +1,274 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "DriverFixtures.h"
+#include "MediaProbe.h"
+#include "core/BqVideoConvertItem.h"
+#include "core/QNewConvertObject.h"
+
+using namespace DriverFixtures;
+
+// The sequential and merge driver on short real clips through the real
+// engine.
+
+namespace {
+
+// The driver's signals by name, in the order they came.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(QNewConvertObject* o)
+    {
+        connect(o, &QNewConvertObject::emitStartConverter, this, [this] { names << "start"; });
+        connect(o, &QNewConvertObject::emitStopConverter, this, [this] { names << "stop"; });
+        connect(o, &QNewConvertObject::emitConvertedFinished, this,
+                [this](bool ok) { names << (ok ? "title ok" : "title failed"); });
+        connect(o, &QNewConvertObject::emitConvertTotalFinished, this, [this] { names << "total"; });
+        connect(o, &QNewConvertObject::emitMergerFinished, this,
+                [this](bool ok) { names << (ok ? "merged" : "merge failed"); });
+        connect(o, &QNewConvertObject::emitMergerTotalFinished, this, [this] { names << "merge total"; });
+        connect(o, &QNewConvertObject::emitConvertOnePro, this, [this, o](float p) {
+            onePro[o->GetCurrentItem()].append(p);
+        });
+        connect(o, &QNewConvertObject::emitConvertTotalPro, this, [this](float p) { totalPro.append(p); });
+    }
+    QStringList names;
+    QMap<BqVideoConvertItem*, QList<float>> onePro;
+    QList<float> totalPro;
+};
+
+} // namespace
+
+class TestQNewConvertObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void titlesOneAfterAnother();
+    void failedTitleReportsItsEnd();
+    void stoppedTitleReportsItsEndAndNothingFollows();
+    void mergeOfThreeSources();
+    void missingSecondSourceEndsTheMerge_data();
+    void missingSecondSourceEndsTheMerge();
+    void stoppedMergeRemovesTheOutput();
+
+private:
+    BqVideoConvertItem* item(const char* name);
+    QTemporaryDir m_dir;
+    QString m_out;
+    QList<BqVideoConvertItem*> m_items;
+};
+
+void TestQNewConvertObject::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestQNewConvertObject::init()
+{
+    static int round = 0;
+    m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
+    QVERIFY(QDir().mkpath(m_out));
+    QConverterOperate::setConverterPath(m_out);
+    BqVideoConvertItem::clearOutputFileList();
+    useMp4Format();
+}
+
+void TestQNewConvertObject::cleanup()
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+}
+
+BqVideoConvertItem* TestQNewConvertObject::item(const char* name)
+{
+    BqVideoConvertItem* i = probedItem(fixture(QLatin1String(name)));
+    if (i)
+        m_items.append(i);
+    return i;
+}
+
+void TestQNewConvertObject::titlesOneAfterAnother()
+{
+    BqVideoConvertItem* a = item("small.mp4");
+    BqVideoConvertItem* b = item("tiny.mp4");
+    QVERIFY(a && b);
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    QList<QPair<BqVideoConvertItem*, QConvertState>> states;
+    connect(&driver, &QNewConvertObject::emitConvertStateChanged, this,
+            [&states](BqVideoConvertItem* i) { states.append(qMakePair(i, i->getConvertState())); });
+
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
+    QCOMPARE(a->getConvertState(), QConvertState_Waiting);
+    QCOMPARE(driver.getTotalConut(), 2);
+    driver.OnStartToConvert();
+    QCOMPARE(driver.GetCurrentItem(), a);
+    QCOMPARE(b->getConvertState(), QConvertState_Waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
+
+    QCOMPARE(log.names, (QStringList{"start", "title ok", "title ok", "stop", "total"}));
+    QCOMPARE(driver.getConvertConut(), 2);
+    // The second title starts only after the first has ended.
+    const int aDone = states.indexOf(qMakePair(a, QConvertState_Converted));
+    QVERIFY(aDone >= 0);
+    QVERIFY(aDone < states.indexOf(qMakePair(b, QConvertState_Converting)));
+    for (BqVideoConvertItem* i : {a, b}) {
+        QCOMPARE(i->getConvertState(), QConvertState_Converted);
+        QCOMPARE(log.onePro.value(i).last(), 100.0f);
+        const QJsonObject probe = MediaProbe::probe(i->getOutputPath());
+        QVERIFY2(qAbs(MediaProbe::duration(probe) - 2.0) < 0.3, qPrintable(i->getOutputPath()));
+    }
+    QVERIFY(std::is_sorted(log.totalPro.begin(), log.totalPro.end()));
+    QCOMPARE(log.totalPro.last(), 100.0f);
+}
+
+void TestQNewConvertObject::failedTitleReportsItsEnd()
+{
+    BqVideoConvertItem* bad = unprobedItem(fixture(QStringLiteral("notmedia.mp4")));
+    m_items.append(bad);
+    BqVideoConvertItem* good = item("tiny.mp4");
+    QVERIFY(good);
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{bad, good});
+    driver.OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
+
+    QCOMPARE(log.names, (QStringList{"start", "title failed", "title ok", "stop", "total"}));
+    QCOMPARE(bad->getConvertState(), QConvertState_Failed);
+    QVERIFY(!QFile::exists(bad->getOutputPath()));
+    QCOMPARE(mediaFiles(m_out), QStringList{good->getOutputPath()});
+    QCOMPARE(driver.getConvertConut(), 1);
+}
+
+void TestQNewConvertObject::stoppedTitleReportsItsEndAndNothingFollows()
+{
+    BqVideoConvertItem* a = item("hd720.mp4");
+    BqVideoConvertItem* b = item("small.mp4");
+    QVERIFY(a && b);
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
+    driver.OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(!log.onePro.value(a).isEmpty() && log.onePro.value(a).last() > 0, 60000);
+    QVERIFY(QFile::exists(a->getOutputPath()));
+
+    driver.OnStopConvert();
+    QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
+    QCOMPARE(b->getConvertState(), QConvertState_Idle);
+    QVERIFY(!QFile::exists(a->getOutputPath()));
+
+    // No late report of the stopped title ends the run or starts the next.
+    QTest::qWait(1500);
+    QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
+    QCOMPARE(b->getConvertState(), QConvertState_Idle);
+    QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::mergeOfThreeSources()
+{
+    BqVideoConvertItem* a = item("small.mp4");
+    BqVideoConvertItem* b = item("tiny.mp4");
+    BqVideoConvertItem* c = item("small.mp4");
+    QVERIFY(a && b && c);
+    const QString target = m_out + QStringLiteral("merged.mp4");
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    QList<int> counts;
+    connect(&driver, &QNewConvertObject::emitMergerFinished, this,
+            [&counts, &driver](bool) { counts << driver.getConvertConut(); });
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b, c});
+    driver.setMergerOptputPath(target);
+    driver.OnStartToMerger();
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("merge total"), 120000);
+
+    QCOMPARE(log.names, (QStringList{"start", "merged", "merged", "merged", "stop", "merge total"}));
+    QCOMPARE(counts, (QList<int>{1, 2, 3}));
+    QCOMPARE(driver.getTotalConut(), 3);
+    // Each task reports its own progress up to its end.
+    for (BqVideoConvertItem* i : {a, b, c}) {
+        QCOMPARE(i->getConvertState(), QConvertState_Converted);
+        const QList<float> values = log.onePro.value(i);
+        QVERIFY(values.size() >= 2);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QCOMPARE(values.last(), 100.0f);
+    }
+    QCOMPARE(log.totalPro.last(), 100.0f);
+
+    const QJsonObject probe = MediaProbe::probe(target);
+    QCOMPARE(MediaProbe::codecs(probe), (QStringList{"h264", "aac"}));
+    QVERIFY2(qAbs(MediaProbe::duration(probe) - 6.0) < 0.4, qPrintable(QString::number(MediaProbe::duration(probe))));
+    QString errors;
+    QVERIFY2(MediaProbe::decodesCleanly(target, &errors), qPrintable(errors));
+    QCOMPARE(mediaFiles(m_out), QStringList{target});
+}
+
+void TestQNewConvertObject::missingSecondSourceEndsTheMerge_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone.mp4"));
+    QTest::newRow("not media") << fixture(QStringLiteral("notmedia.mp4"));
+    QTest::newRow("cut short") << fixture(QStringLiteral("truncated.mp4"));
+}
+
+void TestQNewConvertObject::missingSecondSourceEndsTheMerge()
+{
+    QFETCH(QString, second);
+    BqVideoConvertItem* a = item("small.mp4");
+    BqVideoConvertItem* missing = unprobedItem(second);
+    m_items.append(missing);
+    BqVideoConvertItem* c = item("tiny.mp4");
+    QVERIFY(a && c);
+    const QString target = m_out + QStringLiteral("merged.mp4");
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    QList<QPair<BqVideoConvertItem*, QConvertState>> states;
+    connect(&driver, &QNewConvertObject::emitConvertStateChanged, this,
+            [&states](BqVideoConvertItem* i) { states.append(qMakePair(i, i->getConvertState())); });
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, missing, c});
+    driver.setMergerOptputPath(target);
+    driver.OnStartToMerger();
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("merge failed"), 120000);
+
+    QCOMPARE(log.names, (QStringList{"start", "merged", "stop", "merge failed"}));
+    QCOMPARE(missing->getConvertState(), QConvertState_Failed);
+    QVERIFY(!QFile::exists(target));
+    // The third source was never added.
+    QVERIFY(!states.contains(qMakePair(c, QConvertState_Converting)));
+    QCOMPARE(c->getConvertState(), QConvertState_Idle);
+    QTest::qWait(500);
+    QCOMPARE(log.names.size(), 4);
+    QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::stoppedMergeRemovesTheOutput()
+{
+    BqVideoConvertItem* a = item("hd720.mp4");
+    BqVideoConvertItem* b = item("small.mp4");
+    QVERIFY(a && b);
+    const QString target = m_out + QStringLiteral("merged.mp4");
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
+    driver.setMergerOptputPath(target);
+    driver.OnStartToMerger();
+    QTRY_VERIFY_WITH_TIMEOUT(!log.onePro.value(a).isEmpty() && log.onePro.value(a).last() > 0, 60000);
+
+    driver.OnStopConvert();
+    QCOMPARE(log.names, (QStringList{"start", "stop", "merge failed"}));
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
+    QCOMPARE(b->getConvertState(), QConvertState_Idle);
+    QVERIFY(!QFile::exists(target));
+    QTest::qWait(1000);
+    QCOMPARE(log.names.size(), 3);
+    QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestQNewConvertObject)
+#include "test_QNewConvertObject.moc"
