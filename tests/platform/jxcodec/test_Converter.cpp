@@ -74,6 +74,9 @@ private slots:
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
+    void sideSubtitleFile_data();
+    void sideSubtitleFile();
+    void stopRacesOpen();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
@@ -240,6 +243,65 @@ void TestConverter::subtitleTrackWhileEncoding()
     QCOMPARE(MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
              QString("eng"));
     QCOMPARE(MediaProbe::streamsOf(plain, "subtitle").size(), 0);
+}
+
+void TestConverter::sideSubtitleFile_data()
+{
+    QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("encode mp4") << false << "mp4" << "mov_text";
+    QTest::newRow("copy mkv") << true << "matroska" << "subrip";
+    QTest::newRow("copy mov") << true << "mov" << "mov_text";
+}
+
+void TestConverter::sideSubtitleFile()
+{
+    QFETCH(bool, lossless);
+    QFETCH(QString, format);
+    QFETCH(QString, codec);
+    void* s = lossless ? Config_Create() : encodeSettings(kH264, kAac);
+    Config_SetSubtlFile(s, MediaProbe::fixture("multi.srt").toUtf8().constData());
+    const QString dst = out(QString("side-%1.%2").arg(lossless).arg(format == "matroska" ? "mkv" : format));
+    QVERIFY(convert(lossless, MediaProbe::fixture("multi.mkv"), dst, format.toUtf8().constData(), s).ended);
+    const QJsonArray subs = MediaProbe::streamsOf(dst, "subtitle");
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(subs.at(0).toObject().value("codec_name").toString(), codec);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "s", "-show_entries", "packet=pts_time", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    const QStringList cues = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(cues.size() >= 2);
+
+    // An unreadable side file: a copy refuses (the engine retries without),
+    // an encode leaves it out.
+    void* bad = lossless ? Config_Create() : encodeSettings(kH264, kAac);
+    Config_SetSubtlFile(bad, out("absent.srt").toUtf8().constData());
+    const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out("bad-side." + format), format.toUtf8().constData(), bad);
+    QCOMPARE(r.opened, !lossless);
+}
+
+void TestConverter::stopRacesOpen()
+{
+    // A stop from another thread while the open runs: never a crash, and a
+    // stopped converter never starts.
+    for (int i = 0; i < 8; ++i) {
+        void* conv = Converter_Create(0xFFFFFFFF);
+        void* s = encodeSettings(kH264, kAac);
+        std::thread stopper([conv, i] {
+            std::this_thread::sleep_for(std::chrono::microseconds(i * 1500));
+            Converter_Stop(conv);
+        });
+        Converter_Open(conv, MediaProbe::fixture("clip.mkv").toUtf8().constData(),
+                       out(QString("race%1.mp4").arg(i)).toUtf8().constData(), "mp4", s);
+        stopper.join();
+        Config_Release(s);
+        QCOMPARE(Converter_Start(conv), 0);
+        QCOMPARE(Converter_IsStopped(conv), 1);
+        QCOMPARE(Converter_GetValueA(conv), 0);
+        Converter_Close(conv);
+        Converter_Release(conv);
+    }
 }
 
 void TestConverter::progressRisesToTotal()
