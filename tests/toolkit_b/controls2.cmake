@@ -5,3 +5,4 @@ set_property(TEST test_ControlsPanel APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFOR
 jx_add_qtest(test_QBQCheckBox SOURCES test_QBQCheckBox.cpp LIBS toolkit_b)
 jx_add_qtest(test_QBQLineEdit SOURCES test_QBQLineEdit.cpp LIBS toolkit_b)
 jx_add_qtest(test_QBQBaseProgress SOURCES test_QBQBaseProgress.cpp LIBS toolkit_b)
+jx_add_qtest(test_QBQComboBox SOURCES test_QBQComboBox.cpp LIBS toolkit_b)
