@@ -141,6 +141,40 @@ private slots:
         QCOMPARE(bar.getDefaultCircle(), 0);
     }
 
+    // Values arriving faster than the interval: one paint at once, the next
+    // only once twice the interval has passed since it.
+    void updateInterval()
+    {
+        class Counted : public QBQBaseProgress
+        {
+        public:
+            QList<qint64> paints;
+            QElapsedTimer clock;
+            void paintEvent(QPaintEvent* e) override
+            {
+                paints << clock.elapsed();
+                QBQBaseProgress::paintEvent(e);
+            }
+        };
+        Counted bar;
+        bar.resize(100, 10);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTest::qWait(150);
+        bar.setUpdateInterval(100);
+        QTest::qWait(150);
+        bar.clock.start();
+        bar.paints.clear();
+        for (int i = 1; i <= 10; ++i)
+            bar.setValue(double(i));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.paints.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.paints.size(), 2, 2000);
+        QVERIFY2(bar.paints.at(1) - bar.paints.at(0) >= 190, qPrintable(QString::number(bar.paints.at(1))));
+        QTest::qWait(250);
+        QCOMPARE(bar.paints.size(), 2);
+    }
+
     void roundDisplayAtMinimumDrawsOnlyBase()
     {
         QBQBaseProgress round;

@@ -227,6 +227,61 @@ private slots:
             QVERIFY(qGray(image.pixel(0, handle.top())) > 128);
     }
 
+    // The full look (mouse over, or always): a track over the groove and a
+    // handle coloured by its hover and pressed states.
+    void scrollBarFullLook_data()
+    {
+        QTest::addColumn<bool>("always");
+        QTest::addColumn<int>("handleState");
+        QTest::addColumn<QColor>("handle");
+        QTest::addColumn<QColor>("groove");
+        QTest::newRow("plain") << false << 0 << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("full, idle") << true << 0 << QColor(Qt::black) << QColor(Qt::gray);
+        QTest::newRow("full, hovered handle") << true << 1 << QColor(Qt::green) << QColor(Qt::gray);
+        QTest::newRow("full, pressed handle") << true << 2 << QColor(Qt::red) << QColor(Qt::gray);
+        QTest::newRow("plain ignores pressing") << false << 2 << QColor(Qt::black) << QColor(Qt::white);
+    }
+    void scrollBarFullLook()
+    {
+        QFETCH(bool, always);
+        QFETCH(int, handleState);
+        QFETCH(QColor, handle);
+        QFETCH(QColor, groove);
+        QBQScrollBarStyle style;
+        QBQScrollBarStyleAttribute* a = style.attribute();
+        a->alwaysFullLook = always;
+        a->grooveColor = Qt::white;
+        a->lineAreaColor = Qt::white;
+        a->hoverGrooveColor = Qt::gray;
+        a->handleColor = Qt::black;
+        a->handleHoverColor = Qt::green;
+        a->handlePressedColor = Qt::red;
+        a->radius = 0;
+        QStyleOptionSlider option;
+        option.rect = QRect(0, 0, 10, 200);
+        option.orientation = Qt::Vertical;
+        option.minimum = 0;
+        option.maximum = 100;
+        option.pageStep = 50;
+        option.sliderPosition = option.sliderValue = 0;
+        option.subControls = QStyle::SC_All;
+        option.state = QStyle::State_Enabled;
+        if (handleState) {
+            option.activeSubControls = QStyle::SC_ScrollBarSlider;
+            option.state |= handleState == 1 ? QStyle::State_MouseOver : QStyle::State_Sunken;
+        }
+        QImage image(10, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            style.drawComplexControl(QStyle::CC_ScrollBar, &option, &p, nullptr);
+        }
+        const QRect h = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, nullptr);
+        const QRect g = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, nullptr);
+        QCOMPARE(image.pixelColor(h.center()), handle);
+        QCOMPARE(image.pixelColor(5, g.bottom() - 2), groove);
+    }
+
     void scrollBarExtentAndThickness()
     {
         QBQScrollBar bar(Qt::Horizontal);
