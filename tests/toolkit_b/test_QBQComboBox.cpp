@@ -161,6 +161,28 @@ private slots:
         QCOMPARE(box.popupList()->item(2)->sizeHint().height(), heights.at(2) - 19 + 30 + 1);
     }
 
+    // A click on the box opens the popup at the release; choosing a row
+    // there makes it current and shows its text.
+    void clickOpensPopup()
+    {
+        QBQComboBox box;
+        box.resize(120, 24);
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("MP4"), QStringLiteral("MKV")});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy clicked(&box, &QBQComboBox::emitClicked);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(30, 12));
+        QCOMPARE(clicked.count(), 1);
+        QTRY_VERIFY(box.view()->isVisible());
+        QVERIFY(box.itemRow(1)->isVisible());
+        box.view()->setCurrentIndex(box.model()->index(1, 0));
+        QTest::keyClick(box.view(), Qt::Key_Return);
+        QTRY_VERIFY(!box.view()->isVisible());
+        QCOMPARE(box.currentIndex(), 1);
+        QCOMPARE(box.drawText(), QStringLiteral("MKV"));
+    }
+
     void separatorOnEmptyBox()
     {
         QBQComboBox box;

@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(menu.actions().last()->menu(), sub);
     }
 
+    // The menu skips the platform menu's event() but still answers clicks and keys.
+    void clickTriggersAction()
+    {
+        QBQMenu menu;
+        menu.setItemHeight(24);
+        QAction* first = menu.addAction(QStringLiteral("Preferences"));
+        QAction* second = menu.addAction(QStringLiteral("About"));
+        QSignalSpy triggered(&menu, &QMenu::triggered);
+        menu.popup(QPoint(50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::mouseMove(&menu, menu.actionGeometry(second).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(second).center());
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(triggered.at(0).at(0).value<QAction*>(), second);
+        QVERIFY(!menu.isVisible());
+        menu.popup(QPoint(50, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(first);
+        QTest::keyClick(&menu, Qt::Key_Return);
+        QCOMPARE(triggered.count(), 2);
+        QCOMPARE(triggered.at(1).at(0).value<QAction*>(), first);
+    }
+
     // A checked radio item without an image: a 6 by 6 dot in the mark box,
     // white when highlighted and black otherwise.
     void radioDot_data()
