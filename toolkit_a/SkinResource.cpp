@@ -1,12 +1,10 @@
 #include "toolkit_a/SkinResource.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "common/QIAnyUtil.h"
 
 QString SkinResource::folder()
 {
-    // The bundle's Resources folder beside the executable's folder.
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
+    return QIAnyUtil::getResourcePath();
 }
 
 QString SkinResource::path(const QString& relative)

@@ -183,16 +183,35 @@ private slots:
         QVERIFY(shot.pixelColor(230, 240).alpha() == 255);
     }
 
+    void messageDialog_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<unsigned int>("style");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("warning") << "The output path is invalid!\nPlease choose another folder." << 0x112u
+                                 << "toolkit_a_message.png";
+        QTest::newRow("long question")
+            << "File conversion failed, please check whether the output format parameters and output file "
+               "directory are set correctly. Do you want to open the output folder now to check it?"
+            << 0x432u << "toolkit_a_message_long.png";
+    }
+
     void messageDialog()
     {
+        QFETCH(QString, message);
+        QFETCH(unsigned int, style);
+        QFETCH(QString, file);
         QBQMessageDlg dialog;
         dialog.SetTitle("Video Converter");
-        dialog.SetMessage("The output path is invalid!\nPlease choose another folder.");
-        dialog.SetMessageStyle(0x112);
+        dialog.SetMessage(message);
+        dialog.SetMessageStyle(style);
         dialog.setMovePos(100, 100);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.grab().toImage().save(shotPath("toolkit_a_message.png")));
+        QVERIFY(dialog.grab().toImage().save(shotPath(file)));
+        // The message stays inside the dialog, clear of the button bar.
+        QVERIFY(dialog.rect().contains(dialog.messageRect()));
+        QVERIFY(dialog.messageRect().bottom() < dialog.okButton()->y());
     }
 };
 

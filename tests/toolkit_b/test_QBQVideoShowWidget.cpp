@@ -135,6 +135,9 @@ private slots:
         QTRY_COMPARE(view.pendingCount(), 0);
         QCOMPARE(view.textureSize(), QSize(512, 256));
         checkQuadrants(view, 12);
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        view.grabFramebuffer().save(dir + QStringLiteral("/toolkit_b_video_yuv.png"));
     }
 
     void textureSizes_data()

@@ -1,13 +1,12 @@
 #include "QBQVideoShowWidget.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_0>
 
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -73,7 +72,8 @@ public:
     // with the queue, so that a reset between the count and the append can
     // never leave a record the count does not know about.
     int pending = 0;
-    mutable QMutex lock;
+    // A standard mutex, so that thread checkers see the ordering it gives.
+    mutable std::mutex lock;
     std::list<FrameRecord> queue;
     QColor background = QColor(0, 0, 0, 255);
 
@@ -82,7 +82,7 @@ public:
     bool enqueue(FrameRecord& record, const char* tooSlow)
     {
         {
-            QMutexLocker locker(&lock);
+            std::lock_guard<std::mutex> locker(lock);
             if (record.buffers[0] == nullptr || pending < kMaxPending) {
                 ++pending;
                 queue.push_back(record);
@@ -97,13 +97,13 @@ public:
 
     bool isFull() const
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         return pending >= kMaxPending;
     }
 
     bool takeFirst(FrameRecord& record)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         if (queue.empty())
             return false;
         record = queue.front();
@@ -113,7 +113,7 @@ public:
 
     void frameHandled()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         if (pending > 0)
             --pending;
     }
@@ -199,7 +199,7 @@ void QBQVideoShowWidget::setBackgroundColor(QColor colour) { d->background = col
 
 int QBQVideoShowWidget::pendingCount() const
 {
-    QMutexLocker locker(&d->lock);
+    std::lock_guard<std::mutex> locker(d->lock);
     return d->pending;
 }
 
@@ -463,7 +463,7 @@ void QBQVideoShowWidget::reset()
     d->program = d->vertexShader = d->fragmentShader = 0;
     d->frameWidth = d->frameHeight = d->textureWidth = d->textureHeight = 0;
     d->hScale = d->vScale = 1.0f;
-    QMutexLocker locker(&d->lock);
+    std::lock_guard<std::mutex> locker(d->lock);
     d->pending = 0;
     for (FrameRecord& record : d->queue)
         record.release();

@@ -1,0 +1,352 @@
+#include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQComboBox.h"
+#include "toolkit_b/controls/QBQComboBoxItem.h"
+#include "toolkit_b/controls/QCheckboxCombobox.h"
+#include "toolkit_b/controls/QComboBoxItemAttribute.h"
+#include "toolkit_b/controls/QComboboxCheckbox.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The skinned combo box, its popup rows and the check-box combo box.
+class TestQBQComboBox : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString picture(const QString& name, QSize size, QColor colour = Qt::darkGray)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = m_dir.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+    QString skin() { return picture(QStringLiteral("bg.png"), QSize(72, 48)); }
+
+    static QImage render(QWidget& w)
+    {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+private slots:
+    void withoutSkinPlatformModel()
+    {
+        QBQComboBox box;
+        box.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        box.addItem(QStringLiteral("c"), 3);
+        QVERIFY(!box.popupList());
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(box.itemData(2).toInt(), 3);
+        QVERIFY(!box.IsValid(0));
+        QCOMPARE(box.getItemWidgt(0), nullptr);
+        box.removeItem(0);
+        QCOMPARE(box.itemText(0), QStringLiteral("b"));
+    }
+
+    void skinnedRowsAndShownText()
+    {
+        QBQComboBox box;
+        box.resize(120, 24);
+        QVERIFY(box.setBackgroundImage(skin()));
+        QVERIFY(box.popupList());
+        box.addItems({QStringLiteral("MP4"), QStringLiteral("MKV")});
+        box.insertItem(1, QStringLiteral("MOV"), 7);
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(box.itemText(1), QStringLiteral("MOV"));
+        QCOMPARE(box.itemData(1).toInt(), 7);
+        QVERIFY(box.itemRow(1));
+        QCOMPARE(box.itemRow(1)->index(), 1);
+        QCOMPARE(box.drawText(), QStringLiteral("MP4"));
+        QCOMPARE(box.toolTip(), QStringLiteral("MP4"));
+        box.setCurrentIndex(2);
+        QCOMPARE(box.drawText(), QStringLiteral("MKV"));
+        box.setItemText(2, QStringLiteral("Matroska"));
+        QCOMPARE(box.drawText(), QStringLiteral("Matroska"));
+        QCOMPARE(box.toolTip(), QStringLiteral("Matroska"));
+        box.removeItem(0);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(0), QStringLiteral("MOV"));
+        // Indexes outside the list change nothing.
+        box.removeItem(9);
+        box.setItemSeparator(9, true);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.getItemWidgt(-1), nullptr);
+    }
+
+    void styleRulesReplaced()
+    {
+        QBQComboBox box;
+        box.setItemBgColor(QColor(1, 2, 3));
+        box.setItemBgColor(QColor(73, 72, 87));
+        const QString sheet = box.styleSheetRules();
+        QCOMPARE(sheet.count(QStringLiteral("QListView::item {background: ")), 1);
+        QVERIFY(sheet.contains(QStringLiteral("QListView::item {background: #494857;}")));
+        box.setItemBorder(1, QColor(36, 35, 44));
+        box.setItemBorder(2, QColor(36, 35, 44));
+        QCOMPARE(box.styleSheetRules().count(QStringLiteral("border: ")), 1);
+        QVERIFY(box.styleSheetRules().contains(QStringLiteral("border: 2px solid #24232c}")));
+        QCOMPARE(box.styleSheet(), box.styleSheetRules());
+    }
+
+    void hoverColourMark()
+    {
+        QBQComboBox box;
+        box.setItemHoverColor(QColor(0xE5, 0xF3, 0xFF));
+        QVERIFY(!box.itemAttribute().hoverColorSet);
+        QVERIFY(box.styleSheetRules().contains(QStringLiteral("QListView::item:hover {background: #e5f3ff;}")));
+        box.setItemHoverColor(QColor(86, 85, 115));
+        QVERIFY(box.itemAttribute().hoverColorSet);
+    }
+
+    void popupWidth_data()
+    {
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("longText");
+        QTest::newRow("widest text") << 120 << 0 << true;
+        QTest::newRow("box wider than texts") << 300 << 2 << false;
+    }
+    void popupWidth()
+    {
+        QFETCH(int, boxWidth);
+        QFETCH(int, border);
+        QFETCH(bool, longText);
+        QBQComboBox box;
+        box.resize(boxWidth, 24);
+        box.setBackgroundImage(skin());
+        box.setItemBorder(border, Qt::black);
+        QFont font;
+        font.setPixelSize(12);
+        box.setItemFont(font);
+        const QString text = longText ? QStringLiteral("A rather long output format name") : QStringLiteral("MP4");
+        box.addItems({QStringLiteral("x"), text});
+        box.resetItemSize();
+        const int textWidth = QFontMetrics(font).horizontalAdvance(text) + 3;
+        const int expected = longText ? qMax(textWidth, boxWidth) : boxWidth - 2 * border;
+        QCOMPARE(box.itemWidth(), expected);
+        QCOMPARE(box.popupList()->item(1)->sizeHint().width(), expected);
+    }
+
+    void rowHeightsWithSpacing_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("spacing 5") << 5 << QList<int>{22, 24, 21};
+        QTest::newRow("spacing 1") << 1 << QList<int>{20, 20, 19};
+        QTest::newRow("no spacing") << 0 << QList<int>{19, 19, 19};
+    }
+    void rowHeightsWithSpacing()
+    {
+        QFETCH(int, spacing);
+        QFETCH(QList<int>, heights);
+        QBQComboBox box;
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        box.setItemSpacing(spacing, Qt::black);
+        box.resetItemSize();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(box.popupList()->item(i)->sizeHint().height(), heights.at(i));
+        // Heights and separators follow at the next opening only.
+        box.setItemHeight(30);
+        box.addSeparator();
+        QCOMPARE(box.popupList()->item(0)->sizeHint().height(), heights.at(0));
+        box.resetItemSize();
+        QCOMPARE(box.popupList()->item(2)->sizeHint().height(), heights.at(2) - 19 + 30 + 1);
+    }
+
+    // A click on the box opens the popup at the release; choosing a row
+    // there makes it current and shows its text.
+    void clickOpensPopup()
+    {
+        QBQComboBox box;
+        box.resize(120, 24);
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("MP4"), QStringLiteral("MKV")});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy clicked(&box, &QBQComboBox::emitClicked);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(30, 12));
+        QCOMPARE(clicked.count(), 1);
+        QTRY_VERIFY(box.view()->isVisible());
+        QVERIFY(box.itemRow(1)->isVisible());
+        box.view()->setCurrentIndex(box.model()->index(1, 0));
+        QTest::keyClick(box.view(), Qt::Key_Return);
+        QTRY_VERIFY(!box.view()->isVisible());
+        QCOMPARE(box.currentIndex(), 1);
+        QCOMPARE(box.drawText(), QStringLiteral("MKV"));
+    }
+
+    void separatorOnEmptyBox()
+    {
+        QBQComboBox box;
+        box.setBackgroundImage(skin());
+        box.addSeparator();
+        QCOMPARE(box.count(), 0);
+    }
+
+    void dropDownButtonPlacedOnce()
+    {
+        QBQComboBox box;
+        box.setBackgroundImage(skin());
+        box.setButtonImage(picture(QStringLiteral("arrow.png"), QSize(128, 32)), true);
+        QVERIFY(box.dropDownButton());
+        QCOMPARE(box.dropDownButton()->size(), QSize(16, 16));
+        box.setBtnMargins(-1, -1, 4, 0);
+        box.resize(100, 24);
+        box.show();
+        QCOMPARE(box.dropDownButton()->x(), 80);
+        QCOMPARE(box.dropDownButton()->y(), 4);
+        box.resize(200, 24);
+        QCOMPARE(box.dropDownButton()->x(), 80);
+        QSignalSpy clicked(&box, &QBQComboBox::emitClicked);
+        box.dropDownButton()->click();
+        QCOMPARE(clicked.count(), 1);
+        box.hidePopup();
+        box.setButtonImage(m_dir.filePath(QStringLiteral("none.png")), true);
+        QCOMPARE(box.dropDownButton(), nullptr);
+    }
+
+    // Row backgrounds by state, before and after a hover colour is set.
+    void rowColours()
+    {
+        QBQComboBox box;
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        box.setItemTextColor(Qt::white, Qt::white, Qt::black, Qt::gray);
+        box.popupList()->setCurrentRow(0);
+        QBQComboBoxItem* current = box.itemRow(0);
+        QBQComboBoxItem* other = box.itemRow(1);
+        current->resize(100, 20);
+        other->resize(100, 20);
+        QCOMPARE(render(*current).pixelColor(50, 10), QColor(0xFF, 0xFF, 0xFF));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(other, &enter);
+        QVERIFY(other->isHovered());
+        QCOMPARE(render(*other).pixelColor(50, 2), QColor(0xCD, 0xE8, 0xFF));
+        box.setItemHoverColor(QColor(10, 20, 30));
+        box.setItemSelectedColor(QColor(40, 50, 60));
+        QCOMPARE(render(*other).pixelColor(50, 2), QColor(10, 20, 30));
+        QCOMPARE(render(*current).pixelColor(50, 2), QColor(40, 50, 60));
+        QVERIFY(current->checkState());
+        QCOMPARE(current->drawTextColor(), QColor(Qt::black));
+    }
+
+    void rowBandsAndSeparator()
+    {
+        QBQComboBox box;
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+        box.setItemBgColor(Qt::white);
+        box.setItemSpacing(5, Qt::red);
+        box.setSeparatorColor(Qt::blue);
+        box.setItemSeparator(1, true);
+        // The list lays its row widgets out at the rows' height.
+        QBQComboBoxItem* middle = box.itemRow(1);
+        render(*middle);
+        const int W = middle->width(), H = middle->height();
+        QCOMPARE(H, 19);
+        const QImage image = render(*middle);
+        QCOMPARE(image.pixelColor(50, 1), QColor(Qt::red));          // 2-pixel top band
+        QCOMPARE(image.pixelColor(50, 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(50, H - 4), QColor(Qt::red));      // 3-pixel band above the separator
+        QCOMPARE(image.pixelColor(50, H - 5), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(1, H - 1), QColor(Qt::blue));      // separator from x 1 to W - 2
+        QCOMPARE(image.pixelColor(W - 2, H - 1), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(0, H - 1), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(W - 1, H - 1), QColor(Qt::white));
+    }
+
+    void rowIndexWithoutList()
+    {
+        QListWidgetItem loose(QStringLiteral("x"));
+        QBQComboBoxItem row(nullptr, &loose);
+        QCOMPARE(row.index(), -1);
+        QBQComboBoxItem none(nullptr, nullptr);
+        QCOMPARE(none.index(), -1);
+        none.grab();
+    }
+
+    void checkModeShowsTickedTexts()
+    {
+        QCheckboxCombobox box;
+        box.resize(150, 24);
+        box.setBackgroundImage(skin());
+        box.setCheckImage(picture(QStringLiteral("on.png"), QSize(28, 28), Qt::green),
+                          picture(QStringLiteral("off.png"), QSize(28, 28), Qt::red));
+        box.addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("German")});
+        QCOMPARE(box.drawText(), QString());
+        QSignalSpy states(&box, &QCheckboxCombobox::emitStateChange);
+        box.setCheckState(0, true);
+        box.setCheckState(2, true);
+        QCOMPARE(box.drawText(), QStringLiteral("English;German"));
+        QCOMPARE(box.toolTip(), QStringLiteral("English;German"));
+        QCOMPARE(states.count(), 2);
+        QCOMPARE(states.at(1).at(0).toInt(), 2);
+        QCOMPARE(states.at(1).at(1).toInt(), 2);
+        box.setCheckState(0, false);
+        QCOMPARE(states.last().at(0).toInt(), 0);
+        QCOMPARE(states.last().at(1).toInt(), 0);
+        QCOMPARE(box.drawText(), QStringLiteral("German"));
+        // A click on a row's check box ticks it and names its row.
+        QSignalSpy clicks(&box, &QCheckboxCombobox::emitClickCheckbox);
+        QComboboxCheckbox* french = box.checkbox(1);
+        QVERIFY(french);
+        french->click();
+        QVERIFY(box.itemCheckState(1));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 1);
+        QCOMPARE(box.getSelectItemText(), QStringLiteral("French;German"));
+        QVERIFY(!box.itemCheckState(7));
+        box.setCheckState(7, true);
+        box.removeItem(2);
+        QCOMPARE(box.drawText(), QStringLiteral("French"));
+    }
+
+    void singleSelectMode()
+    {
+        QCheckboxCombobox box;
+        box.resize(150, 24);
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("German")});
+        box.setCheckAll(true);
+        box.setCurrentIndex(1);
+        box.setCheckMode(false);
+        QVERIFY(!box.itemCheckState(0));
+        QVERIFY(box.itemCheckState(1));
+        QVERIFY(!box.itemCheckState(2));
+        QCOMPARE(box.drawText(), QStringLiteral("French"));
+        // A press on another row's box makes it current without toggling by itself.
+        QComboboxCheckbox* german = box.checkbox(2);
+        QTest::mousePress(german, Qt::LeftButton);
+        QCOMPARE(box.currentIndex(), 2);
+        QVERIFY(box.itemCheckState(2));
+        QVERIFY(!box.itemCheckState(1));
+        QTest::mouseRelease(german, Qt::LeftButton);
+        QVERIFY(box.itemCheckState(2));
+        QCOMPARE(box.drawText(), QStringLiteral("German"));
+    }
+
+    void checkBoxesCleared()
+    {
+        QCheckboxCombobox box;
+        box.setBackgroundImage(skin());
+        box.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        box.clearItemWidgt();
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.getItemWidgt(0), nullptr);
+        QVERIFY(!box.itemCheckState(0));
+        box.addItem(QStringLiteral("c"));
+        box.deleteAllItem();
+        QCOMPARE(box.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestQBQComboBox)
+#include "test_QBQComboBox.moc"
