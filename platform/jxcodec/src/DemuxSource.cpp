@@ -87,7 +87,7 @@ bool DemuxSource::openFile(const std::string& path, Interrupt& interrupt)
 bool DemuxSource::openDiscTitle(const std::string& path, int title, Interrupt& interrupt)
 {
     close();
-    disc_ = DiscTitleStream::open(path, title, &interrupt);
+    disc_ = DiscTitleStream::open(path, title, interrupt.callback());
     if (!disc_)
         return false;
     ctx_ = disc_->openFormat();

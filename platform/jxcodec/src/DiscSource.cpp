@@ -114,7 +114,7 @@ bool readDiscInfo(const std::string& path, DiscInfo& info)
 DiscTitleStream::~DiscTitleStream() = default;
 
 std::unique_ptr<DiscTitleStream> DiscTitleStream::open(const std::string& rawPath, int titleIndex,
-                                                       Interrupt* interrupt)
+                                                       AVIOInterruptCB interrupt)
 {
     const std::string path = trimSlash(rawPath);
     std::unique_ptr<DiscTitleStream> stream;
@@ -138,7 +138,9 @@ const char* DiscTitleStream::demuxerName() const
 
 bool DiscTitleStream::cancelled() const
 {
-    return interrupt_ ? interrupt_->interrupted() : globalBreak();
+    if (interrupt_.callback)
+        return interrupt_.callback(interrupt_.opaque) != 0;
+    return globalBreak();
 }
 
 int DiscTitleStream::readPacket(void* opaque, uint8_t* buf, int size)
@@ -182,8 +184,7 @@ AVFormatContext* DiscTitleStream::openFormat()
     }
     ctx->pb = pb;
     ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (interrupt_)
-        ctx->interrupt_callback = interrupt_->callback();
+    ctx->interrupt_callback = interrupt_;
     const AVInputFormat* format = av_find_input_format(demuxerName());
     AVDictionary* options = nullptr;
     if (kind_ == DiscKind::AudioCd) {

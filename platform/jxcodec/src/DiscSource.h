@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
-struct AVFormatContext;
-struct AVIOContext;
+#include "AvHeaders.h"
 
 namespace jx {
-
-class Interrupt;
 
 enum class DiscKind { None = 0, Dvd = 1, Bluray = 2, AudioCd = 3 };
 
@@ -63,8 +60,9 @@ DiscKind probeDisc(const std::string& path);
 // Every real title, in disc order. False when the path is no readable disc.
 bool readDiscInfo(const std::string& path, DiscInfo& info);
 
-// One title's content. Not thread-safe: one reader at a time, but cancel()
-// through the Interrupt may come from any thread.
+// One title's content. Not thread-safe: one reader at a time; the interrupt
+// callback (the owner's cancel, the process-wide break) may fire from any
+// thread and ends reads.
 class DiscTitleStream {
 public:
     virtual ~DiscTitleStream();
@@ -72,7 +70,7 @@ public:
     // titleIndex is 0-based. Null when the disc or the title cannot be
     // read, or the title is scrambled (no CSS here).
     static std::unique_ptr<DiscTitleStream> open(const std::string& path, int titleIndex,
-                                                 Interrupt* interrupt = nullptr);
+                                                 AVIOInterruptCB interrupt = AVIOInterruptCB{nullptr, nullptr});
 
     const DiscTitle& title() const { return title_; }
     DiscKind kind() const { return kind_; }
@@ -97,7 +95,7 @@ protected:
 
     DiscTitle title_;
     DiscKind kind_ = DiscKind::None;
-    Interrupt* interrupt_ = nullptr;
+    AVIOInterruptCB interrupt_{nullptr, nullptr};
 
 private:
     static int readPacket(void* opaque, uint8_t* buf, int size);
