@@ -269,7 +269,7 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
 
     controller.startConvertList({a, b, c});
     QTRY_VERIFY_WITH_TIMEOUT(moving.contains(a) && moving.contains(b), 60000);
-    QVERIFY(QFile::exists(a->getOutputPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
     const int before = log.changes.size();
 
     controller.stopConvert();

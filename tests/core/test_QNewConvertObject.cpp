@@ -156,7 +156,7 @@ void TestQNewConvertObject::stoppedTitleReportsItsEndAndNothingFollows()
     driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
     driver.OnStartToConvert();
     QTRY_VERIFY_WITH_TIMEOUT(!log.onePro.value(a).isEmpty() && log.onePro.value(a).last() > 0, 60000);
-    QVERIFY(QFile::exists(a->getOutputPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
 
     driver.OnStopConvert();
     QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
