@@ -49,6 +49,7 @@ private slots:
     void segmentProgress();
     void failedItemIsRemovedAndRunEnds();
     void stopReturnsEverythingToIdle();
+    void destroyedWhileConvertingRemovesOutputs();
 
 private:
     BqVideoConvertItem* item(const char* name);
@@ -296,6 +297,19 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
     QVERIFY(all.wait(60000));
     QCOMPARE(c->getConvertState(), QConvertState_Converted);
     QCOMPARE(mediaFiles(m_out), QStringList{c->getOutputPath()});
+}
+
+void TestQMultiConvertController::destroyedWhileConvertingRemovesOutputs()
+{
+    BqVideoConvertItem* a = item("hd720.mp4");
+    QVERIFY(a);
+    auto* controller = new QMultiConvertController;
+    controller->startConvertList({a});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
+    // As when the window closes mid-run: nothing half-written stays.
+    delete controller;
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
+    QCOMPARE(mediaFiles(m_out), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestQMultiConvertController)

@@ -55,6 +55,8 @@ private slots:
     void missingSecondSourceEndsTheMerge_data();
     void missingSecondSourceEndsTheMerge();
     void stoppedMergeRemovesTheOutput();
+    void destroyedWhileRunningRemovesTheOutput_data();
+    void destroyedWhileRunningRemovesTheOutput();
 
 private:
     BqVideoConvertItem* item(const char* name);
@@ -267,6 +269,33 @@ void TestQNewConvertObject::stoppedMergeRemovesTheOutput()
     QVERIFY(!QFile::exists(target));
     QTest::qWait(1000);
     QCOMPARE(log.names.size(), 3);
+    QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::destroyedWhileRunningRemovesTheOutput_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::newRow("title") << false;
+    QTest::newRow("merge") << true;
+}
+
+void TestQNewConvertObject::destroyedWhileRunningRemovesTheOutput()
+{
+    QFETCH(bool, merge);
+    BqVideoConvertItem* a = item("hd720.mp4");
+    QVERIFY(a);
+    auto* driver = new QNewConvertObject;
+    bool moving = false;
+    connect(driver, &QNewConvertObject::emitConvertOnePro, this, [&moving](float p) { moving = moving || p > 0; });
+    driver->AddConvertItem(QList<BqVideoConvertItem*>{a});
+    driver->setMergerOptputPath(m_out + QStringLiteral("merged.mp4"));
+    if (merge)
+        driver->OnStartToMerger();
+    else
+        driver->OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(moving, 60000);
+    delete driver;
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
     QCOMPARE(mediaFiles(m_out), QStringList());
 }
 
