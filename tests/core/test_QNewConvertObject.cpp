@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void titlesOneAfterAnother();
+    void discTitlesOneAfterAnother();
     void failedTitleReportsItsEnd();
     void stoppedTitleReportsItsEndAndNothingFollows();
     void mergeOfThreeSources();
@@ -127,6 +128,33 @@ void TestQNewConvertObject::titlesOneAfterAnother()
     }
     QVERIFY(std::is_sorted(log.totalPro.begin(), log.totalPro.end()));
     QCOMPARE(log.totalPro.last(), 100.0f);
+}
+
+void TestQNewConvertObject::discTitlesOneAfterAnother()
+{
+    QList<BqVideoConvertItem*> titles;
+    for (int title : {0, 1}) {
+        auto* i = new BqVideoConvertItem;
+        m_items.append(i);
+        QString disc = fixture(QStringLiteral("dvd"));
+        if (!i->setVideoPath(&disc, title, true))
+            QSKIP("the codec library does not read disc sources yet");
+        titles.append(i);
+    }
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(titles);
+    driver.OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
+    QCOMPARE(log.names, (QStringList{"start", "title ok", "title ok", "stop", "total"}));
+    // Title 1 lasts 12 s, title 2 5 s: each output holds its own title.
+    const QList<double> lengths{12.0, 5.0};
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(titles[k]->getConvertState(), QConvertState_Converted);
+        const QString out = titles[k]->getOutputPath();
+        const double seconds = MediaProbe::duration(MediaProbe::probe(out));
+        QVERIFY2(qAbs(seconds - lengths[k]) < 0.5, qPrintable(QStringLiteral("%1: %2 s").arg(out).arg(seconds)));
+    }
 }
 
 void TestQNewConvertObject::failedTitleReportsItsEnd()
