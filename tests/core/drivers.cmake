@@ -7,6 +7,9 @@ if(TARGET core)
         LABELS tsan asan)
     jx_add_qtest(test_QConverterObject SOURCES test_QConverterObject.cpp LIBS core MEDIA TIMEOUT 300
         LABELS tsan asan)
+    # The power service's stand-in answers on its own bus thread.
+    jx_add_qtest(test_QConverterObjectShutDown SOURCES test_QConverterObjectShutDown.cpp LIBS core Qt5::DBus MEDIA
+        TIMEOUT 300 LABELS asan)
     jx_add_qtest(test_CMediaInfo SOURCES test_CMediaInfo.cpp LIBS core MEDIA LABELS asan)
     # Compares two wall times of one run, so it runs alone.
     jx_add_qtest(test_QMultiConvertControllerParallel SOURCES test_QMultiConvertControllerParallel.cpp LIBS core
