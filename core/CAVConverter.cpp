@@ -223,7 +223,8 @@ int CAVConverter::OpenLadder(const char* source, const char* target)
 {
     const char* format = m_pParam->szFormat;
     int result = OpenAndStart(source, target, format);
-    if (result == 1 || !m_pParam->bLossless || !m_hConfig)
+    // A stop during the open ends the ladder: no point in trying again.
+    if (result == 1 || !m_pParam->bLossless || !m_hConfig || m_bStop)
         return result;
 
     // Lossless copies fail on streams the container refuses: drop the
@@ -232,14 +233,14 @@ int CAVConverter::OpenLadder(const char* source, const char* target)
     Config_EnableClosedCaption(m_hConfig, 0);
     Config_SetSubtlFile(m_hConfig, nullptr);
     result = OpenAndStart(source, target, format);
-    if (result == 1)
+    if (result == 1 || m_bStop)
         return result;
 
     Config_SetSubtlIndex(m_hConfig, -1);
     Config_EnableClosedCaption(m_hConfig, 0);
     Config_SetSubtlFile(m_hConfig, nullptr);
     result = OpenAndStart(source, target, format);
-    if (result == 1 || !isMp4Family(format))
+    if (result == 1 || m_bStop || !isMp4Family(format))
         return result;
 
     return OpenAndStart(source, target, "mov");

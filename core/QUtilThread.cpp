@@ -35,17 +35,16 @@ bool QUtilThread::onWorkerThread() const
 
 bool QUtilThread::Stop()
 {
+    if (onWorkerThread())
+        return false;
     std::thread finished;
     {
         std::lock_guard<std::mutex> lock(m_threadLock);
-        if (onWorkerThread())
-            return false;
-        if (!m_thread.joinable())
-            return true;
         finished = std::move(m_thread);
     }
     qDebug() << "stop-----1";
-    finished.join();
+    if (finished.joinable())
+        finished.join();
     qDebug() << "stop-----2";
     return true;
 }

@@ -1,9 +1,13 @@
 #include "tags/AudioTagFile.h"
 
 #include "tags/ApeTagBlock.h"
+#include "tags/AsfTagBlock.h"
 #include "tags/AudioStreamProbe.h"
+#include "tags/FlacTagBlock.h"
 #include "tags/Id3v1TagBlock.h"
 #include "tags/Id3v2TagBlock.h"
+#include "tags/Mp4TagBlock.h"
+#include "tags/OggTagBlock.h"
 #include "tags/RiffInfoTagBlock.h"
 #include "tags/TagFileStream.h"
 #include "tags/TagItemList.h"
@@ -32,12 +36,20 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
     switch (kind) {
     case AudioFileKind::Wav:
         return construct<RiffInfoTagBlock>(stream);
+    case AudioFileKind::Wma:
+        return construct<AsfTagBlock>(stream);
     case AudioFileKind::Mp3:
         return probeMpegAudio(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
     case AudioFileKind::Aac:
         return probeAac(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
     case AudioFileKind::Ape:
         return probeMonkeysAudio(stream) >= 0 ? construct<ApeTagBlock>(stream) : nullptr;
+    case AudioFileKind::M4a:
+        return construct<Mp4TagBlock>(stream);
+    case AudioFileKind::Ogg:
+        return construct<OggTagBlock>(stream);
+    case AudioFileKind::Flac:
+        return construct<FlacTagBlock>(stream);
     default:
         return nullptr;
     }

@@ -51,6 +51,12 @@ TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
         do {
             d = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
         } while (d < 0 && errno == EINTR);
+        // Only regular files: a FIFO or device under a music name would block or worse.
+        struct stat st;
+        if (d >= 0 && (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(d);
+            d = -1;
+        }
         fd = d;
         openMode = mode;
         // Renaming over a symbolic link would replace the link, not the file.
@@ -158,15 +164,46 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
     return 0;
 }
 
-int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
+namespace {
+
+bool putAll(int out, const char* bytes, int64_t count)
 {
-    if (path.empty())
+    while (count > 0) {
+        const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= n;
+    }
+    return true;
+}
+
+bool copyRange(int from, int out, int64_t offset, int64_t count)
+{
+    std::vector<char> buffer(1 << 16);
+    while (count > 0) {
+        const ssize_t n = ::pread(from, buffer.data(), size_t(std::min<int64_t>(count, int64_t(buffer.size()))), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || !putAll(out, buffer.data(), n))
+            return false;
+        offset += n;
+        count -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)>& fill)
+{
+    if (path.empty() || openMode == 0 || fd < 0)
         return -1;
     struct stat st;
     if (::fstat(int(fd), &st) != 0)
         return -1;
-    const int64_t total = int64_t(st.st_size);
-
     const size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -177,55 +214,8 @@ int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* 
     if (out < 0)
         return -1;
     temp = templ.data();
-
-    bool ok = ::fchmod(out, st.st_mode & 07777) == 0;
-    std::vector<char> buffer(1 << 16);
-    auto put = [&](const char* bytes, int64_t count) {
-        while (ok && count > 0) {
-            const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = false;
-                break;
-            }
-            bytes += n;
-            count -= n;
-        }
-    };
-    auto copy = [&](int64_t from, int64_t count) {
-        while (ok && count > 0) {
-            const int want = int(std::min<int64_t>(count, int64_t(buffer.size())));
-            const ssize_t n = ::pread(int(fd), buffer.data(), size_t(want), off_t(from));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = false;
-                break;
-            }
-            put(buffer.data(), n);
-            from += n;
-            count -= n;
-        }
-    };
-
-    copy(0, offset);
-    if (data) {
-        put(static_cast<const char*>(data), newLength);
-    } else {
-        copy(offset, std::min(oldLength, newLength));
-        std::vector<char> zeros(buffer.size(), 0);
-        for (int64_t left = newLength - std::min(oldLength, newLength); ok && left > 0;) {
-            const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
-            put(zeros.data(), n);
-            left -= n;
-        }
-    }
-    copy(offset + oldLength, total - offset - oldLength);
-    if (ok)
-        ok = ::fsync(out) == 0;
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && copyRange(int(fd), out, 0, keep) && fill(out)
+        && ::fsync(out) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::close(out);
         ::unlink(temp.c_str());
@@ -234,4 +224,47 @@ int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* 
     ::close(int(fd));
     fd = out;
     return 0;
+}
+
+int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
+{
+    const int64_t total = size();
+    if (total < 0)
+        return -1;
+    const int source = int(fd);
+    return rebuildBeside(offset, [&](int out) {
+        if (data) {
+            if (!putAll(out, static_cast<const char*>(data), newLength))
+                return false;
+        } else {
+            const int64_t same = std::min(oldLength, newLength);
+            if (!copyRange(source, out, offset, same))
+                return false;
+            const std::vector<char> zeros(1 << 16, 0);
+            for (int64_t left = newLength - same; left > 0;) {
+                const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
+                if (!putAll(out, zeros.data(), n))
+                    return false;
+                left -= n;
+            }
+        }
+        return copyRange(source, out, offset + oldLength, total - offset - oldLength);
+    });
+}
+
+int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
+{
+    const int64_t total = size();
+    if (total < 0 || offset < 0 || offset > total)
+        return -1;
+    class FdSink : public TagStreamSink {
+    public:
+        explicit FdSink(int out_) : out(out_) {}
+        bool put(const void* data, int64_t count) override { return putAll(out, static_cast<const char*>(data), count); }
+        int out;
+    };
+    return rebuildBeside(offset, [&](int out) {
+        FdSink sink(out);
+        return produce(sink);
+    });
 }

@@ -61,6 +61,23 @@ int TagStream::replaceRegion(int64_t offset, int64_t oldLength, const void* data
     return 0;
 }
 
+int TagStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
+{
+    class MemorySink : public TagStreamSink {
+    public:
+        bool put(const void* data, int64_t count) override
+        {
+            bytes.insert(bytes.end(), static_cast<const char*>(data), static_cast<const char*>(data) + count);
+            return true;
+        }
+        std::vector<char> bytes;
+    } sink;
+    const int64_t total = size();
+    if (total < 0 || offset < 0 || offset > total || !produce(sink))
+        return -1;
+    return replaceStreamRegion(this, offset, total - offset, sink.bytes.data(), int64_t(sink.bytes.size()));
+}
+
 int resizeStreamRegion(TagStream* stream, int64_t offset, int oldLength, int newLength)
 {
     return replaceStreamRegion(stream, offset, oldLength, nullptr, newLength);

@@ -1,6 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+// Receives the bytes of a stream being rebuilt.
+class TagStreamSink {
+public:
+    virtual ~TagStreamSink() = default;
+    virtual bool put(const void* data, int64_t count) = 0;
+};
+
+using TagStreamProducer = std::function<bool(TagStreamSink& sink)>;
 
 // The byte stream every tag block reads and writes through. Positions are
 // absolute; there is no relative seek.
@@ -19,6 +29,11 @@ public:
     // tail in place; a file stream overrides it so that the user's file is
     // never left half-moved.
     virtual int replaceRegion(int64_t offset, int64_t oldLength, const void* data, int64_t newLength);
+
+    // Replaces everything from offset on with what produce puts into its
+    // sink; produce may read this stream meanwhile. A false return from
+    // produce, or any failure, leaves the stream as it was.
+    virtual int rewriteFrom(int64_t offset, const TagStreamProducer& produce);
 };
 
 int resizeStreamRegion(TagStream* stream, int64_t offset, int oldLength, int newLength);

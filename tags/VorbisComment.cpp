@@ -162,3 +162,285 @@ int base64Decode(const char* source, int sourceLength, uint8_t* destination, int
     }
     return int(out);
 }
+
+#include "tags/TagItemList.h"
+#include "tags/TagItem.h"
+#include "tags/TagStream.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kMaxEntryValue = 8388608;
+
+struct CommentKey {
+    const char* key;
+    int field;
+};
+
+// LYRICIST is read as lyrics only when no LYRICS entry exists.
+const CommentKey kReadKeys[] = {{"TITLE", 0},      {"ARTIST", 1},       {"ALBUM", 2},
+                                {"DATE", 4},       {"TRACKNUMBER", 5},  {"GENRE", 3},
+                                {"COMMENT", 6},    {"COPYRIGHT", 7},    {"LYRICS", 8},
+                                {"METADATA_BLOCK_PICTURE", 9},          {"AUTHOR", 1},
+                                {"PERFORMER", 1},  {"DESCRIPTION", 6},  {"YEAR", 4}};
+const char* const kWriteKeys[10] = {"TITLE",   "ARTIST",    "ALBUM",  "GENRE", "DATE", "TRACKNUMBER",
+                                    "COMMENT", "COPYRIGHT", "LYRICS", "METADATA_BLOCK_PICTURE"};
+
+uint32_t leWord(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void putLe(uint8_t* p, uint32_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+void putBe(std::string& out, uint32_t v)
+{
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
+}
+
+bool keyEquals(const std::string& a, const char* b)
+{
+    if (a.size() != std::strlen(b))
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 'a' + 'A') : a[i];
+        if (c != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Handles one entry; false ends reading.
+bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::vector<std::string>* kept,
+               std::vector<std::string>& lyricists)
+{
+    if (entry.empty())
+        return false;
+    const size_t eq = entry.find('=');
+    if (eq == std::string::npos || eq + 1 == entry.size())
+        return false;
+    int field = -1;
+    if (eq <= 32) {
+        const std::string key = entry.substr(0, eq);
+        for (const CommentKey& k : kReadKeys) {
+            if (keyEquals(key, k.key)) {
+                field = k.field;
+                break;
+            }
+        }
+        if (field < 0 && keyEquals(key, "LYRICIST")) {
+            lyricists.push_back(entry);
+            return true;
+        }
+    }
+    bool used = false;
+    const size_t valueLength = entry.size() - eq - 1;
+    if (field >= 0 && valueLength <= kMaxEntryValue) {
+        if (field == TagField::Cover) {
+            std::vector<uint8_t> record(valueLength + 1);
+            const int k = base64Decode(entry.data() + eq + 1, int(valueLength), record.data(), int(record.size()));
+            if (k >= 8) {
+                const uint8_t* d = record.data();
+                const uint64_t m = be32(d + 4);
+                if (m + 8 <= uint64_t(k) && uint64_t(k) - 8 - m >= 4) {
+                    const uint64_t rest = uint64_t(k) - 8 - m;
+                    const uint64_t desc = be32(d + 8 + m);
+                    if (desc <= rest - 4 && rest - 4 - desc >= 20) {
+                        const uint64_t at = 12 + m + desc;
+                        const uint64_t avail = rest - 4 - desc - 20;
+                        const uint64_t n = std::min<uint64_t>(be32(d + at + 16), avail);
+                        if (n > 0)
+                            used = list->addBinary(tagKind, TagField::Cover, int(n), d + at + 20) == 0;
+                    }
+                }
+            }
+        } else {
+            std::string value = entry.substr(eq + 1);
+            value += '\0';
+            used = list->addText(tagKind, field, TagTextEncoding::Utf8, value.data()) == 0;
+        }
+    }
+    if (!used && kept)
+        kept->push_back(entry);
+    return true;
+}
+
+void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyricists,
+                  std::vector<std::string>* kept)
+{
+    bool haveLyrics = false;
+    for (int i = 0; i < list->count(); ++i)
+        haveLyrics = haveLyrics || list->getItem(i).fieldId == TagField::Lyrics;
+    for (const std::string& entry : lyricists) {
+        bool used = false;
+        if (!haveLyrics) {
+            std::string value = entry.substr(entry.find('=') + 1);
+            value += '\0';
+            used = list->addText(tagKind, TagField::Lyrics, TagTextEncoding::Utf8, value.data()) == 0;
+        }
+        if (!used && kept)
+            kept->push_back(entry);
+    }
+}
+
+} // namespace
+
+int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length,
+                       std::vector<std::string>* kept)
+{
+    if (!list || !data || length < 4)
+        return -1;
+    const uint64_t vendor = leWord(data);
+    if (vendor + 8 > uint64_t(length))
+        return -1;
+    const uint32_t count = leWord(data + 4 + vendor);
+    uint64_t p = vendor + 8;
+    std::vector<std::string> lyricists;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (p + 4 > uint64_t(length))
+            break;
+        const uint64_t l = leWord(data + p);
+        if (p + 4 + l > uint64_t(length))
+            break;
+        const std::string entry(reinterpret_cast<const char*>(data + p + 4), size_t(l));
+        p += 4 + l;
+        if (!takeEntry(list, tagKind, entry, kept, lyricists))
+            break;
+    }
+    finishLyrics(list, tagKind, lyricists, kept);
+    return 0;
+}
+
+int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length,
+                      std::vector<std::string>* kept)
+{
+    if (!list || !stream || length < 4)
+        return -1;
+    const int64_t start = stream->tell();
+    uint8_t word[4];
+    if (start < 0 || !tagReadExact(stream, word, 4))
+        return -1;
+    const uint64_t vendor = leWord(word);
+    if (vendor + 8 > uint64_t(length) || !tagSeekTo(stream, start + 4 + int64_t(vendor))
+        || !tagReadExact(stream, word, 4))
+        return -1;
+    const uint32_t count = leWord(word);
+    uint64_t p = vendor + 8;
+    std::vector<std::string> lyricists;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (p + 4 > uint64_t(length) || !tagSeekTo(stream, start + int64_t(p)) || !tagReadExact(stream, word, 4))
+            break;
+        const uint64_t l = leWord(word);
+        if (p + 4 + l > uint64_t(length))
+            break;
+        std::string entry(size_t(l), '\0');
+        if (l > 0 && !tagReadExact(stream, &entry[0], int64_t(l)))
+            break;
+        p += 4 + l;
+        if (!takeEntry(list, tagKind, entry, kept, lyricists))
+            break;
+    }
+    finishLyrics(list, tagKind, lyricists, kept);
+    return 0;
+}
+
+int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
+                       const std::vector<std::string>* kept)
+{
+    if (!list || !buffer || capacity < 4)
+        return -1;
+    uint64_t vendor = leWord(buffer);
+    if (vendor + 8 > uint64_t(capacity))
+        return -1;
+    if (vendor == 0) {
+        const char* name = tagKind == 5 ? "Xiph.Org libVorbis I 20120203 (Omnipresent)"
+            : tagKind == 7              ? "reference libFLAC 1.2.1 20070917"
+                                        : "libnone";
+        vendor = std::strlen(name);
+        if (vendor + 8 > uint64_t(capacity))
+            return -1;
+        putLe(buffer, uint32_t(vendor));
+        std::memcpy(buffer + 4, name, size_t(vendor));
+    }
+    uint64_t p = vendor + 8;
+    uint32_t count = 0;
+    putLe(buffer + 4 + vendor, 0);
+    auto putEntry = [&](const std::string& key, const char* value, size_t length) {
+        const uint64_t entry = key.size() + 1 + length;
+        if (p + 4 + entry > uint64_t(capacity) || entry > 0xFFFFFFFFull)
+            return;
+        putLe(buffer + p, uint32_t(entry));
+        std::memcpy(buffer + p + 4, key.data(), key.size());
+        buffer[p + 4 + key.size()] = '=';
+        std::memcpy(buffer + p + 5 + key.size(), value, length);
+        p += 4 + entry;
+        ++count;
+    };
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem item = list->getItem(i);
+        if (item.fieldId < 0 || item.fieldId > 9 || item.size <= 0)
+            continue;
+        if (item.fieldId == TagField::Cover) {
+            if (tagKind == 7)
+                continue;
+            uint32_t w, h, depth;
+            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+            const char* mime = sniffPictureFormat(picture, item.size, &w, &h, &depth);
+            std::string record;
+            putBe(record, 3);
+            putBe(record, uint32_t(std::strlen(mime)));
+            record += mime;
+            putBe(record, 0);
+            putBe(record, w);
+            putBe(record, h);
+            putBe(record, depth);
+            putBe(record, 0);
+            putBe(record, uint32_t(item.size));
+            record.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+            const std::string key = kWriteKeys[9];
+            const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
+            if (room < 4)
+                continue;
+            const int64_t encodedMax = (int64_t(record.size()) + 2) / 3 * 4;
+            if (encodedMax > room)
+                continue;
+            std::string encoded(size_t(encodedMax), '\0');
+            const int n = base64Encode(reinterpret_cast<const uint8_t*>(record.data()), int(record.size()),
+                                       &encoded[0], int(std::min<int64_t>(room, INT32_MAX)));
+            if (n < 0)
+                continue;
+            putEntry(key, encoded.data(), size_t(n));
+            continue;
+        }
+        if (item.valueType != TagValueType::Text)
+            continue;
+        char* value = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
+        if (!value)
+            continue;
+        putEntry(kWriteKeys[item.fieldId], value, std::strlen(value));
+        delete[] value;
+    }
+    if (kept) {
+        for (const std::string& entry : *kept) {
+            const uint64_t l = entry.size();
+            if (p + 4 + l > uint64_t(capacity))
+                continue;
+            putLe(buffer + p, uint32_t(l));
+            std::memcpy(buffer + p + 4, entry.data(), size_t(l));
+            p += 4 + l;
+            ++count;
+        }
+    }
+    putLe(buffer + 4 + vendor, count);
+    return int(p);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TagItemList;
 class TagStream;
@@ -13,3 +15,15 @@ const char* sniffPictureFormat(const uint8_t* data, int size, uint32_t* width, u
 bool isKnownPictureFormat(const uint8_t* data, int size);
 int base64Encode(const uint8_t* source, int sourceLength, char* destination, int capacity);
 int base64Decode(const char* source, int sourceLength, uint8_t* destination, int capacity);
+
+// Reads a comment block of at most length bytes at the stream position.
+// Entries whose keys map to no field are appended, whole, to kept.
+int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length,
+                      std::vector<std::string>* kept = nullptr);
+int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length,
+                       std::vector<std::string>* kept = nullptr);
+// Writes a block into buffer; on entry its first 4 bytes hold the length of
+// a vendor string already behind them, or 0. Kept entries follow the items.
+// Returns the block length, or -1.
+int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
+                       const std::vector<std::string>* kept = nullptr);

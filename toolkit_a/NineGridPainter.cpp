@@ -62,6 +62,6 @@ void NineGridPainter::drawThirds(QPainter& painter, QSize target, const QImage& 
         return;
     const int c = qMin(target.width(), image.width() / 2) / 3;
     const int r = qMin(target.height(), image.height() / 2) / 3;
-    const rectSize corner(c, r);
+    const rectSize corner{c, r};
     draw(painter, target, image, 2, corner, corner, corner, corner);
 }

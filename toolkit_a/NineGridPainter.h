@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "toolkit_a/rectSize.h"
+#include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QPainter;
 

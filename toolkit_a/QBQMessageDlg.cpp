@@ -85,7 +85,11 @@ void QBQMessageDlg::setBackgroundImage(QString path)
 {
     delete m_pBackground;
     m_pBackground = new QImage(path);
-    const rectSize corner(m_pBackground->width() / 3, m_pBackground->height() / 3);
+    // The message skin is shared with the other toolkit and, like every skin,
+    // stored at twice its size: drawn at ratio 1 it would show doubled margins
+    // and bars. Corners stay a third of its drawn size.
+    m_pBackground->setDevicePixelRatio(2);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();
@@ -104,7 +108,7 @@ void QBQMessageDlg::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSiz
 void QBQMessageDlg::LoadBorderImg()
 {
     for (rectSize& c : m_corners)
-        c = rectSize();
+        c = rectSize{};
     setBackgroundImage(imagePath("bg_msg.png"));
     const QRect screen = screenGeometry();
     m_rcDialog = QRect((screen.width() - kBaseWidth) / 2, (screen.height() - kBaseHeight) / 2, kBaseWidth + 1,
@@ -270,7 +274,7 @@ void QBQMessageDlg::DrawBackground(QPainter* painter)
 {
     if (!painter || !m_pBackground)
         return;
-    NineGridPainter::draw(*painter, size(), *m_pBackground, 1, m_corners[0], m_corners[1], m_corners[2],
+    NineGridPainter::draw(*painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
                           m_corners[3]);
 }
 

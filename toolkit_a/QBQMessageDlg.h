@@ -6,7 +6,7 @@
 #include <QRect>
 
 #include "toolkit_a/Ui_QBQMessageDlg.h"
-#include "toolkit_a/rectSize.h"
+#include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QImage;
 class QPixmap;

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <climits>
+
 #include "toolkit_a/QTextImageButton.h"
 #include "toolkit_a/QTimeEditEx.h"
 
@@ -95,7 +97,8 @@ void QCustomTimeEdit::setTimeEidtTextColor(QColor) {}
 
 QTime QCustomTimeEdit::IntConvertToTime(quint64 microseconds)
 {
-    const int ms = int(microseconds / 1000.0);
+    // Beyond a day no time of day exists; the clamp only keeps the cast defined.
+    const int ms = int(qMin(microseconds / 1000.0, double(INT_MAX)));
     return QTime(ms / (3600 * 1000), (ms / (60 * 1000)) % 60, (ms / 1000) % 60, ms % 1000);
 }
 

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QToolTip>
 
-#include "toolkit_a/QImagaeRatioDraw.h"
 #include "toolkit_a/QSliderCtrlBtn.h"
+#include "toolkit_b/controls/QBaseImageDraw.h"
 
 namespace {
 
@@ -436,9 +436,9 @@ void QDualSlider::paintEvent(QPaintEvent*)
         return;
     }
 
-    auto piece = [&painter](const QPixmap& pixmap, QRect target, QRect source) {
+    auto piece = [&painter](QPixmap& pixmap, QRect target, QRect source) {
         if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
-            QImagaeRatioDraw::drawPixmap(painter, target, source, pixmap);
+            QBaseImageDraw::drawPixmap(painter, target, source, pixmap);
     };
     const int R = m_nCapLength;
     const int gw = m_pGroove->width() / 2;

@@ -45,7 +45,7 @@ void QImageWidget::setBackgroundImage(QString path, bool resizable)
         resize(logical);
     else
         setFixedSize(logical);
-    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();

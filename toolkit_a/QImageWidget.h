@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "toolkit_a/rectSize.h"
+#include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QColor;
 class QImage;

@@ -57,7 +57,7 @@ void QNinePointsImageDialog::setBackgroundImage(QString path, bool resizable)
     else
         setFixedSize(w, h);
     m_bVariableResize = resizable;
-    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();
@@ -143,12 +143,10 @@ void QNinePointsImageDialog::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
-void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent* event)
+void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (m_bVariableResize)
         OnBtnMax();
-    else
-        QDialog::mouseDoubleClickEvent(event);
 }
 
 void QNinePointsImageDialog::mouseMoveEvent(QMouseEvent* event)

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "toolkit_a/rectSize.h"
+#include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QImage;
 class QImageButton;

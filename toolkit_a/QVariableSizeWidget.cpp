@@ -62,7 +62,7 @@ void QVariableSizeWidget::setBackgroundImage(QString path, bool resizable)
     if (resizable)
         setMinimumSize(qMax(w - 50, 0), qMax(h - 50, 0));
     m_bVariableResize = resizable;
-    const rectSize corner(m_pBackground->width() / 6, m_pBackground->height() / 6);
+    const rectSize corner{m_pBackground->width() / 6, m_pBackground->height() / 6};
     for (rectSize& c : m_corners)
         c = corner;
     repaint();
@@ -138,12 +138,10 @@ void QVariableSizeWidget::mouseReleaseEvent(QMouseEvent* event)
     QMainWindow::mouseReleaseEvent(event);
 }
 
-void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (m_ptPressOffset.y() <= kDragStrip)
         OnBtnMax(0);
-    else
-        QMainWindow::mouseDoubleClickEvent(event);
 }
 
 void QVariableSizeWidget::mouseMoveEvent(QMouseEvent* event)

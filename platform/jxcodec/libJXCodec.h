@@ -50,13 +50,21 @@ JX_API int Info_Release(void* info);
  * a query runs on the handle: those return at once. */
 JX_API int Info_Close(void* info);
 
-/* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
+/* A local file (UTF-8 path), never a URL. 1 when its container could be
+ * read; Info_HasVideo / Info_HasAudio tell whether it holds media. */
 JX_API int Info_Open(void* info, const char* path);
 /* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
  * so the stream may be freed right after. */
 JX_API int Info_OpenStream(void* info, void* stream);
-/* Disc sources (DVD / Blu-ray folders and images, audio CD): not yet read,
- * Info_CheckDisc answers 0 ("not a disc") and Info_OpenDVD fails. */
+/* Disc sources: a DVD-Video folder (holding VIDEO_TS, or VIDEO_TS itself), a
+ * DVD image, a Blu-ray folder (holding BDMV, or BDMV itself) or image.
+ * Info_CheckDisc reads only the disc's tables: 1 for a disc, whose format
+ * name ("DVD" or "Bluray") the handle then gives. Info_OpenDVD opens it: its
+ * real titles are the programs (Info_SetProgrIndex picks one; title 0 is
+ * selected), each with its own length, streams and chapters; the program
+ * name is the disc's volume name, else its folder name. A Blu-ray title's
+ * metadata "dvd_clip" is "<title index>,<playlist number>". No CSS: an
+ * encrypted DVD title does not open. */
 JX_API int Info_CheckDisc(void* info, const char* path);
 JX_API int Info_OpenDVD(void* info, const char* path);
 /* mode 0 (the only one): chapters as the source lists them. Set before the
@@ -176,8 +184,9 @@ JX_API const char* Info_GetChapterTitle(void* info, unsigned index);
 /* One picture of the selected video stream near time (a time past the end
  * gives the last picture). encoded 0: a whole BMP file, bottom-up 24-bit,
  * whose length is the u32 at byte 2; encoded 1: a JPEG file. Both are sized
- * by Image_GetSize. width, height: 0, 0 for the source's display size, else
- * the size to scale to; reserved: 0. Give it back with Info_FreeVideoImage. */
+ * by Image_GetSize. width, height: the size to scale to; 0, 0 for the
+ * source's display size; one of them 0 keeps the display aspect. reserved: 0.
+ * Give it back with Info_FreeVideoImage. */
 JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded,
                                          unsigned width, unsigned height, unsigned reserved);
 JX_API int Info_FreeVideoImage(void* info, unsigned char* image);

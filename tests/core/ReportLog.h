@@ -31,9 +31,9 @@ public:
             m_reports.append(qMakePair(percent, state));
             hook = onReport;
         }
+        m_changed.notify_all();
         if (hook)
             hook(qMakePair(percent, state));
-        m_changed.notify_all();
     }
 
     QList<Report> reports()

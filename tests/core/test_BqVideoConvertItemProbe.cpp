@@ -59,6 +59,8 @@ private slots:
     void refusedSources_data();
     void refusedSources();
     void chapterSegments();
+    void discTitles_data();
+    void discTitles();
     void itemMadeOnWorkerTakesQueuedCalls();
 
 private:
@@ -356,6 +358,33 @@ void TestBqVideoConvertItemProbe::itemMadeOnWorkerTakesQueuedCalls()
     QCOMPARE(item->m_editConfig.programInfo.subtlType, -1);
     QCOMPARE(item->splitCount(), 2);
     manager.ClearItems();
+}
+
+void TestBqVideoConvertItemProbe::discTitles_data()
+{
+    QTest::addColumn<QString>("disc");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("image, title 1") << "dvd.iso" << 0 << "TESTDVD_title_001" << 12.0;
+    QTest::newRow("image, title 2") << "dvd.iso" << 1 << "TESTDVD_title_002" << 5.0;
+    QTest::newRow("folder") << "dvd" << 1 << "dvd_title_002" << 5.0;
+}
+
+void TestBqVideoConvertItemProbe::discTitles()
+{
+    QFETCH(QString, disc);
+    QFETCH(int, program);
+    QFETCH(QString, name);
+    QFETCH(double, seconds);
+    QString source = fixture(disc);
+    BqVideoConvertItem item;
+    QVERIFY(item.setVideoPath(&source, program, true));
+    QCOMPARE(item.m_strFileName, name);
+    QCOMPARE(item.m_strExtension, QString("vob"));
+    QVERIFY(item.m_bDisc);
+    QVERIFY(qAbs(double(item.m_nDuration) / 1e6 - seconds) < 0.1);
+    QCOMPARE(item.getVideoWidth(), 720);
 }
 
 QTEST_GUILESS_MAIN(TestBqVideoConvertItemProbe)

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <thread>
 
 #include "MediaProbe.h"
@@ -168,15 +169,21 @@ void TestCAVConverterMedia::stopWhileAnalysing()
 {
     CAVEncodeParam param = encodeParam();
     ReportLog log;
-    // Hold the worker in its first report, so the stop lands while it analyses.
-    log.onReport = [](const ReportLog::Report& r) {
-        if (r.second == convertState_Analysing)
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Hold the worker in its first report until the stop is under way, so
+    // the stop lands while it analyses.
+    std::atomic<bool> stopping{false};
+    log.onReport = [&stopping](const ReportLog::Report& r) {
+        if (r.second != convertState_Analysing)
+            return;
+        for (int i = 0; i < 200 && !stopping; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     };
     IAVConverter* c = CreateAVConverter();
     QVERIFY(c->StartConvert(fixture("clip.mp4").toUtf8(), out("analysing.mp4").toUtf8(), &param, &log,
                             ReportLog::callback, true));
     QVERIFY(log.waitFor([](const ReportLog::Report& r) { return r.second == convertState_Analysing; }));
+    stopping = true;
     c->StopConvert();
     QCOMPARE(log.reports(), (Reports{R(1, convertState_Analysing), R(100, convertState_Stopped)}));
     DestroyAVConverter(c);

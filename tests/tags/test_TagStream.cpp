@@ -122,6 +122,8 @@ private slots:
         }
         TagFileStream bad(wide(path).c_str(), 7, &error);
         QCOMPARE(error, -1);
+        TagFileStream folder(wide(dir.path()).c_str(), 0, &error);
+        QCOMPARE(error, -1);
         // A path in Unicode reaches the file system as UTF-8.
         const QString uni = dir.filePath(QString::fromUtf8("ünï \xF0\x9F\x8E\xB5.bin"));
         TagFileStream u(wide(uni).c_str(), 2, &error);

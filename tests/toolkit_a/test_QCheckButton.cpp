@@ -80,6 +80,38 @@ private slots:
         QCOMPARE(empty.width(), 50);
     }
 
+    // Painting measures the caption in the font it drew with: the explicit one
+    // when set, else the base's family and pixel size.
+    void paintedFontDrivesAdjustSize_data()
+    {
+        QTest::addColumn<bool>("explicitFont");
+        QTest::newRow("base family and size") << false;
+        QTest::newRow("explicit font wins") << true;
+    }
+
+    void paintedFontDrivesAdjustSize()
+    {
+        QFETCH(bool, explicitFont);
+        QCheckButton button;
+        button.resize(400, 30);
+        button.setCheckImage(m_on, m_off);
+        button.setText("Caption text");
+        button.setPixelSize(8);
+        QFont big("DejaVu Sans");
+        big.setPixelSize(24);
+        if (explicitFont)
+            button.QCommonWidget::setFont(big);
+        button.grab();
+        button.adjustSize();
+        QFont expected = explicitFont ? big : button.font();
+        if (!explicitFont) {
+            expected.setFamily("Tahoma");
+            expected.setPixelSize(8);
+            expected.setWeight(50);
+        }
+        QCOMPARE(button.width(), 15 + 6 + QFontMetrics(expected).horizontalAdvance("Caption text"));
+    }
+
     void missingImagesDrawNothing()
     {
         QCheckButton button;

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -170,6 +171,22 @@ private slots:
         tk::mouse(&button, QEvent::MouseMove, QPoint(20, 5));
         QCOMPARE(moved.count(), 1);
         QCOMPARE(moved.at(0).at(1).toInt(), 12);
+    }
+
+    void animationLabel()
+    {
+        QImageButton button;
+        button.setBtnImage(m_strip);
+        button.setBtnanimation(3, 4, m_dir.filePath("busy.gif"));
+        auto* label = button.findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), QRect(3, 4, 100, 60));
+        button.setAnimationStart(true);
+        QVERIFY(button.getAnimationState());
+        QVERIFY(!label->isHidden());
+        button.setAnimationStart(false);
+        QVERIFY(!button.getAnimationState());
+        QVERIFY(label->isHidden());
     }
 
     void textAlignment()

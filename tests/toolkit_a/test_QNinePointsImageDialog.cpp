@@ -59,7 +59,7 @@ private slots:
         QNinePointsImageDialog dialog;
         dialog.setAttribute(Qt::WA_TranslucentBackground);
         dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "quad.png", QSize(400, 300)), true);
-        dialog.setGridViewInfo(rectSize(50, 50), rectSize(50, 50), rectSize(50, 50), rectSize(50, 50));
+        dialog.setGridViewInfo(rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50});
         dialog.resize(size);
         const QImage shot = dialog.grab().toImage();
         const int W = size.width(), H = size.height();
@@ -74,15 +74,39 @@ private slots:
         }
     }
 
-    // Corners larger than the skin leave no mirrored or smeared pieces.
-    void cornersLargerThanSkin()
+    // 50-pixel corners, a 300 by 200 dialog on a 200 by 150 skin: the top edge
+    // stretches 100 source pixels over 200, the left edge 50 over 100.
+    void edgesStretch()
+    {
+        QNinePointsImageDialog dialog;
+        dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "quad.png", QSize(400, 300)), true);
+        dialog.setGridViewInfo(rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50}, rectSize{50, 50});
+        dialog.resize(300, 200);
+        const QImage shot = dialog.grab().toImage();
+        QVERIFY(tk::near(shot.pixelColor(145, 10), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(155, 10), tk::frameColour(1)));
+        QVERIFY(tk::near(shot.pixelColor(10, 95), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(10, 105), tk::frameColour(2)));
+        QVERIFY(tk::near(shot.pixelColor(145, 95), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(155, 105), tk::frameColour(3)));
+    }
+
+    // Corners larger than half the skin would give edges a negative source:
+    // those pieces are left out instead of drawn mirrored.
+    void noNegativePieces()
     {
         QNinePointsImageDialog dialog;
         dialog.setBackgroundImage(tk::makeQuadrants(m_dir.path(), "small.png", QSize(40, 40)), true);
-        dialog.setGridViewInfo(rectSize(30, 30), rectSize(30, 30), rectSize(30, 30), rectSize(30, 30));
-        dialog.resize(100, 100);
+        dialog.setGridViewInfo(rectSize{15, 15}, rectSize{15, 15}, rectSize{15, 15}, rectSize{15, 15});
+        dialog.resize(300, 200);
         const QImage shot = dialog.grab().toImage();
-        QVERIFY(!shot.isNull());
+        QVERIFY(tk::near(shot.pixelColor(2, 2), tk::frameColour(0)));
+        QVERIFY(tk::near(shot.pixelColor(297, 197), tk::frameColour(3)));
+        for (const QPoint& p : {QPoint(150, 5), QPoint(5, 100), QPoint(150, 100), QPoint(294, 100)}) {
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(!tk::near(shot.pixelColor(p), tk::frameColour(i)),
+                         qPrintable(QString("piece drawn at %1,%2").arg(p.x()).arg(p.y())));
+        }
     }
 
     void dragStrip_data()

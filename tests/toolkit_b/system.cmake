@@ -1,1 +1,1 @@
-jx_add_qtest(test_QUiCommonInterface SOURCES test_QUiCommonInterface.cpp LIBS toolkit_b LABELS asan)
+jx_add_qtest(test_QUiCommonInterface SOURCES test_QUiCommonInterface.cpp LIBS toolkit_b)

@@ -1,4 +1,5 @@
 #include "toolkit_b/frame/QBQDialog.h"
+#include "toolkit_b/frame/QBQMainWindow.h"
 #include "toolkit_b/frame/QBQWidget.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"
 
@@ -206,6 +207,18 @@ private slots:
         QCOMPARE(dialog.geometry(), QRect(50, 60, 100, 50));
     }
 
+    void mainWindowDragsLikeADialog()
+    {
+        QBQMainWindow window(nullptr);
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 400, 300);
+        window.show();
+        dragBy(&window, QPoint(300, 120), QPoint(-20, 15));
+        QCOMPARE(window.pos(), QPoint(80, 115));
+        send(&window, QEvent::MouseButtonDblClick, QPoint(300, 200), Qt::LeftButton);
+        QVERIFY(window.isMaxSize());
+    }
+
     void childWidgetNeverMovesOrResizes()
     {
         QWidget parent;
@@ -275,6 +288,29 @@ private slots:
         QCOMPARE(QColor(image.pixel(100, 60)), QColor(Qt::blue));
         QCOMPARE(QColor(image.pixel(100, 3)), QColor(Qt::blue));
         QCOMPARE(QColor(image.pixel(3, 60)), QColor(Qt::blue));
+    }
+
+    void defaultCornersShowTheSkinUnchanged()
+    {
+        // Corners of two thirds of the window overlap; at the skin's own size
+        // every piece must land on its own pixels, none mirrored.
+        QImage skin(120, 80, QImage::Format_ARGB32);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                skin.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+        FramelessDialog dialog;
+        dialog.setBackgroundImage(skin, false);
+        QCOMPARE(dialog.size(), QSize(60, 40));
+        const QImage image = render(dialog).convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = skin.scaled(60, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int off = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QColor a(image.pixel(x, y)), b(expected.pixel(x, y));
+                if (qAbs(a.red() - b.red()) > 8 || qAbs(a.green() - b.green()) > 8)
+                    ++off;
+            }
+        QCOMPARE(off, 0);
     }
 
     void titleIsDrawnBetweenTheMargins()

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+
+#include <functional>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +107,38 @@ private slots:
         QUiCommonInterface::clearFolder(root, true);
         QVERIFY(!QDir(root).exists());
         QVERIFY(QFile::exists(outside + "/keep.txt"));
+    }
+
+    void clearFolderGivesUpOnWhatItCannotDelete()
+    {
+        // Root may delete anything but an immutable file; without chattr
+        // (or on a file system without the flag) the case cannot be made.
+        QTemporaryDir tmp;
+        const QString root = tmp.path() + "/root";
+        const QString stuck = root + "/sub/stuck.txt";
+        touch(stuck);
+        touch(root + "/a.txt");
+        touch(root + "/sub/b.txt");
+        auto chattr = [&](const char* flag) {
+            QProcess p;
+            p.start(QStringLiteral("chattr"), {QString::fromLatin1(flag), stuck});
+            return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        if (!chattr("+i"))
+            QSKIP("cannot make an undeletable file here");
+        struct Unlock
+        {
+            std::function<void()> fn;
+            ~Unlock() { fn(); }
+        } unlock{[&] { chattr("-i"); }};
+        if (QFile::remove(stuck))
+            QSKIP("the immutable flag is not honoured here");
+        // Must return: the stuck file is given up, not retried forever.
+        QUiCommonInterface::clearFolder(root, true);
+        QVERIFY(QFile::exists(stuck));
+        QVERIFY(!QFile::exists(root + "/a.txt"));
+        QVERIFY(!QFile::exists(root + "/sub/b.txt"));
+        QVERIFY(QDir(root).exists());
     }
 
     void clearFolderOfAMissingFolderIsHarmless()

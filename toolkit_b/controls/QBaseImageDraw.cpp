@@ -32,13 +32,13 @@ void QBaseImageDraw::drawBtnImageBg(QPainter& painter, QRect target, QImage& ima
     const int iw = image.width() / 2, ih = image.height() / 2;
     const int cw = std::min(iw, w) / 3, ch = std::min(ih, h) / 3;
 
-    struct Piece
+    struct Tile
     {
         QRect to;
         QRect from; // image pixels
         bool when;
     };
-    const Piece pieces[] = {
+    const Tile tiles[] = {
         {QRect(x, y, cw, ch), QRect(0, 0, 2 * cw, 2 * ch), true},
         {QRect(x + w - cw, y, cw, ch), QRect(2 * (iw - cw), 0, 2 * cw, 2 * ch), true},
         {QRect(x + cw, y, w - 2 * cw, ch), QRect(2 * cw, 0, 2 * (iw - 2 * cw), 2 * ch), w - 2 * cw > 0},
@@ -52,11 +52,11 @@ void QBaseImageDraw::drawBtnImageBg(QPainter& painter, QRect target, QImage& ima
         {QRect(x + cw, y + ch, w - 2 * cw, h - 2 * ch), QRect(2 * cw, 2 * ch, 2 * (iw - 2 * cw), 2 * (ih - 2 * ch)),
          h - 2 * ch != 0 && ih - 2 * ch != 0},
     };
-    for (const Piece& piece : pieces) {
-        if (!piece.when)
+    for (const Tile& tile : tiles) {
+        if (!tile.when)
             return;
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRectF(piece.to), image, QRectF(piece.from));
+        painter.drawImage(QRectF(tile.to), image, QRectF(tile.from));
     }
 }
 

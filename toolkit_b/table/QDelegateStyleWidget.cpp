@@ -54,10 +54,10 @@ void QDelegateStyleWidget::DrawBackground(const QStyleOption* option, QPainter* 
     else if (option->state & State_Enabled)
         frame = 0;
     const int q = d->image.width() / 4;
-    QImage piece = d->image.copy(frame * q, 0, q, d->image.height());
-    piece.setDevicePixelRatio(2.0);
+    QImage frameImage = d->image.copy(frame * q, 0, q, d->image.height());
+    frameImage.setDevicePixelRatio(2.0);
     painter->save();
-    QBaseImageDraw::drawBtnImageBg(*painter, option->rect, piece, d->grid);
+    QBaseImageDraw::drawBtnImageBg(*painter, option->rect, frameImage, d->grid);
     painter->restore();
 }
 

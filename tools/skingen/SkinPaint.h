@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-// Painting pieces shared by the skin tables, in the application's dark palette.
+// Painting helpers shared by the skin tables, in the application's dark palette.
 class SkinPaint
 {
 public:

@@ -1,5 +1,7 @@
 #include "DemuxSource.h"
 
+#include "DiscSource.h"
+
 #include "AvHeaders.h"
 #include "Interrupt.h"
 #include "MemoryStream.h"
@@ -21,6 +23,11 @@ DemuxSource::~DemuxSource()
 
 void DemuxSource::close()
 {
+    if (reader_ == Reader::Disc) {
+        DiscTitleStream::closeFormat(&ctx_);
+        disc_.reset();
+        reader_ = Reader::None;
+    }
     if (ctx_)
         avformat_close_input(&ctx_);
     freeReader();
@@ -44,7 +51,7 @@ std::string DemuxSource::head(size_t size) const
         const std::vector<uint8_t>& all = bytes_->bytes();
         return std::string(all.begin(), all.begin() + std::min(size, all.size()));
     }
-    if (path_.empty() || reader_ == Reader::Pipe)
+    if (path_.empty() || reader_ == Reader::Pipe || reader_ == Reader::Disc)
         return {};
     std::string data(size, '\0');
     FILE* f = std::fopen(path_.c_str(), "rb");
@@ -73,6 +80,22 @@ bool DemuxSource::openFile(const std::string& path, Interrupt& interrupt)
         if (!io || !openWith("", io, Reader::Pipe, interrupt))
             return false;
     }
+    path_ = path;
+    return true;
+}
+
+bool DemuxSource::openDiscTitle(const std::string& path, int title, Interrupt& interrupt)
+{
+    close();
+    disc_ = DiscTitleStream::open(path, title, &interrupt);
+    if (!disc_)
+        return false;
+    ctx_ = disc_->openFormat();
+    if (!ctx_) {
+        disc_.reset();
+        return false;
+    }
+    reader_ = Reader::Disc;
     path_ = path;
     return true;
 }

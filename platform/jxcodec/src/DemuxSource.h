@@ -8,6 +8,15 @@
 //   av_read_frame(src.context(), pkt) ... inside a Scope as well.
 // Paths are always taken as local files ("file:" protocol only), so a name
 // such as "concat:a|b" or "http://x" is just a file name.
+//
+// Its neighbours, for any module that reads media:
+//   Interrupt     break / close / timeout hook for every open and read
+//   ProgramList   the program numbering callers' indexes refer to
+//   CodecIds      our codec ids <-> AVCodecID (the only place ids are mapped)
+//   FrameGrabber  one decoded picture near a time
+//   PictureEncoder, ImageBuffer   BMP / JPEG bytes sized by Image_GetSize
+//   FrameHandle   the object behind Frame_ handles (player frame callbacks)
+//   MemoryStream  bytes in memory as a source (Info_GetCoverImage)
 #pragma once
 
 #include <memory>
@@ -18,6 +27,7 @@ struct AVIOContext;
 
 namespace jx {
 
+class DiscTitleStream;
 class Interrupt;
 class MemoryStream;
 
@@ -33,6 +43,8 @@ public:
     bool openFile(const std::string& path, Interrupt& interrupt);
     // Reads its own copy of the bytes: the stream may be freed at once.
     bool openStream(const MemoryStream& stream, Interrupt& interrupt);
+    // One title (0-based) of a DVD or Blu-ray folder or image.
+    bool openDiscTitle(const std::string& path, int title, Interrupt& interrupt);
     void close();
 
     bool isOpen() const { return ctx_ != nullptr; }
@@ -43,7 +55,7 @@ public:
     std::string head(size_t size) const;
 
 private:
-    enum class Reader { None, Memory, Pipe };
+    enum class Reader { None, Memory, Pipe, Disc };
     bool openWith(const char* url, AVIOContext* io, Reader reader, Interrupt& interrupt);
     void freeReader();
 
@@ -52,6 +64,7 @@ private:
     Reader reader_ = Reader::None;
     std::string path_;
     std::unique_ptr<MemoryStream> bytes_;
+    std::unique_ptr<DiscTitleStream> disc_;
 };
 
 }  // namespace jx

@@ -130,14 +130,18 @@ JX_API int Info_OpenStream(void* info, void* stream)
     return withInfo(info, 0, [&](InfoHandle& h, unsigned gen) { return h.openStream(*s, gen) ? 1 : 0; });
 }
 
-JX_API int Info_CheckDisc(void* /*info*/, const char* /*path*/)
+JX_API int Info_CheckDisc(void* info, const char* path)
 {
-    return 0;
+    if (!path)
+        return 0;
+    return withInfo(info, 0, [&](InfoHandle& h, unsigned) { return h.checkDisc(path) ? 1 : 0; });
 }
 
-JX_API int Info_OpenDVD(void* /*info*/, const char* /*path*/)
+JX_API int Info_OpenDVD(void* info, const char* path)
 {
-    return 0;
+    if (!path)
+        return 0;
+    return withInfo(info, 0, [&](InfoHandle& h, unsigned gen) { return h.openDisc(path, gen) ? 1 : 0; });
 }
 
 JX_API int Info_SetChapterMode(void* info, unsigned mode)

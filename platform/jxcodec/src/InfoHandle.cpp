@@ -69,8 +69,71 @@ bool InfoHandle::openStream(const MemoryStream& stream, unsigned generation)
     return true;
 }
 
+bool InfoHandle::checkDisc(const std::string& path)
+{
+    close();
+    return readDiscInfo(path, disc_);
+}
+
+bool InfoHandle::openDisc(const std::string& path, unsigned generation)
+{
+    close();
+    Interrupt::Scope scope(interrupt_, generation);
+    if (!readDiscInfo(path, disc_) || disc_.titles.empty()) {
+        disc_ = DiscInfo();
+        return false;
+    }
+    discPath_ = path;
+    // Items are named after the disc: its volume name, else its folder.
+    discName_ = disc_.volumeName;
+    if (discName_.empty()) {
+        std::string folder = path;
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        std::string base = baseName(folder);
+        if (base == "VIDEO_TS" || base == "BDMV") {
+            folder = folder.substr(0, folder.size() - base.size());
+            while (folder.size() > 1 && folder.back() == '/')
+                folder.pop_back();
+            base = baseName(folder);
+        }
+        const size_t dot = base.rfind('.');
+        discName_ = dot != std::string::npos && dot > 0 ? base.substr(0, dot) : base;
+    }
+    if (!openDiscTitle(0)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool InfoHandle::openDiscTitle(unsigned index)
+{
+    side_.close();
+    sideStream_ = -1;
+    captions_ = false;
+    if (!main_.openDiscTitle(discPath_, int(index), interrupt_))
+        return false;
+    discTitle_ = index;
+    programs_ = ProgramList::of(main_.context(), discName_);
+    if (programs_.size() > 1)
+        programs_.resize(1);
+    program_ = 0;
+    selected_[0] = selected_[1] = selected_[2] = 0;
+    return true;
+}
+
+const DiscTitle* InfoHandle::discTitle() const
+{
+    return isDisc() && discTitle_ < disc_.titles.size() ? &disc_.titles[discTitle_] : nullptr;
+}
+
 void InfoHandle::close()
 {
+    disc_ = DiscInfo();
+    discPath_.clear();
+    discName_.clear();
+    discTitle_ = 0;
     side_.close();
     sideStream_ = -1;
     captions_ = false;
@@ -109,6 +172,8 @@ const unsigned char* InfoHandle::keepBytes(Bytes slot, const uint8_t* data, int 
 
 const char* InfoHandle::formatName()
 {
+    if (isDisc())
+        return keep(FormatName, disc_.formatName);
     return isOpen() ? keep(FormatName, main_.context()->iformat->name) : nullptr;
 }
 
@@ -116,6 +181,8 @@ uint64_t InfoHandle::duration() const
 {
     if (!isOpen())
         return 0;
+    if (const DiscTitle* title = discTitle())
+        return title->durationUs;
     const AVFormatContext* ctx = main_.context();
     if (ctx->duration != AV_NOPTS_VALUE && ctx->duration > 0)
         return uint64_t(ctx->duration);
@@ -133,6 +200,11 @@ uint64_t InfoHandle::duration() const
 
 bool InfoHandle::selectProgram(unsigned index)
 {
+    if (isDisc() && isOpen()) {
+        if (index >= disc_.titles.size())
+            return false;
+        return index == discTitle_ || openDiscTitle(index);
+    }
     if (!isOpen() || index >= programs_.size())
         return false;
     program_ = index;
@@ -144,6 +216,8 @@ const char* InfoHandle::programName()
 {
     if (!isOpen())
         return nullptr;
+    if (isDisc())
+        return discName_.empty() ? nullptr : keep(ProgrName, discName_);
     const std::string& name = programs_[program_].name;
     return name.empty() ? nullptr : keep(ProgrName, name);
 }
@@ -246,6 +320,14 @@ const void* InfoHandle::metaData(const char* key)
     }
     if (name == "ffmpeg_format")
         return tagText(name, ctx->iformat->name);
+    if (isDisc()) {
+        // A Blu-ray title: its index and its playlist's number.
+        const DiscTitle* title = discTitle();
+        if (name == "dvd_clip" && disc_.kind == DiscKind::Bluray && title && title->clip.size() >= 5)
+            return tagText(name, std::to_string(discTitle_) + "," + std::to_string(std::stoul(title->clip.substr(0, 5))));
+        if (name == "title" && !discName_.empty())
+            return tagText(name, discName_);
+    }
     if (name == "major_brand" && !dictText(ctx->metadata, key) && std::strncmp(ctx->iformat->name, "matroska", 8) == 0) {
         const std::string head = main_.head(EbmlDocType::kHeadBytes);
         const std::string docType = EbmlDocType::read(reinterpret_cast<const uint8_t*>(head.data()), head.size());
@@ -269,6 +351,8 @@ const void* InfoHandle::metaData(const char* key)
 
 unsigned InfoHandle::chapterCount() const
 {
+    if (const DiscTitle* title = discTitle())
+        return isOpen() ? unsigned(title->chapters.size()) : 0;
     return isOpen() ? main_.context()->nb_chapters : 0;
 }
 
@@ -276,6 +360,8 @@ uint64_t InfoHandle::chapterStart(unsigned index) const
 {
     if (index >= chapterCount())
         return 0;
+    if (const DiscTitle* title = discTitle())
+        return title->chapters[index].startUs;
     const AVChapter* c = main_.context()->chapters[index];
     const int64_t start = toMicroseconds(c->start, c->time_base);
     return start > 0 ? uint64_t(start) : 0;
@@ -285,6 +371,8 @@ uint64_t InfoHandle::chapterDuration(unsigned index) const
 {
     if (index >= chapterCount())
         return 0;
+    if (const DiscTitle* title = discTitle())
+        return title->chapters[index].durationUs;
     const AVChapter* c = main_.context()->chapters[index];
     const int64_t start = std::max<int64_t>(0, toMicroseconds(c->start, c->time_base));
     const int64_t end = toMicroseconds(c->end, c->time_base);
@@ -295,6 +383,8 @@ const char* InfoHandle::chapterTitle(unsigned index)
 {
     if (index >= chapterCount())
         return nullptr;
+    if (const DiscTitle* title = discTitle())
+        return title->chapters[index].title.empty() ? nullptr : keep(ChapterTitle, title->chapters[index].title);
     return keep(ChapterTitle, dictText(main_.context()->chapters[index]->metadata, "title"));
 }
 
@@ -311,17 +401,20 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     AVFrame* picture = FrameGrabber::grab(main_.context(), st->index, int64_t(std::min<uint64_t>(timeUs, INT64_MAX)));
     if (!picture)
         return nullptr;
+    // The display size: square pixels, the width stretched by the aspect.
+    const AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
+    int displayW = picture->width;
+    if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
+        displayW = std::max(2, int(av_rescale(picture->width, sar.num, sar.den)) & ~1);
     int w = int(std::min(width, 16384u));
     int h = int(std::min(height, 16384u));
-    if (w <= 0 || h <= 0) {
-        // The display size: square pixels, the width stretched by the aspect.
-        const AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
-        w = picture->width;
+    if (w == 0 && h == 0) {
+        w = displayW;
         h = picture->height;
-        if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
-            w = int(av_rescale(w, sar.num, sar.den)) & ~1;
-        if (w <= 0)
-            w = picture->width;
+    } else if (h == 0) {  // one side asked: the other keeps the aspect
+        h = std::max(1, int(av_rescale(w, picture->height, displayW)));
+    } else if (w == 0) {
+        w = std::max(1, int(av_rescale(h, displayW, picture->height)));
     }
     unsigned char* image = encoded == 1 ? PictureEncoder::toJpeg(picture, w, h) : PictureEncoder::toBmp(picture, w, h);
     av_frame_free(&picture);

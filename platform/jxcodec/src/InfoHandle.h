@@ -9,6 +9,7 @@
 #pragma once
 
 #include "DemuxSource.h"
+#include "DiscSource.h"
 #include "Interrupt.h"
 #include "ProgramList.h"
 #include "libJXCodec.h"
@@ -43,6 +44,10 @@ public:
 
     bool openFile(const std::string& path, unsigned generation);
     bool openStream(const MemoryStream& stream, unsigned generation);
+    // Reads a disc's tables; the handle then answers formatName().
+    bool checkDisc(const std::string& path);
+    // A DVD or Blu-ray: its titles are the programs; title 0 is selected.
+    bool openDisc(const std::string& path, unsigned generation);
     void close();
     bool isOpen() const { return main_.isOpen(); }
     bool setChapterMode(unsigned mode);
@@ -50,7 +55,7 @@ public:
     const char* formatName();
     uint64_t duration() const;
 
-    unsigned programCount() const { return unsigned(programs_.size()); }
+    unsigned programCount() const { return isDisc() ? unsigned(disc_.titles.size()) : unsigned(programs_.size()); }
     bool selectProgram(unsigned index);
     const char* programName();
 
@@ -84,7 +89,15 @@ private:
     bool adoptSideSubtitle(unsigned index);
     const char* tagText(const std::string& key, const std::string& value);
 
+    bool isDisc() const { return disc_.kind != DiscKind::None; }
+    const DiscTitle* discTitle() const;
+    bool openDiscTitle(unsigned index);
+
     uint32_t magic_;
+    DiscInfo disc_;
+    std::string discPath_;
+    std::string discName_;
+    unsigned discTitle_ = 0;
     std::mutex mutex_;
     Interrupt interrupt_;
     DemuxSource main_;

@@ -1,5 +1,7 @@
 #include "MediaInput.h"
 
+#include "ProgramList.h"
+
 namespace jx {
 
 MediaInput::~MediaInput()
@@ -25,31 +27,15 @@ bool MediaInput::open(const std::string& path, unsigned program, Interrupt& inte
         return false;
     }
 
-    std::vector<int> members;
-    if (ctx_->nb_programs > 0 && program < ctx_->nb_programs) {
-        const AVProgram* p = ctx_->programs[program];
-        members.assign(p->stream_index, p->stream_index + p->nb_stream_indexes);
-    } else {
-        for (unsigned i = 0; i < ctx_->nb_streams; ++i)
-            members.push_back(int(i));
+    // Program numbers as the information side gives them.
+    const std::vector<ProgramStreams> programs = ProgramList::of(ctx_, std::string());
+    if (programs.empty() || program >= programs.size()) {
+        close();
+        return false;
     }
-    for (int i : members) {
-        const AVStream* st = ctx_->streams[i];
-        switch (st->codecpar->codec_type) {
-        case AVMEDIA_TYPE_VIDEO:
-            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-                video_.push_back(i);
-            break;
-        case AVMEDIA_TYPE_AUDIO:
-            audio_.push_back(i);
-            break;
-        case AVMEDIA_TYPE_SUBTITLE:
-            subtitle_.push_back(i);
-            break;
-        default:
-            break;
-        }
-    }
+    video_ = programs[program].video;
+    audio_ = programs[program].audio;
+    subtitle_ = programs[program].subtitle;
     return !video_.empty() || !audio_.empty() || !subtitle_.empty();
 }
 

@@ -58,8 +58,19 @@ void MediaJob::joinWorker()
         worker_.join();
 }
 
+void MediaJob::clearSide()
+{
+    for (AVPacket*& p : sidePackets_)
+        av_packet_free(&p);
+    sidePackets_.clear();
+    sideNext_ = 0;
+    sideCopy_.reset();
+    sideInput_.close();
+}
+
 void MediaJob::resetOutput()
 {
+    clearSide();
     video_.reset();
     audio_.reset();
     copies_.clear();
@@ -200,6 +211,54 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
     return true;
 }
 
+bool MediaJob::addSideSubtitles(const ConvertSettings& s, unsigned generation)
+{
+    if (s.subtitleFile.empty())
+        return true;
+    // An unreadable side file fails a copy (the caller retries without it)
+    // and is left out of an encode.
+    if (!sideInput_.open(s.subtitleFile, 0, interrupt_, generation) || sideInput_.subtitleStreams().empty()) {
+        clearSide();
+        return !lossless_ && !stop_.load();
+    }
+    const AVStream* in = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
+    const AVCodecID to = subtitleCodecFor(in, s);
+    auto copy = std::make_unique<StreamCopy>([this](AVPacket* p, AVRational tb) { return writeOut(p, tb); });
+    if ((!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0) || !copy->open(in, mux_, to)) {
+        clearSide();
+        return !lossless_;
+    }
+    AVPacket* pkt = av_packet_alloc();
+    while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt, generation) >= 0) {
+        if (pkt->stream_index == in->index) {
+            sidePackets_.push_back(pkt);
+            pkt = av_packet_alloc();
+        } else {
+            av_packet_unref(pkt);
+        }
+    }
+    av_packet_free(&pkt);
+    sideCopy_ = std::move(copy);
+    return true;
+}
+
+bool MediaJob::writeSideUntil(int64_t sourceUs)
+{
+    if (!sideCopy_)
+        return true;
+    const AVStream* st = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
+    while (sideNext_ < sidePackets_.size()) {
+        const AVPacket* p = sidePackets_[sideNext_];
+        const int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        if (ts != AV_NOPTS_VALUE && av_rescale_q(ts, st->time_base, kMicro) > sourceUs)
+            break;
+        ++sideNext_;
+        if (!sideCopy_->push(p))
+            return false;
+    }
+    return true;
+}
+
 bool MediaJob::attachSource(const ConvertSettings& s)
 {
     AVFormatContext* ic = input_.context();
@@ -254,6 +313,9 @@ void MediaJob::applyRange()
     for (auto& c : copies_)
         if (c->attached())
             c->setRange(rangeStart_ ? s : originUs_, rangeStart_ ? s : INT64_MIN, e);
+    if (sideCopy_)
+        sideCopy_->setRange(int64_t(rangeStart_), rangeStart_ ? int64_t(rangeStart_) : INT64_MIN,
+                            rangeDuration_ ? int64_t(rangeStart_ + rangeDuration_) : INT64_MAX);
     const uint64_t length = input_.durationUs();
     const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
     total_.store(rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail);
@@ -277,7 +339,7 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
     if (!openSource(source, outSettings_, generation))
         return false;
     if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(outSettings_)
-        || !mux_.writeHead()) {
+        || !addSideSubtitles(outSettings_, generation) || !mux_.writeHead()) {
         resetOutput();
         return false;
     }
@@ -423,6 +485,8 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
     for (auto& c : copies_)
         if (c->attached())
             c->setRange(key, key, e);
+    if (sideCopy_)
+        sideCopy_->setRange(key - originUs_, key - originUs_, e == INT64_MAX ? e : e - originUs_);
     const uint64_t length = input_.durationUs();
     const int64_t endAbs = rangeDuration_ ? e : originUs_ + int64_t(length);
     if (endAbs > key && (rangeDuration_ || length))
@@ -432,6 +496,12 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
 
 bool MediaJob::dispatch(const AVPacket* pkt)
 {
+    if (sideCopy_) {
+        const AVStream* st = input_.context()->streams[pkt->stream_index];
+        const int64_t ts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : pkt->pts;
+        if (ts != AV_NOPTS_VALUE && !writeSideUntil(av_rescale_q(ts, st->time_base, kMicro) - originUs_))
+            return false;
+    }
     if (video_ && video_->sourceIndex() == pkt->stream_index)
         return video_->push(pkt);
     if (audio_ && audio_->sourceIndex() == pkt->stream_index)
@@ -464,6 +534,8 @@ int MediaJob::pipelineError() const
     for (auto& c : copies_)
         if (c->error())
             return Write;
+    if (sideCopy_ && sideCopy_->error())
+        return Write;
     return mux_.failed() ? Write : None;
 }
 
@@ -498,7 +570,7 @@ void MediaJob::run()
     }
     av_packet_free(&pkt);
     if (ok && !stop_.load()) {
-        ok = (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
+        ok = writeSideUntil(INT64_MAX) && (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
         if (ok && !merge_) {
             ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
             ok = mux_.finish() && ok;
@@ -703,6 +775,7 @@ bool MediaJob::close()
     }
     if (outputReady_)
         mux_.finish();
+    clearSide();
     video_.reset();
     audio_.reset();
     copies_.clear();

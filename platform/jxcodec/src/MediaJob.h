@@ -62,6 +62,9 @@ public:
 private:
     bool openSource(const char* source, const ConvertSettings& s, unsigned generation);
     bool buildOutput(const ConvertSettings& s);
+    bool addSideSubtitles(const ConvertSettings& s, unsigned generation);
+    bool writeSideUntil(int64_t sourceUs);
+    void clearSide();
     bool attachSource(const ConvertSettings& s);
     std::vector<int> chosenAudio(const ConvertSettings& s) const;
     std::vector<int> chosenSubtitles(const ConvertSettings& s) const;
@@ -94,6 +97,13 @@ private:
     std::unique_ptr<EncoderPipeline> video_, audio_;
     std::vector<std::unique_ptr<StreamCopy>> copies_;
     bool outputReady_ = false;
+
+    // A side subtitle file of a conversion: read whole at the open (such
+    // files are small), written in step with the source.
+    MediaInput sideInput_;
+    std::unique_ptr<StreamCopy> sideCopy_;
+    std::vector<AVPacket*> sidePackets_;
+    size_t sideNext_ = 0;
 
     // The range of the attached source, its own microseconds.
     uint64_t rangeStart_ = 0, rangeDuration_ = 0;

@@ -9,3 +9,14 @@ jx_add_qtest(test_TrackFeed
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_TrackFeed.cpp
     LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan)
 set_property(TEST test_Converter APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+# Every shipped profile: one run per category and mode, so they run side by side.
+add_executable(test_Profiles ${CMAKE_CURRENT_SOURCE_DIR}/test_Profiles.cpp)
+target_link_libraries(test_Profiles PRIVATE Qt5::Test Qt5::Xml JXCodec)
+target_include_directories(test_Profiles PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+set_target_properties(test_Profiles PROPERTIES AUTOMOC ON)
+add_dependencies(test_Profiles jx_resources)
+foreach(part IN ITEMS "Devices" "HD Video" "Web Video" "General Video" "General Audio" "Lossless")
+    string(REPLACE " " "_" part_name "${part}")
+    jx_register_test(test_Profiles_${part_name} $<TARGET_FILE:test_Profiles> MEDIA TIMEOUT 300)
+    set_property(TEST test_Profiles_${part_name} APPEND PROPERTY ENVIRONMENT "JX_PROFILE_PART=${part}")
+endforeach()

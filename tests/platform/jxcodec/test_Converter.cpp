@@ -72,6 +72,11 @@ private slots:
     void outputCodecs();
     void timeRange();
     void chaptersAreWritten();
+    void programChoosesTheStreams();
+    void subtitleTrackWhileEncoding();
+    void sideSubtitleFile_data();
+    void sideSubtitleFile();
+    void stopRacesOpen();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
@@ -201,6 +206,102 @@ void TestConverter::chaptersAreWritten()
     QCOMPARE(ch.at(0).toObject().value("tags").toObject().value("title").toString(), QString("Intro"));
     QCOMPARE(ch.at(1).toObject().value("start_time").toString().toDouble(), 2.0);
     QCOMPARE(ch.at(1).toObject().value("tags").toObject().value("title").toString(), QString("Rest"));
+}
+
+void TestConverter::programChoosesTheStreams()
+{
+    // programs.ts: "Alpha" 640x360, "Beta" 320x240; the index counts as the information side counts.
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetProgrIndex(s, 1);
+    const QString dst = out("beta.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("programs.ts"), dst, "mp4", s).ended);
+    const QJsonArray video = MediaProbe::streamsOf(dst, "video");
+    QCOMPARE(video.size(), 1);
+    QCOMPARE(video.at(0).toObject().value("width").toInt(), 320);
+    QCOMPARE(video.at(0).toObject().value("height").toInt(), 240);
+    void* none = encodeSettings(kH264, kAac);
+    Config_SetProgrIndex(none, 7);
+    QVERIFY(!convert(false, MediaProbe::fixture("programs.ts"), out("none.mp4"), "mp4", none).opened);
+}
+
+void TestConverter::subtitleTrackWhileEncoding()
+{
+    // The second audio track, and the text subtitle as MP4 text.
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetAudioIndex(s, 1);
+    Config_SetSubtlIndex(s, 0);
+    const QString dst = out("multi.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), dst, "mp4", s, 0, 2000000).ended);
+    const QJsonArray audio = MediaProbe::streamsOf(dst, "audio");
+    QCOMPARE(audio.size(), 1);
+    QCOMPARE(audio.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
+    QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").at(0).toObject().value("codec_name").toString(),
+             QString("mov_text"));
+    // Without a choice: the main audio track and no subtitle.
+    const QString plain = out("multi-plain.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), plain, "mp4", encodeSettings(kH264, kAac), 0, 1000000).ended);
+    QCOMPARE(MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
+             QString("eng"));
+    QCOMPARE(MediaProbe::streamsOf(plain, "subtitle").size(), 0);
+}
+
+void TestConverter::sideSubtitleFile_data()
+{
+    QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("encode mp4") << false << "mp4" << "mov_text";
+    QTest::newRow("copy mkv") << true << "matroska" << "subrip";
+    QTest::newRow("copy mov") << true << "mov" << "mov_text";
+}
+
+void TestConverter::sideSubtitleFile()
+{
+    QFETCH(bool, lossless);
+    QFETCH(QString, format);
+    QFETCH(QString, codec);
+    void* s = lossless ? Config_Create() : encodeSettings(kH264, kAac);
+    Config_SetSubtlFile(s, MediaProbe::fixture("multi.srt").toUtf8().constData());
+    const QString dst = out(QString("side-%1.%2").arg(lossless).arg(format == "matroska" ? "mkv" : format));
+    QVERIFY(convert(lossless, MediaProbe::fixture("multi.mkv"), dst, format.toUtf8().constData(), s).ended);
+    const QJsonArray subs = MediaProbe::streamsOf(dst, "subtitle");
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(subs.at(0).toObject().value("codec_name").toString(), codec);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "s", "-show_entries", "packet=pts_time", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    const QStringList cues = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(cues.size() >= 2);
+
+    // An unreadable side file: a copy refuses (the engine retries without),
+    // an encode leaves it out.
+    void* bad = lossless ? Config_Create() : encodeSettings(kH264, kAac);
+    Config_SetSubtlFile(bad, out("absent.srt").toUtf8().constData());
+    const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out("bad-side." + format), format.toUtf8().constData(), bad);
+    QCOMPARE(r.opened, !lossless);
+}
+
+void TestConverter::stopRacesOpen()
+{
+    // A stop from another thread while the open runs: never a crash, and a
+    // stopped converter never starts.
+    for (int i = 0; i < 8; ++i) {
+        void* conv = Converter_Create(0xFFFFFFFF);
+        void* s = encodeSettings(kH264, kAac);
+        std::thread stopper([conv, i] {
+            std::this_thread::sleep_for(std::chrono::microseconds(i * 1500));
+            Converter_Stop(conv);
+        });
+        Converter_Open(conv, MediaProbe::fixture("clip.mkv").toUtf8().constData(),
+                       out(QString("race%1.mp4").arg(i)).toUtf8().constData(), "mp4", s);
+        stopper.join();
+        Config_Release(s);
+        QCOMPARE(Converter_Start(conv), 0);
+        QCOMPARE(Converter_IsStopped(conv), 1);
+        QCOMPARE(Converter_GetValueA(conv), 0);
+        Converter_Close(conv);
+        Converter_Release(conv);
+    }
 }
 
 void TestConverter::progressRisesToTotal()

@@ -1,0 +1,573 @@
+#include "tags/AsfTagBlock.h"
+
+#include "tags/Id3v2TagBlock.h"
+#include "tags/TagItemList.h"
+#include "tags/TagMemoryStream.h"
+#include "tags/TagStream.h"
+#include "tags/VorbisComment.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+constexpr uint64_t kMaxHeader = 64ull << 20;
+constexpr uint32_t kMaxValue = 8388608;
+
+const uint8_t kHeaderGuid[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const uint8_t kFilePropertiesGuid[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                         0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const uint8_t kContentGuid[16] = {0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                  0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const uint8_t kExtendedGuid[16] = {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11,
+                                   0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50};
+const uint8_t kExtensionGuid[16] = {0xB5, 0x03, 0xBF, 0x5F, 0x2E, 0xA9, 0xCF, 0x11,
+                                    0x8E, 0xE3, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const uint8_t kLibraryGuid[16] = {0x94, 0x1C, 0x23, 0x44, 0x98, 0x94, 0xD1, 0x49,
+                                  0xA1, 0x41, 0x1D, 0x13, 0x4E, 0x45, 0x70, 0x54};
+const uint8_t kReservedGuid[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
+                                   0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+
+struct AttributeName {
+    const char* name;
+    int field;
+    bool fromZero;
+};
+
+const AttributeName kNames[] = {{"WM/AlbumTitle", 2, false}, {"WM/Year", 4, false},     {"WM/Track", 5, true},
+                                {"WM/TrackNumber", 5, false}, {"WM/Genre", 3, false},   {"WM/GenreID", 3, false},
+                                {"WM/ProviderCopyright", 7, false}, {"WM/Lyrics", 8, false},
+                                {"WM/Picture", 9, false},     {"ID3", -2, false},
+                                // Other writers repeat the content description here; kept
+                                // as they were they would shadow what is written there.
+                                {"Title", 0, false},          {"Author", 1, false},
+                                {"Copyright", 7, false},      {"Description", 6, false}};
+
+uint16_t le16(const uint8_t* p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+uint32_t le32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+uint64_t le64(const uint8_t* p)
+{
+    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
+}
+
+void put16(std::string& out, uint32_t v)
+{
+    out += char(v);
+    out += char(v >> 8);
+}
+
+void put32(std::string& out, uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+void put64(std::string& out, uint64_t v)
+{
+    put32(out, uint32_t(v));
+    put32(out, uint32_t(v >> 32));
+}
+
+void set64(std::string& out, size_t at, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        out[at + i] = char(v >> (8 * i));
+}
+
+// A name of UTF-16LE units matched against an ASCII table entry, ignoring case.
+const AttributeName* lookup(const uint8_t* name, size_t bytes)
+{
+    size_t units = bytes / 2;
+    while (units > 0 && le16(name + 2 * (units - 1)) == 0)
+        --units;
+    for (const AttributeName& a : kNames) {
+        if (std::strlen(a.name) != units)
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < units && same; ++i) {
+            uint16_t c = le16(name + 2 * i);
+            if (c >= 'a' && c <= 'z')
+                c = uint16_t(c - 'a' + 'A');
+            char t = a.name[i];
+            if (t >= 'a' && t <= 'z')
+                t = char(t - 'a' + 'A');
+            same = c == uint16_t((unsigned char)t);
+        }
+        if (same)
+            return &a;
+    }
+    return nullptr;
+}
+
+std::string utf16z(const wchar_t* text)
+{
+    std::string out;
+    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
+    if (converted) {
+        out.assign(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
+        delete[] converted;
+    }
+    out.append(2, '\0');
+    return out;
+}
+
+std::string utf16z(const char* ascii)
+{
+    std::string out;
+    for (; *ascii; ++ascii) {
+        out += *ascii;
+        out += '\0';
+    }
+    out.append(2, '\0');
+    return out;
+}
+
+std::string object(const uint8_t* guid, const std::string& body)
+{
+    std::string out(reinterpret_cast<const char*>(guid), 16);
+    put64(out, uint64_t(body.size()) + 24);
+    return out + body;
+}
+
+} // namespace
+
+AsfTagBlock::AsfTagBlock(TagStream* stream_, int* error)
+{
+    const int r = parse(stream_);
+    if (error)
+        *error = r;
+}
+
+AsfTagBlock::~AsfTagBlock()
+{
+    close();
+}
+
+int AsfTagBlock::close()
+{
+    delete list;
+    list = nullptr;
+    stream = nullptr;
+    headerLength = tagBytes = 0;
+    objectCount = 0;
+    rating.clear();
+    keptDescriptors.clear();
+    keptRecords.clear();
+    return 0;
+}
+
+int AsfTagBlock::reload()
+{
+    TagStream* s = stream;
+    close();
+    return parse(s);
+}
+
+bool AsfTagBlock::readExtendedContent(TagItemList* list, const uint8_t* v, int field, int fromZero, int type,
+                                      int length, bool embedded)
+{
+    if (length <= 0)
+        return false;
+    const int before = list->count();
+    if (embedded) {
+        std::vector<uint8_t> copy(v, v + length);
+        TagMemoryStream memory(copy.data(), length);
+        int error = 0;
+        Id3v2TagBlock tag(&memory, &error);
+        if (error == 0 && tag.items()) {
+            for (int i = 0; i < tag.items()->count(); ++i) {
+                TagItem item = tag.items()->getItem(i);
+                item.tagKind = TagKind::Asf;
+                list->addItem(item);
+            }
+        }
+        return list->count() > before;
+    }
+    std::string text(reinterpret_cast<const char*>(v), size_t(length));
+    text.append(4, '\0');
+    if (field == TagField::Track && type != 0) {
+        uint32_t n = 0;
+        for (int i = 0; i < std::min(length, 4); ++i)
+            n |= uint32_t(v[i]) << (8 * i);
+        list->addNumber(TagKind::Asf, int(std::min<uint32_t>(n, 0x7FFFFFFE)) + (fromZero ? 1 : 0));
+    } else if (field == TagField::Track && fromZero) {
+        wchar_t* wide = TagItemList::decodeText(text.data(), TagTextEncoding::Utf16Le);
+        if (wide)
+            list->addNumber(TagKind::Asf, TagItemList::parseNumber(wide) + 1);
+        delete[] wide;
+    } else if (field == TagField::Genre && type != 0) {
+        uint32_t n = 0;
+        for (int i = 0; i < std::min(length, 4); ++i)
+            n |= uint32_t(v[i]) << (8 * i);
+        list->addGenreIndex(TagKind::Asf, n > 147 ? -1 : int(n));
+    } else if (field == TagField::Cover) {
+        if (length < 5)
+            return false;
+        const uint32_t dataLength = le32(v + 1);
+        int pos = 5;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (;;) {
+                if (length - pos < 2)
+                    return false;
+                const bool zero = le16(v + pos) == 0;
+                pos += 2;
+                if (zero)
+                    break;
+            }
+        }
+        const int left = length - pos;
+        if (left < 2)
+            return false;
+        const int n = int(std::min<uint32_t>(dataLength, uint32_t(left)));
+        if (n > 0)
+            list->addBinary(TagKind::Asf, TagField::Cover, n, v + pos);
+    } else {
+        list->addText(TagKind::Asf, field, TagTextEncoding::Utf16Le, text.data());
+    }
+    return list->count() > before;
+}
+
+int AsfTagBlock::parse(TagStream* source)
+{
+    if (!source)
+        return -1;
+    uint8_t head[30];
+    if (!tagReadAt(source, 0, head, 30) || std::memcmp(head, kHeaderGuid, 16) != 0)
+        return -1;
+    const uint64_t size = le64(head + 16);
+    const uint32_t count = le32(head + 24);
+    const int64_t fileSize = source->size();
+    if (size < 30 || count == 0 || fileSize < 0 || size > uint64_t(fileSize) || size > kMaxHeader)
+        return -1;
+    stream = source;
+    list = new TagItemList(20);
+    headerLength = size;
+    objectCount = count;
+
+    std::string header(size_t(size), '\0');
+    if (!tagReadAt(source, 0, &header[0], int64_t(size)))
+        return 0;
+    const uint8_t* d = reinterpret_cast<const uint8_t*>(header.data());
+    uint64_t pos = 30;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (size - pos < 24)
+            break;
+        const uint8_t* o = d + pos;
+        const uint64_t objectSize = le64(o + 16);
+        if (objectSize < 24 || objectSize > size - pos)
+            break;
+        if (std::memcmp(o, kContentGuid, 16) == 0) {
+            tagBytes += objectSize;
+            if (objectSize >= 34) {
+                const uint16_t lengths[5] = {le16(o + 24), le16(o + 26), le16(o + 28), le16(o + 30), le16(o + 32)};
+                static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
+                uint64_t at = 34;
+                for (int k = 0; k < 5; ++k) {
+                    if (at + lengths[k] > objectSize)
+                        break;
+                    if (k < 4 && lengths[k] > 0) {
+                        std::string text(reinterpret_cast<const char*>(o + at), lengths[k]);
+                        text.append(4, '\0');
+                        list->addText(TagKind::Asf, fields[k], TagTextEncoding::Utf16Le, text.data());
+                    } else if (k == 4) {
+                        rating.assign(reinterpret_cast<const char*>(o + at), lengths[k]);
+                    }
+                    at += lengths[k];
+                }
+            }
+        } else if (std::memcmp(o, kExtendedGuid, 16) == 0) {
+            tagBytes += objectSize;
+            if (objectSize >= 26) {
+                const uint16_t descriptors = le16(o + 24);
+                uint64_t at = 26;
+                for (uint16_t k = 0; k < descriptors; ++k) {
+                    if (at + 2 > objectSize)
+                        break;
+                    const uint16_t nameLength = le16(o + at);
+                    if (at + 2 + nameLength + 4 > objectSize)
+                        break;
+                    const uint8_t* name = o + at + 2;
+                    const uint16_t type = le16(name + nameLength);
+                    const uint16_t valueLength = le16(name + nameLength + 2);
+                    const uint64_t end = at + 2 + nameLength + 4 + valueLength;
+                    if (end > objectSize)
+                        break;
+                    const AttributeName* a = lookup(name, nameLength);
+                    bool used = false;
+                    if (a && valueLength > 0)
+                        used = readExtendedContent(list, name + nameLength + 4, a->field, a->fromZero, type, valueLength,
+                                                   a->field == -2);
+                    if (!used && !(a && a->field == -2))
+                        keptDescriptors.push_back(header.substr(size_t(pos + at), size_t(end - at)));
+                    at = end;
+                }
+            }
+        } else if (std::memcmp(o, kExtensionGuid, 16) == 0 && objectSize >= 46) {
+            const uint64_t dataSize = std::min<uint64_t>(le32(o + 42), objectSize - 46);
+            uint64_t at = 46;
+            const uint64_t end = 46 + dataSize;
+            while (dataSize >= 24 && at + 24 <= end) {
+                const uint8_t* e = o + at;
+                const uint64_t extSize = le64(e + 16);
+                if (extSize < 24 || extSize > end - at)
+                    break;
+                if (std::memcmp(e, kLibraryGuid, 16) == 0) {
+                    tagBytes += extSize;
+                    const uint16_t records = extSize > 25 ? le16(e + 24) : 0;
+                    uint64_t r = 26;
+                    for (uint16_t k = 0; k < records; ++k) {
+                        if (r + 12 > extSize)
+                            break;
+                        const uint16_t nameLength = le16(e + r + 4);
+                        const uint16_t type = le16(e + r + 6);
+                        const uint32_t dataLength = le32(e + r + 8);
+                        const uint64_t recordEnd = r + 12 + nameLength + uint64_t(dataLength);
+                        if (recordEnd > extSize)
+                            break;
+                        const AttributeName* a = lookup(e + r + 12, nameLength);
+                        bool used = false;
+                        if (a && dataLength >= 1 && dataLength <= kMaxValue)
+                            used = readExtendedContent(list, e + r + 12 + nameLength, a->field, a->fromZero, type,
+                                                       int(dataLength), a->field == -2);
+                        if (!used && !(a && a->field == -2))
+                            keptRecords.push_back(header.substr(size_t(pos + at + r), size_t(recordEnd - r)));
+                        r = recordEnd;
+                    }
+                }
+                at += extSize;
+            }
+        }
+        pos += objectSize;
+    }
+    return 0;
+}
+
+int AsfTagBlock::write()
+{
+    if (!stream || !list)
+        return -1;
+    bool seen[10] = {};
+    for (int i = 0; i < list->count();) {
+        const TagItem item = list->getItem(i);
+        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
+        if (keep && item.fieldId == TagField::Cover)
+            keep = item.valueType == TagValueType::Binary
+                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
+        else if (keep)
+            keep = item.valueType == TagValueType::Text;
+        if (!keep) {
+            list->removeItem(i);
+            continue;
+        }
+        seen[item.fieldId] = true;
+        ++i;
+    }
+    if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty())
+        return 1;
+
+    // Re-read the header as it is now; a part that cannot be read stops the write.
+    const int64_t fileSize = stream->size();
+    if (fileSize < 0 || headerLength > uint64_t(fileSize))
+        return -1;
+    std::string old(size_t(headerLength), '\0');
+    if (!tagReadAt(stream, 0, &old[0], int64_t(headerLength)) || std::memcmp(old.data(), kHeaderGuid, 16) != 0)
+        return -1;
+    const uint8_t* d = reinterpret_cast<const uint8_t*>(old.data());
+
+    std::string out = old.substr(0, 30);
+    uint32_t count = 0;
+    int64_t fileProperties = -1;
+    std::string extensionHead;
+    std::string extensionObjects;
+    bool hadExtension = false;
+    uint64_t pos = 30;
+    for (uint32_t i = 0; i < objectCount; ++i) {
+        if (headerLength - pos < 24)
+            return -1;
+        const uint8_t* o = d + pos;
+        const uint64_t objectSize = le64(o + 16);
+        if (objectSize < 24 || objectSize > headerLength - pos)
+            return -1;
+        if (std::memcmp(o, kContentGuid, 16) == 0 || std::memcmp(o, kExtendedGuid, 16) == 0) {
+            // rebuilt below
+        } else if (std::memcmp(o, kExtensionGuid, 16) == 0) {
+            if (hadExtension || objectSize < 46)
+                return -1;
+            hadExtension = true;
+            extensionHead = old.substr(size_t(pos + 24), 18);
+            const uint64_t dataSize = std::min<uint64_t>(le32(o + 42), objectSize - 46);
+            uint64_t at = 46;
+            while (at + 24 <= 46 + dataSize) {
+                const uint64_t extSize = le64(o + at + 16);
+                if (extSize < 24 || extSize > 46 + dataSize - at)
+                    return -1;
+                if (std::memcmp(o + at, kLibraryGuid, 16) != 0)
+                    extensionObjects += old.substr(size_t(pos + at), size_t(extSize));
+                at += extSize;
+            }
+        } else {
+            if (std::memcmp(o, kFilePropertiesGuid, 16) == 0 && objectSize >= 48)
+                fileProperties = int64_t(out.size());
+            out += old.substr(size_t(pos), size_t(objectSize));
+            ++count;
+        }
+        pos += objectSize;
+    }
+
+    auto firstText = [&](int field) -> const wchar_t* {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->getItem(i).fieldId == field)
+                return static_cast<const wchar_t*>(list->getItem(i).data);
+        }
+        return nullptr;
+    };
+    uint64_t newTagBytes = 0;
+    {
+        static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
+        std::string strings[4];
+        bool any = !rating.empty();
+        for (int k = 0; k < 4; ++k) {
+            if (const wchar_t* t = firstText(fields[k])) {
+                strings[k] = utf16z(t);
+                if (strings[k].size() > 65534)
+                    strings[k] = strings[k].substr(0, 65532) + std::string(2, '\0');
+                any = true;
+            }
+        }
+        if (any) {
+            std::string body;
+            for (int k = 0; k < 4; ++k)
+                put16(body, uint32_t(strings[k].size()));
+            put16(body, uint32_t(rating.size()));
+            for (int k = 0; k < 4; ++k)
+                body += strings[k];
+            body += rating;
+            const std::string cd = object(kContentGuid, body);
+            out += cd;
+            newTagBytes += cd.size();
+            ++count;
+        }
+    }
+
+    std::string libraryPicture;
+    {
+        std::string descriptors;
+        uint32_t n = 0;
+        static const char* const names[10] = {nullptr, nullptr, "WM/AlbumTitle", "WM/Genre", "WM/Year",
+                                              "WM/TrackNumber", nullptr, nullptr, "WM/Lyrics", "WM/Picture"};
+        for (int i = 0; i < list->count(); ++i) {
+            const TagItem item = list->getItem(i);
+            const char* name = names[item.fieldId];
+            if (!name)
+                continue;
+            std::string value;
+            int type = 0;
+            if (item.fieldId == TagField::Cover) {
+                const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+                value += '\x03';
+                put32(value, uint32_t(item.size));
+                value += utf16z(sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr));
+                value.append(2, '\0');
+                value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+                type = 1;
+                if (value.size() >= 65536) {
+                    libraryPicture = value;
+                    continue;
+                }
+            } else {
+                value = utf16z(static_cast<const wchar_t*>(item.data));
+                if (value.size() > 65534)
+                    value = value.substr(0, 65532) + std::string(2, '\0');
+            }
+            const std::string nameBytes = utf16z(name);
+            put16(descriptors, uint32_t(nameBytes.size()));
+            descriptors += nameBytes;
+            put16(descriptors, uint32_t(type));
+            put16(descriptors, uint32_t(value.size()));
+            descriptors += value;
+            ++n;
+        }
+        for (const std::string& kept : keptDescriptors) {
+            descriptors += kept;
+            ++n;
+        }
+        if (n > 0xFFFF)
+            return -1;
+        if (n > 0) {
+            std::string body;
+            put16(body, n);
+            const std::string ecd = object(kExtendedGuid, body + descriptors);
+            out += ecd;
+            newTagBytes += ecd.size();
+            ++count;
+        }
+    }
+
+    {
+        std::string records;
+        uint32_t n = 0;
+        for (const std::string& kept : keptRecords) {
+            records += kept;
+            ++n;
+        }
+        if (!libraryPicture.empty()) {
+            const std::string nameBytes = utf16z("WM/Picture");
+            put16(records, 0);
+            put16(records, 0);
+            put16(records, uint32_t(nameBytes.size()));
+            put16(records, 1);
+            put32(records, uint32_t(libraryPicture.size()));
+            records += nameBytes;
+            records += libraryPicture;
+            ++n;
+        }
+        std::string extensionBody = extensionObjects;
+        if (n > 0) {
+            if (n > 0xFFFF)
+                return -1;
+            std::string body;
+            put16(body, n);
+            const std::string library = object(kLibraryGuid, body + records);
+            extensionBody += library;
+            newTagBytes += library.size();
+        }
+        // The header extension is mandatory once present; a new one only when needed.
+        if (hadExtension || !extensionBody.empty()) {
+            if (extensionBody.size() > 0xFFFFFFFFu - 46)
+                return -1;
+            std::string body;
+            if (hadExtension) {
+                body = extensionHead.substr(0, 18);
+            } else {
+                body.assign(reinterpret_cast<const char*>(kReservedGuid), 16);
+                put16(body, 6);
+            }
+            put32(body, uint32_t(extensionBody.size()));
+            out += object(kExtensionGuid, body + extensionBody);
+            ++count;
+        }
+    }
+
+    const uint64_t newSize = out.size();
+    set64(out, 16, newSize);
+    for (int i = 0; i < 4; ++i)
+        out[24 + i] = char(count >> (8 * i));
+    // The recorded file size is set to what the file will really be.
+    if (fileProperties >= 0)
+        set64(out, size_t(fileProperties + 40), uint64_t(fileSize) - headerLength + newSize);
+    if (replaceStreamRegion(stream, 0, int64_t(headerLength), out.data(), int64_t(out.size())) < 0)
+        return -1;
+    headerLength = newSize;
+    objectCount = count;
+    tagBytes = newTagBytes;
+    return 0;
+}

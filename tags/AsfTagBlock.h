@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tags/TagBlock.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TagItemList;
+class TagStream;
+
+// The tags in the Header Object of an ASF file: content description,
+// extended content description and metadata library attributes.
+// Attributes it does not map are kept.
+class AsfTagBlock : public TagBlock {
+public:
+    AsfTagBlock(TagStream* stream, int* error);
+    ~AsfTagBlock() override;
+    AsfTagBlock(const AsfTagBlock&) = delete;
+    AsfTagBlock& operator=(const AsfTagBlock&) = delete;
+
+    int parse(TagStream* stream);
+    int reload() override;
+    int write() override;
+    TagItemList* items() override { return list; }
+    int close();
+
+    // Adds the item one attribute value gives; false when it gives none.
+    static bool readExtendedContent(TagItemList* list, const uint8_t* value, int fieldId, int countedFromZero,
+                                    int dataType, int length, bool embeddedTag);
+
+    uint64_t headerSize() const { return headerLength; }
+
+private:
+    TagStream* stream = nullptr;
+    TagItemList* list = nullptr;
+    uint64_t headerLength = 0;
+    uint64_t tagBytes = 0;
+    uint32_t objectCount = 0;
+    std::string rating;
+    std::vector<std::string> keptDescriptors;
+    std::vector<std::string> keptRecords;
+};

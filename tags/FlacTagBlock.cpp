@@ -1,0 +1,299 @@
+#include "tags/FlacTagBlock.h"
+
+#include "tags/AudioStreamProbe.h"
+#include "tags/TagBufferedReader.h"
+#include "tags/TagItemList.h"
+#include "tags/TagStream.h"
+#include "tags/VorbisComment.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kMaxBlockBody = 0xFFFFFF;
+constexpr uint32_t kMaxPicture = 8388608;
+
+uint32_t be32(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+void putBe(std::string& out, uint32_t v)
+{
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
+}
+
+void putHeader(std::string& out, int type, uint32_t length)
+{
+    out += char(type);
+    out += char(length >> 16);
+    out += char(length >> 8);
+    out += char(length);
+}
+
+} // namespace
+
+FlacTagBlock::FlacTagBlock(TagStream* stream_, int* error)
+{
+    const int r = parse(stream_);
+    if (error)
+        *error = r;
+}
+
+FlacTagBlock::~FlacTagBlock()
+{
+    close();
+}
+
+int FlacTagBlock::close()
+{
+    delete list;
+    list = nullptr;
+    stream = nullptr;
+    start = 0;
+    tagBytes = 0;
+    metaLength = 0;
+    kept.clear();
+    return 0;
+}
+
+int FlacTagBlock::reload()
+{
+    TagStream* s = stream;
+    close();
+    return parse(s);
+}
+
+int FlacTagBlock::parse(TagStream* source)
+{
+    if (!source)
+        return -1;
+    TagBufferedReader reader(source);
+    int64_t base = skipId3v2Header(&reader);
+    if (base < 0)
+        base = 0;
+    int64_t skip = 0;
+    uint8_t b[8];
+    for (;;) {
+        if (!tagReadAt(&reader, base + skip, b, 4))
+            return -1;
+        if (b[0] != 0)
+            break;
+        skip += 1 + (b[1] == 0) + (b[2] == 0) + (b[3] == 0);
+        if (skip >= 4096)
+            return -1;
+    }
+    int64_t streamStart = base + skip;
+    if (std::memcmp(b, "FLAC", 4) == 0) {
+        if (!tagReadAt(&reader, streamStart + 4, b, 8) || b[0] != 1 || std::memcmp(b + 4, "fLaC", 4) != 0)
+            return -1;
+        streamStart += 8;
+    } else if (std::memcmp(b, "fLaC", 4) != 0) {
+        return -1;
+    }
+
+    struct Body {
+        int64_t offset;
+        uint32_t length;
+    };
+    std::vector<Body> comments, pictures;
+    uint64_t bytes = 0;
+    bool streamInfo = false;
+    int64_t pos = streamStart + 4;
+    const int64_t fileSize = reader.size();
+    for (;;) {
+        if (!tagReadAt(&reader, pos, b, 4))
+            break;
+        const int type = b[0] & 0x7F;
+        const uint32_t length = uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+        const int64_t body = pos + 4;
+        if (body + length > fileSize)
+            break;
+        if (type == 4 || type == 6) {
+            if ((type == 4 ? comments : pictures).size() < 10)
+                (type == 4 ? comments : pictures).push_back({body, length});
+            bytes += length + 4;
+        } else if (type == 0) {
+            uint8_t info[18];
+            if (length < 34 || !tagReadExact(&reader, info, 18))
+                return -1;
+            const uint32_t rate = uint32_t(info[10]) << 12 | uint32_t(info[11]) << 4 | info[12] >> 4;
+            const uint32_t bits = ((uint32_t(info[12]) & 1) << 4 | info[13] >> 4) + 1;
+            if (rate < 1 || rate > 655350 || bits < 4 || bits > 32)
+                return -1;
+            streamInfo = true;
+        }
+        pos = body + length;
+        if (b[0] & 0x80)
+            break;
+    }
+    if (!streamInfo)
+        return -1;
+    stream = source;
+    list = new TagItemList(20);
+    start = streamStart;
+    tagBytes = uint32_t(std::min<uint64_t>(bytes, 0xFFFFFFFFu));
+    metaLength = uint32_t(pos - streamStart);
+
+    for (const Body& c : comments) {
+        if (tagSeekTo(&reader, c.offset))
+            readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept);
+    }
+    for (const Body& p : pictures) {
+        const uint32_t l = p.length;
+        if (l < 8 || l > kMaxPicture || !tagReadAt(&reader, p.offset, b, 8))
+            continue;
+        const uint32_t m = be32(b + 4);
+        if (m > l - 8)
+            continue;
+        const uint32_t r = l - 8 - m;
+        if (r < 4 || !tagReadAt(&reader, p.offset + 8 + m, b, 4))
+            continue;
+        const uint32_t d = be32(b);
+        if (d > r - 4)
+            continue;
+        const uint32_t r2 = r - 4 - d;
+        uint8_t fields[20];
+        if (r2 < 20 || !tagReadAt(&reader, p.offset + 12 + m + d, fields, 20))
+            continue;
+        const uint32_t n = std::min(be32(fields + 16), r2 - 20);
+        std::string data(n, '\0');
+        if (n > 0 && tagReadExact(&reader, &data[0], n))
+            list->addBinary(TagKind::Flac, TagField::Cover, int(n), data.data());
+    }
+    return 0;
+}
+
+int FlacTagBlock::write()
+{
+    if (!stream || !list)
+        return -1;
+    bool seen[10] = {};
+    uint64_t reserved = 0;
+    for (int i = 0; i < list->count();) {
+        const TagItem item = list->getItem(i);
+        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
+        if (keep && item.fieldId == TagField::Cover)
+            keep = item.valueType == TagValueType::Binary
+                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
+        else if (keep)
+            keep = item.valueType == TagValueType::Text;
+        if (!keep) {
+            list->removeItem(i);
+            continue;
+        }
+        seen[item.fieldId] = true;
+        reserved += (item.fieldId == TagField::Cover ? uint64_t(item.size) : 2 * uint64_t(item.size)) + 60;
+        ++i;
+    }
+    if (reserved == 0 && tagBytes == 0 && kept.empty())
+        return 1;
+
+    // Copy every block that is not a tag; a walk that does not end on the
+    // last-block flag means the area is damaged and is left alone.
+    std::string out;
+    uint8_t h[4];
+    if (!tagReadAt(stream, start, h, 4) || std::memcmp(h, "fLaC", 4) != 0)
+        return -1;
+    out.append("fLaC", 4);
+    std::string vendor;
+    bool vendorTaken = false;
+    int64_t pos = start + 4;
+    const int64_t end = start + metaLength;
+    bool sawLast = false;
+    while (pos + 4 <= end) {
+        if (!tagReadAt(stream, pos, h, 4))
+            return -1;
+        const int type = h[0] & 0x7F;
+        const uint32_t length = uint32_t(h[1]) << 16 | uint32_t(h[2]) << 8 | h[3];
+        if (pos + 4 + length > end)
+            return -1;
+        if (type == 4) {
+            if (!vendorTaken && length >= 4) {
+                uint8_t word[4];
+                if (!tagReadExact(stream, word, 4))
+                    return -1;
+                const uint32_t v = uint32_t(word[0]) | uint32_t(word[1]) << 8 | uint32_t(word[2]) << 16
+                    | uint32_t(word[3]) << 24;
+                const uint32_t n = std::min<uint32_t>({v, 60u, length - 4});
+                if (v > 0) {
+                    vendor.assign(n, '\0');
+                    if (n > 0 && !tagReadExact(stream, &vendor[0], n))
+                        return -1;
+                    vendor = vendor.substr(0, std::strlen(vendor.c_str()));
+                    vendorTaken = true;
+                }
+            }
+        } else if (type != 6) {
+            std::string body(length, '\0');
+            if (length > 0 && !tagReadExact(stream, &body[0], length))
+                return -1;
+            putHeader(out, type, length);
+            out += body;
+        }
+        pos += 4 + length;
+        if (h[0] & 0x80) {
+            sawLast = true;
+            break;
+        }
+    }
+    if (!sawLast)
+        return -1;
+
+    const size_t commentOffset = out.size();
+    std::vector<uint8_t> body(size_t(reserved + 72 + vendor.size()) + 64);
+    for (const std::string& e : kept)
+        body.resize(body.size() + e.size() + 4);
+    const uint32_t v = uint32_t(vendor.size());
+    body[0] = uint8_t(v);
+    body[1] = uint8_t(v >> 8);
+    body[2] = uint8_t(v >> 16);
+    body[3] = uint8_t(v >> 24);
+    std::memcpy(body.data() + 4, vendor.data(), vendor.size());
+    int n = buildVorbisComment(list, body.data(), TagKind::Flac, int(body.size()), &kept);
+    if (n <= 0) {
+        n = int(8 + vendor.size());
+        std::memset(body.data() + 4 + vendor.size(), 0, 4);
+    }
+    // Bodies are 24-bit: larger tags are refused, never wrapped.
+    if (uint32_t(n) > kMaxBlockBody)
+        return -1;
+    putHeader(out, 4, uint32_t(n));
+    out.append(reinterpret_cast<const char*>(body.data()), size_t(n));
+    size_t lastHeader = commentOffset;
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem item = list->getItem(i);
+        if (item.fieldId != TagField::Cover)
+            continue;
+        uint32_t w, ht, depth;
+        const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+        const char* mime = sniffPictureFormat(picture, item.size, &w, &ht, &depth);
+        const uint64_t length = uint64_t(std::strlen(mime)) + uint64_t(item.size) + 32;
+        if (length > kMaxBlockBody)
+            return -1;
+        lastHeader = out.size();
+        putHeader(out, 6, uint32_t(length));
+        putBe(out, 3);
+        putBe(out, uint32_t(std::strlen(mime)));
+        out += mime;
+        putBe(out, 0);
+        putBe(out, w);
+        putBe(out, ht);
+        putBe(out, depth);
+        putBe(out, 0);
+        putBe(out, uint32_t(item.size));
+        out.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+    }
+    out[lastHeader] = char(out[lastHeader] | 0x80);
+    if (out.size() > 0xFFFFFFFFu)
+        return -1;
+    if (replaceStreamRegion(stream, start, metaLength, out.data(), int64_t(out.size())) < 0)
+        return -1;
+    metaLength = uint32_t(out.size());
+    tagBytes = uint32_t(out.size() - commentOffset);
+    return 0;
+}

@@ -1,0 +1,517 @@
+#include "tags/OggTagBlock.h"
+
+#include "tags/AudioStreamProbe.h"
+#include "tags/TagBufferedReader.h"
+#include "tags/TagItemList.h"
+#include "tags/TagStream.h"
+#include "tags/VorbisComment.h"
+
+#include <ogg/ogg.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kReadChunk = 65536;
+
+uint32_t le32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void putLe32(char* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char(v >> (8 * i));
+}
+
+std::string pageBytes(int flags, int64_t granule, uint32_t serial, uint32_t sequence, const std::vector<int>& lacing,
+                      const std::string& body)
+{
+    std::string header("OggS\0", 5);
+    header += char(flags);
+    for (int i = 0; i < 8; ++i)
+        header += char(uint64_t(granule) >> (8 * i));
+    char word[4];
+    putLe32(word, serial);
+    header.append(word, 4);
+    putLe32(word, sequence);
+    header.append(word, 4);
+    header.append(4, '\0');
+    header += char(lacing.size());
+    for (int l : lacing)
+        header += char(l);
+    std::string b = body;
+    OggTagBlock::setChecksum(header, b);
+    return header + b;
+}
+
+void lacingFor(uint64_t length, std::vector<int>& out)
+{
+    for (uint64_t n = length / 255; n > 0; --n)
+        out.push_back(255);
+    out.push_back(int(length % 255));
+}
+
+bool isVorbisHeader(const unsigned char* p, long length, int type)
+{
+    return length >= 7 && p[0] == type && std::memcmp(p + 1, "vorbis", 6) == 0;
+}
+
+} // namespace
+
+uint32_t OggTagBlock::Page::serial() const
+{
+    return le32(reinterpret_cast<const unsigned char*>(header.data()) + 14);
+}
+
+uint32_t OggTagBlock::Page::sequence() const
+{
+    return le32(reinterpret_cast<const unsigned char*>(header.data()) + 18);
+}
+
+int OggTagBlock::Page::flags() const
+{
+    return (unsigned char)header[5];
+}
+
+int OggTagBlock::Page::segments() const
+{
+    return (unsigned char)header[26];
+}
+
+int OggTagBlock::Page::lacing(int i) const
+{
+    return (unsigned char)header[27 + i];
+}
+
+void OggTagBlock::setChecksum(std::string& header, std::string& body)
+{
+    ogg_page page;
+    page.header = reinterpret_cast<unsigned char*>(&header[0]);
+    page.header_len = long(header.size());
+    page.body = reinterpret_cast<unsigned char*>(body.empty() ? &header[0] : &body[0]);
+    page.body_len = long(body.size());
+    ogg_page_checksum_set(&page);
+}
+
+int OggTagBlock::readPage(TagStream* stream, int64_t offset, Page& page)
+{
+    unsigned char head[27];
+    if (!tagReadAt(stream, offset, head, 27) || std::memcmp(head, "OggS", 4) != 0 || head[4] != 0)
+        return -1;
+    page.offset = offset;
+    page.header.assign(reinterpret_cast<const char*>(head), 27);
+    const int segments = head[26];
+    std::string lacing(size_t(segments), '\0');
+    if (segments > 0 && !tagReadExact(stream, &lacing[0], segments))
+        return -1;
+    page.header += lacing;
+    int bodyLength = 0;
+    for (unsigned char l : lacing)
+        bodyLength += l;
+    page.body.assign(size_t(bodyLength), '\0');
+    if (bodyLength > 0 && !tagReadExact(stream, &page.body[0], bodyLength))
+        return -1;
+    return 0;
+}
+
+std::string OggTagBlock::packetPages(const std::string& packet, uint32_t serial, uint32_t firstSequence,
+                                     bool endOfStream, int64_t granule, uint32_t* pagesWritten)
+{
+    std::string out;
+    const size_t full = packet.size() / 65025;
+    for (size_t k = 0; k < full; ++k) {
+        // No packet ends on these pages.
+        out += pageBytes(k == 0 ? 0 : 1, -1, serial, firstSequence + uint32_t(k), std::vector<int>(255, 255),
+                         packet.substr(k * 65025, 65025));
+    }
+    const size_t rest = packet.size() % 65025;
+    std::vector<int> lacing;
+    lacingFor(rest, lacing);
+    out += pageBytes((full > 0 ? 1 : 0) | (endOfStream ? 4 : 0), granule, serial, firstSequence + uint32_t(full), lacing,
+                     packet.substr(full * 65025));
+    if (pagesWritten)
+        *pagesWritten = uint32_t(full + 1);
+    return out;
+}
+
+OggTagBlock::OggTagBlock(TagStream* stream_, int* error)
+{
+    const int r = parse(stream_);
+    if (error)
+        *error = r;
+}
+
+OggTagBlock::~OggTagBlock()
+{
+    close();
+}
+
+int OggTagBlock::close()
+{
+    delete list;
+    list = nullptr;
+    stream = nullptr;
+    vendor.clear();
+    haveVendor = false;
+    idPage = serial = commentIndex = commentLength = 0;
+    commentStart = commentEnd = 0;
+    kept.clear();
+    return 0;
+}
+
+int OggTagBlock::reload()
+{
+    TagStream* s = stream;
+    close();
+    return parse(s);
+}
+
+int OggTagBlock::parse(TagStream* source)
+{
+    if (!source)
+        return -1;
+    TagBufferedReader reader(source);
+    int64_t base = skipId3v2Header(&reader);
+    if (base < 0)
+        base = 0;
+    int64_t begin = -1;
+    for (int i = 0; i < 4096; ++i) {
+        char magic[4];
+        if (!tagReadAt(&reader, base + i, magic, 4))
+            return -1;
+        if (std::memcmp(magic, "OggS", 4) == 0) {
+            begin = base + i;
+            break;
+        }
+    }
+    if (begin < 0 || !tagSeekTo(&reader, begin))
+        return -1;
+
+    ogg_sync_state sync;
+    ogg_stream_state os;
+    ogg_sync_init(&sync);
+    ogg_stream_init(&os, -1);
+    struct Cleanup {
+        ogg_sync_state* s;
+        ogg_stream_state* o;
+        ~Cleanup()
+        {
+            ogg_sync_clear(s);
+            ogg_stream_clear(o);
+        }
+    } cleanup{&sync, &os};
+
+    int64_t consumed = begin; // file offset of the next byte the sync state hands out
+    bool eof = false;
+    auto feed = [&]() -> bool {
+        char* buffer = ogg_sync_buffer(&sync, kReadChunk);
+        if (!buffer)
+            return false;
+        const int got = reader.read(buffer, kReadChunk);
+        if (got <= 0) {
+            eof = true;
+            return false;
+        }
+        ogg_sync_wrote(&sync, got);
+        return true;
+    };
+    // Next whole page and its file offset; false at the end of the data.
+    auto nextPage = [&](ogg_page& page, int64_t& offset) -> bool {
+        for (;;) {
+            const long n = ogg_sync_pageseek(&sync, &page);
+            if (n > 0) {
+                offset = consumed;
+                consumed += n;
+                return true;
+            }
+            if (n < 0) {
+                consumed += -n;
+                continue;
+            }
+            if (eof || !feed())
+                return false;
+        }
+    };
+
+    if (!feed())
+        return -1;
+    ogg_page page;
+    ogg_packet packet;
+    int64_t pageOffset = 0;
+    bool chosen = false;
+    uint32_t chosenSerial = 0;
+    for (;;) {
+        if (!nextPage(page, pageOffset) || !ogg_page_bos(&page))
+            return -1;
+        if (!chosen) {
+            if (page.body_len >= 7 && !isVorbisHeader(page.body, page.body_len, 1))
+                continue;
+            chosen = true;
+            chosenSerial = uint32_t(ogg_page_serialno(&page));
+            ogg_stream_reset_serialno(&os, int(chosenSerial));
+        }
+        if (uint32_t(ogg_page_serialno(&page)) != chosenSerial)
+            continue;
+        if (ogg_stream_pagein(&os, &page) != 0)
+            return -1;
+        const uint32_t number = uint32_t(ogg_page_pageno(&page));
+        const int r = ogg_stream_packetout(&os, &packet);
+        if (r == 1) {
+            if (!isVorbisHeader(packet.packet, packet.bytes, 1))
+                return -1;
+            idPage = number;
+            break;
+        }
+        if (r < 0)
+            return -1;
+    }
+    stream = source;
+    list = new TagItemList(20);
+    serial = chosenSerial;
+    commentStart = commentEnd = consumed;
+
+    int64_t candidate = consumed;
+    uint32_t fromCandidate = 0;
+    int64_t lastPaged = consumed;
+    for (;;) {
+        if (!nextPage(page, pageOffset))
+            return 0;
+        if (uint32_t(ogg_page_serialno(&page)) != serial)
+            continue;
+        if (ogg_stream_pagein(&os, &page) != 0)
+            continue;
+        lastPaged = pageOffset;
+        if (!ogg_page_continued(&page)) {
+            candidate = pageOffset;
+            fromCandidate = 0;
+        }
+        int r;
+        while ((r = ogg_stream_packetout(&os, &packet)) != 0) {
+            if (r < 0)
+                continue;
+            if (isVorbisHeader(packet.packet, packet.bytes, 3)) {
+                parseVorbisComment(list, packet.packet + 7, TagKind::Ogg, int(packet.bytes - 7), &kept);
+                if (packet.bytes >= 11) {
+                    const uint32_t v = le32(packet.packet + 7);
+                    const uint64_t n = std::min<uint64_t>({v, 60, uint64_t(packet.bytes - 11)});
+                    vendor.assign(reinterpret_cast<const char*>(packet.packet + 11), size_t(n));
+                    haveVendor = true;
+                }
+                commentLength = uint32_t(packet.bytes);
+                commentStart = candidate;
+                commentIndex = fromCandidate;
+                commentEnd = lastPaged;
+                return 0;
+            }
+            if (packet.packetno > 2)
+                return 0;
+            ++fromCandidate;
+        }
+    }
+}
+
+int OggTagBlock::write()
+{
+    if (!stream || !list)
+        return -1;
+    bool seen[10] = {};
+    uint64_t reserved = 0;
+    for (int i = 0; i < list->count();) {
+        const TagItem item = list->getItem(i);
+        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
+        if (keep && item.fieldId == TagField::Cover)
+            keep = item.valueType == TagValueType::Binary
+                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
+        else if (keep)
+            keep = item.valueType == TagValueType::Text;
+        if (!keep) {
+            list->removeItem(i);
+            continue;
+        }
+        seen[item.fieldId] = true;
+        reserved += 2 * uint64_t(item.size) + (item.fieldId == TagField::Cover ? 116 : 60);
+        ++i;
+    }
+    if (reserved == 0 && commentLength == 0 && kept.empty())
+        return 1;
+
+    // The new comment packet.
+    uint64_t capacity = reserved + 69 + vendor.size();
+    for (const std::string& e : kept)
+        capacity += e.size() + 4;
+    if (capacity > 0x7FFFFFF0u)
+        return -1;
+    std::vector<uint8_t> block(size_t(capacity), 0);
+    const uint32_t v = uint32_t(vendor.size());
+    putLe32(reinterpret_cast<char*>(block.data()), v);
+    std::memcpy(block.data() + 4, vendor.data(), vendor.size());
+    int n = buildVorbisComment(list, block.data(), TagKind::Ogg, int(block.size()), &kept);
+    if (n <= 0) {
+        n = int(8 + vendor.size());
+        std::memset(block.data() + 4 + vendor.size(), 0, 4);
+    }
+    std::string packet("\x03vorbis", 7);
+    packet.append(reinterpret_cast<const char*>(block.data()), size_t(n));
+    packet += '\x01';
+
+    // The pages that now carry the comment, re-read and checked against the parse.
+    std::vector<Page> region;
+    int64_t regionEnd = commentStart;
+    if (commentLength > 0) {
+        for (int64_t pos = commentStart;;) {
+            Page page;
+            if (readPage(stream, pos, page) < 0)
+                return -1;
+            region.push_back(page);
+            pos += page.size();
+            regionEnd = pos;
+            if (page.offset >= commentEnd)
+                break;
+        }
+        if (region.front().serial() != serial || region.back().offset != commentEnd || region.back().serial() != serial)
+            return -1;
+    }
+
+    std::vector<int> beforeLacing, afterLacing;
+    std::string beforeBody, afterBody;
+    std::string foreign;
+    const Page* first = nullptr;
+    const Page* last = nullptr;
+    uint32_t oldCommentLength = 0;
+    if (!region.empty()) {
+        first = &region.front();
+        last = &region.back();
+        // Split the Vorbis pages into what precedes the comment, the comment, and what follows.
+        bool inComment = false, done = false;
+        uint32_t packetsSeen = 0;
+        for (const Page& page : region) {
+            if (page.serial() != serial) {
+                foreign += page.header + page.body;
+                continue;
+            }
+            size_t bodyPos = 0;
+            for (int i = 0; i < page.segments(); ++i) {
+                const int l = page.lacing(i);
+                if (done) {
+                    afterLacing.push_back(l);
+                    afterBody += page.body.substr(bodyPos, size_t(l));
+                } else if (!inComment && &page == first && packetsSeen < commentIndex) {
+                    beforeLacing.push_back(l);
+                    beforeBody += page.body.substr(bodyPos, size_t(l));
+                    if (l < 255)
+                        ++packetsSeen;
+                } else {
+                    inComment = true;
+                    oldCommentLength += uint32_t(l);
+                    if (l < 255)
+                        done = true;
+                }
+                bodyPos += size_t(l);
+            }
+        }
+        if (!done || oldCommentLength != commentLength)
+            return -1;
+    }
+
+    std::vector<int> commentLacing;
+    lacingFor(packet.size(), commentLacing);
+    std::string replacement;
+    int64_t delta = 0;
+    const int64_t regionStart = commentStart;
+    if (region.size() == 1 && beforeLacing.size() + commentLacing.size() + afterLacing.size() <= 255) {
+        // Everything still fits on the one page: same number, same flags.
+        std::vector<int> lacing = beforeLacing;
+        lacing.insert(lacing.end(), commentLacing.begin(), commentLacing.end());
+        lacing.insert(lacing.end(), afterLacing.begin(), afterLacing.end());
+        const unsigned char* h = reinterpret_cast<const unsigned char*>(first->header.data());
+        int64_t granule = 0;
+        for (int i = 0; i < 8; ++i)
+            granule |= int64_t(h[6 + i]) << (8 * i);
+        replacement = pageBytes(first->flags(), granule, serial, first->sequence(), lacing,
+                                beforeBody + packet + afterBody);
+    } else {
+        uint32_t sequence = first ? first->sequence() : idPage + 1;
+        int64_t lastGranule = 0;
+        bool eos = false;
+        if (last) {
+            const unsigned char* h = reinterpret_cast<const unsigned char*>(last->header.data());
+            for (int i = 0; i < 8; ++i)
+                lastGranule |= int64_t(h[6 + i]) << (8 * i);
+            eos = (last->flags() & 4) != 0;
+        }
+        const bool following = !afterLacing.empty();
+        if (!beforeLacing.empty())
+            replacement += pageBytes(first->flags() & ~4, following ? 0 : lastGranule, serial, sequence++, beforeLacing,
+                                     beforeBody);
+        replacement += foreign;
+        uint32_t pages = 0;
+        replacement += packetPages(packet, serial, sequence, eos && !following, following ? 0 : lastGranule, &pages);
+        sequence += pages;
+        if (following)
+            replacement += pageBytes(eos ? 4 : 0, lastGranule, serial, sequence++, afterLacing, afterBody);
+        const uint32_t oldNext = last ? last->sequence() + 1 : idPage + 1;
+        delta = int64_t(sequence) - int64_t(oldNext);
+    }
+
+    int r;
+    if (delta == 0) {
+        r = replaceStreamRegion(stream, regionStart, regionEnd - regionStart, replacement.data(),
+                                int64_t(replacement.size()));
+    } else {
+        const uint32_t shift = uint32_t(delta);
+        TagStream* source = stream;
+        const uint32_t ourSerial = serial;
+        r = stream->rewriteFrom(regionStart, [&](TagStreamSink& sink) {
+            if (!sink.put(replacement.data(), int64_t(replacement.size())))
+                return false;
+            const int64_t total = source->size();
+            int64_t pos = regionEnd;
+            std::vector<char> raw(kReadChunk);
+            while (pos < total) {
+                Page page;
+                if (readPage(source, pos, page) == 0) {
+                    if (page.serial() == ourSerial) {
+                        putLe32(&page.header[18], page.sequence() + shift);
+                        setChecksum(page.header, page.body);
+                    }
+                    if (!sink.put(page.header.data(), int64_t(page.header.size()))
+                        || !sink.put(page.body.data(), int64_t(page.body.size())))
+                        return false;
+                    pos += page.size();
+                    continue;
+                }
+                // Not a page here: carry the bytes over up to the next capture pattern.
+                const int want = int(std::min<int64_t>(kReadChunk, total - pos));
+                if (!tagReadAt(source, pos, raw.data(), want))
+                    return false;
+                int skip = want;
+                for (int i = 1; i + 4 <= want; ++i) {
+                    if (std::memcmp(raw.data() + i, "OggS", 4) == 0) {
+                        skip = i;
+                        break;
+                    }
+                }
+                if (skip == want && want > 3 && pos + want < total)
+                    skip = want - 3;
+                if (!sink.put(raw.data(), skip))
+                    return false;
+                pos += skip;
+            }
+            return true;
+        });
+    }
+    if (r < 0)
+        return -1;
+    // Offsets and page numbers changed: take them from the file again.
+    TagStream* s = stream;
+    close();
+    if (parse(s) < 0) {
+        stream = s;
+        list = new TagItemList(20);
+        return -1;
+    }
+    return 0;
+}

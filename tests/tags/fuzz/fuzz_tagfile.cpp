@@ -1,0 +1,24 @@
+#include "FuzzStream.h"
+
+#include "tags/AudioTagFile.h"
+
+#include <cwchar>
+
+// The whole object: every container kind tried, items replaced, written.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzStream stream(data, size);
+    AudioTagFile file;
+    if (file.openStream(&stream) != 0)
+        return 0;
+    for (int i = 0; i < file.count(); ++i)
+        file.getItem(i);
+    file.clear();
+    const wchar_t* title = L"Fuzz";
+    file.addItem(TagItem{-1, 0, 0, int(std::wcslen(title) * 4), title});
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    file.addItem(TagItem{-1, 9, 1, int(sizeof png), png});
+    file.write();
+    file.close();
+    return 0;
+}

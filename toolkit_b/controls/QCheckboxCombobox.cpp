@@ -1,0 +1,183 @@
+#include "QCheckboxCombobox.h"
+
+#include "toolkit_b/controls/QBQComboBoxItem.h"
+#include "toolkit_b/controls/QComboboxCheckbox.h"
+
+#include <QFile>
+#include <QListWidget>
+
+class QCheckboxComboboxPrivate
+{
+public:
+    bool shown = true;
+    QList<QComboboxCheckbox*> boxes;
+    // Check boxes keep pointers to these; images replaced later stay alive
+    // with the box so that older check boxes never point at freed pictures.
+    QList<QImage*> images;
+    QImage* checked = nullptr;
+    QImage* unchecked = nullptr;
+    bool multi = true;
+};
+
+QCheckboxCombobox::QCheckboxCombobox(QWidget* parent)
+    : QBQComboBox(parent)
+    , d(new QCheckboxComboboxPrivate)
+{
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QCheckboxCombobox::selectChange);
+}
+
+QCheckboxCombobox::~QCheckboxCombobox()
+{
+    qDeleteAll(d->images);
+    delete d;
+}
+
+void QCheckboxCombobox::setCheckImage(QString checkedPath, QString uncheckedPath)
+{
+    if (!QFile::exists(checkedPath))
+        return;
+    d->checked = new QImage(checkedPath);
+    d->unchecked = new QImage(uncheckedPath);
+    d->images << d->checked << d->unchecked;
+}
+
+void QCheckboxCombobox::setItemCheckboxable(bool on)
+{
+    d->shown = on;
+    for (QComboboxCheckbox* box : d->boxes)
+        box->setVisible(on);
+}
+
+void QCheckboxCombobox::setCheckMode(bool multi)
+{
+    d->multi = multi;
+    for (QComboboxCheckbox* box : d->boxes)
+        box->setIgnoreClick(!multi);
+    if (!multi) {
+        for (QComboboxCheckbox* box : d->boxes)
+            box->setChecked(false);
+        if (QComboboxCheckbox* box = checkbox(currentIndex()))
+            box->setChecked(true);
+    }
+    setShowText(currentText());
+}
+
+bool QCheckboxCombobox::checkMode() const { return d->multi; }
+void QCheckboxCombobox::setCheckboxPos(QPoint pos) { setItemWidgtPos(pos); }
+
+QComboboxCheckbox* QCheckboxCombobox::checkbox(int index) const
+{
+    return index >= 0 && index < d->boxes.size() ? d->boxes.at(index) : nullptr;
+}
+
+bool QCheckboxCombobox::itemCheckState(int index) const
+{
+    QComboboxCheckbox* box = checkbox(index);
+    return box && box->isChecked();
+}
+
+void QCheckboxCombobox::setCheckState(int index, bool on)
+{
+    if (QComboboxCheckbox* box = checkbox(index))
+        box->setChecked(on);
+}
+
+void QCheckboxCombobox::setCheckAll(bool on)
+{
+    for (QComboboxCheckbox* box : d->boxes)
+        box->setChecked(on);
+}
+
+void QCheckboxCombobox::clearItemWidgt()
+{
+    const QList<QComboboxCheckbox*> boxes = d->boxes;
+    d->boxes.clear();
+    for (int i = 0; i < count(); ++i)
+        if (QBQComboBoxItem* row = itemRow(i))
+            row->setWidgt(nullptr);
+    qDeleteAll(boxes);
+}
+
+void QCheckboxCombobox::deleteAllItem()
+{
+    clearItemWidgt();
+    clear();
+}
+
+QString QCheckboxCombobox::getSelectItemText() const
+{
+    QStringList texts;
+    for (int i = 0; i < d->boxes.size(); ++i)
+        if (d->boxes.at(i)->isChecked())
+            texts << itemText(i);
+    return texts.join(QLatin1Char(';'));
+}
+
+void QCheckboxCombobox::setShowText(QString text)
+{
+    QBQComboBox::setShowText(d->multi ? getSelectItemText() : text);
+}
+
+void QCheckboxCombobox::AddItemWidget(QBQComboBoxItem* row, int index)
+{
+    QComboboxCheckbox* box = new QComboboxCheckbox(row);
+    box->setCheckImage(d->checked, d->unchecked, nullptr, false, false);
+    connect(box, &QAbstractButton::clicked, this, &QCheckboxCombobox::clickCheckbox);
+    connect(box, &QComboboxCheckbox::emitClick, this, &QCheckboxCombobox::clickRadio);
+    connect(box, &QCheckBox::stateChanged, this, &QCheckboxCombobox::slotStateChanged);
+    d->boxes.insert(qBound(0, index, d->boxes.size()), box);
+    row->setWidgt(box);
+    box->setVisible(d->shown);
+    box->setIgnoreClick(!d->multi);
+    if (d->multi)
+        setShowText(QString());
+}
+
+void QCheckboxCombobox::removeItemWidgt(QBQComboBoxItem* row)
+{
+    if (!row)
+        return;
+    QComboboxCheckbox* box = qobject_cast<QComboboxCheckbox*>(row->getWidgt());
+    if (box) {
+        d->boxes.removeOne(box);
+        row->setWidgt(nullptr);
+        delete box;
+    }
+    if (d->multi)
+        setShowText(QString());
+}
+
+int QCheckboxCombobox::rowOf(QObject* checkbox) const
+{
+    QBQComboBoxItem* row = checkbox ? qobject_cast<QBQComboBoxItem*>(checkbox->parent()) : nullptr;
+    return row ? row->index() : -1;
+}
+
+void QCheckboxCombobox::clickCheckbox() { emit emitClickCheckbox(rowOf(sender())); }
+
+void QCheckboxCombobox::clickRadio()
+{
+    const int row = rowOf(sender());
+    if (row >= 0)
+        setCurrentIndex(row);
+    hidePopup();
+}
+
+void QCheckboxCombobox::slotStateChanged(int state)
+{
+    if (d->multi)
+        setShowText(QString());
+    emit emitStateChange(rowOf(sender()), state);
+}
+
+void QCheckboxCombobox::selectChange(int index)
+{
+    if (d->multi)
+        return;
+    for (QComboboxCheckbox* box : d->boxes)
+        box->setChecked(false);
+    if (QComboboxCheckbox* box = checkbox(index))
+        box->setChecked(true);
+}
+
+void QCheckboxCombobox::hidePopup() { QBQComboBox::hidePopup(); }

@@ -1,0 +1,14 @@
+#include "QComboboxCheckbox.h"
+
+QComboboxCheckbox::QComboboxCheckbox(QWidget* parent)
+    : QBQCheckBox(parent)
+{
+}
+
+void QComboboxCheckbox::mousePressEvent(QMouseEvent* event)
+{
+    if (m_ignoreClick)
+        emit emitClick();
+    else
+        QBQCheckBox::mousePressEvent(event);
+}
