@@ -101,7 +101,7 @@ bool OutputMuxer::writeHead()
 
 bool OutputMuxer::write(AVPacket* pkt, AVRational tb)
 {
-    if (!headWritten_ || failed_) {
+    if (!headWritten_ || failed_ || finished_) {
         av_packet_unref(pkt);
         return false;
     }

@@ -77,6 +77,7 @@ private slots:
     void sideSubtitleFile_data();
     void sideSubtitleFile();
     void stopRacesOpen();
+    void globalBreakSparesRunningJobs();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
@@ -302,6 +303,32 @@ void TestConverter::stopRacesOpen()
         Converter_Close(conv);
         Converter_Release(conv);
     }
+}
+
+void TestConverter::globalBreakSparesRunningJobs()
+{
+    // The engine pulses the break to close another item's information
+    // handle: a conversion already running must go on, an open must fail.
+    void* conv = Converter_Create(0xFFFFFFFF);
+    void* s = encodeSettings(kH264, kAac);
+    QVERIFY(Converter_Open(conv, MediaProbe::fixture("clip.mp4").toUtf8().constData(),
+                           out("break.mp4").toUtf8().constData(), "mp4", s));
+    QVERIFY(Converter_Start(conv));
+    Global_SetBreak(1);
+    void* other = Converter_Create(0xFFFFFFFF);
+    QCOMPARE(Converter_Open(other, MediaProbe::fixture("small.mp4").toUtf8().constData(),
+                            out("during-break.mp4").toUtf8().constData(), "mp4", s),
+             0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Global_SetBreak(0);
+    Config_Release(s);
+    QVERIFY(MediaProbe::waitConverter(conv));
+    QCOMPARE(Converter_GetValueA(conv), 1);
+    QCOMPARE(Converter_GetError(conv), 0);
+    Converter_Close(conv);
+    Converter_Release(conv);
+    Converter_Release(other);
+    QVERIFY(qAbs(MediaProbe::duration(out("break.mp4")) - 5.0) < 0.2);
 }
 
 void TestConverter::progressRisesToTotal()
