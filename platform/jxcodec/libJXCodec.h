@@ -50,7 +50,8 @@ JX_API int Info_Release(void* info);
  * a query runs on the handle: those return at once. */
 JX_API int Info_Close(void* info);
 
-/* A local file (UTF-8 path). 1 when it holds audio or video we can read. */
+/* A local file (UTF-8 path), never a URL. 1 when its container could be
+ * read; Info_HasVideo / Info_HasAudio tell whether it holds media. */
 JX_API int Info_Open(void* info, const char* path);
 /* A byte stream made by Info_GetCoverImage; the handle reads its own copy,
  * so the stream may be freed right after. */
@@ -176,8 +177,9 @@ JX_API const char* Info_GetChapterTitle(void* info, unsigned index);
 /* One picture of the selected video stream near time (a time past the end
  * gives the last picture). encoded 0: a whole BMP file, bottom-up 24-bit,
  * whose length is the u32 at byte 2; encoded 1: a JPEG file. Both are sized
- * by Image_GetSize. width, height: 0, 0 for the source's display size, else
- * the size to scale to; reserved: 0. Give it back with Info_FreeVideoImage. */
+ * by Image_GetSize. width, height: the size to scale to; 0, 0 for the
+ * source's display size; one of them 0 keeps the display aspect. reserved: 0.
+ * Give it back with Info_FreeVideoImage. */
 JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded,
                                          unsigned width, unsigned height, unsigned reserved);
 JX_API int Info_FreeVideoImage(void* info, unsigned char* image);

@@ -8,6 +8,15 @@
 //   av_read_frame(src.context(), pkt) ... inside a Scope as well.
 // Paths are always taken as local files ("file:" protocol only), so a name
 // such as "concat:a|b" or "http://x" is just a file name.
+//
+// Its neighbours, for any module that reads media:
+//   Interrupt     break / close / timeout hook for every open and read
+//   ProgramList   the program numbering callers' indexes refer to
+//   CodecIds      our codec ids <-> AVCodecID (the only place ids are mapped)
+//   FrameGrabber  one decoded picture near a time
+//   PictureEncoder, ImageBuffer   BMP / JPEG bytes sized by Image_GetSize
+//   FrameHandle   the object behind Frame_ handles (player frame callbacks)
+//   MemoryStream  bytes in memory as a source (Info_GetCoverImage)
 #pragma once
 
 #include <memory>

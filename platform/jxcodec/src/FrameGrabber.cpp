@@ -52,16 +52,19 @@ void rewind(AVFormatContext* ctx)
         av_seek_frame(ctx, -1, 0, AVSEEK_FLAG_BYTE);
 }
 
-void seekBefore(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
+// True when it went back to the start instead (no index, or time 0).
+bool seekBefore(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
 {
     const AVStream* st = ctx->streams[streamIndex];
     if (timeUs <= 0 || (ctx->iformat->flags & AVFMT_NOTIMESTAMPS)) {
         rewind(ctx);
-        return;
+        return true;
     }
     const int64_t ts = av_rescale_q(timeUs, AVRational{1, AV_TIME_BASE}, st->time_base) + fileStart(ctx, st);
-    if (avformat_seek_file(ctx, streamIndex, INT64_MIN, ts, ts, AVSEEK_FLAG_BACKWARD) < 0)
-        rewind(ctx);
+    if (avformat_seek_file(ctx, streamIndex, INT64_MIN, ts, ts, AVSEEK_FLAG_BACKWARD) >= 0)
+        return false;
+    rewind(ctx);
+    return true;
 }
 
 // Runs the decoder over the stream's packets; onFrame returns true to stop.
@@ -116,9 +119,11 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
     AVCodecContext* dec = openDecoder(st);
     if (!dec)
         return nullptr;
-    seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
+    const bool fromStart = seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
 
     const int64_t start = fileStart(ctx, st);
+    const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
+    int64_t decoded = 0;
     AVFrame* best = nullptr;
     decodeLoop(ctx, streamIndex, dec, kMaxFramesAfterSeek, [&](AVFrame* frame) {
         if (!best)
@@ -128,9 +133,14 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
         av_frame_unref(best);
         av_frame_ref(best, frame);
         const int64_t pts = frame->best_effort_timestamp;
-        if (pts == AV_NOPTS_VALUE)
+        int64_t at;
+        if (pts != AV_NOPTS_VALUE)
+            at = av_rescale_q(pts - start, st->time_base, AVRational{1, AV_TIME_BASE});
+        else if (fromStart && rate.num > 0 && rate.den > 0)
+            at = av_rescale(decoded, int64_t(rate.den) * AV_TIME_BASE, rate.num);  // counted from the first picture
+        else
             return true;
-        const int64_t at = av_rescale_q(pts - start, st->time_base, AVRational{1, AV_TIME_BASE});
+        ++decoded;
         return at >= timeUs;
     });
     avcodec_free_context(&dec);

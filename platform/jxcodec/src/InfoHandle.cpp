@@ -311,17 +311,20 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     AVFrame* picture = FrameGrabber::grab(main_.context(), st->index, int64_t(std::min<uint64_t>(timeUs, INT64_MAX)));
     if (!picture)
         return nullptr;
+    // The display size: square pixels, the width stretched by the aspect.
+    const AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
+    int displayW = picture->width;
+    if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
+        displayW = std::max(2, int(av_rescale(picture->width, sar.num, sar.den)) & ~1);
     int w = int(std::min(width, 16384u));
     int h = int(std::min(height, 16384u));
-    if (w <= 0 || h <= 0) {
-        // The display size: square pixels, the width stretched by the aspect.
-        const AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
-        w = picture->width;
+    if (w == 0 && h == 0) {
+        w = displayW;
         h = picture->height;
-        if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
-            w = int(av_rescale(w, sar.num, sar.den)) & ~1;
-        if (w <= 0)
-            w = picture->width;
+    } else if (h == 0) {  // one side asked: the other keeps the aspect
+        h = std::max(1, int(av_rescale(w, picture->height, displayW)));
+    } else if (w == 0) {
+        w = std::max(1, int(av_rescale(h, displayW, picture->height)));
     }
     unsigned char* image = encoded == 1 ? PictureEncoder::toJpeg(picture, w, h) : PictureEncoder::toBmp(picture, w, h);
     av_frame_free(&picture);

@@ -7,9 +7,14 @@
 
 #include "libJXCodec.h"
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 // Media information through the C interface, checked against ffprobe and
 // ffmpeg on the shared fixtures.
@@ -43,6 +48,7 @@ private slots:
     void truncatedTransportStream();
     void pathsAreLocalFiles_data();
     void pathsAreLocalFiles();
+    void nestedOpensStayLocal();
     void fifoOpenEndsOnBreak();
     void fifoOpenEndsOnTimeout();
 
@@ -52,7 +58,11 @@ private slots:
     void discCallsAnswerNotADisc();
 
 private:
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name)
+    {
+        return name.startsWith('/') ? name : qEnvironmentVariable("JX_FIXTURES") + "/" + name;
+    }
+    QTemporaryDir m_made;  // media the tests make themselves
     static QJsonObject ffprobe(const QString& path);
     static QImage ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir);
     static QImage bmpOf(const unsigned char* image);
@@ -69,27 +79,36 @@ void TestInfoApi::initTestCase()
     QCOMPARE(Global_SetPath(tmp.path().toUtf8().constData()), 1);
     QCOMPARE(Global_SetPath("/no/such/folder"), 0);
     QCOMPARE(Global_SetIntPair(pair, 2), 1);
+
+    // A raw H.264 stream: no container, no timestamps, no index.
+    QProcess ff;
+    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-c:v",
+                        "libx264", "-g", "250", "-f", "h264", m_made.filePath("raw.h264")});
+    QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
 }
 
 QJsonObject TestInfoApi::ffprobe(const QString& path)
 {
+    static QHash<QString, QJsonObject> known;
+    if (known.contains(path))
+        return known[path];
     QProcess p;
     p.start("ffprobe", {"-v", "error", "-show_format", "-show_streams", "-show_programs", "-show_chapters", "-of",
                         "json", path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return known[path] = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 QImage TestInfoApi::ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir)
 {
     // Decoded from the start (seeking in a file without index finds no key
-    // frame): the first frame at the time, or with a negative time every
-    // frame, each overwriting the one before, so that the last one stays.
+    // frame): the first frame at the time, or with a negative time the
+    // first frame of the stream reversed, the last one.
     const QString out = dir.filePath("ffmpeg-frame.bmp");
     QFile::remove(out);
     const QStringList pick = seconds >= 0 ? QStringList{"-ss", QString::number(seconds), "-frames:v", "1"}
-                                          : QStringList{"-update", "1"};
+                                          : QStringList{"-vf", "reverse", "-frames:v", "1"};
     QProcess p;
     p.start("ffmpeg", QStringList{"-v", "error", "-y", "-i", path} + pick + QStringList{"-pix_fmt", "bgr24", out});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) {
@@ -521,6 +540,10 @@ void TestInfoApi::anamorphicPicture()
     QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
     QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
     QCOMPARE(thumbnail(info, 0).size(), QSize(640, 360));
+    unsigned char* narrow = Info_GetVideoImage(info, 0, 0, 320, 0, 0);
+    const QSize keptAspect = bmpOf(narrow).size();
+    Info_FreeVideoImage(info, narrow);
+    QCOMPARE(keptAspect, QSize(320, 180));
     Info_Release(info);
 }
 
@@ -533,6 +556,7 @@ void TestInfoApi::thumbnailIsTheFrameAsked_data()
     QTest::newRow("mp4 2 s") << "clip.mp4" << quint64(2000000) << 2.0;
     QTest::newRow("mkv 3.5 s") << "clip.mkv" << quint64(3500000) << 3.5;
     QTest::newRow("ts 2 s (no index)") << "clip.ts" << quint64(2000000) << 2.0;
+    QTest::newRow("raw h264 1.2 s") << m_made.filePath("raw.h264") << quint64(1200000) << 1.2;
     QTest::newRow("mp4 past the end") << "clip.mp4" << quint64(60000000) << -1.0;
     QTest::newRow("ts past the end") << "clip.ts" << quint64(60000000) << -1.0;
 }
@@ -627,6 +651,43 @@ void TestInfoApi::pathsAreLocalFiles()
     QDir::setCurrent(previous);
     QCOMPARE(opened, 1);
     QVERIFY(qAbs(qint64(duration) - 2000000) < 100000);
+}
+
+void TestInfoApi::nestedOpensStayLocal()
+{
+    // A playlist file naming a network address must not make the library
+    // connect anywhere: a listening socket sees whether it tried.
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(server >= 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    QVERIFY(bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    QVERIFY(listen(server, 4) == 0);
+    QVERIFY(getsockname(server, reinterpret_cast<sockaddr*>(&addr), &len) == 0);
+    const int port = ntohs(addr.sin_port);
+
+    QTemporaryDir dir;
+    QFile playlist(dir.filePath("remote.m3u8"));
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write(QString("#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5.0,\nhttp://127.0.0.1:%1/segment.ts\n#EXT-X-ENDLIST\n")
+                       .arg(port)
+                       .toUtf8());
+    playlist.close();
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, playlist.fileName().toUtf8().constData()), 0);
+    // The same bytes in memory: no file protocol to inherit a whitelist from.
+    QVERIFY(playlist.open(QIODevice::ReadOnly));
+    const QByteArray bytes = playlist.readAll();
+    void* stream = Info_GetCoverImage(bytes.constData(), unsigned(bytes.size()), 0);
+    QCOMPARE(Info_OpenStream(info, stream), 0);
+    Info_FreeCoverImage(stream);
+    Info_Release(info);
+    pollfd pending{server, POLLIN, 0};
+    const int connections = poll(&pending, 1, 100);
+    close(server);
+    QCOMPARE(connections, 0);
 }
 
 void TestInfoApi::fifoOpenEndsOnBreak()
