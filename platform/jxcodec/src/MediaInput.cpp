@@ -16,7 +16,14 @@ bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB
     if (!ctx_)
         return false;
     ctx_->interrupt_callback = interrupt;
-    if (avformat_open_input(&ctx_, path.c_str(), nullptr, nullptr) < 0) {
+    // A path is a local file, whatever it looks like ("concat:a|b",
+    // "http://x"): the file protocol only, as the information side opens it.
+    const std::string url = "file:" + path;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int r = avformat_open_input(&ctx_, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (r < 0) {
         ctx_ = nullptr;  // freed by the failed open
         return false;
     }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -78,6 +79,7 @@ private slots:
     void sideSubtitleFile();
     void stopRacesOpen();
     void globalBreakSparesRunningJobs();
+    void pathsAreLocalFiles();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
@@ -329,6 +331,20 @@ void TestConverter::globalBreakSparesRunningJobs()
     Converter_Release(conv);
     Converter_Release(other);
     QVERIFY(qAbs(MediaProbe::duration(out("break.mp4")) - 5.0) < 0.2);
+}
+
+void TestConverter::pathsAreLocalFiles()
+{
+    // Names that look like FFmpeg protocols or patterns stay file names.
+    QDir(dir_.path()).mkpath("concat:x");
+    QVERIFY(QFile::copy(MediaProbe::fixture("small.mp4"), out("concat:x/small.mp4")));
+    const QString weird = out("concat:x/out|%03d.mp4");
+    QVERIFY(convert(false, out("concat:x/small.mp4"), weird, "mp4", encodeSettings(kH264, kAac)).ended);
+    QVERIFY(QFile::exists(weird));
+    // A muxer that writes files of its own is no output.
+    QVERIFY(!convert(false, MediaProbe::fixture("small.mp4"), out("frame%03d.png"), "image2",
+                     encodeSettings(62, kNone)).opened);
+    QVERIFY(!QFile::exists(out("frame001.png")));
 }
 
 void TestConverter::progressRisesToTotal()
