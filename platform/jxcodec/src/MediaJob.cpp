@@ -554,7 +554,11 @@ int MediaJob::pipelineError() const
 void MediaJob::run()
 {
     std::vector<AVPacket*> held;
-    if (lossless_ && rangeStart_)
+    // A range that starts past the end has nothing to give; a copy would
+    // otherwise start at the last key frame.
+    if (rangeStart_ && input_.durationUs() && rangeStart_ >= input_.durationUs())
+        fail(Read);
+    else if (lossless_ && rangeStart_)
         findKeyStart(held);
     AVPacket* pkt = av_packet_alloc();
     bool ok = pkt && error_.load() == None;

@@ -86,6 +86,7 @@ private slots:
     void failures_data();
     void failures();
     void fullDiskFailsTheJob();
+    void rangePastTheEndFails();
     void losslessCopiesPacketsBitExact();
     void losslessKeepsTwoAudioTracks();
     void losslessSubtitlesForMov();
@@ -462,6 +463,17 @@ void TestConverter::fullDiskFailsTheJob()
     QCOMPARE(r.error, 3);
     QVERIFY(r.stopped);
     QVERIFY(QFile::exists("/dev/full"));
+}
+
+void TestConverter::rangePastTheEndFails()
+{
+    for (bool lossless : {false, true}) {
+        const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out(QString("past%1.mkv").arg(lossless)),
+                                 "matroska", lossless ? Config_Create() : encodeSettings(kH264, kAac), 60000000, 1000000);
+        QVERIFY(r.opened);
+        QVERIFY(r.ended);
+        QVERIFY(r.error != 0);
+    }
 }
 
 void TestConverter::losslessCopiesPacketsBitExact()
