@@ -72,6 +72,7 @@ private slots:
     void outputCodecs_data();
     void outputCodecs();
     void timeRange();
+    void sourceChangingMidway();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
@@ -193,6 +194,36 @@ void TestConverter::timeRange()
         const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
     }
+}
+
+void TestConverter::sourceChangingMidway()
+{
+    // Two TS pieces back to back: 320x240 with 44.1 kHz, then 160x120 with 48 kHz mono.
+    QByteArray joined;
+    const QStringList pieces[] = {{"testsrc=size=320x240:rate=25", "sine=sample_rate=44100", "2", "0"},
+                                  {"testsrc=size=160x120:rate=25", "sine=sample_rate=48000", "1", "1"}};
+    for (const QStringList& p : pieces) {
+        const QString piece = out(p[0].mid(13, 7) + ".ts");
+        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", p[0], "-f", "lavfi", "-i", p[1],
+                                              "-t", "1", "-ac", p[2], "-c:v", "mpeg2video", "-c:a", "mp2",
+                                              "-output_ts_offset", p[3], piece}),
+                 0);
+        QFile f(piece);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        joined += f.readAll();
+    }
+    QFile ab(out("changing.ts"));
+    QVERIFY(ab.open(QIODevice::WriteOnly));
+    ab.write(joined);
+    ab.close();
+    const QString dst = out("changing.mp4");
+    const Result r = convert(false, ab.fileName(), dst, "mp4", encodeSettings(kH264, kAac));
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
+    QCOMPARE(v.value("width").toInt(), 320);
+    QCOMPARE(v.value("height").toInt(), 240);
+    QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
 }
 
 void TestConverter::chaptersAreWritten()
