@@ -48,6 +48,7 @@ private slots:
     void segmentProgress_data();
     void segmentProgress();
     void failedItemIsRemovedAndRunEnds();
+    void stopReturnsEverythingToIdle_data();
     void stopReturnsEverythingToIdle();
     void destroyedWhileConvertingRemovesOutputs();
 
@@ -249,12 +250,24 @@ void TestQMultiConvertController::failedItemIsRemovedAndRunEnds()
     QCOMPARE(mediaFiles(m_out), QStringList{good->getOutputPath()});
 }
 
+void TestQMultiConvertController::stopReturnsEverythingToIdle_data()
+{
+    QTest::addColumn<bool>("oneWaiting");
+    QTest::newRow("two converting, one waiting") << true;
+    // Every item ends by its stop: the run must still not count as complete.
+    QTest::newRow("two converting, none waiting") << false;
+}
+
 void TestQMultiConvertController::stopReturnsEverythingToIdle()
 {
+    QFETCH(bool, oneWaiting);
     BqVideoConvertItem* a = item("hd720.mp4");
     BqVideoConvertItem* b = item("hd720.mp4");
     BqVideoConvertItem* c = item("small.mp4");
     QVERIFY(a && b && c);
+    QList<BqVideoConvertItem*> list{a, b};
+    if (oneWaiting)
+        list << c;
 
     QMultiConvertController controller;
     StateLog log(&controller);
@@ -268,13 +281,13 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
                     moving.insert(i);
             });
 
-    controller.startConvertList({a, b, c});
+    controller.startConvertList(list);
     QTRY_VERIFY_WITH_TIMEOUT(moving.contains(a) && moving.contains(b), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
     const int before = log.changes.size();
 
     controller.stopConvert();
-    for (BqVideoConvertItem* i : {a, b, c})
+    for (BqVideoConvertItem* i : list)
         QCOMPARE(i->getConvertState(), QConvertState_Idle);
     QCOMPARE(stopped.count(), 1);
     // The two that were converting report their end as not converted.
