@@ -167,11 +167,12 @@ void QMultiConvertItem::itemEnded(convertState state)
 
 void QMultiConvertItem::analySisProTimer()
 {
-    ++m_nAnalysisOffset;
-    if (m_nAnalysisOffset > kMaxAnalysisOffset) {
+    // Never past the cap, or a late tick would shift every later value.
+    if (m_nAnalysisOffset >= kMaxAnalysisOffset) {
         m_timer->stop();
         return;
     }
+    ++m_nAnalysisOffset;
     if (m_pItem)
         emit emitProgress(m_pItem, m_nAnalysisOffset);
     if (m_nAnalysisOffset >= kMaxAnalysisOffset)

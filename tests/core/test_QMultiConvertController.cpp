@@ -47,6 +47,7 @@ private slots:
     void splitItemReportsEverySegment();
     void segmentProgress_data();
     void segmentProgress();
+    void analysingOffsetRisesToTwenty();
     void failedItemIsRemovedAndRunEnds();
     void stopReturnsEverythingToIdle_data();
     void stopReturnsEverythingToIdle();
@@ -221,6 +222,30 @@ void TestQMultiConvertController::segmentProgress()
     QCOMPARE(progress.first().at(1).toInt(), expected);
     worker.stopConverter();
     QVERIFY(!worker.isBusy());
+}
+
+void TestQMultiConvertController::analysingOffsetRisesToTwenty()
+{
+    BqVideoConvertItem* i = unprobedItem(m_dir.filePath(QStringLiteral("absent.mp4")));
+    m_items.append(i);
+    QMultiConvertItem worker;
+    QSignalSpy progress(&worker, &QMultiConvertItem::emitProgress);
+    worker.startConvertItem(i);
+    for (int tick = 0; tick < 25; ++tick)
+        worker.analySisProTimer();
+    QList<int> values;
+    for (const QList<QVariant>& args : progress)
+        values << args.at(1).toInt();
+    QList<int> expected;
+    for (int k = 1; k <= 20; ++k)
+        expected << k;
+    QCOMPARE(values, expected);
+    // What the analysis showed stays; the conversion fills the rest.
+    worker.updateConvertProgress(50, convertState_Converting);
+    QCOMPARE(progress.last().at(1).toInt(), 60);
+    worker.updateConvertProgress(100, convertState_Converting);
+    QCOMPARE(progress.last().at(1).toInt(), 100);
+    worker.stopConverter();
 }
 
 void TestQMultiConvertController::failedItemIsRemovedAndRunEnds()
