@@ -11,6 +11,9 @@ if(TARGET core)
     jx_add_qtest(test_QConverterObjectShutDown SOURCES test_QConverterObjectShutDown.cpp LIBS core Qt5::DBus MEDIA
         TIMEOUT 300 LABELS asan)
     jx_add_qtest(test_CMediaInfo SOURCES test_CMediaInfo.cpp LIBS core MEDIA LABELS asan)
+    # Orders of events forced on a scripted stand-in of the library.
+    jx_add_qtest(test_DriversScripted SOURCES test_DriversScripted.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
+        LABELS tsan asan)
     # Compares two wall times of one run, so it runs alone.
     jx_add_qtest(test_QMultiConvertControllerParallel SOURCES test_QMultiConvertControllerParallel.cpp LIBS core
         MEDIA SERIAL TIMEOUT 400)
