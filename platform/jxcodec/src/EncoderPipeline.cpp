@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace jx {
 
@@ -158,6 +159,11 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
         if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
             out->codecpar->codec_tag = s.videoCodec;
+    // A turned picture stays turned for players, as in the source.
+    size_t matrixSize = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
+        if (uint8_t* dst = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, matrixSize))
+            std::memcpy(dst, matrix, matrixSize);
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;

@@ -73,6 +73,7 @@ private slots:
     void outputCodecs();
     void timeRange();
     void sourceChangingMidway();
+    void turnedPictureStaysTurned();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
@@ -224,6 +225,21 @@ void TestConverter::sourceChangingMidway()
     QCOMPARE(v.value("width").toInt(), 320);
     QCOMPARE(v.value("height").toInt(), 240);
     QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
+}
+
+void TestConverter::turnedPictureStaysTurned()
+{
+    const QString turned = out("turned.mp4");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
+                                          "-metadata:s:v", "rotate=90", turned}),
+             0);
+    for (bool lossless : {false, true}) {
+        const QString dst = out(QString("turned-%1.mov").arg(lossless));
+        QVERIFY(convert(lossless, turned, dst, "mov", lossless ? Config_Create() : encodeSettings(kH264, kAac)).ended);
+        const QJsonArray sd = MediaProbe::streamsOf(dst, "video").at(0).toObject().value("side_data_list").toArray();
+        QVERIFY(!sd.isEmpty());
+        QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
+    }
 }
 
 void TestConverter::chaptersAreWritten()
