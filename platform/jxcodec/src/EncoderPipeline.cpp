@@ -406,6 +406,39 @@ bool EncoderPipeline::endSource()
     return true;
 }
 
+bool EncoderPipeline::fillSilence(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_AUDIO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    const int samples = enc_->frame_size > 0 ? enc_->frame_size : 1024;
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ : toTicks(endUs_, enc_->time_base);
+    bool ok = true;
+    while (ok && av_rescale_q(pts, enc_->time_base, kMicro) < untilUs) {
+        f->nb_samples = samples;
+        f->format = enc_->sample_fmt;
+        f->sample_rate = enc_->sample_rate;
+        if (av_channel_layout_copy(&f->ch_layout, &enc_->ch_layout) < 0 || av_frame_get_buffer(f, 0) < 0) {
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        av_samples_set_silence(f->extended_data, 0, samples, enc_->ch_layout.nb_channels, enc_->sample_fmt);
+        f->pts = pts;
+        pts += samples;
+        lastPts_ = pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(f);
+        av_frame_unref(f);
+    }
+    av_frame_free(&f);
+    return ok;
+}
+
 bool EncoderPipeline::finish()
 {
     if (!opened_ || error_)
