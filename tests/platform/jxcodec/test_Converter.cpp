@@ -563,6 +563,16 @@ void TestConverter::losslessKeepsTwoAudioTracks()
             got << h;
     QCOMPARE(got, src);
     QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
+
+    // The track string wins over the mask.
+    void* one = Config_Create();
+    Config_SetAudioTrackMask(one, 0x3);
+    Config_SetAudioTrackString(one, "1");
+    const QString second = out("second-audio.mkv");
+    QVERIFY(convert(true, MediaProbe::fixture("multi.mkv"), second, "matroska", one).ended);
+    const QJsonArray only = MediaProbe::streamsOf(second, "audio");
+    QCOMPARE(only.size(), 1);
+    QCOMPARE(only.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
 }
 
 void TestConverter::losslessSubtitlesForMov()
