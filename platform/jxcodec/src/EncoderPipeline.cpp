@@ -439,6 +439,45 @@ bool EncoderPipeline::fillSilence(int64_t untilUs)
     return ok;
 }
 
+bool EncoderPipeline::fillBlack(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_VIDEO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    f->width = enc_->width;
+    f->height = enc_->height;
+    f->format = enc_->pix_fmt;
+    bool ok = av_frame_get_buffer(f, 0) >= 0;
+    if (ok) {
+        ptrdiff_t lines[4] = {f->linesize[0], f->linesize[1], f->linesize[2], f->linesize[3]};
+        ok = av_image_fill_black(f->data, lines, enc_->pix_fmt, enc_->color_range, f->width, f->height) >= 0;
+    }
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ + 1 : toTicks(endUs_, enc_->time_base);
+    // Whole frames only: a joint a few milliseconds long shows no black.
+    while (ok && av_rescale_q(pts + 1, enc_->time_base, kMicro) <= untilUs) {
+        // The encoder may keep the frame: hand it a reference of its own.
+        AVFrame* ref = av_frame_clone(f);
+        if (!ref || av_frame_make_writable(ref) < 0) {
+            av_frame_free(&ref);
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        ref->pts = pts;
+        lastPts_ = pts;
+        ++pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(ref);
+        av_frame_free(&ref);
+    }
+    av_frame_free(&f);
+    return ok;
+}
+
 bool EncoderPipeline::finish()
 {
     if (!opened_ || error_)

@@ -586,9 +586,10 @@ void MediaJob::run()
     av_packet_free(&pkt);
     if (ok && !stop_.load()) {
         ok = writeSideUntil(INT64_MAX) && (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
-        // A merged source with less sound than picture is padded with silence.
+        // A merged source with less sound than picture is padded with
+        // silence, one without picture with black, so the next stays in step.
         if (ok && merge_ && video_ && audio_)
-            ok = audio_->fillSilence(video_->endUs());
+            ok = audio_->fillSilence(video_->endUs()) && video_->fillBlack(audio_->endUs());
         if (ok && !merge_) {
             ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
             ok = mux_.finish() && ok;

@@ -47,6 +47,7 @@ private slots:
     void taskRangesAndProgress();
     void sourceWithoutSoundKeepsStep();
     void shortTasksInsideTheEncoderDelay();
+    void sourceWithoutPictureKeepsStep();
     void cancelledMerge();
     void noReopenAfterATask();
 
@@ -218,6 +219,32 @@ void TestMerger::shortTasksInsideTheEncoderDelay()
     Merger_Release(m);
     QVERIFY2(qAbs(MediaProbe::duration(dst) - 1.5) < 0.1, qPrintable(QString::number(MediaProbe::duration(dst))));
     QCOMPARE(MediaProbe::streamsOf(dst, "audio").size(), 0);
+}
+
+void TestMerger::sourceWithoutPictureKeepsStep()
+{
+    const QString dst = out("black.mp4");
+    void* m = Merger_Create(0xFFFFFFFF);
+    void* s = encodeSettings();
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "mp4", s), 1);
+    Config_Release(s);
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QVERIFY(runTask(m, MediaProbe::fixture("tone.wav")));
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QCOMPARE(Merger_GetError(m), 0);
+    QCOMPARE(Merger_Stop(m), 1);
+    Merger_Close(m);
+    Merger_Release(m);
+    // 2 s + 3 s of black + 2 s of picture, with the sound alongside.
+    for (const char* type : {"video", "audio"}) {
+        const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
+        QVERIFY2(qAbs(d - 7.0) < 0.15, qPrintable(QString("%1 %2").arg(type).arg(d)));
+    }
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
+                        "stream=nb_read_frames", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    QVERIFY(qAbs(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt() - 7 * 25) <= 3);
 }
 
 void TestMerger::cancelledMerge()
