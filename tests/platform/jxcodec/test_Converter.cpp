@@ -72,6 +72,7 @@ private slots:
     void outputCodecs_data();
     void outputCodecs();
     void timeRange();
+    void optionStringReachesTheEncoders();
     void sourceChangingMidway();
     void turnedPictureStaysTurned();
     void chaptersAreWritten();
@@ -195,6 +196,26 @@ void TestConverter::timeRange()
         const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
     }
+}
+
+void TestConverter::optionStringReachesTheEncoders()
+{
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetOptionString(s, "g=10:a:b=64000");
+    const QString dst = out("options.mkv");
+    QVERIFY(convert(false, MediaProbe::fixture("clip.mp4"), dst, "matroska", s).ended);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    const int keys = QString::fromUtf8(p.readAllStandardOutput()).count('K');
+    QVERIFY2(keys >= 12, qPrintable(QString::number(keys)));  // 125 pictures, a key frame at most every 10
+    p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=size", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    qint64 bytes = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        bytes += line.toLongLong();
+    const double kbps = bytes * 8 / 5.0 / 1000;
+    QVERIFY2(kbps > 50 && kbps < 80, qPrintable(QString::number(kbps)));
 }
 
 void TestConverter::sourceChangingMidway()
