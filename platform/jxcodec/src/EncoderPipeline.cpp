@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace jx {
 
@@ -158,6 +159,11 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
         if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
             out->codecpar->codec_tag = s.videoCodec;
+    // A turned picture stays turned for players, as in the source.
+    size_t matrixSize = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
+        if (uint8_t* dst = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, matrixSize))
+            std::memcpy(dst, matrix, matrixSize);
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;
@@ -398,6 +404,78 @@ bool EncoderPipeline::endSource()
     chainDirty_ = true;
     sourceIndex_ = -1;
     return true;
+}
+
+bool EncoderPipeline::fillSilence(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_AUDIO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    const int samples = enc_->frame_size > 0 ? enc_->frame_size : 1024;
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ : toTicks(endUs_, enc_->time_base);
+    bool ok = true;
+    while (ok && av_rescale_q(pts, enc_->time_base, kMicro) < untilUs) {
+        f->nb_samples = samples;
+        f->format = enc_->sample_fmt;
+        f->sample_rate = enc_->sample_rate;
+        if (av_channel_layout_copy(&f->ch_layout, &enc_->ch_layout) < 0 || av_frame_get_buffer(f, 0) < 0) {
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        av_samples_set_silence(f->extended_data, 0, samples, enc_->ch_layout.nb_channels, enc_->sample_fmt);
+        f->pts = pts;
+        pts += samples;
+        lastPts_ = pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(f);
+        av_frame_unref(f);
+    }
+    av_frame_free(&f);
+    return ok;
+}
+
+bool EncoderPipeline::fillBlack(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_VIDEO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    f->width = enc_->width;
+    f->height = enc_->height;
+    f->format = enc_->pix_fmt;
+    bool ok = av_frame_get_buffer(f, 0) >= 0;
+    if (ok) {
+        ptrdiff_t lines[4] = {f->linesize[0], f->linesize[1], f->linesize[2], f->linesize[3]};
+        ok = av_image_fill_black(f->data, lines, enc_->pix_fmt, enc_->color_range, f->width, f->height) >= 0;
+    }
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ + 1 : toTicks(endUs_, enc_->time_base);
+    // Whole frames only: a joint a few milliseconds long shows no black.
+    while (ok && av_rescale_q(pts + 1, enc_->time_base, kMicro) <= untilUs) {
+        // The encoder may keep the frame: hand it a reference of its own.
+        AVFrame* ref = av_frame_clone(f);
+        if (!ref || av_frame_make_writable(ref) < 0) {
+            av_frame_free(&ref);
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        ref->pts = pts;
+        lastPts_ = pts;
+        ++pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(ref);
+        av_frame_free(&ref);
+    }
+    av_frame_free(&f);
+    return ok;
 }
 
 bool EncoderPipeline::finish()

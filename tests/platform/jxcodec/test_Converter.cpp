@@ -72,7 +72,9 @@ private slots:
     void outputCodecs_data();
     void outputCodecs();
     void timeRange();
+    void optionStringReachesTheEncoders();
     void sourceChangingMidway();
+    void turnedPictureStaysTurned();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
@@ -196,6 +198,26 @@ void TestConverter::timeRange()
     }
 }
 
+void TestConverter::optionStringReachesTheEncoders()
+{
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetOptionString(s, "g=10:a:b=64000");
+    const QString dst = out("options.mkv");
+    QVERIFY(convert(false, MediaProbe::fixture("clip.mp4"), dst, "matroska", s).ended);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    const int keys = QString::fromUtf8(p.readAllStandardOutput()).count('K');
+    QVERIFY2(keys >= 12, qPrintable(QString::number(keys)));  // 125 pictures, a key frame at most every 10
+    p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=size", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    qint64 bytes = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        bytes += line.toLongLong();
+    const double kbps = bytes * 8 / 5.0 / 1000;
+    QVERIFY2(kbps > 50 && kbps < 80, qPrintable(QString::number(kbps)));
+}
+
 void TestConverter::sourceChangingMidway()
 {
     // Two TS pieces back to back: 320x240 with 44.1 kHz, then 160x120 with 48 kHz mono.
@@ -224,6 +246,21 @@ void TestConverter::sourceChangingMidway()
     QCOMPARE(v.value("width").toInt(), 320);
     QCOMPARE(v.value("height").toInt(), 240);
     QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
+}
+
+void TestConverter::turnedPictureStaysTurned()
+{
+    const QString turned = out("turned.mp4");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
+                                          "-metadata:s:v", "rotate=90", turned}),
+             0);
+    for (bool lossless : {false, true}) {
+        const QString dst = out(QString("turned-%1.mov").arg(lossless));
+        QVERIFY(convert(lossless, turned, dst, "mov", lossless ? Config_Create() : encodeSettings(kH264, kAac)).ended);
+        const QJsonArray sd = MediaProbe::streamsOf(dst, "video").at(0).toObject().value("side_data_list").toArray();
+        QVERIFY(!sd.isEmpty());
+        QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
+    }
 }
 
 void TestConverter::chaptersAreWritten()
@@ -547,6 +584,16 @@ void TestConverter::losslessKeepsTwoAudioTracks()
             got << h;
     QCOMPARE(got, src);
     QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
+
+    // The track string wins over the mask.
+    void* one = Config_Create();
+    Config_SetAudioTrackMask(one, 0x3);
+    Config_SetAudioTrackString(one, "1");
+    const QString second = out("second-audio.mkv");
+    QVERIFY(convert(true, MediaProbe::fixture("multi.mkv"), second, "matroska", one).ended);
+    const QJsonArray only = MediaProbe::streamsOf(second, "audio");
+    QCOMPARE(only.size(), 1);
+    QCOMPARE(only.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
 }
 
 void TestConverter::losslessSubtitlesForMov()
