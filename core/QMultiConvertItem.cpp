@@ -121,7 +121,7 @@ void QMultiConvertItem::updateConvertProgress(int percent, convertState state)
 {
     if (!isBusy() || m_bStop)
         return;
-    // In double: a third of 100 in float would truncate 50 to 49.
+    // In double: in float the end of the last of six segments shows 99.
     const double span = double(100 - m_nAnalysisOffset) / double(segmentCount());
     const int segmentStart = int(double(m_pItem->m_nCurSplitIndex) * span) + m_nAnalysisOffset;
     if (state == convertState_Analysing) {

@@ -193,6 +193,7 @@ void TestQMultiConvertController::segmentProgress_data()
     QTest::newRow("second of three at 50") << 3 << 1 << 50 << 50;
     QTest::newRow("third of three at 50") << 3 << 2 << 50 << 83;
     QTest::newRow("third of three at 99") << 3 << 2 << 99 << 99;
+    QTest::newRow("end of the last of six") << 6 << 5 << 100 << 100;
 }
 
 void TestQMultiConvertController::segmentProgress()
