@@ -53,8 +53,6 @@ private:
     QList<BqVideoConvertItem*> m_convertList;
     bool m_bStop = false;
     QString m_strMergerOutputPath;
-    QString m_strUnused1;
-    QString m_strUnused2;
     IAVConverter* m_pMergeConverter = nullptr;
     IAVConverter* m_pConverter = nullptr;
     BqVideoConvertItem* m_pCurrentItem = nullptr;

@@ -121,7 +121,7 @@ void QMultiConvertItem::updateConvertProgress(int percent, convertState state)
 {
     if (!isBusy() || m_bStop)
         return;
-    // In double: a third of 100 in float would truncate 50 to 49.
+    // In double: in float the end of the last of six segments shows 99.
     const double span = double(100 - m_nAnalysisOffset) / double(segmentCount());
     const int segmentStart = int(double(m_pItem->m_nCurSplitIndex) * span) + m_nAnalysisOffset;
     if (state == convertState_Analysing) {
@@ -167,11 +167,12 @@ void QMultiConvertItem::itemEnded(convertState state)
 
 void QMultiConvertItem::analySisProTimer()
 {
-    ++m_nAnalysisOffset;
-    if (m_nAnalysisOffset > kMaxAnalysisOffset) {
+    // Never past the cap, or a late tick would shift every later value.
+    if (m_nAnalysisOffset >= kMaxAnalysisOffset) {
         m_timer->stop();
         return;
     }
+    ++m_nAnalysisOffset;
     if (m_pItem)
         emit emitProgress(m_pItem, m_nAnalysisOffset);
     if (m_nAnalysisOffset >= kMaxAnalysisOffset)

@@ -47,8 +47,11 @@ private slots:
     void splitItemReportsEverySegment();
     void segmentProgress_data();
     void segmentProgress();
+    void analysingOffsetRisesToTwenty();
     void failedItemIsRemovedAndRunEnds();
+    void stopReturnsEverythingToIdle_data();
     void stopReturnsEverythingToIdle();
+    void destroyedWhileConvertingRemovesOutputs();
 
 private:
     BqVideoConvertItem* item(const char* name);
@@ -190,6 +193,7 @@ void TestQMultiConvertController::segmentProgress_data()
     QTest::newRow("second of three at 50") << 3 << 1 << 50 << 50;
     QTest::newRow("third of three at 50") << 3 << 2 << 50 << 83;
     QTest::newRow("third of three at 99") << 3 << 2 << 99 << 99;
+    QTest::newRow("end of the last of six") << 6 << 5 << 100 << 100;
 }
 
 void TestQMultiConvertController::segmentProgress()
@@ -221,6 +225,30 @@ void TestQMultiConvertController::segmentProgress()
     QVERIFY(!worker.isBusy());
 }
 
+void TestQMultiConvertController::analysingOffsetRisesToTwenty()
+{
+    BqVideoConvertItem* i = unprobedItem(m_dir.filePath(QStringLiteral("absent.mp4")));
+    m_items.append(i);
+    QMultiConvertItem worker;
+    QSignalSpy progress(&worker, &QMultiConvertItem::emitProgress);
+    worker.startConvertItem(i);
+    for (int tick = 0; tick < 25; ++tick)
+        worker.analySisProTimer();
+    QList<int> values;
+    for (const QList<QVariant>& args : progress)
+        values << args.at(1).toInt();
+    QList<int> expected;
+    for (int k = 1; k <= 20; ++k)
+        expected << k;
+    QCOMPARE(values, expected);
+    // What the analysis showed stays; the conversion fills the rest.
+    worker.updateConvertProgress(50, convertState_Converting);
+    QCOMPARE(progress.last().at(1).toInt(), 60);
+    worker.updateConvertProgress(100, convertState_Converting);
+    QCOMPARE(progress.last().at(1).toInt(), 100);
+    worker.stopConverter();
+}
+
 void TestQMultiConvertController::failedItemIsRemovedAndRunEnds()
 {
     // Not media at all: the probe fails, so the item is made by hand.
@@ -248,12 +276,24 @@ void TestQMultiConvertController::failedItemIsRemovedAndRunEnds()
     QCOMPARE(mediaFiles(m_out), QStringList{good->getOutputPath()});
 }
 
+void TestQMultiConvertController::stopReturnsEverythingToIdle_data()
+{
+    QTest::addColumn<bool>("oneWaiting");
+    QTest::newRow("two converting, one waiting") << true;
+    // Every item ends by its stop: the run must still not count as complete.
+    QTest::newRow("two converting, none waiting") << false;
+}
+
 void TestQMultiConvertController::stopReturnsEverythingToIdle()
 {
+    QFETCH(bool, oneWaiting);
     BqVideoConvertItem* a = item("hd720.mp4");
     BqVideoConvertItem* b = item("hd720.mp4");
     BqVideoConvertItem* c = item("small.mp4");
     QVERIFY(a && b && c);
+    QList<BqVideoConvertItem*> list{a, b};
+    if (oneWaiting)
+        list << c;
 
     QMultiConvertController controller;
     StateLog log(&controller);
@@ -267,13 +307,13 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
                     moving.insert(i);
             });
 
-    controller.startConvertList({a, b, c});
+    controller.startConvertList(list);
     QTRY_VERIFY_WITH_TIMEOUT(moving.contains(a) && moving.contains(b), 60000);
-    QVERIFY(QFile::exists(a->getOutputPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
     const int before = log.changes.size();
 
     controller.stopConvert();
-    for (BqVideoConvertItem* i : {a, b, c})
+    for (BqVideoConvertItem* i : list)
         QCOMPARE(i->getConvertState(), QConvertState_Idle);
     QCOMPARE(stopped.count(), 1);
     // The two that were converting report their end as not converted.
@@ -296,6 +336,19 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
     QVERIFY(all.wait(60000));
     QCOMPARE(c->getConvertState(), QConvertState_Converted);
     QCOMPARE(mediaFiles(m_out), QStringList{c->getOutputPath()});
+}
+
+void TestQMultiConvertController::destroyedWhileConvertingRemovesOutputs()
+{
+    BqVideoConvertItem* a = item("hd720.mp4");
+    QVERIFY(a);
+    auto* controller = new QMultiConvertController;
+    controller->startConvertList({a});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
+    // As when the window closes mid-run: nothing half-written stays.
+    delete controller;
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
+    QCOMPARE(mediaFiles(m_out), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestQMultiConvertController)

@@ -45,7 +45,7 @@ void TestQMultiConvertControllerParallel::parallelBeatsSequential()
     QConverterOperate::setConverterPath(dir.path() + QLatin1Char('/'));
     useMp4Format();
     // x264 already spreads one job over every core, so on a busy machine its
-    // times say little about the drivers; MPEG-4 Part 2 encodes on one.
+    // times say little about the drivers; the MPEG-4 video encoder uses one.
     getAttributeSetting()->VEncoder = QStringLiteral("MPEG4");
     getAttributeSetting()->VCodecsId = 13;
     QScopedPointer<BqVideoConvertItem> a(probedItem(fixture(QStringLiteral("hd720.mp4"))));

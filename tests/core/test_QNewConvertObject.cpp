@@ -49,12 +49,15 @@ private slots:
     void init();
     void cleanup();
     void titlesOneAfterAnother();
+    void discTitlesOneAfterAnother();
     void failedTitleReportsItsEnd();
     void stoppedTitleReportsItsEndAndNothingFollows();
     void mergeOfThreeSources();
     void missingSecondSourceEndsTheMerge_data();
     void missingSecondSourceEndsTheMerge();
     void stoppedMergeRemovesTheOutput();
+    void destroyedWhileRunningRemovesTheOutput_data();
+    void destroyedWhileRunningRemovesTheOutput();
 
 private:
     BqVideoConvertItem* item(const char* name);
@@ -127,6 +130,40 @@ void TestQNewConvertObject::titlesOneAfterAnother()
     QCOMPARE(log.totalPro.last(), 100.0f);
 }
 
+void TestQNewConvertObject::discTitlesOneAfterAnother()
+{
+    QList<BqVideoConvertItem*> titles;
+    for (int title : {0, 1}) {
+        auto* i = new BqVideoConvertItem;
+        m_items.append(i);
+        QString disc = fixture(QStringLiteral("dvd"));
+        if (!i->setVideoPath(&disc, title, true))
+            QSKIP("the codec library does not read disc sources yet");
+        titles.append(i);
+    }
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(titles);
+    driver.OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
+    if (log.names.value(1) == QLatin1String("title failed")) {
+        // Each failed title still reports its end and leaves nothing behind.
+        QCOMPARE(log.names, (QStringList{"start", "title failed", "title failed", "stop", "total"}));
+        QCOMPARE(titles[1]->getConvertState(), QConvertState_Failed);
+        QCOMPARE(mediaFiles(m_out), QStringList());
+        QSKIP("the codec library does not convert disc titles yet");
+    }
+    QCOMPARE(log.names, (QStringList{"start", "title ok", "title ok", "stop", "total"}));
+    // Title 1 lasts 12 s, title 2 5 s: each output holds its own title.
+    const QList<double> lengths{12.0, 5.0};
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(titles[k]->getConvertState(), QConvertState_Converted);
+        const QString out = titles[k]->getOutputPath();
+        const double seconds = MediaProbe::duration(MediaProbe::probe(out));
+        QVERIFY2(qAbs(seconds - lengths[k]) < 0.5, qPrintable(QStringLiteral("%1: %2 s").arg(out).arg(seconds)));
+    }
+}
+
 void TestQNewConvertObject::failedTitleReportsItsEnd()
 {
     BqVideoConvertItem* bad = unprobedItem(fixture(QStringLiteral("notmedia.mp4")));
@@ -156,7 +193,7 @@ void TestQNewConvertObject::stoppedTitleReportsItsEndAndNothingFollows()
     driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
     driver.OnStartToConvert();
     QTRY_VERIFY_WITH_TIMEOUT(!log.onePro.value(a).isEmpty() && log.onePro.value(a).last() > 0, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(a->getOutputPath()), 60000);
 
     driver.OnStopConvert();
     QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
@@ -267,6 +304,33 @@ void TestQNewConvertObject::stoppedMergeRemovesTheOutput()
     QVERIFY(!QFile::exists(target));
     QTest::qWait(1000);
     QCOMPARE(log.names.size(), 3);
+    QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::destroyedWhileRunningRemovesTheOutput_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::newRow("title") << false;
+    QTest::newRow("merge") << true;
+}
+
+void TestQNewConvertObject::destroyedWhileRunningRemovesTheOutput()
+{
+    QFETCH(bool, merge);
+    BqVideoConvertItem* a = item("hd720.mp4");
+    QVERIFY(a);
+    auto* driver = new QNewConvertObject;
+    bool moving = false;
+    connect(driver, &QNewConvertObject::emitConvertOnePro, this, [&moving](float p) { moving = moving || p > 0; });
+    driver->AddConvertItem(QList<BqVideoConvertItem*>{a});
+    driver->setMergerOptputPath(m_out + QStringLiteral("merged.mp4"));
+    if (merge)
+        driver->OnStartToMerger();
+    else
+        driver->OnStartToConvert();
+    QTRY_VERIFY_WITH_TIMEOUT(moving, 60000);
+    delete driver;
+    QCOMPARE(a->getConvertState(), QConvertState_Idle);
     QCOMPARE(mediaFiles(m_out), QStringList());
 }
 

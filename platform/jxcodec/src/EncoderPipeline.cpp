@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace jx {
 
@@ -40,6 +41,7 @@ EncoderPipeline::~EncoderPipeline()
     av_frame_free(&filtered_);
     av_packet_free(&packet_);
     av_channel_layout_uninit(&layout_);
+    av_channel_layout_uninit(&inLayout_);
 }
 
 bool EncoderPipeline::openDecoder(const AVStream* in)
@@ -157,6 +159,11 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
         if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
             out->codecpar->codec_tag = s.videoCodec;
+    // A turned picture stays turned for players, as in the source.
+    size_t matrixSize = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
+        if (uint8_t* dst = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, matrixSize))
+            std::memcpy(dst, matrix, matrixSize);
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;
@@ -184,9 +191,30 @@ void EncoderPipeline::setRange(int64_t startUs, int64_t endUs)
     chainDirty_ = true;
 }
 
-bool EncoderPipeline::buildChain()
+bool EncoderPipeline::inputChanged(const AVFrame* f) const
+{
+    if (kind_ == AVMEDIA_TYPE_VIDEO)
+        return f->width != inWidth_ || f->height != inHeight_ || f->format != inFormat_;
+    return f->sample_rate != inRate_ || f->format != inFormat_
+           || (f->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && av_channel_layout_compare(&f->ch_layout, &inLayout_) != 0)
+           || f->ch_layout.nb_channels != inLayout_.nb_channels;
+}
+
+bool EncoderPipeline::buildChain(const AVFrame* like)
 {
     char text[512];
+    av_channel_layout_uninit(&inLayout_);
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        inWidth_ = like ? like->width : dec_->width;
+        inHeight_ = like ? like->height : dec_->height;
+        inFormat_ = like ? like->format : dec_->pix_fmt;
+    } else {
+        inRate_ = like ? like->sample_rate : dec_->sample_rate;
+        if (inRate_ <= 0)
+            inRate_ = 44100;
+        inFormat_ = like ? like->format : dec_->sample_fmt;
+        av_channel_layout_copy(&inLayout_, like ? &like->ch_layout : &dec_->ch_layout);
+    }
     const bool hasEnd = endLimitUs_ != INT64_MAX;
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         const AVRational tb = in_->time_base;
@@ -204,10 +232,11 @@ bool EncoderPipeline::buildChain()
                       (long long)a, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
                       sar);
         chainDirty_ = false;
-        return chain_.buildVideo(dec_->width, dec_->height, dec_->pix_fmt, tb, dec_->sample_aspect_ratio,
-                                 in_->avg_frame_rate, text);
+        const AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio
+                                                                     : dec_->sample_aspect_ratio;
+        return chain_.buildVideo(inWidth_, inHeight_, AVPixelFormat(inFormat_), tb, inSar, in_->avg_frame_rate, text);
     }
-    const int inRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
+    const int inRate = inRate_;
     const AVRational tb{1, inRate};
     const int64_t a = toTicks(startUs_, tb);
     char trim[128];
@@ -221,7 +250,7 @@ bool EncoderPipeline::buildChain()
     std::snprintf(text, sizeof text, "%s,asetpts=PTS-%lld,aresample=%d,aformat=sample_fmts=%s:channel_layouts=%s",
                   trim, (long long)a, sampleRate_, av_get_sample_fmt_name(sampleFmt_), layoutText);
     chainDirty_ = false;
-    if (!chain_.buildAudio(inRate, dec_->sample_fmt, dec_->ch_layout, tb, text))
+    if (!chain_.buildAudio(inRate, AVSampleFormat(inFormat_), inLayout_, tb, text))
         return false;
     if (enc_ && !(enc_->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
         chain_.setFrameSize(enc_->frame_size);
@@ -276,8 +305,16 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
         done_ = true;
         return true;
     }
+    // A source that changes its picture size or sound format midway (a TS
+    // across an advert, say) gets a chain for the new one.
+    if (inputChanged(frame)) {
+        if (chain_.push(nullptr) < 0 || !drainChain(true) || !buildChain(frame)) {
+            error_ = Decode;
+            return false;
+        }
+    }
     if (kind_ == AVMEDIA_TYPE_AUDIO)
-        pts = av_rescale_q(pts, in_->time_base, AVRational{1, dec_->sample_rate > 0 ? dec_->sample_rate : 44100});
+        pts = av_rescale_q(pts, in_->time_base, AVRational{1, inRate_});
     frame->pts = pts;
     if (chain_.push(frame) < 0) {
         error_ = Decode;
@@ -306,7 +343,10 @@ bool EncoderPipeline::drainChain(bool flush)
             av_frame_unref(filtered_);
             continue;
         }
-        lastPts_ = filtered_->pts;
+        // Sound runs on without overlap, whatever the source's stamps do.
+        if (kind_ == AVMEDIA_TYPE_AUDIO && lastPts_ != INT64_MIN && filtered_->pts < lastPts_)
+            filtered_->pts = lastPts_;
+        lastPts_ = kind_ == AVMEDIA_TYPE_AUDIO ? filtered_->pts + filtered_->nb_samples : filtered_->pts;
         const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
         endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
         if (kind_ == AVMEDIA_TYPE_VIDEO)
@@ -364,6 +404,78 @@ bool EncoderPipeline::endSource()
     chainDirty_ = true;
     sourceIndex_ = -1;
     return true;
+}
+
+bool EncoderPipeline::fillSilence(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_AUDIO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    const int samples = enc_->frame_size > 0 ? enc_->frame_size : 1024;
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ : toTicks(endUs_, enc_->time_base);
+    bool ok = true;
+    while (ok && av_rescale_q(pts, enc_->time_base, kMicro) < untilUs) {
+        f->nb_samples = samples;
+        f->format = enc_->sample_fmt;
+        f->sample_rate = enc_->sample_rate;
+        if (av_channel_layout_copy(&f->ch_layout, &enc_->ch_layout) < 0 || av_frame_get_buffer(f, 0) < 0) {
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        av_samples_set_silence(f->extended_data, 0, samples, enc_->ch_layout.nb_channels, enc_->sample_fmt);
+        f->pts = pts;
+        pts += samples;
+        lastPts_ = pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(f);
+        av_frame_unref(f);
+    }
+    av_frame_free(&f);
+    return ok;
+}
+
+bool EncoderPipeline::fillBlack(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_VIDEO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    f->width = enc_->width;
+    f->height = enc_->height;
+    f->format = enc_->pix_fmt;
+    bool ok = av_frame_get_buffer(f, 0) >= 0;
+    if (ok) {
+        ptrdiff_t lines[4] = {f->linesize[0], f->linesize[1], f->linesize[2], f->linesize[3]};
+        ok = av_image_fill_black(f->data, lines, enc_->pix_fmt, enc_->color_range, f->width, f->height) >= 0;
+    }
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ + 1 : toTicks(endUs_, enc_->time_base);
+    // Whole frames only: a joint a few milliseconds long shows no black.
+    while (ok && av_rescale_q(pts + 1, enc_->time_base, kMicro) <= untilUs) {
+        // The encoder may keep the frame: hand it a reference of its own.
+        AVFrame* ref = av_frame_clone(f);
+        if (!ref || av_frame_make_writable(ref) < 0) {
+            av_frame_free(&ref);
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        ref->pts = pts;
+        lastPts_ = pts;
+        ++pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(ref);
+        av_frame_free(&ref);
+    }
+    av_frame_free(&f);
+    return ok;
 }
 
 bool EncoderPipeline::finish()

@@ -43,6 +43,11 @@ public:
     bool endSource();
     // Drains the encoder.
     bool finish();
+    // Sound: silence from the end of what was encoded up to untilUs of
+    // output time, so a merged source without sound keeps the rest in step.
+    bool fillSilence(int64_t untilUs);
+    // Picture: black frames up to untilUs, for a merged source without one.
+    bool fillBlack(int64_t untilUs);
 
     int sourceIndex() const { return sourceIndex_; }
     int outputIndex() const { return outputIndex_; }
@@ -54,7 +59,10 @@ public:
 
 private:
     bool openDecoder(const AVStream* in);
-    bool buildChain();
+    // like: a decoded frame whose picture or sound the chain takes; null
+    // for what the decoder announces.
+    bool buildChain(const AVFrame* like = nullptr);
+    bool inputChanged(const AVFrame* frame) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
     bool drainChain(bool flush);
@@ -80,6 +88,10 @@ private:
     int64_t lastPts_ = INT64_MIN;
     bool done_ = false;
     int error_ = None;
+
+    // What the chain was built for.
+    int inWidth_ = 0, inHeight_ = 0, inFormat_ = -1, inRate_ = 0;
+    AVChannelLayout inLayout_{};
 
     // Fixed by the first source.
     int width_ = 0, height_ = 0;
