@@ -849,7 +849,9 @@ void BqVideoConvertItem::getEncodeParam(CAVEncodeParam* param)
         param->nAudioBitRate = s->ABitRate;
     param->nAudioQuality = s->nQuality;
     param->bDisc = m_bDisc ? 1 : 0;
-    param->nProgramIndex = 0;
+    // The engine reads a disc source's chapters from this title; left at 0,
+    // every title would get the first title's chapters (and its length).
+    param->nProgramIndex = m_bDisc ? unsigned(m_nProgramIndex) : 0;
 
     // A split item converts each segment with that segment's own range.
     uint64_t start = m_nTrimStart;

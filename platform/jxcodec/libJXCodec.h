@@ -397,9 +397,10 @@ JX_API int Converter_Release(void* converter);
  * first. */
 JX_API int Converter_Open(void* converter, const char* source, const char* target,
                           const char* format, void* config);
-/* The form the engine uses for disc titles (the title is the program of
- * Config_SetProgrIndex). Discs are not read yet: the source opens as a
- * plain file, so a disc folder or image gives 0. */
+/* The form the engine uses for disc titles: source is a DVD, Blu-ray or
+ * audio-CD path as Info_OpenDVD takes it, and the title is the program of
+ * Config_SetProgrIndex (0-based). A plain file opens as with Converter_Open;
+ * a disc path given to Converter_Open converts its title the same way. */
 JX_API int Converter_OpenEx(void* converter, const char* source, const char* target,
                             const char* format, void* config);
 /* Caller-fed tracks (made with Track_Create, any may be NULL): their
@@ -452,8 +453,8 @@ JX_API int Merger_Start(void* merger);
  * next when Merger_IsEnded reads 1. config chooses the task's tracks.
  * 0 when the source cannot be read or (lossless) does not match. */
 JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
-/* The disc-title form; as Converter_OpenEx, the source opens as a plain
- * file. */
+/* The disc-title form: as with Converter_OpenEx, the title is the program
+ * of the task's settings (Config_SetProgrIndex). */
 JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
 /* 1 when the current task has ended by itself (finished or failed, see
  * Merger_GetError). */

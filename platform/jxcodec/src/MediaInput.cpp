@@ -1,5 +1,6 @@
 #include "MediaInput.h"
 
+#include "DiscSource.h"
 #include "ProgramList.h"
 
 namespace jx {
@@ -9,9 +10,35 @@ MediaInput::~MediaInput()
     close();
 }
 
+bool MediaInput::openDisc(const std::string& path, unsigned title, AVIOInterruptCB interrupt)
+{
+    disc_ = DiscTitleStream::open(path, int(title), interrupt);
+    if (!disc_)
+        return false;
+    ctx_ = disc_->openFormat();
+    if (!ctx_) {
+        disc_.reset();
+        return false;
+    }
+    // A title is one program: every stream its demuxer found.
+    const std::vector<ProgramStreams> programs = ProgramList::of(ctx_, std::string());
+    if (!programs.empty()) {
+        video_ = programs[0].video;
+        audio_ = programs[0].audio;
+        subtitle_ = programs[0].subtitle;
+    }
+    return !video_.empty() || !audio_.empty();
+}
+
 bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB interrupt)
 {
     close();
+    if (probeDisc(path) != DiscKind::None) {
+        if (openDisc(path, program, interrupt))
+            return true;
+        close();
+        return false;
+    }
     ctx_ = avformat_alloc_context();
     if (!ctx_)
         return false;
@@ -46,6 +73,10 @@ bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB
 
 void MediaInput::close()
 {
+    if (disc_) {
+        DiscTitleStream::closeFormat(&ctx_);
+        disc_.reset();
+    }
     if (ctx_)
         avformat_close_input(&ctx_);
     video_.clear();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "AvHeaders.h"
+#include "DiscSource.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ public:
     MediaInput(const MediaInput&) = delete;
     MediaInput& operator=(const MediaInput&) = delete;
 
-    // interrupt: the owner's way out of a blocking open or read.
+    // interrupt: the owner's way out of a blocking open or read. A DVD,
+    // Blu-ray or audio-CD path opens its title number `program`.
     bool open(const std::string& path, unsigned program, AVIOInterruptCB interrupt);
     void close();
 
@@ -37,7 +40,10 @@ public:
     int read(AVPacket* pkt);
 
 private:
+    bool openDisc(const std::string& path, unsigned title, AVIOInterruptCB interrupt);
+
     AVFormatContext* ctx_ = nullptr;
+    std::unique_ptr<DiscTitleStream> disc_;
     std::vector<int> video_, audio_, subtitle_;
 };
 

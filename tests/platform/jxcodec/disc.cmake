@@ -10,3 +10,9 @@ jx_add_qtest(test_DiscInfo
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_DiscInfo.cpp ${CMAKE_CURRENT_LIST_DIR}/BlurayFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/AudioCdFixture.cpp
     LIBS JXCodec Qt5::Gui MEDIA LABELS asan)
+
+# Disc titles converted, remuxed and merged through the library.
+jx_add_qtest(test_DiscConvert
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_DiscConvert.cpp ${CMAKE_CURRENT_LIST_DIR}/BlurayFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/AudioCdFixture.cpp
+    LIBS JXCodec MEDIA TIMEOUT 300)
