@@ -349,8 +349,11 @@ bool EncoderPipeline::drainChain(bool flush)
         lastPts_ = kind_ == AVMEDIA_TYPE_AUDIO ? filtered_->pts + filtered_->nb_samples : filtered_->pts;
         const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
         endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
-        if (kind_ == AVMEDIA_TYPE_VIDEO)
+        if (kind_ == AVMEDIA_TYPE_VIDEO) {
             filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+            // Fixed-quantiser encoders read the quality of each picture.
+            filtered_->quality = enc_->global_quality;
+        }
         const bool ok = encode(filtered_);
         av_frame_unref(filtered_);
         if (!ok)
@@ -468,6 +471,7 @@ bool EncoderPipeline::fillBlack(int64_t untilUs)
             break;
         }
         ref->pts = pts;
+        ref->quality = enc_->global_quality;
         lastPts_ = pts;
         ++pts;
         endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
