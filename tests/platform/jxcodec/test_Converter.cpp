@@ -182,6 +182,8 @@ void TestConverter::outputCodecs()
         QCOMPARE(v.size(), 0);
     else
         QCOMPARE(v.at(0).toObject().value("codec_name").toString(), videoName);
+    if (videoName == "hevc")
+        QCOMPARE(v.at(0).toObject().value("codec_tag_string").toString(), QString("hvc1"));
     QCOMPARE(MediaProbe::streamsOf(dst, "audio").at(0).toObject().value("codec_name").toString(), audioName);
     QVERIFY(MediaProbe::duration(dst) > 1.5);
 }
