@@ -89,6 +89,14 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
         if (frameRate_.num <= 0 || frameRate_.den <= 0 || av_q2d(frameRate_) > 240)
             frameRate_ = AVRational{25, 1};
         av_reduce(&frameRate_.num, &frameRate_.den, frameRate_.num, frameRate_.den, 1 << 16);
+        // MPEG-1/2 and a few others only know a list of rates: the nearest.
+        if (codec->supported_framerates) {
+            bool listed = false;
+            for (const AVRational* r = codec->supported_framerates; r->num; ++r)
+                listed = listed || av_cmp_q(*r, frameRate_) == 0;
+            if (!listed)
+                frameRate_ = codec->supported_framerates[av_find_nearest_q_idx(frameRate_, codec->supported_framerates)];
+        }
     } else {
         const int srcRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
         sampleRate_ = EncoderChoice::sampleRate(codec, s.sampleRate ? int(s.sampleRate) : srcRate);
@@ -159,6 +167,13 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
         if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
             out->codecpar->codec_tag = s.videoCodec;
+    // QuickTime players take HEVC in MP4 and MOV only tagged "hvc1"
+    // (parameter sets in the header, which the global header gives).
+    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader()) {
+        const std::string name = mux.format()->name;
+        if (name == "mp4" || name == "mov" || name == "ipod" || name == "3gp" || name == "3g2")
+            out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    }
     // A turned picture stays turned for players, as in the source.
     size_t matrixSize = 0;
     if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
@@ -349,8 +364,11 @@ bool EncoderPipeline::drainChain(bool flush)
         lastPts_ = kind_ == AVMEDIA_TYPE_AUDIO ? filtered_->pts + filtered_->nb_samples : filtered_->pts;
         const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
         endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
-        if (kind_ == AVMEDIA_TYPE_VIDEO)
+        if (kind_ == AVMEDIA_TYPE_VIDEO) {
             filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+            // Fixed-quantiser encoders read the quality of each picture.
+            filtered_->quality = enc_->global_quality;
+        }
         const bool ok = encode(filtered_);
         av_frame_unref(filtered_);
         if (!ok)
@@ -468,6 +486,7 @@ bool EncoderPipeline::fillBlack(int64_t untilUs)
             break;
         }
         ref->pts = pts;
+        ref->quality = enc_->global_quality;
         lastPts_ = pts;
         ++pts;
         endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));

@@ -73,6 +73,8 @@ private slots:
     void outputCodecs();
     void timeRange();
     void optionStringReachesTheEncoders();
+    void qualityWithoutBitrate_data();
+    void qualityWithoutBitrate();
     void sourceChangingMidway();
     void turnedPictureStaysTurned();
     void chaptersAreWritten();
@@ -157,6 +159,8 @@ void TestConverter::outputCodecs_data()
     QTest::newRow("WAV") << "tone.m4a" << "wav" << kNone << kPcm << "" << "pcm_s16le" << "wav";
     QTest::newRow("Vorbis") << "tone.flac" << "ogg" << kNone << kVorbis << "" << "vorbis" << "ogg";
     QTest::newRow("audio of a video") << "small.mp4" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
+    // 12.5 fps is no MPEG-2 rate: the nearest one it knows.
+    QTest::newRow("MPEG-2 at 12.5 fps") << "small.mp4" << "mpeg" << 2u << 0x15000u << "mpeg2video" << "mp2" << "mpeg";
 }
 
 void TestConverter::outputCodecs()
@@ -169,8 +173,10 @@ void TestConverter::outputCodecs()
     QFETCH(QString, audioName);
     QFETCH(QString, container);
     const QString dst = out(QString(QTest::currentDataTag()).replace(' ', '_') + "." + format);
-    const Result r = convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(),
-                             encodeSettings(video, audio));
+    void* s = encodeSettings(video, audio);
+    if (video == 2u)
+        Config_SetFrameRate(s, 1250, 100);
+    const Result r = convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(), s);
     QVERIFY(r.opened);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);
@@ -180,6 +186,8 @@ void TestConverter::outputCodecs()
         QCOMPARE(v.size(), 0);
     else
         QCOMPARE(v.at(0).toObject().value("codec_name").toString(), videoName);
+    if (videoName == "hevc")
+        QCOMPARE(v.at(0).toObject().value("codec_tag_string").toString(), QString("hvc1"));
     QCOMPARE(MediaProbe::streamsOf(dst, "audio").at(0).toObject().value("codec_name").toString(), audioName);
     QVERIFY(MediaProbe::duration(dst) > 1.5);
 }
@@ -196,6 +204,54 @@ void TestConverter::timeRange()
         const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
     }
+}
+
+void TestConverter::qualityWithoutBitrate_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<uint>("video");
+    QTest::addColumn<uint>("audio");
+    // Whether the encoder can hold the rate on this clip: MPEG-4 cannot
+    // squeeze the busy test picture that far (ffmpeg's own output is as
+    // large), a pure tone leaves Vorbis' average far below its aim.
+    QTest::addColumn<bool>("rateHeld");
+    QTest::newRow("H.264 CRF") << "small.mp4" << "mp4" << kH264 << kNone << true;
+    QTest::newRow("MPEG-4 qscale") << "small.mp4" << "avi" << kMpeg4 << kNone << false;
+    QTest::newRow("MP3 VBR") << "tone.wav" << "mp3" << kNone << kMp3 << true;
+    QTest::newRow("Vorbis quality") << "tone.wav" << "ogg" << kNone << kVorbis << false;
+}
+
+void TestConverter::qualityWithoutBitrate()
+{
+    // High quality (90) spends more bits than normal (50); a bit rate set wins over both.
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(uint, video);
+    QFETCH(uint, audio);
+    QFETCH(bool, rateHeld);
+    const QString tag = QString(QTest::currentDataTag()).remove(' ').remove('.');
+    qint64 sizes[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        void* s = encodeSettings(video, audio);
+        Config_EnableVideo(s, video != kNone);
+        Config_SetVideoValue10(s, i == 1 ? 90 : 50);
+        Config_SetAudioValue19(s, i == 1 ? 90 : 50);
+        if (i == 2) {
+            Config_SetVideoBitrate(s, 600000);
+            Config_SetAudioBitrate(s, 64000);
+        }
+        const QString dst = out(QString("q%1-%2.%3").arg(i).arg(tag, format));
+        QVERIFY(convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(), s).ended);
+        sizes[i] = QFileInfo(dst).size();
+    }
+    QVERIFY2(sizes[1] > sizes[0] * 1.1, qPrintable(QString("%1 %2").arg(sizes[1]).arg(sizes[0])));
+    const double seconds = MediaProbe::duration(out(QString("q2-%1.%2").arg(tag, format)));
+    const double kbps = sizes[2] * 8 / seconds / 1000, wanted = video != kNone ? 600 : 64;
+    if (rateHeld)
+        QVERIFY2(qAbs(kbps - wanted) < wanted * 0.4, qPrintable(QString::number(kbps)));
+    else
+        QVERIFY(sizes[2] != sizes[0]);
 }
 
 void TestConverter::optionStringReachesTheEncoders()
