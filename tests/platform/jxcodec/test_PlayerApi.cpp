@@ -336,8 +336,8 @@ void TestPlayerApi::frameStepsBothWays()
         frames.clear();
         QCOMPARE(Player_FrameStep(p, step), 1);
         expected += step;
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 1000);
-        QCOMPARE(frames.last().number, expected);
+        // The delivery of the picture before may still come in first.
+        QTRY_COMPARE_WITH_TIMEOUT(frames.last().number, expected, 1000);
         QCOMPARE(Player_GetVideoTime(p), uint64_t(expected) * 40000);
     }
     closePlayer(p);
