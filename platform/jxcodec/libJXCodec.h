@@ -571,7 +571,9 @@ JX_API int Player_EnableShowWhenSetting(void* player, unsigned on);
  * (format 0 or 30) valid during the call (Frame_AddRef keeps it). The
  * processed one gets the picture after the edit settings, the original one
  * the decoded picture. NULL unregisters; once the call returns the old
- * callback does not run any more. A callback must not close the player.
+ * callback does not run any more. A callback may read the player (times,
+ * sizes, states) but must not play, pause, stop, seek, step, choose
+ * tracks or close it: those wait for the video thread it runs on.
  * The views are not drawn into by the library: pass NULL or a window
  * handle, it is kept for the caller. */
 typedef unsigned (*JXFrameCallback)(void* frame, void* user);

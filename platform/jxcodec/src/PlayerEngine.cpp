@@ -24,6 +24,9 @@ constexpr int64_t kTolerance = 1000;
 // Later than this behind the clock, a picture is not shown and a sample
 // block not played.
 constexpr int64_t kLate = 200000;
+// A first picture after a seek later than this past the target means the
+// demuxer did not land on a key frame at or before it.
+constexpr int64_t kLandedLate = 100000;
 // Sample blocks go to the device this much ahead of the clock.
 constexpr int64_t kAudioLead = 100000;
 using std::chrono::milliseconds;
@@ -177,7 +180,7 @@ void PlayerEngine::startThreads(int64_t position)
         // The first picture is there when the open returns (for a still
         // refresh, a capture and the video time).
         std::unique_lock<std::mutex> lock(mutex_);
-        waitSeek(lock, serial_);
+        waitSeek(lock, seekRequest_);
     }
 }
 
@@ -430,7 +433,9 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
     const int64_t length = source_ ? int64_t(source_->duration) : 0;
     target = std::max<int64_t>(0, length > 0 ? std::min(target, length) : target);
     serial_.fetch_add(1);
-    seekTarget_ = target;
+    seekTarget_ = seekFrom_ = target;
+    seekRetries_ = 0;
+    ++seekRequest_;
     seekMode_ = mode;
     videoSeekSerial_ = serial_;
     videoSeekDone_ = !source_ || source_->video < 0;
@@ -452,11 +457,30 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
     audioQueue_.wake();
 }
 
-bool PlayerEngine::waitSeek(std::unique_lock<std::mutex>& lock, unsigned serial)
+bool PlayerEngine::retrySeekEarlier()
+{
+    // Some demuxers (MPEG-TS, a disc's program stream) land at a time, not
+    // at a key frame: the decoder then starts at the next key frame, after
+    // the target, or finds none before the end. Start further back.
+    if (seekFrom_ <= 0 || seekMode_ == SeekMode::KeyAfter)
+        return false;
+    ++seekRetries_;
+    const int64_t back = seekRetries_ >= 4 ? seekFrom_ : int64_t(AV_TIME_BASE) << (seekRetries_ - 1);
+    seekFrom_ = std::max<int64_t>(0, seekFrom_ - back);
+    serial_.fetch_add(1);
+    videoSeekSerial_ = serial_;
+    videoEnded_ = audioEnded_ = false;
+    cond_.notify_all();
+    videoQueue_.wake();
+    audioQueue_.wake();
+    return true;
+}
+
+bool PlayerEngine::waitSeek(std::unique_lock<std::mutex>& lock, unsigned request)
 {
     cond_.wait_for(lock, std::chrono::seconds(5),
-                   [&] { return quit_ || serial_ != serial || videoSeekDone_; });
-    return videoSeekDone_ && serial_ == serial;
+                   [&] { return quit_ || seekRequest_ != request || videoSeekDone_; });
+    return videoSeekDone_ && seekRequest_ == request;
 }
 
 bool PlayerEngine::seek(uint64_t timeUs, SeekMode mode, bool wait)
@@ -473,7 +497,7 @@ bool PlayerEngine::seek(uint64_t timeUs, SeekMode mode, bool wait)
     }
     requestSeek(int64_t(std::min<uint64_t>(timeUs, INT64_MAX)), mode);
     if (wait)
-        waitSeek(lock, serial_);
+        waitSeek(lock, seekRequest_);
     return true;
 }
 
@@ -512,7 +536,7 @@ bool PlayerEngine::frameStep(int direction)
         cond_.notify_all();
     }
     // A pending seek lands first.
-    waitSeek(lock, serial_);
+    waitSeek(lock, seekRequest_);
     if (direction > 0) {
         if (videoEnded_)
             return false;
@@ -528,7 +552,7 @@ bool PlayerEngine::frameStep(int direction)
     const State before = state_;
     requestSeek(currentPts_, SeekMode::Before);
     state_ = before == State::Stopped ? State::Paused : state_;
-    return waitSeek(lock, serial_);
+    return waitSeek(lock, seekRequest_);
 }
 
 bool PlayerEngine::keyFrameStep(int direction)
@@ -541,12 +565,12 @@ bool PlayerEngine::keyFrameStep(int direction)
         state_ = State::Paused;
         clock_.pause();
     }
-    waitSeek(lock, serial_);
+    waitSeek(lock, seekRequest_);
     if (direction > 0)
         requestSeek(currentPts_ + kTolerance, SeekMode::KeyAfter);
     else
         requestSeek(std::max<int64_t>(0, currentPts_ - kTolerance), SeekMode::KeyBefore);
-    return waitSeek(lock, serial_);
+    return waitSeek(lock, seekRequest_);
 }
 
 bool PlayerEngine::canSeek() const
@@ -693,8 +717,19 @@ FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PictureFil
     return out;
 }
 
+int64_t PlayerEngine::sinceDelivery() const
+{
+    using namespace std::chrono;
+    const int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    return now - lastDeliveryUs_.load();
+}
+
 void PlayerEngine::deliver(FrameHandle* picture, int64_t pts)
 {
+    {
+        using namespace std::chrono;
+        lastDeliveryUs_ = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
     FrameHandle* processed = process(*picture, pts, videoFilter_, true);
     {
         std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
@@ -786,7 +821,7 @@ void PlayerEngine::demuxLoop()
             unsigned serial;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                target = seekTarget_;
+                target = seekFrom_;
                 mode = seekMode_;
                 serial = serial_;
             }
@@ -907,7 +942,15 @@ void PlayerEngine::videoLoop()
         bool seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
         const bool wanted = seeking || stepRequests_ > 0 || (state_ == State::Playing && !videoEnded_);
         if (!wanted) {
-            cond_.wait_for(lock, milliseconds(100));
+            // Playing on with no new picture (the video ended before the
+            // sound): the current one again at the interval.
+            const int64_t interval = int64_t(intervalUs_.load());
+            if (state_ == State::Playing && interval > 0 && current_ && sinceDelivery() >= interval) {
+                refreshRequested_ = true;
+                continue;
+            }
+            cond_.wait_for(lock, std::chrono::microseconds(interval > 0 ? std::min<int64_t>(interval, 100000)
+                                                                        : 100000));
             continue;
         }
         lock.unlock();
@@ -925,6 +968,8 @@ void PlayerEngine::videoLoop()
             if (r == StreamDecoder::End) {
                 lock.lock();
                 if (decoder.serial() != serial_ || serial != serial_)
+                    continue;
+                if (!videoSeekDone_ && videoSeekSerial_ == serial && !candidate && retrySeekEarlier())
                     continue;
                 if (!videoSeekDone_ && videoSeekSerial_ == serial) {
                     // A target past the last picture shows the last picture.
@@ -971,6 +1016,10 @@ void PlayerEngine::videoLoop()
         seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
         FrameHandle* shown = nullptr;
         int64_t shownPts = pts;
+        if (seeking && !candidate && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
+            picture->release();
+            continue;
+        }
         if (seeking) {
             const bool reached = pts >= seekTarget_ - kTolerance;
             if (seekMode_ == SeekMode::Exact && !reached) {
@@ -1010,9 +1059,18 @@ void PlayerEngine::videoLoop()
             cond_.notify_all();
         } else if (state_ == State::Playing) {
             while (!quit_ && serial == serial_ && state_ == State::Playing && !refreshRequested_) {
-                const int64_t wait = clock_.wallUntil(pts);
+                int64_t wait = clock_.wallUntil(pts);
                 if (wait <= 0)
                     break;
+                const int64_t interval = int64_t(intervalUs_.load());
+                if (interval > 0 && current_) {
+                    const int64_t left = interval - sinceDelivery();
+                    if (left <= 0) {
+                        refreshRequested_ = true;
+                        break;
+                    }
+                    wait = std::min(wait, left);
+                }
                 cond_.wait_for(lock, std::chrono::microseconds(std::min<int64_t>(wait, 100000)));
             }
             if (quit_ || serial != serial_) {

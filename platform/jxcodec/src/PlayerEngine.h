@@ -147,7 +147,8 @@ private:
     void startThreads(int64_t position);
     void stopThreads();
     void requestSeek(int64_t target, SeekMode mode);  // under mutex_
-    bool waitSeek(std::unique_lock<std::mutex>& lock, unsigned serial);
+    bool waitSeek(std::unique_lock<std::mutex>& lock, unsigned request);
+    bool retrySeekEarlier();                          // under mutex_
     void checkEnd();                                  // under mutex_
     bool reconfigure(unsigned program, int video, int audio);
     void settingsChanged();
@@ -156,6 +157,7 @@ private:
     void videoLoop();
     void audioLoop();
     void deliver(FrameHandle* picture, int64_t pts);
+    int64_t sinceDelivery() const;  // wall microseconds since the last delivery
     FrameHandle* process(FrameHandle& picture, int64_t pts, PictureFilter& filter, bool keepBoxes);
     int64_t mediaTime(const AVFrame* frame, const AVStream* st) const;
 
@@ -180,6 +182,9 @@ private:
     std::atomic<unsigned> serial_{0};
     State state_ = State::Stopped;
     int64_t seekTarget_ = 0;
+    int64_t seekFrom_ = 0;  // where the demuxer seeks for it
+    int seekRetries_ = 0;
+    unsigned seekRequest_ = 0;  // counts requests, not their retries
     SeekMode seekMode_ = SeekMode::Exact;
     unsigned videoSeekSerial_ = 0;  // the serial whose first picture completes a seek
     bool videoSeekDone_ = true;
@@ -194,6 +199,7 @@ private:
     std::atomic<bool> asyncSeek_{false};
     uint64_t asyncTarget_ = 0;
     std::atomic<uint64_t> intervalUs_{0};
+    std::atomic<int64_t> lastDeliveryUs_{0};
     std::atomic<bool> showWhenSetting_{true};
     PlayerClock clock_;
     Interrupt interrupt_;

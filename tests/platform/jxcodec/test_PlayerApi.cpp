@@ -27,6 +27,7 @@ private slots:
     void framesKeepTheirPlanes_data();
     void framesKeepTheirPlanes();
     void endAndLoop();
+    void intervalRepeatsTheLastPicture();
 
     void seekShowsTheFrameAtTheTime();
     void frameStepsBothWays();
@@ -42,6 +43,7 @@ private slots:
     void audioTrackChoice();
 
     void sharedPlayerAndInfo();
+    void programChoice();
     void discTitles();
 
 private:
@@ -96,6 +98,10 @@ void TestPlayerApi::initTestCase()
     // PAL 16:9: 720x576 with wide pixels.
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=720x576:r=25:d=1", "-vf", "setsar=64/45",
                                    "-c:v", "libx264", "-preset", "ultrafast", clip("pal169.mp4")}));
+    // One second of pictures, three of sound.
+    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-f", "lavfi", "-i",
+                                   "sine=f=440:r=44100:d=3", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
+                                   "aac", clip("stillend.mp4")}));
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=22050:cl=mono", "-t", "3", clip("silence.wav")}));
     QVERIFY(PlayerFixture::ffmpeg(
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", clip("tone.wav")}));
@@ -286,6 +292,24 @@ void TestPlayerApi::endAndLoop()
     QCOMPARE(Player_Stop(p), 1);
     QCOMPARE(Player_IsStop(p), 1);
     QCOMPARE(Player_GetPlayTime(p), uint64_t(0));
+    closePlayer(p);
+}
+
+void TestPlayerApi::intervalRepeatsTheLastPicture()
+{
+    void* p = openPlayer(clip("stillend.mp4"));
+    QVERIFY(p);
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    Player_SetTimeInterval(p, 50000);
+    Player_Play(p);
+    QTRY_VERIFY_WITH_TIMEOUT(Player_GetPlayTime(p) > 1500000, 3000);
+    frames.clear();
+    PlayerFixture::wait(500);
+    // About ten in half a second; the sound still plays.
+    QVERIFY2(frames.count() >= 5 && frames.count() <= 15, qPrintable(QString::number(frames.count())));
+    QCOMPARE(Player_IsRunning(p), 1);
+    QCOMPARE(Player_GetVideoTime(p), uint64_t(960000));
     closePlayer(p);
 }
 
@@ -591,6 +615,25 @@ void TestPlayerApi::sharedPlayerAndInfo()
     Info_Close(info);
     Info_Release(info);
     closePlayer(shared);
+}
+
+void TestPlayerApi::programChoice()
+{
+    void* p = openPlayer(fixture("programs.ts"));
+    QVERIFY(p);
+    QCOMPARE(Player_GetVideoWidth(p), 640u);
+    QCOMPARE(Player_SetProgrIndex(p, 1), 1);
+    QCOMPARE(Player_GetVideoWidth(p), 320u);
+    QCOMPARE(Player_GetVideoHeight(p), 240u);
+    QCOMPARE(Player_SetProgrIndex(p, 2), 0);
+    QCOMPARE(Player_GetVideoWidth(p), 320u);  // the one before stays
+    QCOMPARE(Player_Seek(p, 2000000), 1);
+    QVERIFY(qAbs(double(Player_GetVideoTime(p)) - 2000000) < 100000);
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_OpenWithPlayer(info, p), 1);
+    QCOMPARE(Info_GetVideoWidth(info), 320u);  // the player's program
+    Info_Release(info);
+    closePlayer(p);
 }
 
 void TestPlayerApi::discTitles()
