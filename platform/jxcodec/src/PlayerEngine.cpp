@@ -11,6 +11,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <QThread>
+
 #include <algorithm>
 #include <chrono>
 
@@ -174,8 +176,10 @@ void PlayerEngine::startThreads(int64_t position)
     demuxThread_ = std::thread([this] { demuxLoop(); });
     if (source_->video >= 0)
         videoThread_ = std::thread([this] { videoLoop(); });
-    if (source_->audio >= 0)
-        audioThread_ = std::thread([this] { audioLoop(); });
+    if (source_->audio >= 0) {
+        audioThread_.reset(QThread::create([this] { audioLoop(); }));
+        audioThread_->start();
+    }
     if (source_->video >= 0) {
         // The first picture is there when the open returns (for a still
         // refresh, a capture and the video time).
@@ -194,9 +198,13 @@ void PlayerEngine::stopThreads()
     interrupt_.cancel();
     videoQueue_.abort();
     audioQueue_.abort();
-    for (std::thread* t : {&demuxThread_, &videoThread_, &audioThread_})
+    for (std::thread* t : {&demuxThread_, &videoThread_})
         if (t->joinable())
             t->join();
+    if (audioThread_) {
+        audioThread_->wait();
+        audioThread_.reset();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     quit_ = false;
     if (current_)

@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+class QThread;
+
 namespace jx {
 
 class DiscTitleStream;
@@ -109,13 +111,15 @@ public:
     int edit(F f)
     {
         int r;
+        bool applied;
         {
             std::lock_guard<std::mutex> lock(settingsMutex_);
             r = f(pending_);
-            if (batch_ == 0)
+            applied = batch_ == 0;
+            if (applied)
                 active_ = pending_;
         }
-        if (batch_ == 0)
+        if (applied)
             settingsChanged();
         return r;
     }
@@ -204,7 +208,9 @@ private:
     PlayerClock clock_;
     Interrupt interrupt_;
     PacketQueue videoQueue_{48}, audioQueue_{96};
-    std::thread demuxThread_, videoThread_, audioThread_;
+    std::thread demuxThread_, videoThread_;
+    // A QThread: Qt's audio output starts timers on the thread that makes it.
+    std::unique_ptr<QThread> audioThread_;
 
     // Frame delivery.
     std::recursive_mutex callbackMutex_;

@@ -8,3 +8,6 @@ jx_add_qtest(test_PlayerLifetime MEDIA LABELS asan TIMEOUT 120
 jx_add_qtest(test_PlayerEngine MEDIA LABELS asan
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerEngine.cpp
     LIBS jxcodec_internals Qt5::Gui)
+jx_add_qtest(test_PlayerAudioSink MEDIA
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerAudioSink.cpp
+    LIBS JXCodec)
