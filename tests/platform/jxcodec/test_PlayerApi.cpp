@@ -530,7 +530,10 @@ void TestPlayerApi::waveRecords()
     QCOMPARE(Player_EnableAudioWaveData(p, 1), 1);
     QCOMPARE(Player_SetAudioVolume(p, volume), 1);
     Player_Play(p);
-    PlayerFixture::wait(400);
+    // Once the sound runs (the device may take a while to give up), a
+    // record covers what played since the last one.
+    Player_FreeAudioWaveData(p, waitWave(p));
+    PlayerFixture::wait(300);
     unsigned char* r = Player_GetAudioWaveData(p, 1);
     QVERIFY(r);
     auto u32 = [&](int at) {
@@ -544,7 +547,7 @@ void TestPlayerApi::waveRecords()
     QCOMPARE(u32(24), rate);
     const uint32_t size = u32(40);
     QCOMPARE(u32(4), 36 + size);
-    // Up to 400 ms played, at least some of it.
+    // About 300 ms.
     QVERIFY2(size >= rate / 10 * 2 && size <= rate * 2, qPrintable(QString::number(size)));
     const auto* samples = reinterpret_cast<const uint16_t*>(r + 44);
     uint16_t peak = 0;

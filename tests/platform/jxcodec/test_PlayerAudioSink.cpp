@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -42,7 +43,12 @@ void TestPlayerAudioSink::initTestCase()
                                                 "--load=module-native-protocol-unix"})
                == 0;
     QVERIFY(started_);
-    QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute("pactl", {"info"}) == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(([] {
+                                 QProcess p;
+                                 p.start("pactl", {"info"});
+                                 return p.waitForFinished(5000) && p.exitCode() == 0;
+                             }()),
+                             5000);
     QVERIFY(dir_.isValid());
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le",
                                    dir_.path() + "/tone.wav"}));
@@ -70,9 +76,22 @@ void TestPlayerAudioSink::playsIntoTheSink()
     QVERIFY(Player_OpenEx(p, (dir_.path() + "/tone.wav").toUtf8().constData(), 0, 0, 0, 0));
     Player_EnableAudioWaveData(p, 1);
     QCOMPARE(Player_Play(p), 1);
+    // A failed check below still closes the player.
+    struct Closer {
+        void* p;
+        ~Closer()
+        {
+            Player_Stop(p);
+            Player_Close(p);
+            Player_Release(p);
+        }
+    } closer{p};
     QTRY_VERIFY_WITH_TIMEOUT(!sinkInputs().isEmpty(), 3000);
-    PlayerFixture::wait(300);
-    unsigned char* r = Player_GetAudioWaveData(p, 1);
+    unsigned char* r = nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(r = Player_GetAudioWaveData(p, 1)) && waited.elapsed() < 3000)
+        PlayerFixture::wait(10);
     QVERIFY(r);
     uint32_t rate;
     std::memcpy(&rate, r + 24, 4);
@@ -83,9 +102,7 @@ void TestPlayerAudioSink::playsIntoTheSink()
     PlayerFixture::wait(500);
     const double run = double(Player_GetPlayTime(p) - t0);
     QVERIFY2(run > 400000 && run < 650000, qPrintable(QString::number(run)));
-    Player_Stop(p);
     Player_Close(p);
-    Player_Release(p);
     QTRY_VERIFY_WITH_TIMEOUT(sinkInputs().isEmpty(), 3000);
 }
 
