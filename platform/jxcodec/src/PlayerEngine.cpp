@@ -577,7 +577,8 @@ bool PlayerEngine::keyFrameStep(int direction)
     if (direction > 0)
         requestSeek(currentPts_ + kTolerance, SeekMode::KeyAfter);
     else
-        requestSeek(std::max<int64_t>(0, currentPts_ - kTolerance), SeekMode::KeyBefore);
+        // Past the tolerance that counts a key frame as at the target.
+        requestSeek(std::max<int64_t>(0, currentPts_ - 2 * kTolerance), SeekMode::KeyBefore);
     return waitSeek(lock, seekRequest_);
 }
 
@@ -965,6 +966,7 @@ void PlayerEngine::videoLoop()
 
         FrameHandle* picture = nullptr;
         int64_t pts = 0;
+        bool keyFrame = false;
         if (lookahead && !seeking) {
             picture = lookahead;
             pts = lookaheadPts;
@@ -1010,6 +1012,7 @@ void PlayerEngine::videoLoop()
                 continue;
             }
             pts = mediaTime(frame, st);
+            keyFrame = frame->key_frame || frame->pict_type == AV_PICTURE_TYPE_I;
             picture = FrameHandle::fromPicture(frame);
             av_frame_unref(frame);
             if (!picture)
@@ -1024,7 +1027,36 @@ void PlayerEngine::videoLoop()
         seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
         FrameHandle* shown = nullptr;
         int64_t shownPts = pts;
-        if (seeking && !candidate && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
+        // Key frame seeks show key frames only: a demuxer may land anywhere.
+        if (seeking && seekMode_ == SeekMode::KeyAfter && (!keyFrame || pts < seekTarget_ - kTolerance)) {
+            picture->release();
+            continue;
+        }
+        if (seeking && seekMode_ == SeekMode::KeyBefore) {
+            if (pts <= seekTarget_ + kTolerance) {
+                if (!keyFrame) {
+                    picture->release();
+                    continue;
+                }
+                if (seekRetries_ > 0) {
+                    // Landed early on purpose: the last key frame before the target counts.
+                    drop(candidate);
+                    candidate = picture;
+                    candidatePts = pts;
+                    continue;
+                }
+            } else if (candidate) {
+                picture->release();
+                picture = candidate;
+                pts = shownPts = candidatePts;
+                candidate = nullptr;
+            } else if (retrySeekEarlier() || !keyFrame) {
+                picture->release();
+                continue;
+            }
+        }
+        if (seeking && seekMode_ != SeekMode::KeyBefore && seekMode_ != SeekMode::KeyAfter && !candidate
+            && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
             picture->release();
             continue;
         }

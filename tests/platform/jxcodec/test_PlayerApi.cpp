@@ -650,6 +650,22 @@ void TestPlayerApi::discTitles()
     QCOMPARE(Player_Seek(p, 7000000), 1);
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 2000);
+    // A program stream lands anywhere: steps still go one picture or one
+    // key frame at a time.
+    const uint64_t at = Player_GetVideoTime(p);
+    QVERIFY(at >= 7000000 && at < 7040000 + 10000);
+    QCOMPARE(Player_FrameStep(p, 1), 1);
+    QCOMPARE(Player_GetVideoTime(p), at + 40000);
+    QCOMPARE(Player_FrameStep(p, -1), 1);
+    QCOMPARE(Player_FrameStep(p, -1), 1);
+    QCOMPARE(Player_GetVideoTime(p), at - 40000);
+    QCOMPARE(Player_KeyFrameStep(p, 1), 1);
+    const uint64_t key = Player_GetVideoTime(p);
+    QVERIFY(key > at);
+    QCOMPARE(Player_KeyFrameStep(p, 1), 1);
+    QVERIFY(Player_GetVideoTime(p) > key);
+    QCOMPARE(Player_KeyFrameStep(p, -1), 1);
+    QCOMPARE(Player_GetVideoTime(p), key);
     QCOMPARE(Player_SetProgrIndex(p, 1), 1);
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 5.0) < 0.5);
     QCOMPARE(Player_SetProgrIndex(p, 7), 0);  // no such title: the second stays
