@@ -6,6 +6,7 @@
 #include "PictureEncoder.h"
 #include "PlayerAudioOutput.h"
 #include "StreamDecoder.h"
+#include "TempoFilter.h"
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -1171,7 +1172,9 @@ void PlayerEngine::audioLoop()
         }
         output.open(rate, channels, device);
     }
-    std::vector<int16_t> block;
+    std::vector<int16_t> block, tempoBlock, scaled;
+    TempoFilter tempo;
+    bool tempoUsed = false;
     int blockFrames = 0;
     int64_t blockPts = 0;
     bool haveBlock = false;
@@ -1182,6 +1185,7 @@ void PlayerEngine::audioLoop()
         if (serial_ != serial) {
             haveBlock = false;
             serial = serial_;
+            tempo.reset();
         }
         if (state_ != State::Playing || audioEnded_ || !clock_.running()) {
             lock.unlock();
@@ -1259,15 +1263,27 @@ void PlayerEngine::audioLoop()
         haveBlock = false;
         if (late)
             continue;
+        const int16_t* samples = block.data();
+        int count = blockFrames;
+        if (speed != 100) {
+            tempo.process(block.data(), blockFrames, channels, rate, speed, tempoBlock);
+            samples = tempoBlock.data();
+            count = int(tempoBlock.size() / size_t(channels));
+        } else if (tempoUsed) {
+            tempo.reset();
+        }
+        tempoUsed = speed != 100;
+        if (count <= 0)
+            continue;
         const int volume = volume_;
-        if (volume != 100)
-            for (int i = 0; i < blockFrames * channels; ++i)
-                block[size_t(i)] = int16_t(std::clamp(block[size_t(i)] * volume / 100, -32768, 32767));
-        // Another speed plays muted: the pictures follow the clock, the
-        // samples would not.
-        if (speed == 100)
-            output.write(block.data(), blockFrames);
-        wave_.append(block.data(), blockFrames, channels, rate);
+        if (volume != 100) {
+            scaled.assign(samples, samples + size_t(count) * size_t(channels));
+            for (int16_t& s : scaled)
+                s = int16_t(std::clamp(s * volume / 100, -32768, 32767));
+            samples = scaled.data();
+        }
+        output.write(samples, count);
+        wave_.append(samples, count, channels, rate);
     }
     output.close();
     swr_free(&swr);

@@ -41,6 +41,8 @@ private slots:
     void waveRecords_data();
     void waveRecords();
     void audioTrackChoice();
+    void speedKeepsTheSound_data();
+    void speedKeepsTheSound();
 
     void sharedPlayerAndInfo();
     void programChoice();
@@ -564,6 +566,38 @@ void TestPlayerApi::waveRecords()
     Player_FreeAudioWaveData(p, r);
     PlayerFixture::wait(100);
     QVERIFY(!Player_GetAudioWaveData(p, 1));  // nothing plays while paused
+    closePlayer(p);
+}
+
+void TestPlayerApi::speedKeepsTheSound_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("half") << 50;
+    QTest::newRow("double") << 200;
+}
+
+void TestPlayerApi::speedKeepsTheSound()
+{
+    QFETCH(int, speed);
+    void* p = openPlayer(clip("tone.wav"));
+    QVERIFY(p);
+    Player_EnableAudioWaveData(p, 1);
+    Player_ChangeSpeed(p, speed);
+    Player_Play(p);
+    Player_FreeAudioWaveData(p, waitWave(p));
+    QElapsedTimer wall;
+    wall.start();
+    PlayerFixture::wait(500);
+    unsigned char* r = Player_GetAudioWaveData(p, 1);
+    QVERIFY(r);
+    uint32_t size;
+    std::memcpy(&size, r + 40, 4);
+    // Samples still play at the device's rate, whatever the speed.
+    const double played = size / 2 / 48000.0 * 1000.0;
+    QVERIFY2(qAbs(played - wall.elapsed()) < 0.35 * wall.elapsed(), qPrintable(QString::number(played)));
+    const auto* samples = reinterpret_cast<const uint16_t*>(r + 44);
+    QVERIFY(*std::max_element(samples, samples + size / 2) > 1000);
+    Player_FreeAudioWaveData(p, r);
     closePlayer(p);
 }
 
