@@ -170,6 +170,7 @@ void PlayerEngine::startThreads(int64_t position)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = false;
+        videoBroken_ = audioBroken_ = false;
         videoQueue_.reset();
         audioQueue_.reset();
         requestSeek(position, SeekMode::Exact);
@@ -447,9 +448,11 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
     ++seekRequest_;
     seekMode_ = mode;
     videoSeekSerial_ = serial_;
-    videoSeekDone_ = !source_ || source_->video < 0;
+    videoSeekDone_ = !source_ || source_->video < 0 || videoBroken_;
     audioSkipUntil_ = mode == SeekMode::Exact ? target : 0;
-    videoEnded_ = audioEnded_ = false;
+    // A stream whose decoder did not open stays at its end.
+    videoEnded_ = videoBroken_;
+    audioEnded_ = audioBroken_;
     stepRequests_ = 0;
     clock_.set(target);
     if (state_ == State::Completed)
@@ -478,7 +481,8 @@ bool PlayerEngine::retrySeekEarlier()
     seekFrom_ = std::max<int64_t>(0, seekFrom_ - back);
     serial_.fetch_add(1);
     videoSeekSerial_ = serial_;
-    videoEnded_ = audioEnded_ = false;
+    videoEnded_ = videoBroken_;
+    audioEnded_ = audioBroken_;
     cond_.notify_all();
     videoQueue_.wake();
     audioQueue_.wake();
@@ -907,6 +911,7 @@ void PlayerEngine::videoLoop()
     StreamDecoder decoder;
     if (!decoder.open(st, &videoQueue_)) {
         std::lock_guard<std::mutex> lock(mutex_);
+        videoBroken_ = true;
         videoEnded_ = true;
         videoSeekDone_ = true;
         cond_.notify_all();
@@ -1151,6 +1156,7 @@ void PlayerEngine::audioLoop()
     StreamDecoder decoder;
     if (!decoder.open(st, &audioQueue_)) {
         std::lock_guard<std::mutex> lock(mutex_);
+        audioBroken_ = true;
         audioEnded_ = true;
         checkEnd();
         return;
@@ -1232,6 +1238,7 @@ void PlayerEngine::audioLoop()
                     swr_free(&swr);
                     av_frame_unref(frame);
                     lock.lock();
+                    audioBroken_ = true;
                     audioEnded_ = true;
                     checkEnd();
                     continue;

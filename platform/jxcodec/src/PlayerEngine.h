@@ -197,6 +197,7 @@ private:
     bool refreshRequested_ = false;
     bool videoEnded_ = false, audioEnded_ = false;
     bool resumeAfterSeek_ = false;
+    bool videoBroken_ = false, audioBroken_ = false;  // the decoder did not open
     FrameHandle* current_ = nullptr;
     int64_t currentPts_ = 0;
     std::atomic<bool> loop_{false};
