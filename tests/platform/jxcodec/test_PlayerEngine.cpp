@@ -187,15 +187,29 @@ void TestPlayerEngine::pictureEditDescription_data()
     QTest::addColumn<int>("brightness");
     QTest::addColumn<int>("hue");
     QTest::addColumn<QString>("description");
-    QTest::newRow("none") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "";
-    QTest::newRow("crop") << 0.25 << 0.5 << 0 << 0 << 0 << 0 << "crop=160:240:80:0:exact=1";
-    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1";
-    QTest::newRow("rotate 90") << 0.0 << 1.0 << 90 << 0 << 0 << 0 << "transpose=clock";
-    QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock";
-    QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip";
+    QTest::addColumn<int>("aspectX");
+    QTest::addColumn<int>("aspectY");
+    QTest::addColumn<int>("pad");
+    QTest::newRow("none") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 0 << 0 << 1;
+    QTest::newRow("crop") << 0.25 << 0.5 << 0 << 0 << 0 << 0 << "crop=160:240:80:0:exact=1" << 0 << 0 << 1;
+    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1" << 0 << 0
+                                        << 1;
+    QTest::newRow("rotate 90") << 0.0 << 1.0 << 90 << 0 << 0 << 0 << "transpose=clock" << 0 << 0 << 1;
+    QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock" << 0 << 0 << 1;
+    QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip" << 0 << 0 << 1;
     QTest::newRow("brightness") << 0.0 << 1.0 << 0 << 0 << 50 << 0
-                                << "eq=brightness=0.500:contrast=1.000:saturation=1.000";
-    QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30";
+                                << "eq=brightness=0.500:contrast=1.000:saturation=1.000" << 0 << 0 << 1;
+    QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30" << 0 << 0 << 1;
+    QTest::newRow("pad to 16:9") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "pad=426:240:53:0:color=0x000000@1.000" << 16
+                                 << 9 << 1;
+    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 4 << 3 << 1;
+    QTest::newRow("rotated, then padded") << 0.0 << 1.0 << 90 << 0 << 0 << 0
+                                          << "transpose=clock,pad=568:320:164:0:color=0x000000@1.000" << 16 << 9
+                                          << 1;
+    QTest::newRow("cropped, then padded") << 0.0 << 0.5 << 0 << 0 << 0 << 0
+                                          << "crop=160:240:0:0:exact=1,pad=320:240:80:0:color=0x000000@1.000" << 4
+                                          << 3 << 1;
+    QTest::newRow("stretched") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "setsar=4/3" << 16 << 9 << 0;
 }
 
 void TestPlayerEngine::pictureEditDescription()
@@ -207,7 +221,13 @@ void TestPlayerEngine::pictureEditDescription()
     QFETCH(int, brightness);
     QFETCH(int, hue);
     QFETCH(QString, description);
+    QFETCH(int, aspectX);
+    QFETCH(int, aspectY);
+    QFETCH(int, pad);
     jx::ConvertSettings s;
+    s.aspectX = aspectX;
+    s.aspectY = aspectY;
+    s.pad = pad;
     s.cropX = cropX;
     s.cropW = cropW;
     s.rotate = rotate;
