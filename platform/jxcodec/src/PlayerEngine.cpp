@@ -866,8 +866,10 @@ void PlayerEngine::demuxLoop()
             Interrupt::Scope scope(interrupt_, generation);
             r = av_read_frame(ctx, pkt);
         }
-        if (r == AVERROR(EAGAIN))
+        if (r == AVERROR(EAGAIN)) {
+            std::this_thread::sleep_for(milliseconds(5));  // nothing yet: do not spin
             continue;
+        }
         if (r < 0) {
             if (quit_)
                 break;
