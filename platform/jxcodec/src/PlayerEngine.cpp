@@ -118,7 +118,7 @@ bool PlayerEngine::openSource(unsigned program)
     Interrupt::Scope scope(interrupt_, generation);
     std::vector<ProgramStreams> programs;
     if (disc_) {
-        s->title = DiscTitleStream::open(path_, int(program), &interrupt_);
+        s->title = DiscTitleStream::open(path_, int(program), interrupt_.callback());
         if (!s->title || !(s->discCtx = s->title->openFormat()))
             return false;
         programs = ProgramList::of(s->discCtx, s->title->title().name);
