@@ -121,13 +121,13 @@ JX_API int Info_OpenWithPlayer(void* info, void* player)
 {
     jx::InfoHandle* h = jx::InfoHandle::fromHandle(info);
     PlayerEngine* p = engine(player);
-    if (!h || !p || !p->isOpen() || p->isDisc())
+    if (!h || !p || !p->isOpen())
         return 0;
     const std::string path = p->path();
     const unsigned program = p->program();
     const unsigned generation = h->interrupt().generation();
     std::lock_guard<std::mutex> lock(h->mutex());
-    if (!h->openFile(path, generation))
+    if (!(p->isDisc() ? h->openDisc(path, generation) : h->openFile(path, generation)))
         return 0;
     if (program > 0)
         h->selectProgram(program);

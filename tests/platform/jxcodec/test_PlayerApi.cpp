@@ -571,7 +571,9 @@ void TestPlayerApi::discTitles()
     PlayerFixture::wait(300);
     QVERIFY(Player_GetPlayTime(p) > 100000);
     void* info = Info_Create(0xFFFFFFFF);
-    QCOMPARE(Info_OpenWithPlayer(info, p), 0);  // discs are not read by Info_ yet
+    QCOMPARE(Info_OpenWithPlayer(info, p), 1);
+    QCOMPARE(QString(Info_GetFormatName(info)), QString("DVD"));
+    QVERIFY(qAbs(Info_GetDuration(info) / 1e6 - 5.0) < 0.1);  // the player's title
     Info_Release(info);
     closePlayer(p);
 }
