@@ -47,7 +47,6 @@ private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
     static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
     static void* openPlayer(const QString& path);
-    static void closePlayer(void* player);
 
     QTemporaryDir dir_;
 };
@@ -60,13 +59,6 @@ void* TestPlayerApi::openPlayer(const QString& path)
         return nullptr;
     }
     return p;
-}
-
-void TestPlayerApi::closePlayer(void* player)
-{
-    Player_Stop(player);
-    Player_Close(player);
-    Player_Release(player);
 }
 
 void TestPlayerApi::initTestCase()
@@ -123,6 +115,7 @@ void TestPlayerApi::openReportsTheSource()
     QFETCH(bool, audio);
     void* p = openPlayer(clip(file));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_GetVideoWidth(p), width);
     QCOMPARE(Player_GetVideoHeight(p), height);
     QCOMPARE(Player_GetVideoAspectX(p), aspectX);
@@ -136,7 +129,6 @@ void TestPlayerApi::openReportsTheSource()
     QCOMPARE(Player_IsRunning(p), 0);
     PlayerFixture::wait(200);
     QCOMPARE(Player_GetPlayTime(p), uint64_t(0));
-    closePlayer(p);
 }
 
 void TestPlayerApi::badSourcesDoNotOpen_data()
@@ -152,6 +144,7 @@ void TestPlayerApi::badSourcesDoNotOpen()
 {
     QFETCH(QString, path);
     void* p = Player_Create(0xFFFFFFFF);
+    PlayerGuard guard(p);
     QCOMPARE(Player_OpenEx(p, path.toUtf8().constData(), 0, 0, 0, 0), 0);
     QCOMPARE(Player_Play(p), 0);
     QCOMPARE(Player_GetDuration(p), uint64_t(0));
@@ -160,7 +153,6 @@ void TestPlayerApi::badSourcesDoNotOpen()
     QVERIFY(!Player_CaptureVideoImage(p, 0, 0, 0));
     // The handle stays usable for a good file.
     QCOMPARE(Player_OpenEx(p, clip("short.mp4").toUtf8().constData(), 0, 0, 0, 0), 1);
-    closePlayer(p);
 }
 
 void TestPlayerApi::nullHandleIsHarmless()
@@ -193,6 +185,7 @@ void TestPlayerApi::playTimeFollowsTheClock()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_ChangeSpeed(p, speed);
     QCOMPARE(Player_Play(p), 1);
@@ -214,7 +207,6 @@ void TestPlayerApi::playTimeFollowsTheClock()
     const uint64_t paused = Player_GetPlayTime(p);
     PlayerFixture::wait(200);
     QCOMPARE(Player_GetPlayTime(p), paused);
-    closePlayer(p);
 }
 
 void TestPlayerApi::framesKeepTheirPlanes_data()
@@ -232,6 +224,7 @@ void TestPlayerApi::framesKeepTheirPlanes()
     void* p = openPlayer(clip(file));
     QVERIFY(p);
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     Player_SetTimeInterval(p, 50000);
@@ -254,13 +247,13 @@ void TestPlayerApi::framesKeepTheirPlanes()
             }
         }
     }
-    closePlayer(p);
 }
 
 void TestPlayerApi::endAndLoop()
 {
     void* p = openPlayer(clip("short.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     Player_Play(p);
     QTRY_VERIFY_WITH_TIMEOUT(Player_IsCompleted(p), 4000);
     QCOMPARE(Player_IsRunning(p), 0);
@@ -276,7 +269,6 @@ void TestPlayerApi::endAndLoop()
     QCOMPARE(Player_Stop(p), 1);
     QCOMPARE(Player_IsStop(p), 1);
     QCOMPARE(Player_GetPlayTime(p), uint64_t(0));
-    closePlayer(p);
 }
 
 void TestPlayerApi::intervalRepeatsTheLastPicture()
@@ -284,6 +276,7 @@ void TestPlayerApi::intervalRepeatsTheLastPicture()
     void* p = openPlayer(clip("stillend.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_SetTimeInterval(p, 50000);
     Player_Play(p);
@@ -294,7 +287,6 @@ void TestPlayerApi::intervalRepeatsTheLastPicture()
     QVERIFY2(frames.count() >= 5 && frames.count() <= 15, qPrintable(QString::number(frames.count())));
     QCOMPARE(Player_IsRunning(p), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(960000));
-    closePlayer(p);
 }
 
 // ---- Seeking and stepping ----
@@ -304,6 +296,7 @@ void TestPlayerApi::seekShowsTheFrameAtTheTime()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     const struct {
         uint64_t time;
@@ -323,7 +316,6 @@ void TestPlayerApi::seekShowsTheFrameAtTheTime()
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 1000);
     QCOMPARE(frames.last().number, 249 % 200);
-    closePlayer(p);
 }
 
 void TestPlayerApi::frameStepsBothWays()
@@ -331,6 +323,7 @@ void TestPlayerApi::frameStepsBothWays()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_Play(p);
     PlayerFixture::wait(300);
@@ -348,13 +341,13 @@ void TestPlayerApi::frameStepsBothWays()
         QTRY_COMPARE_WITH_TIMEOUT(frames.last().number, expected, 1000);
         QCOMPARE(Player_GetVideoTime(p), uint64_t(expected) * 40000);
     }
-    closePlayer(p);
 }
 
 void TestPlayerApi::keyFrameSteps()
 {
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_Seek(p, 3000000), 1);
     QCOMPARE(Player_KeyFrameStep(p, 1), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(4000000));
@@ -362,7 +355,6 @@ void TestPlayerApi::keyFrameSteps()
     QCOMPARE(Player_GetVideoTime(p), uint64_t(2000000));
     QCOMPARE(Player_FastSeek(p, 7100000, 0), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(6000000));
-    closePlayer(p);
 }
 
 void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
@@ -370,6 +362,7 @@ void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_BeginAsyncSeek(p, 2000000), 1);
     QElapsedTimer drag;
@@ -384,7 +377,6 @@ void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 1000);
     QCOMPARE(frames.last().number, 178);
-    closePlayer(p);
 }
 
 // ---- Edits ----
@@ -394,6 +386,7 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     QCOMPARE(Player_Seek(p, 2000000), 1);
@@ -442,7 +435,6 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && processed.last().width == 426, 1000);
     QCOMPARE(processed.last().height, 240u);
     QCOMPARE(processed.last().number, 50);
-    closePlayer(p);
 }
 
 void TestPlayerApi::settingsBatchAppliesAtTheEnd()
@@ -450,6 +442,7 @@ void TestPlayerApi::settingsBatchAppliesAtTheEnd()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder processed;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     QCOMPARE(Player_BeginSettings(p), 1);
     Player_SetVideoCrop(p, 0.25, 0.25, 0.5, 0.5);
@@ -472,13 +465,13 @@ void TestPlayerApi::settingsBatchAppliesAtTheEnd()
     Player_RefreshVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1, 1000);
     QCOMPARE(processed.last().width, 320u);
-    closePlayer(p);
 }
 
 void TestPlayerApi::captureIsABmpOfTheProcessedPicture()
 {
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_Seek(p, 1000000), 1);
     Player_SetVideoCrop(p, 0, 0, 0.5, 0.5);
     unsigned char* image = Player_CaptureVideoImage(p, 0, 0, 0);
@@ -493,7 +486,6 @@ void TestPlayerApi::captureIsABmpOfTheProcessedPicture()
     // Frame 25 of the ramp: grey 41 in studio range, about 29 in full range.
     QVERIFY(qAbs(qGray(picture.pixel(80, 60)) - 29) <= 3);
     QCOMPARE(Player_FreeVideoImage(p, image), 1);
-    closePlayer(p);
 }
 
 // ---- Sharing, information, discs ----
@@ -503,6 +495,7 @@ void TestPlayerApi::sharedPlayerAndInfo()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     void* shared = Player_AddRef(p);
+    PlayerGuard guard(shared);
     QCOMPARE(shared, p);
     Player_Release(p);  // the first owner lets go
     QCOMPARE(Player_Seek(shared, 1000000), 1);
@@ -514,13 +507,13 @@ void TestPlayerApi::sharedPlayerAndInfo()
     QVERIFY(qAbs(double(Info_GetDuration(info)) - double(Player_GetDuration(shared))) < 100000);
     Info_Close(info);
     Info_Release(info);
-    closePlayer(shared);
 }
 
 void TestPlayerApi::programChoice()
 {
     void* p = openPlayer(fixture("programs.ts"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_GetVideoWidth(p), 640u);
     QCOMPARE(Player_SetProgrIndex(p, 1), 1);
     QCOMPARE(Player_GetVideoWidth(p), 320u);
@@ -533,7 +526,6 @@ void TestPlayerApi::programChoice()
     QCOMPARE(Info_OpenWithPlayer(info, p), 1);
     QCOMPARE(Info_GetVideoWidth(info), 320u);  // the player's program
     Info_Release(info);
-    closePlayer(p);
 }
 
 void TestPlayerApi::discTitles()
@@ -543,6 +535,7 @@ void TestPlayerApi::discTitles()
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 12.0) < 0.5);
     QCOMPARE(Player_HasVideo(p), 1);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Seek(p, 7000000), 1);
     Player_ShowVideoFrame(p);
@@ -575,7 +568,6 @@ void TestPlayerApi::discTitles()
     QCOMPARE(QString(Info_GetFormatName(info)), QString("DVD"));
     QVERIFY(qAbs(Info_GetDuration(info) / 1e6 - 5.0) < 0.1);  // the player's title
     Info_Release(info);
-    closePlayer(p);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerApi)

@@ -24,7 +24,6 @@ private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
     static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
     static void* openPlayer(const QString& path);
-    static void closePlayer(void* player);
     // The first wave record within two seconds of playing, or null.
     static unsigned char* waitWave(void* player);
 
@@ -39,13 +38,6 @@ void* TestPlayerAudio::openPlayer(const QString& path)
         return nullptr;
     }
     return p;
-}
-
-void TestPlayerAudio::closePlayer(void* player)
-{
-    Player_Stop(player);
-    Player_Close(player);
-    Player_Release(player);
 }
 
 unsigned char* TestPlayerAudio::waitWave(void* player)
@@ -89,6 +81,7 @@ void TestPlayerAudio::waveRecords()
     QFETCH(bool, silent);
     void* p = openPlayer(clip(file));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QVERIFY(!Player_GetAudioWaveData(p, 1));  // off by default
     QCOMPARE(Player_EnableAudioWaveData(p, 1), 1);
     QCOMPARE(Player_SetAudioVolume(p, volume), 1);
@@ -127,7 +120,6 @@ void TestPlayerAudio::waveRecords()
     Player_FreeAudioWaveData(p, r);
     PlayerFixture::wait(100);
     QVERIFY(!Player_GetAudioWaveData(p, 1));  // nothing plays while paused
-    closePlayer(p);
 }
 
 
@@ -144,6 +136,7 @@ void TestPlayerAudio::speedKeepsTheSound()
     QFETCH(int, speed);
     void* p = openPlayer(clip("tone.wav"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     Player_EnableAudioWaveData(p, 1);
     Player_ChangeSpeed(p, speed);
     Player_Play(p);
@@ -161,7 +154,6 @@ void TestPlayerAudio::speedKeepsTheSound()
     const auto* samples = reinterpret_cast<const uint16_t*>(r + 44);
     QVERIFY(*std::max_element(samples, samples + size / 2) > 1000);
     Player_FreeAudioWaveData(p, r);
-    closePlayer(p);
 }
 
 
@@ -169,6 +161,7 @@ void TestPlayerAudio::audioTrackChoice()
 {
     void* p = openPlayer(fixture("multi.mkv"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     Player_EnableAudioWaveData(p, 1);
     QCOMPARE(Player_SetAudioIndex(p, 5), 0);
     QCOMPARE(Player_SetAudioIndex(p, 1), 1);
@@ -194,7 +187,6 @@ void TestPlayerAudio::audioTrackChoice()
     std::memcpy(&rate, r + 24, 4);
     QCOMPARE(rate, 48000u);
     Player_FreeAudioWaveData(p, r);
-    closePlayer(p);
 }
 
 

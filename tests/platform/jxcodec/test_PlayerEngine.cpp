@@ -78,6 +78,7 @@ void TestPlayerEngine::overlayWindowsFollowSourceTime()
     std::vector<Seen> seen;
     std::mutex mutex;
     void* p = openWithRecorder(seen, mutex);
+    PlayerGuard guard(p);
     QVERIFY(Player_IsStop(p));
     Player_SetVideoWatermarkMaxCount(p, 3);
     Player_SetWatermarkIndex(p, 0);
@@ -106,8 +107,6 @@ void TestPlayerEngine::overlayWindowsFollowSourceTime()
     QVERIFY(seen.size() > 10);
     for (const Seen& s : seen)
         QCOMPARE(s.text, s.time >= 2000000 && s.time < 4000000);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::batchReachesTheStepWhole()
@@ -115,6 +114,7 @@ void TestPlayerEngine::batchReachesTheStepWhole()
     std::vector<Seen> seen;
     std::mutex mutex;
     void* p = openWithRecorder(seen, mutex);
+    PlayerGuard guard(p);
     Player_Play(p);
     for (int round = 0; round < 20; ++round) {
         Player_BeginSettings(p);
@@ -129,8 +129,6 @@ void TestPlayerEngine::batchReachesTheStepWhole()
     QVERIFY(seen.size() > 5);
     for (const Seen& s : seen)
         QCOMPARE(s.cropW == 0.5, s.rotate == 90);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
@@ -154,11 +152,12 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
             return out;
         });
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     Player_ShowVideoFrame(p);
-    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1, 1000);
-    QCOMPARE(processed.last().format, 30u);
+    // The picture of the open may still be on its way, processed without the step.
+    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1 && processed.last().format == 30, 1000);
     QCOMPARE(processed.last().width, 160u);
     QCOMPARE(original.last().format, 0u);
     QCOMPARE(original.last().width, 320u);
@@ -174,8 +173,6 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
     QVERIFY(captured.loadFromData(image, int(Image_GetSize(image)), "BMP"));
     QCOMPARE(captured.size(), QSize(160, 120));
     Player_FreeVideoImage(p, image);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::pictureEditDescription_data()
