@@ -30,6 +30,7 @@ void BQInfoClass::Release_Info()
 bool BQInfoClass::Open_Info(const char *path) { return m_handle && Info_Open(m_handle, path) != 0; }
 bool BQInfoClass::OpenStream_Info(void *stream) { return m_handle && Info_OpenStream(m_handle, stream) != 0; }
 bool BQInfoClass::OpenDVD_Info(const char *path) { return m_handle && Info_OpenDVD(m_handle, path) != 0; }
+bool BQInfoClass::OpenWithPlayer_Info(void *player) { return m_handle && Info_OpenWithPlayer(m_handle, player) != 0; }
 bool BQInfoClass::HasVideo_Info() { return m_handle && Info_HasVideo(m_handle) != 0; }
 bool BQInfoClass::HasAudio_Info() { return m_handle && Info_HasAudio(m_handle) != 0; }
 unsigned BQInfoClass::GetVideoWidth_Info() { return m_handle ? Info_GetVideoWidth(m_handle) : 0; }

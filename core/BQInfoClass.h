@@ -21,6 +21,7 @@ public:
     bool Open_Info(const char *path);
     bool OpenStream_Info(void *stream);
     bool OpenDVD_Info(const char *path);
+    bool OpenWithPlayer_Info(void *player);
 
     bool HasVideo_Info();
     bool HasAudio_Info();

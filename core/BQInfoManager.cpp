@@ -50,6 +50,11 @@ bool BQInfoManager::setMediaFile(QString path, unsigned programIndex, bool disc)
     return m_info->SetProgrIndex_Info(programIndex);
 }
 
+bool BQInfoManager::setPlayer(void *playerHandle)
+{
+    return m_info && m_info->IsCreateInfo() && m_info->OpenWithPlayer_Info(playerHandle);
+}
+
 QImage BQInfoManager::getThumbnail(int size)
 {
     QImage result;

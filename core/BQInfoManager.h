@@ -21,6 +21,7 @@ public:
 
     void createrPlayer();
     bool setMediaFile(QString path, unsigned programIndex, bool disc);
+    bool setPlayer(void *playerHandle);
     BQInfoClass *getInfoClass() const { return m_info; }
 
     QImage getThumbnail(int size);

@@ -1,3 +1,4 @@
+#include "core/BQInfoManager.h"
 #include "core/BQPlayerClass.h"
 
 #include <QtTest>
@@ -74,6 +75,13 @@ private slots:
         QVERIFY(!player.IsOpenPlayerSuccess());
         QVERIFY(player.OpenDVD_ExPlayer(fixture("dvd").constData(), 0, 0, 0, 0));
         QCOMPARE(player.GetVideoSize_Player(), (uint64_t(576) << 32) | 720u);
+
+        // The information service reads what the player plays.
+        BQInfoManager info;
+        QVERIFY(!info.setPlayer(player.handle()));
+        info.createrPlayer();
+        QVERIFY(info.setPlayer(player.handle()));
+        QCOMPARE(info.getChapterInfo().size(), 3);
     }
 };
 
