@@ -787,8 +787,12 @@ bool MediaJob::finishMerge()
     stop_ = true;
     std::lock_guard<std::mutex> lock(opLock_);
     joinWorker();
-    if (!merge_ || !outputReady_)
+    if (!merge_ || !outputReady_) {
+        // Nothing was merged: the job is over without an output, and a
+        // caller waiting for the end must see it.
+        stopped_ = true;
         return true;
+    }
     const bool ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
     return mux_.finish() && ok;
 }
