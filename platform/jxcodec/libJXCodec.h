@@ -263,7 +263,9 @@ JX_API int Config_SetAudioIndex(void* config, int index);
 JX_API int Config_SetAudioTrackMask(void* config, uint64_t mask);
 /* Lossless: audio tracks as "0,2"; wins over the mask when not empty. */
 JX_API int Config_SetAudioTrackString(void* config, const char* tracks);
-/* -1 (default): no subtitle. */
+/* -1 (default): no subtitle. Encoding writes the chosen track as a
+ * subtitle stream where the container takes one (text as mov_text in
+ * MP4 and MOV), else leaves it out. */
 JX_API int Config_SetSubtlIndex(void* config, int index);
 /* Lossless: bit i keeps subtitle track i; 0 (default): only the one of
  * Config_SetSubtlIndex. */
@@ -273,10 +275,17 @@ JX_API int Config_SetSubtlTrackString(void* config, const char* tracks);
  * 0x17002 plain text); 0 (default): as they are, or mov_text where the
  * container takes no other text. */
 JX_API int Config_SetSubtlCodec(void* config, unsigned codecId);
-/* A side subtitle file (UTF-8); NULL or "" clears. */
+/* A side subtitle file (UTF-8; .srt, .ass, .vtt, ...): its first subtitle
+ * stream is written beside the source's (converted like the source's text
+ * subtitles; lossless: the open fails when it cannot be written, encoding
+ * leaves it out). NULL or "" clears. Conversions only, not merges. */
 JX_API int Config_SetSubtlFile(void* config, const char* path);
+/* Stored; closed captions are not yet written to outputs. */
 JX_API int Config_EnableClosedCaption(void* config, unsigned on);
 
+/* Picture, geometry, overlays, subtitle look, background music and audio
+ * effects below are stored with the settings; conversions do not apply
+ * them yet. */
 /* Picture: brightness (Y offset) -100..100, saturation and contrast
  * percent (100 unchanged), hue degrees. */
 JX_API int Config_SetVideoYOffset(void* config, int brightness);
@@ -388,8 +397,9 @@ JX_API int Converter_Release(void* converter);
  * first. */
 JX_API int Converter_Open(void* converter, const char* source, const char* target,
                           const char* format, void* config);
-/* The same for a disc title: source is the disc's folder or image, the
- * title the program of Config_SetProgrIndex. */
+/* The form the engine uses for disc titles (the title is the program of
+ * Config_SetProgrIndex). Discs are not read yet: the source opens as a
+ * plain file, so a disc folder or image gives 0. */
 JX_API int Converter_OpenEx(void* converter, const char* source, const char* target,
                             const char* format, void* config);
 /* Caller-fed tracks (made with Track_Create, any may be NULL): their
@@ -442,7 +452,8 @@ JX_API int Merger_Start(void* merger);
  * next when Merger_IsEnded reads 1. config chooses the task's tracks.
  * 0 when the source cannot be read or (lossless) does not match. */
 JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
-/* The same for a disc title (Config_SetProgrIndex). */
+/* The disc-title form; as Converter_OpenEx, the source opens as a plain
+ * file. */
 JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config);
 /* 1 when the current task has ended by itself (finished or failed, see
  * Merger_GetError). */

@@ -40,6 +40,7 @@ EncoderPipeline::~EncoderPipeline()
     av_frame_free(&filtered_);
     av_packet_free(&packet_);
     av_channel_layout_uninit(&layout_);
+    av_channel_layout_uninit(&inLayout_);
 }
 
 bool EncoderPipeline::openDecoder(const AVStream* in)
@@ -184,9 +185,30 @@ void EncoderPipeline::setRange(int64_t startUs, int64_t endUs)
     chainDirty_ = true;
 }
 
-bool EncoderPipeline::buildChain()
+bool EncoderPipeline::inputChanged(const AVFrame* f) const
+{
+    if (kind_ == AVMEDIA_TYPE_VIDEO)
+        return f->width != inWidth_ || f->height != inHeight_ || f->format != inFormat_;
+    return f->sample_rate != inRate_ || f->format != inFormat_
+           || (f->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && av_channel_layout_compare(&f->ch_layout, &inLayout_) != 0)
+           || f->ch_layout.nb_channels != inLayout_.nb_channels;
+}
+
+bool EncoderPipeline::buildChain(const AVFrame* like)
 {
     char text[512];
+    av_channel_layout_uninit(&inLayout_);
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        inWidth_ = like ? like->width : dec_->width;
+        inHeight_ = like ? like->height : dec_->height;
+        inFormat_ = like ? like->format : dec_->pix_fmt;
+    } else {
+        inRate_ = like ? like->sample_rate : dec_->sample_rate;
+        if (inRate_ <= 0)
+            inRate_ = 44100;
+        inFormat_ = like ? like->format : dec_->sample_fmt;
+        av_channel_layout_copy(&inLayout_, like ? &like->ch_layout : &dec_->ch_layout);
+    }
     const bool hasEnd = endLimitUs_ != INT64_MAX;
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         const AVRational tb = in_->time_base;
@@ -204,10 +226,11 @@ bool EncoderPipeline::buildChain()
                       (long long)a, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
                       sar);
         chainDirty_ = false;
-        return chain_.buildVideo(dec_->width, dec_->height, dec_->pix_fmt, tb, dec_->sample_aspect_ratio,
-                                 in_->avg_frame_rate, text);
+        const AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio
+                                                                     : dec_->sample_aspect_ratio;
+        return chain_.buildVideo(inWidth_, inHeight_, AVPixelFormat(inFormat_), tb, inSar, in_->avg_frame_rate, text);
     }
-    const int inRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
+    const int inRate = inRate_;
     const AVRational tb{1, inRate};
     const int64_t a = toTicks(startUs_, tb);
     char trim[128];
@@ -221,7 +244,7 @@ bool EncoderPipeline::buildChain()
     std::snprintf(text, sizeof text, "%s,asetpts=PTS-%lld,aresample=%d,aformat=sample_fmts=%s:channel_layouts=%s",
                   trim, (long long)a, sampleRate_, av_get_sample_fmt_name(sampleFmt_), layoutText);
     chainDirty_ = false;
-    if (!chain_.buildAudio(inRate, dec_->sample_fmt, dec_->ch_layout, tb, text))
+    if (!chain_.buildAudio(inRate, AVSampleFormat(inFormat_), inLayout_, tb, text))
         return false;
     if (enc_ && !(enc_->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
         chain_.setFrameSize(enc_->frame_size);
@@ -276,8 +299,16 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
         done_ = true;
         return true;
     }
+    // A source that changes its picture size or sound format midway (a TS
+    // across an advert, say) gets a chain for the new one.
+    if (inputChanged(frame)) {
+        if (chain_.push(nullptr) < 0 || !drainChain(true) || !buildChain(frame)) {
+            error_ = Decode;
+            return false;
+        }
+    }
     if (kind_ == AVMEDIA_TYPE_AUDIO)
-        pts = av_rescale_q(pts, in_->time_base, AVRational{1, dec_->sample_rate > 0 ? dec_->sample_rate : 44100});
+        pts = av_rescale_q(pts, in_->time_base, AVRational{1, inRate_});
     frame->pts = pts;
     if (chain_.push(frame) < 0) {
         error_ = Decode;
@@ -306,7 +337,10 @@ bool EncoderPipeline::drainChain(bool flush)
             av_frame_unref(filtered_);
             continue;
         }
-        lastPts_ = filtered_->pts;
+        // Sound runs on without overlap, whatever the source's stamps do.
+        if (kind_ == AVMEDIA_TYPE_AUDIO && lastPts_ != INT64_MIN && filtered_->pts < lastPts_)
+            filtered_->pts = lastPts_;
+        lastPts_ = kind_ == AVMEDIA_TYPE_AUDIO ? filtered_->pts + filtered_->nb_samples : filtered_->pts;
         const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
         endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
         if (kind_ == AVMEDIA_TYPE_VIDEO)

@@ -54,7 +54,10 @@ public:
 
 private:
     bool openDecoder(const AVStream* in);
-    bool buildChain();
+    // like: a decoded frame whose picture or sound the chain takes; null
+    // for what the decoder announces.
+    bool buildChain(const AVFrame* like = nullptr);
+    bool inputChanged(const AVFrame* frame) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
     bool drainChain(bool flush);
@@ -80,6 +83,10 @@ private:
     int64_t lastPts_ = INT64_MIN;
     bool done_ = false;
     int error_ = None;
+
+    // What the chain was built for.
+    int inWidth_ = 0, inHeight_ = 0, inFormat_ = -1, inRate_ = 0;
+    AVChannelLayout inLayout_{};
 
     // Fixed by the first source.
     int width_ = 0, height_ = 0;

@@ -9,20 +9,25 @@ MediaInput::~MediaInput()
     close();
 }
 
-bool MediaInput::open(const std::string& path, unsigned program, Interrupt& interrupt, unsigned generation)
+bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB interrupt)
 {
     close();
-    interrupt_ = &interrupt;
     ctx_ = avformat_alloc_context();
     if (!ctx_)
         return false;
-    ctx_->interrupt_callback = interrupt.callback();
-    Interrupt::Scope scope(interrupt, generation);
-    if (avformat_open_input(&ctx_, path.c_str(), nullptr, nullptr) < 0) {
+    ctx_->interrupt_callback = interrupt;
+    // A path is a local file, whatever it looks like ("concat:a|b",
+    // "http://x"): the file protocol only, as the information side opens it.
+    const std::string url = "file:" + path;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int r = avformat_open_input(&ctx_, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (r < 0) {
         ctx_ = nullptr;  // freed by the failed open
         return false;
     }
-    if (avformat_find_stream_info(ctx_, nullptr) < 0 || interrupt.interrupted()) {
+    if (avformat_find_stream_info(ctx_, nullptr) < 0 || (interrupt.callback && interrupt.callback(interrupt.opaque))) {
         close();
         return false;
     }
@@ -73,11 +78,10 @@ bool MediaInput::seek(uint64_t timeUs)
     return avformat_seek_file(ctx_, -1, INT64_MIN, ts, ts, 0) >= 0;
 }
 
-int MediaInput::read(AVPacket* pkt, unsigned generation)
+int MediaInput::read(AVPacket* pkt)
 {
     if (!ctx_)
         return AVERROR_EOF;
-    Interrupt::Scope scope(*interrupt_, generation);
     return av_read_frame(ctx_, pkt);
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "AvHeaders.h"
-#include "Interrupt.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +16,8 @@ public:
     MediaInput(const MediaInput&) = delete;
     MediaInput& operator=(const MediaInput&) = delete;
 
-    // generation: Interrupt::generation() read before the caller checked
-    // its stop flag, so a stop in between still interrupts the open.
-    bool open(const std::string& path, unsigned program, Interrupt& interrupt, unsigned generation);
+    // interrupt: the owner's way out of a blocking open or read.
+    bool open(const std::string& path, unsigned program, AVIOInterruptCB interrupt);
     void close();
 
     AVFormatContext* context() const { return ctx_; }
@@ -35,12 +33,11 @@ public:
     uint64_t durationUs() const;
     // Key-frame seek to at or before timeUs (no-op at 0).
     bool seek(uint64_t timeUs);
-    // av_read_frame under the interrupt; AVERROR_EOF at the end.
-    int read(AVPacket* pkt, unsigned generation);
+    // av_read_frame; AVERROR_EOF at the end.
+    int read(AVPacket* pkt);
 
 private:
     AVFormatContext* ctx_ = nullptr;
-    Interrupt* interrupt_ = nullptr;
     std::vector<int> video_, audio_, subtitle_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "CodecIds.h"
 #include "EncoderChoice.h"
+#include "Interrupt.h"
 #include "TrackFeed.h"
 
 #include <algorithm>
@@ -81,11 +82,25 @@ void MediaJob::resetOutput()
     offsetUs_ = outputEndUs_ = 0;
 }
 
-bool MediaJob::openSource(const char* source, const ConvertSettings& s, unsigned generation)
+int MediaJob::onInterrupt(void* self)
+{
+    const MediaJob* job = static_cast<const MediaJob*>(self);
+    return job->stop_.load() || (!job->running_.load() && globalBreak()) ? 1 : 0;
+}
+
+AVIOInterruptCB MediaJob::interrupt()
+{
+    AVIOInterruptCB cb;
+    cb.callback = &MediaJob::onInterrupt;
+    cb.opaque = this;
+    return cb;
+}
+
+bool MediaJob::openSource(const char* source, const ConvertSettings& s)
 {
     if (!source || !*source)
         return false;
-    if (!input_.open(source, s.program, interrupt_, generation) || stop_.load())
+    if (!input_.open(source, s.program, interrupt()) || stop_.load())
         return false;
     const AVFormatContext* ic = input_.context();
     originUs_ = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;
@@ -211,13 +226,13 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
     return true;
 }
 
-bool MediaJob::addSideSubtitles(const ConvertSettings& s, unsigned generation)
+bool MediaJob::addSideSubtitles(const ConvertSettings& s)
 {
     if (s.subtitleFile.empty())
         return true;
     // An unreadable side file fails a copy (the caller retries without it)
     // and is left out of an encode.
-    if (!sideInput_.open(s.subtitleFile, 0, interrupt_, generation) || sideInput_.subtitleStreams().empty()) {
+    if (!sideInput_.open(s.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
         clearSide();
         return !lossless_ && !stop_.load();
     }
@@ -229,7 +244,7 @@ bool MediaJob::addSideSubtitles(const ConvertSettings& s, unsigned generation)
         return !lossless_;
     }
     AVPacket* pkt = av_packet_alloc();
-    while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt, generation) >= 0) {
+    while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt) >= 0) {
         if (pkt->stream_index == in->index) {
             sidePackets_.push_back(pkt);
             pkt = av_packet_alloc();
@@ -325,7 +340,6 @@ void MediaJob::applyRange()
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    const unsigned generation = interrupt_.generation();
     if (stop_.load() || running_.load() || !target || !*target)
         return false;
     joinWorker();
@@ -336,10 +350,10 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
     format_ = format ? format : "";
     ended_ = false;
     error_ = None;
-    if (!openSource(source, outSettings_, generation))
+    if (!openSource(source, outSettings_))
         return false;
     if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(outSettings_)
-        || !addSideSubtitles(outSettings_, generation) || !mux_.writeHead()) {
+        || !addSideSubtitles(outSettings_) || !mux_.writeHead()) {
         resetOutput();
         return false;
     }
@@ -410,12 +424,11 @@ bool MediaJob::openMerge(const char* target, const char* format, const ConvertSe
 bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    const unsigned generation = interrupt_.generation();
     if (!merge_ || stop_.load() || running_.load())
         return false;
     joinWorker();
     const ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
-    if (!openSource(source, task, generation)) {
+    if (!openSource(source, task)) {
         input_.close();
         return false;
     }
@@ -460,12 +473,11 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
     int64_t key = s;
     if (primary) {
         const AVStream* st = input_.context()->streams[primary->sourceIndex()];
-        const unsigned generation = interrupt_.generation();
         while (!stop_.load() && held.size() < kMaxHeldPackets) {
             AVPacket* pkt = av_packet_alloc();
             if (!pkt)
                 return false;
-            const int r = input_.read(pkt, generation);
+            const int r = input_.read(pkt);
             if (r < 0) {
                 av_packet_free(&pkt);
                 if (r != AVERROR_EOF && !stop_.load())
@@ -542,7 +554,11 @@ int MediaJob::pipelineError() const
 void MediaJob::run()
 {
     std::vector<AVPacket*> held;
-    if (lossless_ && rangeStart_)
+    // A range that starts past the end has nothing to give; a copy would
+    // otherwise start at the last key frame.
+    if (rangeStart_ && input_.durationUs() && rangeStart_ >= input_.durationUs())
+        fail(Read);
+    else if (lossless_ && rangeStart_)
         findKeyStart(held);
     AVPacket* pkt = av_packet_alloc();
     bool ok = pkt && error_.load() == None;
@@ -552,9 +568,8 @@ void MediaJob::run()
         av_packet_free(&p);
     }
     held.clear();
-    const unsigned generation = interrupt_.generation();
     while (ok && !stop_.load() && !allDone()) {
-        const int r = input_.read(pkt, generation);
+        const int r = input_.read(pkt);
         if (r == AVERROR(EAGAIN))
             continue;
         if (r == AVERROR_EOF)
@@ -737,7 +752,6 @@ bool MediaJob::writeTrackPacket(TrackFeed* track, const PacketData& packet)
 bool MediaJob::stop()
 {
     stop_ = true;
-    interrupt_.cancel();
     if (trackMode_) {
         std::lock_guard<std::mutex> lock(trackLock_);
         running_ = false;
@@ -754,16 +768,16 @@ bool MediaJob::finishMerge()
     joinWorker();
     if (!merge_ || !outputReady_)
         return true;
+    // The file is complete: no task may follow.
+    stop_ = true;
     const bool ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
     return mux_.finish() && ok;
 }
 
 bool MediaJob::close()
 {
-    if (running_.load() && !trackMode_) {
+    if (running_.load() && !trackMode_)
         stop_ = true;
-        interrupt_.cancel();
-    }
     joinWorker();
     std::lock_guard<std::mutex> lock(opLock_);
     {

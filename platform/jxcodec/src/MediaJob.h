@@ -7,7 +7,6 @@
 #include "AvHeaders.h"
 #include "ConvertSettings.h"
 #include "EncoderPipeline.h"
-#include "Interrupt.h"
 #include "MediaInput.h"
 #include "OutputMuxer.h"
 #include "StreamCopy.h"
@@ -60,9 +59,14 @@ public:
     bool taskRunning() const { return running_.load(); }
 
 private:
-    bool openSource(const char* source, const ConvertSettings& s, unsigned generation);
+    // FFmpeg's interrupt hook: a stop ends any open or read; the global
+    // break ends opens only, never the reads of a job already running (a
+    // break meant for another handle must not fail this one).
+    static int onInterrupt(void* self);
+    AVIOInterruptCB interrupt();
+    bool openSource(const char* source, const ConvertSettings& s);
     bool buildOutput(const ConvertSettings& s);
-    bool addSideSubtitles(const ConvertSettings& s, unsigned generation);
+    bool addSideSubtitles(const ConvertSettings& s);
     bool writeSideUntil(int64_t sourceUs);
     void clearSide();
     bool attachSource(const ConvertSettings& s);
@@ -88,7 +92,6 @@ private:
     std::mutex opLock_;      // open, add, close, finish
     std::mutex threadLock_;  // the worker's start and join
     std::thread worker_;
-    Interrupt interrupt_;
 
     std::string target_, format_;
     ConvertSettings outSettings_;

@@ -30,7 +30,9 @@ bool OutputMuxer::create(const std::string& target, const std::string& format, c
     } else {
         of = av_guess_format(format.c_str(), nullptr, nullptr);
     }
-    if (!of)
+    // One output file only: muxers that open files of their own (image
+    // sequences, playlists, segments, tee) would write where the name says.
+    if (!of || (of->flags & AVFMT_NOFILE))
         return false;
     if (avformat_alloc_output_context2(&ctx_, of, nullptr, target.c_str()) < 0) {
         ctx_ = nullptr;
@@ -87,7 +89,12 @@ bool OutputMuxer::writeHead()
         // Only a file this open creates may be removed again on failure.
         struct stat st;
         created_ = stat(path_.c_str(), &st) != 0;
-        if (avio_open(&ctx_->pb, path_.c_str(), AVIO_FLAG_WRITE) < 0)
+        // The target is a local file, whatever its name looks like.
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const int r = avio_open2(&ctx_->pb, ("file:" + path_).c_str(), AVIO_FLAG_WRITE, nullptr, &options);
+        av_dict_free(&options);
+        if (r < 0)
             return false;
         fileOpened_ = true;
     }
@@ -101,7 +108,7 @@ bool OutputMuxer::writeHead()
 
 bool OutputMuxer::write(AVPacket* pkt, AVRational tb)
 {
-    if (!headWritten_ || failed_) {
+    if (!headWritten_ || failed_ || finished_) {
         av_packet_unref(pkt);
         return false;
     }

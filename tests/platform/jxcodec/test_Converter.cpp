@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -71,18 +72,22 @@ private slots:
     void outputCodecs_data();
     void outputCodecs();
     void timeRange();
+    void sourceChangingMidway();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
     void sideSubtitleFile_data();
     void sideSubtitleFile();
     void stopRacesOpen();
+    void globalBreakSparesRunningJobs();
+    void pathsAreLocalFiles();
     void progressRisesToTotal();
     void stopFromAnotherThread();
     void stopBeforeOpen();
     void failures_data();
     void failures();
     void fullDiskFailsTheJob();
+    void rangePastTheEndFails();
     void losslessCopiesPacketsBitExact();
     void losslessKeepsTwoAudioTracks();
     void losslessSubtitlesForMov();
@@ -189,6 +194,36 @@ void TestConverter::timeRange()
         const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
     }
+}
+
+void TestConverter::sourceChangingMidway()
+{
+    // Two TS pieces back to back: 320x240 with 44.1 kHz, then 160x120 with 48 kHz mono.
+    QByteArray joined;
+    const QStringList pieces[] = {{"testsrc=size=320x240:rate=25", "sine=sample_rate=44100", "2", "0"},
+                                  {"testsrc=size=160x120:rate=25", "sine=sample_rate=48000", "1", "1"}};
+    for (const QStringList& p : pieces) {
+        const QString piece = out(p[0].mid(13, 7) + ".ts");
+        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", p[0], "-f", "lavfi", "-i", p[1],
+                                              "-t", "1", "-ac", p[2], "-c:v", "mpeg2video", "-c:a", "mp2",
+                                              "-output_ts_offset", p[3], piece}),
+                 0);
+        QFile f(piece);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        joined += f.readAll();
+    }
+    QFile ab(out("changing.ts"));
+    QVERIFY(ab.open(QIODevice::WriteOnly));
+    ab.write(joined);
+    ab.close();
+    const QString dst = out("changing.mp4");
+    const Result r = convert(false, ab.fileName(), dst, "mp4", encodeSettings(kH264, kAac));
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
+    QCOMPARE(v.value("width").toInt(), 320);
+    QCOMPARE(v.value("height").toInt(), 240);
+    QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
 }
 
 void TestConverter::chaptersAreWritten()
@@ -302,6 +337,46 @@ void TestConverter::stopRacesOpen()
         Converter_Close(conv);
         Converter_Release(conv);
     }
+}
+
+void TestConverter::globalBreakSparesRunningJobs()
+{
+    // The engine pulses the break to close another item's information
+    // handle: a conversion already running must go on, an open must fail.
+    void* conv = Converter_Create(0xFFFFFFFF);
+    void* s = encodeSettings(kH264, kAac);
+    QVERIFY(Converter_Open(conv, MediaProbe::fixture("clip.mp4").toUtf8().constData(),
+                           out("break.mp4").toUtf8().constData(), "mp4", s));
+    QVERIFY(Converter_Start(conv));
+    Global_SetBreak(1);
+    void* other = Converter_Create(0xFFFFFFFF);
+    QCOMPARE(Converter_Open(other, MediaProbe::fixture("small.mp4").toUtf8().constData(),
+                            out("during-break.mp4").toUtf8().constData(), "mp4", s),
+             0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Global_SetBreak(0);
+    Config_Release(s);
+    QVERIFY(MediaProbe::waitConverter(conv));
+    QCOMPARE(Converter_GetValueA(conv), 1);
+    QCOMPARE(Converter_GetError(conv), 0);
+    Converter_Close(conv);
+    Converter_Release(conv);
+    Converter_Release(other);
+    QVERIFY(qAbs(MediaProbe::duration(out("break.mp4")) - 5.0) < 0.2);
+}
+
+void TestConverter::pathsAreLocalFiles()
+{
+    // Names that look like FFmpeg protocols or patterns stay file names.
+    QDir(dir_.path()).mkpath("concat:x");
+    QVERIFY(QFile::copy(MediaProbe::fixture("small.mp4"), out("concat:x/small.mp4")));
+    const QString weird = out("concat:x/out|%03d.mp4");
+    QVERIFY(convert(false, out("concat:x/small.mp4"), weird, "mp4", encodeSettings(kH264, kAac)).ended);
+    QVERIFY(QFile::exists(weird));
+    // A muxer that writes files of its own is no output.
+    QVERIFY(!convert(false, MediaProbe::fixture("small.mp4"), out("frame%03d.png"), "image2",
+                     encodeSettings(62, kNone)).opened);
+    QVERIFY(!QFile::exists(out("frame001.png")));
 }
 
 void TestConverter::progressRisesToTotal()
@@ -419,6 +494,17 @@ void TestConverter::fullDiskFailsTheJob()
     QCOMPARE(r.error, 3);
     QVERIFY(r.stopped);
     QVERIFY(QFile::exists("/dev/full"));
+}
+
+void TestConverter::rangePastTheEndFails()
+{
+    for (bool lossless : {false, true}) {
+        const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out(QString("past%1.mkv").arg(lossless)),
+                                 "matroska", lossless ? Config_Create() : encodeSettings(kH264, kAac), 60000000, 1000000);
+        QVERIFY(r.opened);
+        QVERIFY(r.ended);
+        QVERIFY(r.error != 0);
+    }
 }
 
 void TestConverter::losslessCopiesPacketsBitExact()

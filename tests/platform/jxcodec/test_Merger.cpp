@@ -74,6 +74,8 @@ void TestMerger::losslessMergeOfAClipWithItself()
     QCOMPARE(Merger_IsEnded(m), 1);
     QCOMPARE(Merger_IsStopped(m), 0);
     QCOMPARE(Merger_Stop(m), 1);
+    // The file is finished: nothing more goes in.
+    QVERIFY(!runTask(m, MediaProbe::fixture("clip.mp4")));
     QCOMPARE(Merger_Close(m), 1);
     QCOMPARE(Merger_Release(m), 1);
 
