@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace jx {
 
+class EditRenderer;
 class OutputMuxer;
 
 class EncoderPipeline {
@@ -31,6 +33,8 @@ public:
     // Attaches the first source and opens the encoder from what its chain
     // gives; adds the output stream to mux. Times are the source's own
     // microseconds; end INT64_MAX for none.
+    // The file a record's embedded subtitle choice is read from; before open().
+    void setEditSource(const std::string& path) { editSource_ = path; }
     bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
               int64_t endUs, OutputMuxer& mux);
     // A further source, appended at offsetUs of output time.
@@ -60,6 +64,9 @@ private:
     bool inputChanged(const AVFrame* frame) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
+    // Through the sound edits, then on to the chain.
+    bool filterEdited(AVFrame* frame);
+    bool feedChain(AVFrame* frame);
     bool drainChain(bool flush);
     bool encode(AVFrame* frame);
 
@@ -69,6 +76,12 @@ private:
     AVCodecContext* dec_ = nullptr;
     AVCodecContext* enc_ = nullptr;
     FilterChain chain_;
+    // The record's edits; null when it has none of this kind.
+    std::unique_ptr<EditRenderer> edits_;
+    std::string editSource_;
+    int rate_ = 100;
+    bool editsOpen_ = false;
+    AVFrame* edited_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVFrame* filtered_ = nullptr;
     AVPacket* packet_ = nullptr;

@@ -102,6 +102,7 @@ bool MediaJob::openSource(const char* source, const ConvertSettings& s)
         return false;
     if (!input_.open(source, s.program, interrupt()) || stop_.load())
         return false;
+    sourcePath_ = source;
     const AVFormatContext* ic = input_.context();
     originUs_ = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;
     return true;
@@ -192,6 +193,7 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
             if (!codec)
                 return false;
             video_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_VIDEO, emit);
+            video_->setEditSource(sourcePath_);
             if (!video_->open(codec, s, ic->streams[videos[0]], originUs_, INT64_MAX, mux_))
                 return false;
         }
@@ -333,7 +335,10 @@ void MediaJob::applyRange()
                             rangeDuration_ ? int64_t(rangeStart_ + rangeDuration_) : INT64_MAX);
     const uint64_t length = input_.durationUs();
     const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
-    total_.store(rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail);
+    const uint64_t length100 = rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail;
+    // The audio rate retimes the output: its length is length x 100 / rate.
+    const int rate = !lossless_ && outSettings_.rate > 0 ? outSettings_.rate : 100;
+    total_.store(length100 * 100 / uint64_t(rate));
     position_.store(0);
 }
 

@@ -1,0 +1,389 @@
+// Edits of a settings handle rendered into encodes, read back with ffmpeg.
+#include <QColor>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "MediaProbe.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+constexpr unsigned kH264 = 28, kAac = 0x15002;
+
+QString gTmp;
+
+QString tmp(const QString& name)
+{
+    return gTmp + "/" + name;
+}
+
+bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning() << program << args << p.readAllStandardError().right(800);
+        return false;
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
+    return true;
+}
+
+// Red, green / blue, white quadrants, 320x240, 2 s, with a 440 Hz tone.
+bool makeQuadrants(const QString& path)
+{
+    return run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=red:s=160x120:r=25:d=2", "-f", "lavfi",
+                          "-i", "color=lime:s=160x120:r=25:d=2", "-f", "lavfi", "-i", "color=blue:s=160x120:r=25:d=2",
+                          "-f", "lavfi", "-i", "color=white:s=160x120:r=25:d=2", "-f", "lavfi", "-i",
+                          "sine=f=440:r=44100:d=2", "-filter_complex",
+                          "[0][1][2][3]xstack=inputs=4:layout=0_0|w0_0|0_h0|w0_h0[v]", "-map", "[v]", "-map", "4",
+                          "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", path});
+}
+
+using Setup = std::function<void(void*)>;
+
+// Encodes src to H.264/AAC MP4 with the edits of setup; empty on failure.
+QString convert(const QString& src, const QString& name, const Setup& setup)
+{
+    void* c = Config_Create();
+    Config_EnableVideo(c, 1);
+    Config_EnableAudio(c, 1);
+    Config_SetVideoCodec(c, kH264);
+    Config_SetAudioCodec(c, kAac);
+    Config_SetAudioChannels(c, 2);
+    Config_SetAudioSampleRate(c, 44100);
+    Config_SetVideoValue10(c, 90);
+    Config_SetAudioValue19(c, 50);
+    if (setup)
+        setup(c);
+    const QString dst = tmp(name);
+    void* conv = Converter_Create(0xFFFFFFFF);
+    bool ok = Converter_Open(conv, src.toUtf8().constData(), dst.toUtf8().constData(), "mp4", c) == 1;
+    Config_Release(c);
+    ok = ok && Converter_Start(conv) && MediaProbe::waitConverter(conv) && Converter_GetValueA(conv) == 1;
+    Converter_Stop(conv);
+    Converter_Close(conv);
+    Converter_Release(conv);
+    return ok ? dst : QString();
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    QByteArray rgb;
+    QColor at(double fx, double fy) const
+    {
+        const int x = std::min(width - 1, int(fx * width)), y = std::min(height - 1, int(fy * height));
+        const char* p = rgb.constData() + (y * width + x) * 3;
+        return QColor(uchar(p[0]), uchar(p[1]), uchar(p[2]));
+    }
+    double meanLuma() const
+    {
+        double sum = 0;
+        for (int i = 0; i + 2 < rgb.size(); i += 3)
+            sum += 0.299 * uchar(rgb[i]) + 0.587 * uchar(rgb[i + 1]) + 0.114 * uchar(rgb[i + 2]);
+        return rgb.isEmpty() ? 0 : sum / (rgb.size() / 3);
+    }
+};
+
+Picture frameAt(const QString& path, double seconds)
+{
+    Picture pic;
+    const QJsonArray v = MediaProbe::streamsOf(path, "video");
+    if (v.isEmpty())
+        return pic;
+    pic.width = v[0].toObject().value("width").toInt();
+    pic.height = v[0].toObject().value("height").toInt();
+    run("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f", "rawvideo",
+                   "-pix_fmt", "rgb24", "-"},
+        &pic.rgb);
+    return pic;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// ffmpeg's volumedetect over a window: mean volume in dB (-91 for silence).
+double meanVolume(const QString& path, double from = 0, double length = 0)
+{
+    QStringList args{"-v", "info", "-nostats", "-ss", QString::number(from)};
+    if (length > 0)
+        args << "-t" << QString::number(length);
+    args << "-i" << path << "-vn" << "-af" << "volumedetect" << "-f" << "null" << "-";
+    QByteArray err;
+    if (!run("ffmpeg", args, nullptr, &err))
+        return NAN;
+    const QRegularExpression re("mean_volume: (-?[0-9.]+|-inf) dB");
+    const auto m = re.match(QString::fromUtf8(err));
+    if (!m.hasMatch())
+        return NAN;
+    return m.captured(1) == "-inf" ? -91.0 : m.captured(1).toDouble();
+}
+
+double streamDuration(const QString& path, const QString& type)
+{
+    const QJsonArray s = MediaProbe::streamsOf(path, type);
+    return s.isEmpty() ? 0 : s[0].toObject().value("duration").toString().toDouble();
+}
+
+QStringList frameHashes(const QString& path)
+{
+    QByteArray out;
+    run("ffmpeg", {"-v", "error", "-i", path, "-map", "0:v", "-f", "framemd5", "-"}, &out);
+    QStringList hashes;
+    for (const QString& line : QString::fromUtf8(out).split('\n'))
+        if (!line.startsWith('#') && !line.trimmed().isEmpty())
+            hashes << line.section(',', 5).trimmed();
+    return hashes;
+}
+}  // namespace
+
+class TestEditConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void picture_data();
+    void picture();
+    void brightnessRaisesLuma();
+    void resetRecordRendersNothing();
+    void sideSubtitleOnlyDuringItsCue();
+    void volumeDoubledIsSixDecibels();
+    void rateHalvesTheLength();
+    void equaliserBandRaisesItsTone();
+    void backgroundMusicWithinShowTime_data();
+    void backgroundMusicWithinShowTime();
+
+private:
+    QTemporaryDir dir_;
+    QString quad_;
+};
+
+void TestEditConversion::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    gTmp = dir_.path();
+    quad_ = tmp("quad.mp4");
+    QVERIFY(makeQuadrants(quad_));
+}
+
+void TestEditConversion::picture_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("y2");
+    QTest::addColumn<QColor>("colour2");
+
+    // Quadrants: red top left, green top right, blue bottom left, white bottom right.
+    QTest::newRow("crop to the top right") << "crop" << 160 << 120 << 0.5 << 0.5 << QColor(Qt::green) << 0.1 << 0.9
+                                           << QColor(Qt::green);
+    QTest::newRow("rotate 90 clockwise") << "rotate90" << 240 << 320 << 0.25 << 0.25 << QColor(Qt::blue) << 0.75
+                                         << 0.25 << QColor(Qt::red);
+    QTest::newRow("rotate 270") << "rotate270" << 240 << 320 << 0.25 << 0.25 << QColor(Qt::green) << 0.75 << 0.75
+                                << QColor(Qt::blue);
+    QTest::newRow("rotate 180") << "rotate180" << 320 << 240 << 0.25 << 0.25 << QColor(Qt::white) << 0.75 << 0.75
+                                << QColor(Qt::red);
+    QTest::newRow("mirror") << "mirror" << 320 << 240 << 0.25 << 0.25 << QColor(Qt::green) << 0.75 << 0.75
+                            << QColor(Qt::blue);
+    QTest::newRow("1:1 with green padding") << "square" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::green) << 0.95
+                                            << 0.5 << QColor(Qt::green);
+    QTest::newRow("saturation 0 is grey") << "grey" << 320 << 240 << 0.25 << 0.25 << QColor(76, 76, 76) << 0.75
+                                          << 0.25 << QColor(150, 150, 150);
+}
+
+void TestEditConversion::picture()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QColor, colour);
+    QFETCH(double, x2);
+    QFETCH(double, y2);
+    QFETCH(QColor, colour2);
+    const QString out = convert(quad_, edit + ".mp4", [&](void* c) {
+        if (edit == "crop")
+            Config_SetVideoCrop(c, 0.5, 0.0, 0.5, 0.5);
+        else if (edit.startsWith("rotate"))
+            Config_SetVideoRotate(c, edit.mid(6).toInt());
+        else if (edit == "mirror")
+            Config_SetVideoMirror(c, 1);
+        else if (edit == "square") {
+            Config_SetVideoAspectRatio(c, 1, 1);
+            Config_SetVideoPadAndColor(c, 1, 0xFF00FF00);
+        } else if (edit == "grey")
+            Config_SetVideoSaturation(c, 0);
+    });
+    QVERIFY(!out.isEmpty());
+    const Picture pic = frameAt(out, 1.0);
+    QCOMPARE(pic.width, width);
+    QCOMPARE(pic.height, height);
+    QVERIFY2(near(pic.at(x, y), colour), qPrintable(pic.at(x, y).name()));
+    QVERIFY2(near(pic.at(x2, y2), colour2), qPrintable(pic.at(x2, y2).name()));
+    if (edit == "square") {
+        // The picture itself sits in the middle, squeezed to a square.
+        QVERIFY2(near(pic.at(0.3, 0.25), QColor(Qt::red)), qPrintable(pic.at(0.3, 0.25).name()));
+        QVERIFY2(near(pic.at(0.7, 0.75), QColor(Qt::white)), qPrintable(pic.at(0.7, 0.75).name()));
+    }
+}
+
+void TestEditConversion::brightnessRaisesLuma()
+{
+    const QString plain = convert(quad_, "plain.mp4", nullptr);
+    const QString bright = convert(quad_, "bright.mp4", [](void* c) { Config_SetVideoYOffset(c, 50); });
+    QVERIFY(!plain.isEmpty() && !bright.isEmpty());
+    const double a = frameAt(plain, 1.0).meanLuma(), b = frameAt(bright, 1.0).meanLuma();
+    QVERIFY2(b > a + 10, qPrintable(QString("%1 -> %2").arg(a).arg(b)));
+}
+
+void TestEditConversion::resetRecordRendersNothing()
+{
+    const QString plain = convert(quad_, "unedited.mp4", nullptr);
+    // Every edit setter called with its reset value, as the settings manager does.
+    const QString reset = convert(quad_, "reset.mp4", [](void* c) {
+        Config_SetVideoYOffset(c, 0);
+        Config_SetVideoSaturation(c, 100);
+        Config_SetVideoContrast(c, 100);
+        Config_SetVideoHue(c, 0);
+        Config_SetSubtlIndex(c, -1);
+        Config_SetVideoWatermarkMaxCount(c, 3);
+        for (int slot = 0; slot < 3; ++slot)
+            Config_SetWatermarkIndex(c, slot);
+        Config_SetAudioBackgroundIndex(c, 0);
+        Config_SetVideoAspectRatio(c, 0, 0);
+        Config_SetVideoRotate(c, 0);
+        Config_SetVideoMirror(c, 0);
+        Config_SetVideoPadAndColor(c, 1, 0xFF000000);
+        Config_SetVideoCrop(c, 0, 0, 1, 1);
+        Config_SetAudioVolume(c, 100);
+        Config_SetAudioRate(c, 100);
+        Config_ChangeSpeed(c, 100);
+        Config_SetAudioEqualize(c, nullptr, nullptr, 0);
+    });
+    QVERIFY(!plain.isEmpty() && !reset.isEmpty());
+    const QStringList a = frameHashes(plain), b = frameHashes(reset);
+    QVERIFY(a.size() >= 40);
+    QCOMPARE(b, a);
+    QCOMPARE(MediaProbe::packetHashes(reset), MediaProbe::packetHashes(plain));
+}
+
+void TestEditConversion::sideSubtitleOnlyDuringItsCue()
+{
+    // A black clip, so any bright pixel is the drawn cue.
+    const QString black = tmp("black.mp4");
+    QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=320x240:r=25:d=2", "-f", "lavfi",
+                           "-i", "sine=d=2", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                           black}));
+    const QString srt = tmp("cue.srt");
+    QFile f(srt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1\n00:00:00,500 --> 00:00:01,000\nHELLO WORLD\n\n");
+    f.close();
+    const QString withCue = convert(black, "subtitled.mp4", [&](void* c) { Config_SetSubtlFile(c, srt.toUtf8().constData()); });
+    QVERIFY(!withCue.isEmpty());
+    const QString none = convert(black, "nosub.mp4", [](void* c) { Config_SetSubtlIndex(c, -1); });
+    QVERIFY(!none.isEmpty());
+    auto brightRows = [](const Picture& p) {
+        int top = p.height, bottom = -1;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (uchar(p.rgb[(y * p.width + x) * 3]) > 200) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return qMakePair(top, bottom);
+    };
+    const auto during = brightRows(frameAt(withCue, 0.75));
+    QVERIFY2(during.second >= 0, "the cue is drawn during its time");
+    QVERIFY2(during.first > 240 / 2, "at the bottom by default");
+    QCOMPARE(brightRows(frameAt(withCue, 0.2)).second, -1);
+    QCOMPARE(brightRows(frameAt(withCue, 1.5)).second, -1);
+    QCOMPARE(brightRows(frameAt(none, 0.75)).second, -1);
+
+    // Alignment 16 moves it to the top.
+    const QString top = convert(black, "subtop.mp4", [&](void* c) {
+        Config_SetSubtlFile(c, srt.toUtf8().constData());
+        Config_SetSubtlTextAlign(c, 16);
+    });
+    QVERIFY(!top.isEmpty());
+    const auto atTop = brightRows(frameAt(top, 0.75));
+    QVERIFY(atTop.second >= 0 && atTop.second < 240 / 2);
+}
+
+void TestEditConversion::volumeDoubledIsSixDecibels()
+{
+    const QString plain = convert(quad_, "vol100.mp4", nullptr);
+    const QString loud = convert(quad_, "vol200.mp4", [](void* c) { Config_SetAudioVolume(c, 200); });
+    QVERIFY(!plain.isEmpty() && !loud.isEmpty());
+    const double a = meanVolume(plain), b = meanVolume(loud);
+    QVERIFY2(std::abs(b - a - 6.0) < 1.0, qPrintable(QString("%1 -> %2 dB").arg(a).arg(b)));
+}
+
+void TestEditConversion::rateHalvesTheLength()
+{
+    const QString fast = convert(quad_, "rate200.mp4", [](void* c) { Config_SetAudioRate(c, 200); });
+    QVERIFY(!fast.isEmpty());
+    QVERIFY2(std::abs(streamDuration(fast, "video") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "video"))));
+    QVERIFY2(std::abs(streamDuration(fast, "audio") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "audio"))));
+}
+
+void TestEditConversion::equaliserBandRaisesItsTone()
+{
+    const QString plain = convert(quad_, "eq0.mp4", nullptr);
+    const double f[] = {440.0}, g[] = {12.0};
+    const QString boosted = convert(quad_, "eq440.mp4", [&](void* c) { Config_SetAudioEqualize(c, f, g, 1); });
+    QVERIFY(!plain.isEmpty() && !boosted.isEmpty());
+    const double a = meanVolume(plain), b = meanVolume(boosted);
+    QVERIFY2(b > a + 9, qPrintable(QString("%1 -> %2 dB").arg(a).arg(b)));
+}
+
+void TestEditConversion::backgroundMusicWithinShowTime_data()
+{
+    QTest::addColumn<int>("loop");
+    QTest::addColumn<bool>("heardLate");
+    QTest::newRow("loop on") << 1 << true;
+    QTest::newRow("loop off") << 0 << false;
+}
+
+void TestEditConversion::backgroundMusicWithinShowTime()
+{
+    QFETCH(int, loop);
+    QFETCH(bool, heardLate);
+    // A silent source, 4 s, and 0.5 s of music.
+    const QString silent = tmp("silent.mp4");
+    if (!QFile::exists(silent))
+        QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=160x120:r=25:d=4", "-f",
+                               "lavfi", "-i", "anullsrc=r=44100:cl=stereo", "-t", "4", "-c:v", "libx264", "-c:a",
+                               "aac", silent}));
+    const QString music = tmp("music.wav");
+    if (!QFile::exists(music))
+        QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=1000:r=44100:d=0.5", music}));
+    const QString out = convert(silent, QString("music%1.mp4").arg(loop), [&](void* c) {
+        Config_SetAudioBackgroundIndex(c, 0);
+        Config_SetAudioBackgroundFile(c, music.toUtf8().constData());
+        Config_SetAudioBackgroundLoop(c, loop);
+        Config_SetAudioBackgroundVolume(c, 100);
+        Config_SetAudioBackgroundWeight(c, 50);
+        Config_SetAudioBackgroundShowTime(c, 1000000, 3000000);
+    });
+    QVERIFY(!out.isEmpty());
+    QVERIFY2(meanVolume(out, 0.1, 0.7) < -60, "silent before the show time");
+    QVERIFY2(meanVolume(out, 1.1, 0.3) > -30, "heard at the show start");
+    QCOMPARE(meanVolume(out, 2.1, 0.7) > -30, heardLate);
+    QVERIFY2(meanVolume(out, 3.2, 0.6) < -60, "silent after the show end");
+}
+
+QTEST_MAIN(TestEditConversion)
+#include "test_EditConversion.moc"
