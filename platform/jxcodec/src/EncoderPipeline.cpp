@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace jx {
 
@@ -166,6 +167,18 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     if (s.videoCodec == ids::kXvid || s.videoCodec == ids::kDivx5)
         if (kind_ == AVMEDIA_TYPE_VIDEO && std::string(mux.format()->name) == "avi")
             out->codecpar->codec_tag = s.videoCodec;
+    // QuickTime players take HEVC in MP4 and MOV only tagged "hvc1"
+    // (parameter sets in the header, which the global header gives).
+    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader()) {
+        const std::string name = mux.format()->name;
+        if (name == "mp4" || name == "mov" || name == "ipod" || name == "3gp" || name == "3g2")
+            out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    }
+    // A turned picture stays turned for players, as in the source.
+    size_t matrixSize = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
+        if (uint8_t* dst = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, matrixSize))
+            std::memcpy(dst, matrix, matrixSize);
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;
@@ -409,8 +422,11 @@ bool EncoderPipeline::drainChain(bool flush)
         lastPts_ = kind_ == AVMEDIA_TYPE_AUDIO ? filtered_->pts + filtered_->nb_samples : filtered_->pts;
         const int64_t span = kind_ == AVMEDIA_TYPE_VIDEO ? 1 : filtered_->nb_samples;
         endUs_ = std::max(endUs_, av_rescale_q(filtered_->pts + span, enc_->time_base, kMicro));
-        if (kind_ == AVMEDIA_TYPE_VIDEO)
+        if (kind_ == AVMEDIA_TYPE_VIDEO) {
             filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+            // Fixed-quantiser encoders read the quality of each picture.
+            filtered_->quality = enc_->global_quality;
+        }
         const bool ok = encode(filtered_);
         av_frame_unref(filtered_);
         if (!ok)
@@ -469,6 +485,79 @@ bool EncoderPipeline::endSource()
     chainDirty_ = true;
     sourceIndex_ = -1;
     return true;
+}
+
+bool EncoderPipeline::fillSilence(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_AUDIO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    const int samples = enc_->frame_size > 0 ? enc_->frame_size : 1024;
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ : toTicks(endUs_, enc_->time_base);
+    bool ok = true;
+    while (ok && av_rescale_q(pts, enc_->time_base, kMicro) < untilUs) {
+        f->nb_samples = samples;
+        f->format = enc_->sample_fmt;
+        f->sample_rate = enc_->sample_rate;
+        if (av_channel_layout_copy(&f->ch_layout, &enc_->ch_layout) < 0 || av_frame_get_buffer(f, 0) < 0) {
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        av_samples_set_silence(f->extended_data, 0, samples, enc_->ch_layout.nb_channels, enc_->sample_fmt);
+        f->pts = pts;
+        pts += samples;
+        lastPts_ = pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(f);
+        av_frame_unref(f);
+    }
+    av_frame_free(&f);
+    return ok;
+}
+
+bool EncoderPipeline::fillBlack(int64_t untilUs)
+{
+    if (!opened_ || error_ || kind_ != AVMEDIA_TYPE_VIDEO || endUs_ >= untilUs)
+        return !error_;
+    AVFrame* f = av_frame_alloc();
+    if (!f) {
+        error_ = Encode;
+        return false;
+    }
+    f->width = enc_->width;
+    f->height = enc_->height;
+    f->format = enc_->pix_fmt;
+    bool ok = av_frame_get_buffer(f, 0) >= 0;
+    if (ok) {
+        ptrdiff_t lines[4] = {f->linesize[0], f->linesize[1], f->linesize[2], f->linesize[3]};
+        ok = av_image_fill_black(f->data, lines, enc_->pix_fmt, enc_->color_range, f->width, f->height) >= 0;
+    }
+    int64_t pts = lastPts_ != INT64_MIN ? lastPts_ + 1 : toTicks(endUs_, enc_->time_base);
+    // Whole frames only: a joint a few milliseconds long shows no black.
+    while (ok && av_rescale_q(pts + 1, enc_->time_base, kMicro) <= untilUs) {
+        // The encoder may keep the frame: hand it a reference of its own.
+        AVFrame* ref = av_frame_clone(f);
+        if (!ref || av_frame_make_writable(ref) < 0) {
+            av_frame_free(&ref);
+            error_ = Encode;
+            ok = false;
+            break;
+        }
+        ref->pts = pts;
+        ref->quality = enc_->global_quality;
+        lastPts_ = pts;
+        ++pts;
+        endUs_ = std::max(endUs_, av_rescale_q(pts, enc_->time_base, kMicro));
+        ok = encode(ref);
+        av_frame_free(&ref);
+    }
+    av_frame_free(&f);
+    return ok;
 }
 
 bool EncoderPipeline::finish()

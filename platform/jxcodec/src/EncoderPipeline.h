@@ -47,6 +47,11 @@ public:
     bool endSource();
     // Drains the encoder.
     bool finish();
+    // Sound: silence from the end of what was encoded up to untilUs of
+    // output time, so a merged source without sound keeps the rest in step.
+    bool fillSilence(int64_t untilUs);
+    // Picture: black frames up to untilUs, for a merged source without one.
+    bool fillBlack(int64_t untilUs);
 
     int sourceIndex() const { return sourceIndex_; }
     int outputIndex() const { return outputIndex_; }

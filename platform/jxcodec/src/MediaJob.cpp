@@ -591,6 +591,10 @@ void MediaJob::run()
     av_packet_free(&pkt);
     if (ok && !stop_.load()) {
         ok = writeSideUntil(INT64_MAX) && (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
+        // A merged source with less sound than picture is padded with
+        // silence, one without picture with black, so the next stays in step.
+        if (ok && merge_ && video_ && audio_)
+            ok = audio_->fillSilence(video_->endUs()) && video_->fillBlack(audio_->endUs());
         if (ok && !merge_) {
             ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
             ok = mux_.finish() && ok;
@@ -598,8 +602,15 @@ void MediaJob::run()
     }
     if (!ok)
         fail(pipelineError() != None ? pipelineError() : Read);
-    if (ok && !stop_.load() && outputEndUs_ <= offsetUs_)
-        fail(Read);  // nothing of the source came through
+    // Nothing of the source came through. Encoders may still hold what
+    // they were given (a short merge task), so that counts too.
+    int64_t reached = outputEndUs_;
+    if (video_)
+        reached = std::max(reached, video_->endUs());
+    if (audio_)
+        reached = std::max(reached, audio_->endUs());
+    if (ok && !stop_.load() && reached <= offsetUs_)
+        fail(Read);
     if (stop_.load() && error_.load() == None) {
         stopped_ = true;
     } else {

@@ -82,6 +82,13 @@ bool StreamCopy::open(const AVStream* in, OutputMuxer& mux, AVCodecID recodeTo)
         out->avg_frame_rate = in->avg_frame_rate;
         out->r_frame_rate = in->r_frame_rate;
     }
+    // Stream side data (the display matrix of a turned phone video, say)
+    // is no codec parameter: carry it over by hand.
+    for (int i = 0; i < in->nb_side_data; ++i) {
+        const AVPacketSideData& sd = in->side_data[i];
+        if (uint8_t* dst = av_stream_new_side_data(out, sd.type, sd.size))
+            std::memcpy(dst, sd.data, sd.size);
+    }
     out->disposition = in->disposition & ~AV_DISPOSITION_ATTACHED_PIC;
     av_dict_copy(&out->metadata, in->metadata, 0);
     outputIndex_ = out->index;

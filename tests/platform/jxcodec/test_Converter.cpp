@@ -72,7 +72,11 @@ private slots:
     void outputCodecs_data();
     void outputCodecs();
     void timeRange();
+    void optionStringReachesTheEncoders();
+    void qualityWithoutBitrate_data();
+    void qualityWithoutBitrate();
     void sourceChangingMidway();
+    void turnedPictureStaysTurned();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
@@ -178,6 +182,8 @@ void TestConverter::outputCodecs()
         QCOMPARE(v.size(), 0);
     else
         QCOMPARE(v.at(0).toObject().value("codec_name").toString(), videoName);
+    if (videoName == "hevc")
+        QCOMPARE(v.at(0).toObject().value("codec_tag_string").toString(), QString("hvc1"));
     QCOMPARE(MediaProbe::streamsOf(dst, "audio").at(0).toObject().value("codec_name").toString(), audioName);
     QVERIFY(MediaProbe::duration(dst) > 1.5);
 }
@@ -194,6 +200,74 @@ void TestConverter::timeRange()
         const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(d - 3.0) <= 0.1, type);
     }
+}
+
+void TestConverter::qualityWithoutBitrate_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<uint>("video");
+    QTest::addColumn<uint>("audio");
+    // Whether the encoder can hold the rate on this clip: MPEG-4 cannot
+    // squeeze the busy test picture that far (ffmpeg's own output is as
+    // large), a pure tone leaves Vorbis' average far below its aim.
+    QTest::addColumn<bool>("rateHeld");
+    QTest::newRow("H.264 CRF") << "small.mp4" << "mp4" << kH264 << kNone << true;
+    QTest::newRow("MPEG-4 qscale") << "small.mp4" << "avi" << kMpeg4 << kNone << false;
+    QTest::newRow("MP3 VBR") << "tone.wav" << "mp3" << kNone << kMp3 << true;
+    QTest::newRow("Vorbis quality") << "tone.wav" << "ogg" << kNone << kVorbis << false;
+}
+
+void TestConverter::qualityWithoutBitrate()
+{
+    // High quality (90) spends more bits than normal (50); a bit rate set wins over both.
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(uint, video);
+    QFETCH(uint, audio);
+    QFETCH(bool, rateHeld);
+    const QString tag = QString(QTest::currentDataTag()).remove(' ').remove('.');
+    qint64 sizes[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        void* s = encodeSettings(video, audio);
+        Config_EnableVideo(s, video != kNone);
+        Config_SetVideoValue10(s, i == 1 ? 90 : 50);
+        Config_SetAudioValue19(s, i == 1 ? 90 : 50);
+        if (i == 2) {
+            Config_SetVideoBitrate(s, 600000);
+            Config_SetAudioBitrate(s, 64000);
+        }
+        const QString dst = out(QString("q%1-%2.%3").arg(i).arg(tag, format));
+        QVERIFY(convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(), s).ended);
+        sizes[i] = QFileInfo(dst).size();
+    }
+    QVERIFY2(sizes[1] > sizes[0] * 1.1, qPrintable(QString("%1 %2").arg(sizes[1]).arg(sizes[0])));
+    const double seconds = MediaProbe::duration(out(QString("q2-%1.%2").arg(tag, format)));
+    const double kbps = sizes[2] * 8 / seconds / 1000, wanted = video != kNone ? 600 : 64;
+    if (rateHeld)
+        QVERIFY2(qAbs(kbps - wanted) < wanted * 0.4, qPrintable(QString::number(kbps)));
+    else
+        QVERIFY(sizes[2] != sizes[0]);
+}
+
+void TestConverter::optionStringReachesTheEncoders()
+{
+    void* s = encodeSettings(kH264, kAac);
+    Config_SetOptionString(s, "g=10:a:b=64000");
+    const QString dst = out("options.mkv");
+    QVERIFY(convert(false, MediaProbe::fixture("clip.mp4"), dst, "matroska", s).ended);
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    const int keys = QString::fromUtf8(p.readAllStandardOutput()).count('K');
+    QVERIFY2(keys >= 12, qPrintable(QString::number(keys)));  // 125 pictures, a key frame at most every 10
+    p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=size", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    qint64 bytes = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        bytes += line.toLongLong();
+    const double kbps = bytes * 8 / 5.0 / 1000;
+    QVERIFY2(kbps > 50 && kbps < 80, qPrintable(QString::number(kbps)));
 }
 
 void TestConverter::sourceChangingMidway()
@@ -224,6 +298,21 @@ void TestConverter::sourceChangingMidway()
     QCOMPARE(v.value("width").toInt(), 320);
     QCOMPARE(v.value("height").toInt(), 240);
     QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
+}
+
+void TestConverter::turnedPictureStaysTurned()
+{
+    const QString turned = out("turned.mp4");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
+                                          "-metadata:s:v", "rotate=90", turned}),
+             0);
+    for (bool lossless : {false, true}) {
+        const QString dst = out(QString("turned-%1.mov").arg(lossless));
+        QVERIFY(convert(lossless, turned, dst, "mov", lossless ? Config_Create() : encodeSettings(kH264, kAac)).ended);
+        const QJsonArray sd = MediaProbe::streamsOf(dst, "video").at(0).toObject().value("side_data_list").toArray();
+        QVERIFY(!sd.isEmpty());
+        QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
+    }
 }
 
 void TestConverter::chaptersAreWritten()
@@ -547,6 +636,16 @@ void TestConverter::losslessKeepsTwoAudioTracks()
             got << h;
     QCOMPARE(got, src);
     QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
+
+    // The track string wins over the mask.
+    void* one = Config_Create();
+    Config_SetAudioTrackMask(one, 0x3);
+    Config_SetAudioTrackString(one, "1");
+    const QString second = out("second-audio.mkv");
+    QVERIFY(convert(true, MediaProbe::fixture("multi.mkv"), second, "matroska", one).ended);
+    const QJsonArray only = MediaProbe::streamsOf(second, "audio");
+    QCOMPARE(only.size(), 1);
+    QCOMPARE(only.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
 }
 
 void TestConverter::losslessSubtitlesForMov()

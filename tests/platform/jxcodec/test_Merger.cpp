@@ -45,6 +45,9 @@ private slots:
     void losslessMergeRefusesOtherStreams();
     void encodingMergeScalesToTheFirstSource();
     void taskRangesAndProgress();
+    void sourceWithoutSoundKeepsStep();
+    void shortTasksInsideTheEncoderDelay();
+    void sourceWithoutPictureKeepsStep();
     void cancelledMerge();
     void noReopenAfterATask();
 
@@ -157,6 +160,91 @@ void TestMerger::taskRangesAndProgress()
     Merger_Release(m);
     const double d = MediaProbe::duration(dst);
     QVERIFY2(qAbs(d - 3.0) < 0.15, qPrintable(QString::number(d)));
+}
+
+void TestMerger::sourceWithoutSoundKeepsStep()
+{
+    // A picture-only second first, then a clip with sound: the sound of the
+    // clip must still start where its picture does.
+    const QString silent = out("silent.mp4");
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
+                                          "-t", "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", silent}),
+             0);
+    const QString dst = out("padded.mkv");
+    void* m = Merger_Create(0xFFFFFFFF);
+    void* s = encodeSettings();
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "matroska", s), 1);
+    Config_Release(s);
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QVERIFY(runTask(m, silent));
+    QCOMPARE(Merger_GetError(m), 0);
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QCOMPARE(Merger_GetError(m), 0);
+    QCOMPARE(Merger_Stop(m), 1);
+    Merger_Close(m);
+    Merger_Release(m);
+    // Sound runs through the silent second: no gap for players to close up.
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=pts_time,duration_time",
+                        "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    double expected = -1, worstGap = 0, end = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const double pts = line.section(',', 0, 0).toDouble(), dur = line.section(',', 1, 1).toDouble();
+        if (expected >= 0)
+            worstGap = qMax(worstGap, pts - expected);
+        expected = pts + dur;
+        end = expected;
+    }
+    QVERIFY2(worstGap < 0.05, qPrintable(QString::number(worstGap)));
+    QVERIFY2(qAbs(end - 5.0) < 0.2, qPrintable(QString::number(end)));
+}
+
+void TestMerger::shortTasksInsideTheEncoderDelay()
+{
+    // Half a second is less than the encoder holds back: still a task done.
+    const QString dst = out("short.mp4");
+    void* m = Merger_Create(0xFFFFFFFF);
+    void* s = encodeSettings();
+    Config_EnableAudio(s, 0);
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "mp4", s), 1);
+    Config_Release(s);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(runTask(m, MediaProbe::fixture("small.mp4"), 0, 500000));
+        QCOMPARE(Merger_GetError(m), 0);
+        QCOMPARE(Merger_IsEnded(m), 1);
+    }
+    QCOMPARE(Merger_Stop(m), 1);
+    Merger_Close(m);
+    Merger_Release(m);
+    QVERIFY2(qAbs(MediaProbe::duration(dst) - 1.5) < 0.1, qPrintable(QString::number(MediaProbe::duration(dst))));
+    QCOMPARE(MediaProbe::streamsOf(dst, "audio").size(), 0);
+}
+
+void TestMerger::sourceWithoutPictureKeepsStep()
+{
+    const QString dst = out("black.mp4");
+    void* m = Merger_Create(0xFFFFFFFF);
+    void* s = encodeSettings();
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "mp4", s), 1);
+    Config_Release(s);
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QVERIFY(runTask(m, MediaProbe::fixture("tone.wav")));
+    QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
+    QCOMPARE(Merger_GetError(m), 0);
+    QCOMPARE(Merger_Stop(m), 1);
+    Merger_Close(m);
+    Merger_Release(m);
+    // 2 s + 3 s of black + 2 s of picture, with the sound alongside.
+    for (const char* type : {"video", "audio"}) {
+        const double d = MediaProbe::streamsOf(dst, type).at(0).toObject().value("duration").toString().toDouble();
+        QVERIFY2(qAbs(d - 7.0) < 0.15, qPrintable(QString("%1 %2").arg(type).arg(d)));
+    }
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
+                        "stream=nb_read_frames", "-of", "csv=p=0", dst});
+    QVERIFY(p.waitForFinished());
+    QVERIFY(qAbs(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt() - 7 * 25) <= 3);
 }
 
 void TestMerger::cancelledMerge()
