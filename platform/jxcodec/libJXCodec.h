@@ -512,6 +512,260 @@ JX_API int Packet_SetValueD(void* packet, unsigned flags);
 
 /* ---- Player (Player_) ---- */
 
+/* A player plays one source for a preview: decoded pictures go to two
+ * callbacks (original and processed), sound to the audio device. flags:
+ * 0xFFFFFFFF or 0xFFFFFFFD, both give the same player. */
+JX_API void* Player_Create(unsigned flags);
+/* Shares the player: one more Player_Release is due. Returns player. */
+JX_API void* Player_AddRef(void* player);
+/* Drops one reference; the last one closes the player and frees it. */
+JX_API int Player_Release(void* player);
+/* Opens a file without starting playback; the first picture is decoded
+ * when the call returns. width, height: the output size of the edit
+ * (0, 0: the source's), handed to the processing step; the last two
+ * values are reserved (0). Opening an open player closes it first. */
+JX_API int Player_OpenEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1,
+                         unsigned reserved2);
+/* The same for a DVD or Blu-ray folder or image: its first title; select
+ * another with Player_SetProgrIndex. */
+JX_API int Player_OpenDVDEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1,
+                            unsigned reserved2);
+/* Stops the threads; no frame callback runs once it returns. */
+JX_API int Player_Close(void* player);
+/* Opens on info the source the player plays (its program selected).
+ * 0 for a disc title, which Info_ does not read yet. */
+JX_API int Info_OpenWithPlayer(void* info, void* player);
+
+/* States: after an open the player is stopped at 0. Completed: playback
+ * reached the end (a later Play starts again from 0). */
+JX_API int Player_IsCompleted(void* player);
+JX_API int Player_IsStop(void* player);
+JX_API int Player_IsPause(void* player);
+JX_API int Player_IsRunning(void* player);
+JX_API int Player_HasVideo(void* player);
+JX_API int Player_HasAudio(void* player);
+
+/* Without a sound device the clock runs on wall time and playback goes on
+ * muted. Speed percent (100 real time, 10..1000; other than 100 plays
+ * muted). Loop: at the end start again from 0. */
+JX_API int Player_Play(void* player);
+JX_API int Player_Pause(void* player);
+/* Stops and goes back to 0. */
+JX_API int Player_Stop(void* player);
+JX_API int Player_ChangeSpeed(void* player, int speed);
+JX_API int Player_EnableLoop(void* player, int on);
+
+/* Seek: to the first picture at or after time, decoded before the call
+ * returns. FastSeek: to the key frame at or before time (mode: reserved).
+ * Between BeginAsyncSeek and EndAsyncSeek (a dragged slider) seeks go to
+ * key frames and return at once, each replacing the one not yet reached;
+ * EndAsyncSeek seeks exactly to the last target. window: reserved. */
+JX_API int Player_CanSeek(void* player);
+JX_API int Player_Seek(void* player, uint64_t time);
+JX_API int Player_FastSeek(void* player, uint64_t time, int mode);
+JX_API int Player_BeginAsyncSeek(void* player, uint64_t window);
+JX_API int Player_EndAsyncSeek(void* player);
+/* Pauses, then shows the next (+1) or previous (-1) picture, or the next
+ * or previous key frame. */
+JX_API int Player_FrameStep(void* player, int direction);
+JX_API int Player_KeyFrameStep(void* player, int direction);
+
+/* Microseconds: length, position of the clock, time of the picture shown. */
+JX_API uint64_t Player_GetDuration(void* player);
+JX_API uint64_t Player_GetPlayTime(void* player);
+JX_API uint64_t Player_GetVideoTime(void* player);
+/* Coded size of the video; display aspect reduced (16 and 9), 0 unknown. */
+JX_API unsigned Player_GetVideoWidth(void* player);
+JX_API unsigned Player_GetVideoHeight(void* player);
+JX_API unsigned Player_GetVideoAspectX(void* player);
+JX_API unsigned Player_GetVideoAspectY(void* player);
+
+/* Setting changes between BeginSettings and EndSettings apply together at
+ * EndSettings. With show-when-setting on (the default) a change while not
+ * playing hands the current picture to the callbacks again. */
+JX_API int Player_BeginSettings(void* player);
+JX_API int Player_EndSettings(void* player);
+JX_API int Player_EnableShowWhenSetting(void* player, unsigned on);
+
+/* Frame callbacks, run on the player's video thread with a Frame_ handle
+ * (format 0 or 30) valid during the call (Frame_AddRef keeps it). The
+ * processed one gets the picture after the edit settings, the original one
+ * the decoded picture. NULL unregisters; once the call returns the old
+ * callback does not run any more. A callback may read the player (times,
+ * sizes, states) but must not play, pause, stop, seek, step, choose
+ * tracks or close it: those wait for the video thread it runs on.
+ * The views are not drawn into by the library: pass NULL or a window
+ * handle, it is kept for the caller. */
+typedef unsigned (*JXFrameCallback)(void* frame, void* user);
+JX_API int Player_SetVideoFrameHandle(void* player, JXFrameCallback callback, void* user);
+JX_API int Player_SetOriginalVideoFrameHandle(void* player, JXFrameCallback callback, void* user);
+JX_API int Player_SetVideoView(void* player, void* view);
+JX_API int Player_SetOriginalVideoView(void* player, void* view);
+/* While playing, the longest time (microseconds) between two deliveries:
+ * a source with fewer pictures gets the current one again. 0: none. */
+JX_API int Player_SetTimeInterval(void* player, uint64_t interval);
+/* Hand the current picture to the callbacks again with the current
+ * settings (all three do the same). */
+JX_API int Player_ShowVideoFrame(void* player);
+JX_API int Player_UpdateVideoFrame(void* player);
+JX_API int Player_RefreshVideoFrame(void* player);
+
+/* The processed current picture as a BMP file (24-bit, bottom-up; its
+ * length is the u32 at byte 2, also Image_GetSize). width, height: 0, 0
+ * for its own size; reserved: 0. Give it back with Player_FreeVideoImage. */
+JX_API unsigned char* Player_CaptureVideoImage(void* player, unsigned width, unsigned height, unsigned reserved);
+JX_API int Player_FreeVideoImage(void* player, unsigned char* image);
+/* Wave data of what was played since the last call (at most a second): a
+ * 44-byte RIFF WAVE header (one channel, the source's rate at byte 24,
+ * 16 bits, the data size at byte 40) and unsigned 16-bit samples, each the
+ * loudness of one sample frame (0 silence). NULL while off or when nothing
+ * was played. mode: pass 1. */
+JX_API int Player_EnableAudioWaveData(void* player, unsigned on);
+JX_API unsigned char* Player_GetAudioWaveData(void* player, unsigned mode);
+JX_API int Player_FreeAudioWaveData(void* player, unsigned char* record);
+
+/* Audio: volume percent 0..200 (clamped), the output device by name (as
+ * Qt lists it; "" or unknown: the default), used from the next open. Rate
+ * and equaliser are kept for the processing of the edit. */
+JX_API int Player_SetAudioVolume(void* player, int volume);
+JX_API int Player_SetAudioDevice(void* player, const char* name);
+JX_API int Player_SetAudioRate(void* player, int rate);
+JX_API int Player_SetAudioEqualize(void* player, const double* frequencies, const double* gains, unsigned count);
+
+/* Tracks, counted per kind within the program. Program: a disc's title.
+ * Audio -1: none. Subtitle -1: none. A side subtitle file (NULL clears),
+ * closed captions of the video. */
+JX_API int Player_SetProgrIndex(void* player, unsigned index);
+JX_API int Player_SetVideoIndex(void* player, int index);
+JX_API int Player_SetAudioIndex(void* player, int index);
+JX_API int Player_SetSubtlIndex(void* player, int index);
+JX_API int Player_SetSubtlFile(void* player, const char* path);
+JX_API int Player_SetSubtlFileEx(void* player, const char* path, unsigned index, unsigned reserved);
+/* Subtitle byte streams are not taken by the player yet: 0. */
+JX_API int Player_SetSubtlStream(void* player, void* stream);
+JX_API int Player_SetSubtlStreamEx(void* player, void* stream, unsigned index, unsigned reserved);
+JX_API int Player_EnableClosedCaption(void* player, unsigned on);
+
+/* Edit settings for the processed pictures: the values and units of the
+ * Config_ setters of the same name. They apply from the next picture (or
+ * at EndSettings). */
+JX_API int Player_SetVideoRotate(void* player, int degrees);
+JX_API int Player_SetVideoMirror(void* player, int mirror);
+JX_API int Player_SetVideoPadAndColor(void* player, int pad, uint32_t argb);
+JX_API int Player_SetVideoCrop(void* player, double x, double y, double width, double height);
+JX_API int Player_SetVideoAspectRatio(void* player, int x, int y);
+JX_API int Player_SetVideoSaturation(void* player, int saturation);
+JX_API int Player_SetVideoContrast(void* player, int contrast);
+JX_API int Player_SetVideoHue(void* player, int hue);
+JX_API int Player_SetVideoYOffset(void* player, int brightness);
+/* The crop frame drawn on the preview: on, alpha 0..255. */
+JX_API int Player_EnableVideoCropBorder(void* player, unsigned on);
+JX_API int Player_SetVideoCropBorderAlpha(void* player, unsigned alpha);
+
+JX_API int Player_SetVideoWatermarkMaxCount(void* player, unsigned count);
+JX_API int Player_SetWatermarkIndex(void* player, int slot);
+JX_API int Player_SetWatermarkBorderAlpha(void* player, unsigned alpha);
+JX_API int Player_SetWatermarkImageFile(void* player, const char* path);
+JX_API int Player_SetWatermarkImageMaskFile(void* player, const char* path);
+JX_API int Player_SetWatermarkImageMirror(void* player, int mirror);
+JX_API int Player_SetWatermarkImageBrightness(void* player, int brightness);
+JX_API int Player_SetWatermarkImageSaturation(void* player, int saturation);
+JX_API int Player_SetWatermarkImageContrast(void* player, int contrast);
+JX_API int Player_SetWatermarkImageHue(void* player, int hue);
+JX_API int Player_SetWatermarkImageYOffset(void* player, int offset);
+JX_API int Player_EnableWatermarkImageBorder(void* player, int on);
+/* Source time in microseconds: the image shows only from start to end
+ * (end 0: to the end), and not between the split start and end. */
+JX_API int Player_SetWatermarkImageShowTime(void* player, uint64_t start, uint64_t end);
+JX_API int Player_SetWatermarkImageSplitTime(void* player, uint64_t start, uint64_t end);
+JX_API int Player_SetWatermarkImageMixMode(void* player, int mode);
+JX_API int Player_SetWatermarkImagePosition(void* player, double x, double y);
+JX_API int Player_SetWatermarkImageSize(void* player, double width, double height);
+JX_API int Player_SetWatermarkImageAngle(void* player, int degrees);
+JX_API int Player_SetWatermarkImageAlpha(void* player, int alpha);
+JX_API int Player_SetWatermarkImageScale(void* player, int x, int y);
+JX_API int Player_SetWatermarkImageLoop(void* player, int loop);
+JX_API int Player_SetWatermarkImageCrop(void* player, double x, double y, double width, double height);
+JX_API int Player_SetWatermarkText(void* player, const char* text);
+/* As the image's show time, for the text. */
+JX_API int Player_SetWatermarkTextShowTime(void* player, uint64_t start, uint64_t end);
+JX_API int Player_SetWatermarkTextLayerTopmost(void* player, int on);
+JX_API int Player_SetWatermarkTextScale(void* player, int x, int y);
+JX_API int Player_SetWatermarkTextFont(void* player, const char* family);
+JX_API int Player_SetWatermarkTextFontFile(void* player, const char* path);
+JX_API int Player_SetWatermarkTextSize(void* player, int size);
+JX_API int Player_SetWatermarkTextBold(void* player, int on);
+JX_API int Player_SetWatermarkTextItalic(void* player, int on);
+JX_API int Player_SetWatermarkTextUnderline(void* player, int on);
+JX_API int Player_SetWatermarkTextStrikeout(void* player, int on);
+JX_API int Player_SetWatermarkTextColor(void* player, uint32_t argb);
+JX_API int Player_SetWatermarkTextShadowColor(void* player, uint32_t argb);
+JX_API int Player_SetWatermarkTextOutlineColor(void* player, uint32_t argb);
+JX_API int Player_SetWatermarkTextShadowOffset(void* player, double offset);
+JX_API int Player_SetWatermarkTextOutlineSize(void* player, double size);
+JX_API int Player_SetWatermarkTextAngle(void* player, int degrees);
+JX_API int Player_SetWatermarkTextAlign(void* player, int align);
+JX_API int Player_SetWatermarkTextAlpha(void* player, int alpha);
+JX_API int Player_SetWatermarkTextPosition(void* player, double x, double y);
+JX_API int Player_SetWatermarkTextSpacingH(void* player, double spacing);
+JX_API int Player_SetWatermarkTextSpacingV(void* player, double spacing);
+JX_API int Player_EnableWatermarkTextBorder(void* player, int on);
+/* The box the addressed slot's text and image took in the last processed
+ * picture, fractions of it; 0 when nothing was drawn. */
+JX_API double Player_GetWatermarkTextWidth(void* player);
+JX_API double Player_GetWatermarkTextHeight(void* player);
+JX_API double Player_GetWatermarkTextPosX(void* player);
+JX_API double Player_GetWatermarkTextPosY(void* player);
+JX_API double Player_GetWatermarkImageWidth(void* player);
+JX_API double Player_GetWatermarkImageHeight(void* player);
+JX_API double Player_GetWatermarkImagePosX(void* player);
+JX_API double Player_GetWatermarkImagePosY(void* player);
+
+JX_API int Player_SetSubtlAlpha(void* player, int alpha);
+JX_API int Player_SetSubtlScale(void* player, int x, int y);
+JX_API int Player_SetSubtlDelay(void* player, int64_t delay);
+JX_API int Player_SetSubtlTextFont(void* player, const char* family);
+JX_API int Player_SetSubtlTextFontFile(void* player, const char* path);
+JX_API int Player_SetSubtlTextSize(void* player, int size);
+JX_API int Player_SetSubtlTextBold(void* player, int on);
+JX_API int Player_SetSubtlTextItalic(void* player, int on);
+JX_API int Player_SetSubtlTextUnderline(void* player, int on);
+JX_API int Player_SetSubtlTextStrikeout(void* player, int on);
+JX_API int Player_SetSubtlTextColor(void* player, uint32_t argb);
+JX_API int Player_SetSubtlTextShadowColor(void* player, uint32_t argb);
+JX_API int Player_SetSubtlTextOutlineColor(void* player, uint32_t argb);
+JX_API int Player_SetSubtlTextShadowOffset(void* player, double offset);
+JX_API int Player_SetSubtlTextOutlineSize(void* player, double size);
+JX_API int Player_SetSubtlTextAngle(void* player, int degrees);
+JX_API int Player_SetSubtlTextAlign(void* player, int align);
+JX_API int Player_SetSubtlTextSpacingH(void* player, double spacing);
+JX_API int Player_SetSubtlTextSpacingV(void* player, double spacing);
+JX_API int Player_SetSubtlTextMarginH(void* player, double margin);
+JX_API int Player_SetSubtlTextMarginV(void* player, double margin);
+JX_API int Player_SetSubtlImageOffsetH(void* player, double offset);
+JX_API int Player_SetSubtlImageOffsetV(void* player, double offset);
+
+/* Background music slots, as the Config_ calls (Reset clears every slot,
+ * Last drops the slots after the given one). Byte streams and caller-fed
+ * tracks are not taken yet: 0. */
+JX_API int Player_SetAudioBackgroundIndex(void* player, int slot);
+JX_API int Player_SetAudioBackgroundLast(void* player, unsigned slot);
+JX_API int Player_SetAudioBackgroundReset(void* player);
+JX_API int Player_SetAudioBackgroundFile(void* player, const char* path);
+JX_API int Player_SetAudioBackgroundFileEx(void* player, const char* path, unsigned index, unsigned reserved);
+JX_API int Player_SetAudioBackgroundStream(void* player, void* stream);
+JX_API int Player_SetAudioBackgroundStreamEx(void* player, void* stream, unsigned index, unsigned reserved);
+JX_API int Player_SetAudioBackgroundTrack(void* player, void* track);
+JX_API int Player_SetAudioBackgroundLoop(void* player, int loop);
+JX_API int Player_SetAudioBackgroundMixMode(void* player, int mode);
+JX_API int Player_SetAudioBackgroundVolume(void* player, int volume);
+JX_API int Player_SetAudioBackgroundWeight(void* player, int weight);
+JX_API int Player_SetAudioBackgroundChannelMix(void* player, const unsigned* map, unsigned count);
+JX_API int Player_SetAudioBackgroundEqualize(void* player, const double* frequencies, const double* gains,
+                                             unsigned count);
+JX_API int Player_SetAudioBackgroundShowTime(void* player, uint64_t start, uint64_t end);
+JX_API int Player_SetAudioBackgroundSplitTime(void* player, uint64_t start, uint64_t end);
+
 #ifdef __cplusplus
 }
 #endif

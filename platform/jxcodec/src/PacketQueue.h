@@ -1,0 +1,50 @@
+// Packets from the player's demux thread to one decode thread. Each packet
+// carries the seek serial it was read under, so a decoder drops what was
+// read before a seek; a null packet marks the end of the stream.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <atomic>
+#include <mutex>
+
+struct AVPacket;
+
+namespace jx {
+
+class PacketQueue {
+public:
+    explicit PacketQueue(size_t capacity = 64) : capacity_(capacity) {}
+    ~PacketQueue();
+    PacketQueue(const PacketQueue&) = delete;
+    PacketQueue& operator=(const PacketQueue&) = delete;
+
+    // Takes the packet (null: end marker). Waits while full; false when
+    // aborted or when the serial moved on meanwhile (the packet is freed).
+    bool push(AVPacket* packet, unsigned serial, const std::atomic<unsigned>* currentSerial = nullptr);
+    // Never waits: when full, the oldest packet makes room (while paused a
+    // queue nobody drains must not hold up the other stream's decoder).
+    void pushDroppingOldest(AVPacket* packet, unsigned serial);
+    // Waits up to timeoutMs for a packet. False on timeout or abort.
+    bool pop(AVPacket*& packet, unsigned& serial, int timeoutMs);
+    void clear();
+    void abort();
+    void reset();
+    // Wakes a waiting push so it rechecks the serial.
+    void wake();
+    bool full();
+
+private:
+    struct Item {
+        AVPacket* packet;
+        unsigned serial;
+    };
+    std::mutex mutex_;
+    std::condition_variable cond_;
+    std::deque<Item> items_;
+    size_t capacity_;
+    bool aborted_ = false;
+};
+
+}  // namespace jx

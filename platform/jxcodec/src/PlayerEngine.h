@@ -1,0 +1,236 @@
+// The object behind a Player_ handle: one opened source played by a demux
+// thread, a video thread and an audio thread on a PlayerClock.
+//
+// The video thread decodes, keeps the current picture and hands it to the
+// two registered callbacks: as decoded (original) and after the frame
+// processor with the current settings (processed). Callbacks run under
+// callbackMutex_, so a call that changes them, and close(), return only
+// when no callback runs any more.
+#pragma once
+
+#include "AvHeaders.h"
+#include "Interrupt.h"
+#include "PacketQueue.h"
+#include "PictureFilter.h"
+#include "PlayerClock.h"
+#include "PlayerSettings.h"
+#include "ProgramList.h"
+#include "WaveRecorder.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QThread;
+
+namespace jx {
+
+class DiscTitleStream;
+class FrameHandle;
+
+// Rendered boxes of one overlay slot, fractions of the processed picture.
+struct OverlayBox {
+    double textX = 0, textY = 0, textW = 0, textH = 0;
+    double imageX = 0, imageY = 0, imageW = 0, imageH = 0;
+};
+
+// The per-frame processing step: from a decoded picture (format 0 or 30)
+// and the settings as they apply at its source time to the processed
+// picture (a new reference), filling the boxes of the overlays it drew.
+// Runs on the video thread, and on the caller's thread for a capture.
+using FrameProcessor =
+    std::function<FrameHandle*(FrameHandle& picture, const PlayerSettings& settings, uint64_t timeUs,
+                               std::vector<OverlayBox>& boxes)>;
+
+class PlayerEngine {
+public:
+    using Callback = unsigned (*)(void* frame, void* user);
+    enum class State { Stopped, Playing, Paused, Completed };
+
+    PlayerEngine();
+    ~PlayerEngine();
+    static PlayerEngine* fromHandle(void* handle);
+    PlayerEngine* addRef();
+    // Drops a reference; the last one closes and deletes.
+    void release();
+
+    bool open(const std::string& path, unsigned width, unsigned height, bool disc);
+    void close();
+    bool isOpen() const;
+    std::string path() const;
+    bool isDisc() const;
+    unsigned program() const;
+
+    bool selectProgram(unsigned index);
+    bool selectVideo(int index);
+    bool selectAudio(int index);
+    int subtitleCount() const;
+
+    bool play();
+    bool pause();
+    bool stop();
+    State state() const;
+    void setLoop(bool on) { loop_ = on; }
+    void setSpeed(int percent);
+
+    enum class SeekMode { Exact, KeyBefore, KeyAfter, Before };
+    bool seek(uint64_t timeUs, SeekMode mode, bool wait);
+    bool beginAsyncSeek(uint64_t window);
+    bool endAsyncSeek();
+    bool asyncSeeking() const { return asyncSeek_; }
+    bool frameStep(int direction);
+    bool keyFrameStep(int direction);
+    bool canSeek() const;
+
+    bool hasVideo() const;
+    bool hasAudio() const;
+    uint64_t duration() const;
+    uint64_t playTime() const;
+    uint64_t videoTime() const;
+    unsigned width() const;
+    unsigned height() const;
+    void aspect(unsigned& x, unsigned& y) const;
+
+    void setProcessedCallback(Callback cb, void* user);
+    void setOriginalCallback(Callback cb, void* user);
+    void setTimeInterval(uint64_t us) { intervalUs_ = us; }
+    // Hands the current picture to the callbacks again, with the current settings.
+    bool refresh();
+    void setShowWhenSetting(bool on) { showWhenSetting_ = on; }
+    // A BMP of the processed current picture (ImageBuffer), or null.
+    unsigned char* capture(unsigned width, unsigned height);
+    void setFrameProcessor(FrameProcessor processor);
+
+    // Runs f on the pending settings; they apply at once unless a batch is open.
+    template <typename F>
+    int edit(F f)
+    {
+        int r;
+        bool applied;
+        {
+            std::lock_guard<std::mutex> lock(settingsMutex_);
+            r = f(pending_);
+            applied = batch_ == 0;
+            if (applied)
+                active_ = pending_;
+        }
+        if (applied)
+            settingsChanged();
+        return r;
+    }
+    void beginSettings();
+    void endSettings();
+    OverlayBox overlayBox(int slot) const;
+    int overlaySlot() const;
+
+    WaveRecorder& wave() { return wave_; }
+    void setVolume(int volume);
+    void setAudioDevice(const std::string& name);
+
+private:
+    struct Source;
+    // What the getters read: kept apart from the source, so that polling
+    // from another thread (or from a frame callback) never waits for an
+    // open or a close.
+    struct Facts {
+        bool open = false, disc = false, seekable = false;
+        std::string path;
+        unsigned program = 0, width = 0, height = 0, aspectX = 0, aspectY = 0;
+        unsigned videos = 0, audios = 0, subtitles = 0;
+        uint64_t duration = 0;
+    };
+    Facts facts() const;
+    void publishFacts();
+
+    bool openSource(unsigned program);
+    void startThreads(int64_t position);
+    void stopThreads();
+    void requestSeek(int64_t target, SeekMode mode);  // under mutex_
+    bool waitSeek(std::unique_lock<std::mutex>& lock, unsigned request);
+    bool retrySeekEarlier();                          // under mutex_
+    void checkEnd();                                  // under mutex_
+    bool reconfigure(unsigned program, int video, int audio);
+    void settingsChanged();
+
+    void demuxLoop();
+    void videoLoop();
+    void audioLoop();
+    void deliver(FrameHandle* picture, int64_t pts);
+    int64_t sinceDelivery() const;  // wall microseconds since the last delivery
+    FrameHandle* process(FrameHandle& picture, int64_t pts, PictureFilter& filter, bool keepBoxes);
+    int64_t mediaTime(const AVFrame* frame, const AVStream* st) const;
+
+    uint32_t magic_;
+    std::atomic<int> refs_{1};
+
+    // Open, close and reconfiguration, one at a time.
+    mutable std::mutex openMutex_;
+    std::unique_ptr<Source> source_;
+    std::string path_;
+    bool disc_ = false;
+    unsigned program_ = 0;
+    int videoChoice_ = 0;
+    int audioChoice_ = -2;  // -2: the source's main track
+    mutable std::mutex factsMutex_;
+    Facts facts_;
+
+    // Playback state, shared with the threads.
+    mutable std::mutex mutex_;
+    std::condition_variable cond_;
+    std::atomic<bool> quit_{false};
+    std::atomic<unsigned> serial_{0};
+    State state_ = State::Stopped;
+    int64_t seekTarget_ = 0;
+    int64_t seekFrom_ = 0;  // where the demuxer seeks for it
+    int seekRetries_ = 0;
+    unsigned seekRequest_ = 0;  // counts requests, not their retries
+    SeekMode seekMode_ = SeekMode::Exact;
+    unsigned videoSeekSerial_ = 0;  // the serial whose first picture completes a seek
+    bool videoSeekDone_ = true;
+    int64_t audioSkipUntil_ = 0;
+    int stepRequests_ = 0;
+    bool refreshRequested_ = false;
+    bool videoEnded_ = false, audioEnded_ = false;
+    bool resumeAfterSeek_ = false;
+    FrameHandle* current_ = nullptr;
+    int64_t currentPts_ = 0;
+    std::atomic<bool> loop_{false};
+    std::atomic<bool> asyncSeek_{false};
+    uint64_t asyncTarget_ = 0;
+    std::atomic<uint64_t> intervalUs_{0};
+    std::atomic<int64_t> lastDeliveryUs_{0};
+    std::atomic<bool> showWhenSetting_{true};
+    PlayerClock clock_;
+    Interrupt interrupt_;
+    PacketQueue videoQueue_{48}, audioQueue_{96};
+    std::thread demuxThread_, videoThread_;
+    // A QThread: Qt's audio output starts timers on the thread that makes it.
+    std::unique_ptr<QThread> audioThread_;
+
+    // Frame delivery.
+    std::recursive_mutex callbackMutex_;
+    Callback processedCb_ = nullptr, originalCb_ = nullptr;
+    void* processedUser_ = nullptr;
+    void* originalUser_ = nullptr;
+
+    mutable std::mutex settingsMutex_;
+    PlayerSettings pending_, active_;
+    int batch_ = 0;
+    FrameProcessor processor_;
+    std::vector<OverlayBox> boxes_;
+    PictureFilter videoFilter_;
+    std::mutex captureMutex_;
+    PictureFilter captureFilter_;
+
+    WaveRecorder wave_;
+    std::atomic<int> volume_{100};
+    std::mutex deviceMutex_;
+    std::string device_;
+};
+
+}  // namespace jx

@@ -1,0 +1,41 @@
+#include "PlayerSettings.h"
+
+namespace jx {
+
+OverlayPlayerSlot& PlayerSettings::overlay()
+{
+    // The same bound as the conversion's directed setters.
+    const size_t slot = base.overlaySlot < 0 ? 0 : base.overlaySlot > 15 ? 15 : size_t(base.overlaySlot);
+    if (overlays.size() <= slot)
+        overlays.resize(slot + 1);
+    return overlays[slot];
+}
+
+BackgroundPlayerSlot& PlayerSettings::backgroundMusic()
+{
+    base.backgroundMusic();  // grows the conversion's slots alike
+    const size_t slot = base.musicSlot < 0 ? 0 : base.musicSlot > 15 ? 15 : size_t(base.musicSlot);
+    if (music.size() <= slot)
+        music.resize(slot + 1);
+    return music[slot];
+}
+
+PlayerSettings PlayerSettings::at(uint64_t t) const
+{
+    PlayerSettings s = *this;
+    for (size_t i = 0; i < s.base.overlays.size() && i < s.overlays.size(); ++i) {
+        const OverlayPlayerSlot& p = s.overlays[i];
+        OverlaySlot& o = s.base.overlays[i];
+        const bool imageOn = (!p.imageShow.isSet() || p.imageShow.contains(t))
+                             && !(p.imageSplit.isSet() && p.imageSplit.contains(t));
+        if (!imageOn) {
+            o.imageFile.clear();
+            o.imageMaskFile.clear();
+        }
+        if (p.textShow.isSet() && !p.textShow.contains(t))
+            o.text.clear();
+    }
+    return s;
+}
+
+}  // namespace jx

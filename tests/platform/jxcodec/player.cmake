@@ -1,0 +1,13 @@
+# The preview player: clock, decode threads, frame delivery, audio and wave data.
+jx_add_qtest(test_PlayerApi MEDIA TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerApi.cpp
+    LIBS JXCodec Qt5::Gui)
+jx_add_qtest(test_PlayerLifetime MEDIA LABELS asan TIMEOUT 120
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerLifetime.cpp
+    LIBS JXCodec)
+jx_add_qtest(test_PlayerEngine MEDIA LABELS asan
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerEngine.cpp
+    LIBS jxcodec_internals Qt5::Gui)
+jx_add_qtest(test_PlayerAudioSink MEDIA
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerAudioSink.cpp
+    LIBS JXCodec)
