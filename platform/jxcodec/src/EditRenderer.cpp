@@ -78,7 +78,7 @@ bool EditRenderer::processVideo(AVFrame* frame, int64_t sourceTimeUs)
     return true;
 }
 
-OverlayBox EditRenderer::overlayBox(int slot, bool text) const
+RenderedBox EditRenderer::overlayBox(int slot, bool text) const
 {
     return text ? overlays_.textBox(slot) : overlays_.imageBox(slot);
 }

@@ -45,7 +45,7 @@ public:
     bool processVideo(AVFrame* frame, int64_t sourceTimeUs);
     // The box the last processVideo() drew for a slot's text or image, as
     // fractions of the frame; all 0 when it drew none.
-    OverlayBox overlayBox(int slot, bool text) const;
+    RenderedBox overlayBox(int slot, bool text) const;
 
     bool openAudio(int sampleRate, AVSampleFormat format, const AVChannelLayout& layout, int64_t startUs);
     // frame null: end of sound. Pull gives 0 with a frame, AVERROR(EAGAIN)

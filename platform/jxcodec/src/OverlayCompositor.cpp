@@ -75,8 +75,8 @@ void OverlayCompositor::setSlots(const std::vector<OverlaySlot>& layers)
 {
     layers_ = layers;
     images_.resize(layers_.size());
-    textBoxes_.assign(layers_.size(), OverlayBox());
-    imageBoxes_.assign(layers_.size(), OverlayBox());
+    textBoxes_.assign(layers_.size(), RenderedBox());
+    imageBoxes_.assign(layers_.size(), RenderedBox());
     for (size_t i = 0; i < layers_.size(); ++i) {
         const OverlaySlot& s = layers_[i];
         if (s.imageFile.empty()) {
@@ -148,9 +148,9 @@ const QImage* frameAt(const OverlayCompositor::Image& img, int64_t timeUs, bool 
     return &img.frames.back();
 }
 
-OverlayBox boxOf(const QRectF& r, int w, int h)
+RenderedBox boxOf(const QRectF& r, int w, int h)
 {
-    OverlayBox b;
+    RenderedBox b;
     b.x = r.x() / w;
     b.y = r.y() / h;
     b.width = r.width() / w;
@@ -255,8 +255,8 @@ QRectF drawText(QPainter& p, const OverlaySlot& s, int w, int h)
 
 void OverlayCompositor::draw(AVFrame* frame, int64_t timeUs)
 {
-    textBoxes_.assign(layers_.size(), OverlayBox());
-    imageBoxes_.assign(layers_.size(), OverlayBox());
+    textBoxes_.assign(layers_.size(), RenderedBox());
+    imageBoxes_.assign(layers_.size(), RenderedBox());
     if (!frame || frame->format != AV_PIX_FMT_BGRA || !active())
         return;
     const int w = frame->width, h = frame->height;
@@ -290,14 +290,14 @@ void OverlayCompositor::draw(AVFrame* frame, int64_t timeUs)
     }
 }
 
-OverlayBox OverlayCompositor::textBox(int slot) const
+RenderedBox OverlayCompositor::textBox(int slot) const
 {
-    return slot >= 0 && size_t(slot) < textBoxes_.size() ? textBoxes_[size_t(slot)] : OverlayBox();
+    return slot >= 0 && size_t(slot) < textBoxes_.size() ? textBoxes_[size_t(slot)] : RenderedBox();
 }
 
-OverlayBox OverlayCompositor::imageBox(int slot) const
+RenderedBox OverlayCompositor::imageBox(int slot) const
 {
-    return slot >= 0 && size_t(slot) < imageBoxes_.size() ? imageBoxes_[size_t(slot)] : OverlayBox();
+    return slot >= 0 && size_t(slot) < imageBoxes_.size() ? imageBoxes_[size_t(slot)] : RenderedBox();
 }
 
 }  // namespace jx

@@ -33,7 +33,7 @@ enum OverlayMix {
     kMixOverlay = 5,
 };
 
-struct OverlayBox {
+struct RenderedBox {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
@@ -51,15 +51,15 @@ public:
 
     // frame must be AV_PIX_FMT_BGRA and writable.
     void draw(AVFrame* frame, int64_t timeUs);
-    OverlayBox textBox(int slot) const;
-    OverlayBox imageBox(int slot) const;
+    RenderedBox textBox(int slot) const;
+    RenderedBox imageBox(int slot) const;
 
     struct Image;
 
 private:
     std::vector<OverlaySlot> layers_;
     std::vector<std::unique_ptr<Image>> images_;
-    std::vector<OverlayBox> textBoxes_, imageBoxes_;
+    std::vector<RenderedBox> textBoxes_, imageBoxes_;
 };
 
 }  // namespace jx

@@ -48,7 +48,7 @@ bool makeQuadrants(const QString& path)
 using Setup = std::function<void(void*)>;
 
 // Encodes src to H.264/AAC MP4 with the edits of setup; empty on failure.
-QString convert(const QString& src, const QString& name, const Setup& setup)
+QString convert(const QString& src, const QString& name, const Setup& setup, uint64_t durationUs = 0)
 {
     void* c = Config_Create();
     Config_EnableVideo(c, 1);
@@ -65,7 +65,8 @@ QString convert(const QString& src, const QString& name, const Setup& setup)
     void* conv = Converter_Create(0xFFFFFFFF);
     bool ok = Converter_Open(conv, src.toUtf8().constData(), dst.toUtf8().constData(), "mp4", c) == 1;
     Config_Release(c);
-    ok = ok && Converter_Start(conv) && MediaProbe::waitConverter(conv) && Converter_GetValueA(conv) == 1;
+    ok = ok && Converter_SetTimeRange(conv, 0, durationUs) && Converter_Start(conv) && MediaProbe::waitConverter(conv)
+         && Converter_GetValueA(conv) == 1;
     Converter_Stop(conv);
     Converter_Close(conv);
     Converter_Release(conv);
@@ -154,6 +155,8 @@ private slots:
     void brightnessRaisesLuma();
     void resetRecordRendersNothing();
     void sideSubtitleOnlyDuringItsCue();
+    void embeddedSubtitleBurnedIn();
+    void overlaysDrawnIntoTheOutput();
     void volumeDoubledIsSixDecibels();
     void rateHalvesTheLength();
     void equaliserBandRaisesItsTone();
@@ -320,6 +323,73 @@ void TestEditConversion::sideSubtitleOnlyDuringItsCue()
     QVERIFY(!top.isEmpty());
     const auto atTop = brightRows(frameAt(top, 0.75));
     QVERIFY(atTop.second >= 0 && atTop.second < 240 / 2);
+
+    // A delay of one second shows the cue one second later.
+    const QString late = convert(black, "sublate.mp4", [&](void* c) {
+        Config_SetSubtlFile(c, srt.toUtf8().constData());
+        Config_SetSubtlDelay(c, 1000000);
+    });
+    QVERIFY(!late.isEmpty());
+    QCOMPARE(brightRows(frameAt(late, 0.75)).second, -1);
+    QVERIFY(brightRows(frameAt(late, 1.75)).second >= 0);
+}
+
+void TestEditConversion::embeddedSubtitleBurnedIn()
+{
+    const QString src = MediaProbe::fixture("multi.mkv");
+    const QString with = convert(src, "embedded.mp4", [](void* c) { Config_SetSubtlIndex(c, 0); }, 3000000);
+    const QString without = convert(src, "noembedded.mp4", [](void* c) { Config_SetSubtlIndex(c, -1); }, 3000000);
+    QVERIFY(!with.isEmpty() && !without.isEmpty());
+    // Where the two differ: only in the lower part, and only during the cue (0.5 to 2.5 s).
+    auto differing = [&](double t) {
+        const Picture a = frameAt(with, t), b = frameAt(without, t);
+        int top = 0, bottom = 0;
+        for (int i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+            const int d = std::abs(uchar(a.rgb[i]) - uchar(b.rgb[i])) + std::abs(uchar(a.rgb[i + 1]) - uchar(b.rgb[i + 1]));
+            if (d > 120)
+                ++((i / 3) / a.width < a.height * 2 / 3 ? top : bottom);
+        }
+        return qMakePair(top, bottom);
+    };
+    const auto during = differing(1.5);
+    QVERIFY2(during.second > 100, qPrintable(QString::number(during.second)));
+    QVERIFY2(during.first < 20, qPrintable(QString::number(during.first)));
+    QVERIFY(differing(0.2).second < 20);
+}
+
+void TestEditConversion::overlaysDrawnIntoTheOutput()
+{
+    const QString png = tmp("mark.png");
+    QImage mark(32, 32, QImage::Format_ARGB32);
+    mark.fill(Qt::yellow);
+    QVERIFY(mark.save(png));
+    const QString out = convert(quad_, "overlays.mp4", [&](void* c) {
+        Config_SetVideoWatermarkMaxCount(c, 3);
+        Config_SetWatermarkIndex(c, 0);
+        Config_SetWatermarkText(c, "Sample");
+        Config_SetWatermarkTextPosition(c, 0.05, 0.05);
+        Config_SetWatermarkTextSize(c, 40);
+        Config_SetWatermarkTextColor(c, 0xFFFFFF00);
+        Config_SetWatermarkIndex(c, 2);
+        Config_SetWatermarkImageFile(c, png.toUtf8().constData());
+        Config_SetWatermarkImagePosition(c, 0.75, 0.75);
+        Config_SetWatermarkImageSize(c, 0.2, 0.2);
+    });
+    QVERIFY(!out.isEmpty());
+    const Picture pic = frameAt(out, 1.0);
+    QImage(reinterpret_cast<const uchar*>(pic.rgb.constData()), pic.width, pic.height, pic.width * 3,
+           QImage::Format_RGB888)
+        .save(tmp("overlays.png"));
+    if (qEnvironmentVariableIsSet("JX_KEEP_FRAMES"))
+        QFile::copy(tmp("overlays.png"), qEnvironmentVariable("JX_KEEP_FRAMES") + "/overlays.png");
+    QVERIFY2(near(pic.at(0.85, 0.85), QColor(Qt::yellow)), qPrintable(pic.at(0.85, 0.85).name()));
+    QVERIFY2(near(pic.at(0.7, 0.7), QColor(Qt::white)), "the picture outside the image is kept");
+    // Yellow text on the red quadrant: some pixels near its top-left turn yellow.
+    int yellow = 0;
+    for (int y = 12; y < 60; ++y)
+        for (int x = 16; x < 150; ++x)
+            yellow += near(pic.at(double(x) / pic.width, double(y) / pic.height), QColor(Qt::yellow), 60);
+    QVERIFY2(yellow > 100, qPrintable(QString::number(yellow)));
 }
 
 void TestEditConversion::volumeDoubledIsSixDecibels()

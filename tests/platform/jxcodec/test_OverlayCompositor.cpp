@@ -46,7 +46,7 @@ QRect changed(const Frame& fr, uint32_t background)
     return r;
 }
 
-QRectF inPixels(const jx::OverlayBox& b, int w, int h)
+QRectF inPixels(const jx::RenderedBox& b, int w, int h)
 {
     return QRectF(b.x * w, b.y * h, b.width * w, b.height * h);
 }
@@ -68,7 +68,7 @@ void TestOverlayCompositor::textStaysInsideItsBox()
     jx::OverlayCompositor c;
     c.setSlots({textSlot("Watermark", 0.2, 0.3)});
     c.draw(fr.f, 0);
-    const jx::OverlayBox b = c.textBox(0);
+    const jx::RenderedBox b = c.textBox(0);
     QVERIFY(b.width > 0 && b.height > 0);
     QCOMPARE(b.x, 0.2);
     QCOMPARE(b.y, 0.3);
@@ -114,7 +114,7 @@ void TestOverlayCompositor::imageAtHalfAlphaBlendsHalf()
     jx::OverlayCompositor c;
     c.setSlots({s});
     c.draw(fr.f, 0);
-    const jx::OverlayBox b = c.imageBox(0);
+    const jx::RenderedBox b = c.imageBox(0);
     QCOMPARE(b.x, 0.5);
     QCOMPARE(b.width, 0.5);
     const QColor inside = QColor::fromRgba(fr.at(75, 75));
