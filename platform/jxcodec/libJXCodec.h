@@ -283,7 +283,9 @@ JX_API int Config_SetSubtlCodec(void* config, unsigned codecId);
  * Config_SetSubtlIndex (-1: none). NULL or "" clears. Conversions only,
  * not merges. */
 JX_API int Config_SetSubtlFile(void* config, const char* path);
-/* Stored; closed captions are not yet written to outputs. */
+/* 1: an encode burns the source's closed captions (EIA-608 carried in the
+ * video) into the picture, when no side file and no subtitle index is
+ * chosen. */
 JX_API int Config_EnableClosedCaption(void* config, unsigned on);
 
 /* Picture, geometry, overlays, subtitle look, background music and audio

@@ -30,7 +30,8 @@ void EditRenderer::update(const ConvertSettings& s)
     initialised_ = true;
     picture_.setEdits(PictureEdits::from(s));
     overlays_.setSlots(s.overlays);
-    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleIndex != settings_.subtitleIndex) {
+    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleIndex != settings_.subtitleIndex
+        || s.closedCaptions != settings_.closedCaptions) {
         subtitles_.reset();
         if (SubtitleRenderer::wanted(s)) {
             auto sub = std::make_unique<SubtitleRenderer>();
@@ -64,6 +65,8 @@ bool EditRenderer::processVideo(AVFrame* frame, int64_t sourceTimeUs)
 {
     if (!frame)
         return false;
+    if (subtitles_)
+        subtitles_->feedCaptions(frame, sourceTimeUs);
     // Text needs Qt's font database, which lives with a GUI application.
     const bool drawn = subtitles_ || (overlays_.active() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
     if (!picture_.process(frame, drawn ? AV_PIX_FMT_BGRA : AV_PIX_FMT_NONE))

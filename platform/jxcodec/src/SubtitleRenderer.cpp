@@ -54,9 +54,12 @@ struct SubtitleRenderer::Impl {
     SubtitleLook look;
     bool lookSet = false;
     int frameW = 0, frameH = 0;
+    AVCodecContext* captions = nullptr;
+    int lastCaption = -1;  // event index of the caption on screen
 
     ~Impl()
     {
+        avcodec_free_context(&captions);
         if (track)
             ass_free_track(track);
         if (renderer)
@@ -110,6 +113,19 @@ struct SubtitleRenderer::Impl {
             ass_set_line_spacing(renderer, look.spacingV);
     }
 
+    bool initAss(const uint8_t* header, int size)
+    {
+        lib = ass_library_init();
+        renderer = lib ? ass_renderer_init(lib) : nullptr;
+        track = renderer ? ass_new_track(lib) : nullptr;
+        if (!track)
+            return false;
+        ass_set_fonts(renderer, nullptr, "DejaVu Sans", ASS_FONTPROVIDER_AUTODETECT, nullptr, 1);
+        if (header && size > 0)
+            ass_process_codec_private(track, reinterpret_cast<char*>(const_cast<uint8_t*>(header)), size);
+        return true;
+    }
+
     bool readStream(DemuxSource& src, int streamIndex)
     {
         AVFormatContext* ic = src.context();
@@ -130,17 +146,10 @@ struct SubtitleRenderer::Impl {
         const bool text = codec->type == AVMEDIA_TYPE_SUBTITLE
                           && (avcodec_descriptor_get(codec->id)->props & AV_CODEC_PROP_TEXT_SUB);
         if (text) {
-            lib = ass_library_init();
-            renderer = lib ? ass_renderer_init(lib) : nullptr;
-            track = lib ? ass_new_track(lib) : nullptr;
-            if (!track) {
+            if (!initAss(dec->subtitle_header, dec->subtitle_header_size)) {
                 avcodec_free_context(&dec);
                 return false;
             }
-            ass_set_fonts(renderer, nullptr, "DejaVu Sans", ASS_FONTPROVIDER_AUTODETECT, nullptr, 1);
-            if (dec->subtitle_header && dec->subtitle_header_size > 0)
-                ass_process_codec_private(track, reinterpret_cast<char*>(dec->subtitle_header),
-                                          dec->subtitle_header_size);
         } else {
             canvasW = dec->width > 0 ? dec->width : st->codecpar->width;
             canvasH = dec->height > 0 ? dec->height : st->codecpar->height;
@@ -270,7 +279,67 @@ SubtitleRenderer::~SubtitleRenderer() = default;
 
 bool SubtitleRenderer::wanted(const ConvertSettings& s)
 {
-    return !s.subtitleFile.empty() || s.subtitleIndex >= 0;
+    return !s.subtitleFile.empty() || s.subtitleIndex >= 0 || s.closedCaptions;
+}
+
+bool SubtitleRenderer::openCaptions()
+{
+    d_.reset();
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_EIA_608);
+    if (!codec)
+        return false;
+    auto d = std::make_unique<Impl>();
+    d->captions = avcodec_alloc_context3(codec);
+    if (!d->captions)
+        return false;
+    d->captions->pkt_timebase = AVRational{1, 1000000};
+    AVDictionary* options = nullptr;
+    // Each change of the screen at once, not when it is replaced.
+    av_dict_set(&options, "real_time", "1", 0);
+    const int r = avcodec_open2(d->captions, codec, &options);
+    av_dict_free(&options);
+    if (r < 0 || !d->initAss(d->captions->subtitle_header, d->captions->subtitle_header_size))
+        return false;
+    d_ = std::move(d);
+    return true;
+}
+
+void SubtitleRenderer::feedCaptions(const AVFrame* picture, int64_t timeUs)
+{
+    if (!d_ || !d_->captions || !picture)
+        return;
+    const AVFrameSideData* sd = av_frame_get_side_data(picture, AV_FRAME_DATA_A53_CC);
+    if (!sd || !sd->size)
+        return;
+    AVPacket* pkt = av_packet_alloc();
+    if (!pkt || av_new_packet(pkt, int(sd->size)) < 0) {
+        av_packet_free(&pkt);
+        return;
+    }
+    std::memcpy(pkt->data, sd->data, sd->size);
+    pkt->pts = timeUs;
+    AVSubtitle sub{};
+    int got = 0;
+    if (avcodec_decode_subtitle2(d_->captions, &sub, &got, pkt) >= 0 && got) {
+        const int64_t ms = timeUs / 1000;
+        ASS_Track* track = d_->track;
+        // The screen shown so far ends here.
+        if (d_->lastCaption >= 0 && d_->lastCaption < track->n_events) {
+            ASS_Event& e = track->events[d_->lastCaption];
+            e.Duration = std::max<long long>(1, ms - e.Start);
+        }
+        d_->lastCaption = -1;
+        for (unsigned i = 0; i < sub.num_rects; ++i) {
+            const char* text = sub.rects[i]->ass;
+            if (!text || !*text)
+                continue;
+            // Shown until the next change of the screen.
+            ass_process_chunk(track, const_cast<char*>(text), int(std::strlen(text)), ms, 24LL * 3600 * 1000);
+            d_->lastCaption = track->n_events - 1;
+        }
+        avsubtitle_free(&sub);
+    }
+    av_packet_free(&pkt);
 }
 
 bool SubtitleRenderer::open(const ConvertSettings& s, const std::string& sourcePath)
@@ -280,6 +349,8 @@ bool SubtitleRenderer::open(const ConvertSettings& s, const std::string& sourceP
         ok = openFile(s.subtitleFile, 0);
     else if (s.subtitleIndex >= 0 && !sourcePath.empty())
         ok = openFile(sourcePath, s.subtitleIndex);
+    else if (s.closedCaptions)
+        ok = openCaptions();
     if (ok)
         setLook(s.subtitleLook);
     return ok;

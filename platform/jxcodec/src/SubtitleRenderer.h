@@ -27,10 +27,14 @@ public:
     SubtitleRenderer& operator=(const SubtitleRenderer&) = delete;
 
     // The record's choice: its side file, else its subtitle index in
-    // sourcePath. False when there is nothing to draw.
+    // sourcePath, else closed captions. False when there is nothing to draw.
     bool open(const ConvertSettings& s, const std::string& sourcePath);
     // streamOrdinal: among the file's subtitle streams.
     bool openFile(const std::string& path, int streamOrdinal);
+    // Closed captions (EIA-608 in the pictures' A53 side data), shown as
+    // they arrive: feed every decoded picture in order.
+    bool openCaptions();
+    void feedCaptions(const AVFrame* picture, int64_t timeUs);
     void setLook(const SubtitleLook& look);
 
     // frame must be AV_PIX_FMT_BGRA and writable. timeUs: source time.

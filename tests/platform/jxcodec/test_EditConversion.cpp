@@ -6,6 +6,11 @@
 
 #include "MediaProbe.h"
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <cmath>
 #include <functional>
 
@@ -43,6 +48,86 @@ bool makeQuadrants(const QString& path)
                           "sine=f=440:r=44100:d=2", "-filter_complex",
                           "[0][1][2][3]xstack=inputs=4:layout=0_0|w0_0|0_h0|w0_h0[v]", "-map", "[v]", "-map", "4",
                           "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", path});
+}
+
+uint8_t oddParity(uint8_t c)
+{
+    int ones = 0;
+    for (int i = 0; i < 7; ++i)
+        ones += (c >> i) & 1;
+    return ones % 2 ? c : uint8_t(c | 0x80);
+}
+
+// 2 s of black 320x240 H.264 whose pictures carry EIA-608 captions: roll-up
+// text "HELLO" from 0.2 s, erased at 1.2 s.
+bool makeCaptioned(const QString& path)
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    AVFormatContext* oc = nullptr;
+    if (!codec || avformat_alloc_output_context2(&oc, nullptr, "mp4", path.toUtf8().constData()) < 0)
+        return false;
+    AVCodecContext* enc = avcodec_alloc_context3(codec);
+    enc->width = 320;
+    enc->height = 240;
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = AVRational{1, 25};
+    enc->framerate = AVRational{25, 1};
+    enc->gop_size = 25;
+    enc->max_b_frames = 0;
+    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    bool ok = avcodec_open2(enc, codec, nullptr) >= 0;
+    AVStream* st = avformat_new_stream(oc, nullptr);
+    ok = ok && st && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
+    if (ok)
+        st->time_base = enc->time_base;
+    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(oc, nullptr) >= 0;
+    // One command or two characters per picture.
+    const uint8_t script[][2] = {{0x14, 0x25}, {0x14, 0x2D}, {'H', 'E'}, {'L', 'L'}, {'O', 0x00}};
+    AVFrame* f = av_frame_alloc();
+    AVPacket* pkt = av_packet_alloc();
+    auto drain = [&] {
+        while (avcodec_receive_packet(enc, pkt) == 0) {
+            av_packet_rescale_ts(pkt, enc->time_base, st->time_base);
+            pkt->stream_index = 0;
+            av_interleaved_write_frame(oc, pkt);
+        }
+    };
+    for (int n = 0; ok && n < 50; ++n) {
+        f->format = AV_PIX_FMT_YUV420P;
+        f->width = 320;
+        f->height = 240;
+        ok = av_frame_get_buffer(f, 0) >= 0;
+        if (!ok)
+            break;
+        for (int p = 0; p < 3; ++p)
+            memset(f->data[p], p ? 128 : 16, size_t(f->linesize[p]) * (p ? 120 : 240));
+        uint8_t b1 = 0x80, b2 = 0x80;  // padding: parity-correct zeros
+        const int step = n - 5;
+        if (step >= 0 && step < 5) {
+            b1 = oddParity(script[step][0]);
+            b2 = oddParity(script[step][1]);
+        } else if (n == 30) {
+            b1 = oddParity(0x14);
+            b2 = oddParity(0x2C);  // erase the displayed text
+        }
+        AVFrameSideData* sd = av_frame_new_side_data(f, AV_FRAME_DATA_A53_CC, 3);
+        sd->data[0] = 0xFC;
+        sd->data[1] = b1;
+        sd->data[2] = b2;
+        f->pts = n;
+        ok = avcodec_send_frame(enc, f) >= 0;
+        av_frame_unref(f);
+        drain();
+    }
+    avcodec_send_frame(enc, nullptr);
+    drain();
+    ok = ok && av_write_trailer(oc) >= 0;
+    av_frame_free(&f);
+    av_packet_free(&pkt);
+    avcodec_free_context(&enc);
+    avio_closep(&oc->pb);
+    avformat_free_context(oc);
+    return ok;
 }
 
 using Setup = std::function<void(void*)>;
@@ -156,6 +241,7 @@ private slots:
     void resetRecordRendersNothing();
     void sideSubtitleOnlyDuringItsCue();
     void embeddedSubtitleBurnedIn();
+    void closedCaptionsBurnedIn();
     void overlaysDrawnIntoTheOutput();
     void volumeDoubledIsSixDecibels();
     void rateHalvesTheLength();
@@ -355,6 +441,27 @@ void TestEditConversion::embeddedSubtitleBurnedIn()
     QVERIFY2(during.second > 100, qPrintable(QString::number(during.second)));
     QVERIFY2(during.first < 20, qPrintable(QString::number(during.first)));
     QVERIFY(differing(0.2).second < 20);
+}
+
+void TestEditConversion::closedCaptionsBurnedIn()
+{
+    const QString src = tmp("captioned.mp4");
+    QVERIFY(makeCaptioned(src));
+    if (qEnvironmentVariableIsSet("JX_KEEP_FRAMES"))
+        QFile::copy(src, qEnvironmentVariable("JX_KEEP_FRAMES") + "/captioned.mp4");
+    const QString with = convert(src, "cc.mp4", [](void* c) { Config_EnableClosedCaption(c, 1); });
+    const QString without = convert(src, "nocc.mp4", nullptr);
+    QVERIFY(!with.isEmpty() && !without.isEmpty());
+    auto bright = [](const Picture& p) {
+        int n = 0;
+        for (int i = 0; i < p.rgb.size(); i += 3)
+            n += uchar(p.rgb[i]) > 150;
+        return n;
+    };
+    QCOMPARE(bright(frameAt(with, 0.1)), 0);
+    QVERIFY2(bright(frameAt(with, 0.8)) > 20, "the caption is drawn while on screen");
+    QCOMPARE(bright(frameAt(with, 1.6)), 0);
+    QCOMPARE(bright(frameAt(without, 0.8)), 0);
 }
 
 void TestEditConversion::overlaysDrawnIntoTheOutput()
