@@ -58,6 +58,7 @@ QPainter::CompositionMode modeOf(int mix)
 }
 
 void loadImage(OverlayCompositor::Image& img, const std::string& file, const std::string& mask);
+void loadFrames(OverlayCompositor::Image& img, const std::string& file);
 }  // namespace
 
 OverlayCompositor::OverlayCompositor() = default;
@@ -91,35 +92,96 @@ void OverlayCompositor::setSlots(const std::vector<OverlaySlot>& layers)
 }
 
 namespace {
+// Animated PNG, which Qt's readers take as a still: FFmpeg's demuxer and
+// decoder give every frame with its duration.
+bool loadAnimatedPng(OverlayCompositor::Image& img, const std::string& file)
+{
+    const AVInputFormat* apng = av_find_input_format("apng");
+    AVFormatContext* ic = nullptr;
+    if (!apng || avformat_open_input(&ic, ("file:" + file).c_str(), apng, nullptr) < 0)
+        return false;
+    bool ok = avformat_find_stream_info(ic, nullptr) >= 0 && ic->nb_streams > 0;
+    const AVStream* st = ok ? ic->streams[0] : nullptr;
+    const AVCodec* codec = ok ? avcodec_find_decoder(st->codecpar->codec_id) : nullptr;
+    AVCodecContext* dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    ok = dec && avcodec_parameters_to_context(dec, st->codecpar) >= 0 && avcodec_open2(dec, codec, nullptr) >= 0;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* f = av_frame_alloc();
+    SwsContext* sws = nullptr;
+    auto take = [&](int64_t durationTicks) {
+        while (avcodec_receive_frame(dec, f) == 0) {
+            QImage out(f->width, f->height, QImage::Format_ARGB32);
+            sws = sws_getCachedContext(sws, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
+                                       AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+            if (!sws)
+                break;
+            uint8_t* dst[4] = {out.bits(), nullptr, nullptr, nullptr};
+            const int stride[4] = {int(out.bytesPerLine()), 0, 0, 0};
+            sws_scale(sws, f->data, f->linesize, 0, f->height, dst, stride);
+            int64_t ms = f->pkt_duration > 0 ? av_rescale_q(f->pkt_duration, st->time_base, AVRational{1, 1000})
+                                             : av_rescale_q(durationTicks, st->time_base, AVRational{1, 1000});
+            const int delay = std::max<int>(20, ms > 0 ? int(ms) : 100);
+            img.frames.push_back(out.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            img.delaysMs.push_back(delay);
+            img.totalMs += delay;
+            av_frame_unref(f);
+        }
+    };
+    while (ok && pkt && f && img.frames.size() < 1000 && av_read_frame(ic, pkt) >= 0) {
+        const int64_t duration = pkt->duration;
+        if (pkt->stream_index == 0 && avcodec_send_packet(dec, pkt) >= 0)
+            take(duration);
+        av_packet_unref(pkt);
+    }
+    if (ok) {
+        avcodec_send_packet(dec, nullptr);
+        take(0);
+    }
+    sws_freeContext(sws);
+    av_frame_free(&f);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&ic);
+    return !img.frames.empty();
+}
+
 void loadImage(OverlayCompositor::Image& img, const std::string& file, const std::string& mask)
 {
     img.file = file;
     img.mask = mask;
+    if (!loadAnimatedPng(img, file))
+        loadFrames(img, file);
+    if (mask.empty() || img.frames.empty())
+        return;
+    // The mask's grey level is the picture's opacity.
+    const QImage maskImage = QImage(QString::fromStdString(mask)).convertToFormat(QImage::Format_Grayscale8);
+    if (maskImage.isNull())
+        return;
+    for (QImage& f : img.frames) {
+        const QImage m = maskImage.scaled(f.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage alpha(m.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < m.height(); ++y) {
+            const uchar* src = m.constScanLine(y);
+            QRgb* dst = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+            for (int x = 0; x < m.width(); ++x)
+                dst[x] = qRgba(0, 0, 0, src[x]);
+        }
+        QPainter p(&f);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, alpha);
+    }
+}
+
+void loadFrames(OverlayCompositor::Image& img, const std::string& file)
+{
     QImageReader reader(QString::fromStdString(file));
     reader.setDecideFormatFromContent(true);
-    QImage maskImage;
-    if (!mask.empty())
-        maskImage = QImage(QString::fromStdString(mask)).convertToFormat(QImage::Format_Grayscale8);
     // Animated images keep every frame; a few hundred is plenty for an overlay.
     for (int n = 0; n < 1000; ++n) {
         QImage f = reader.read();
         if (f.isNull())
             break;
         f = f.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (!maskImage.isNull()) {
-            // The mask's grey level is the picture's opacity.
-            const QImage m = maskImage.scaled(f.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPainter p(&f);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            QImage alpha(m.size(), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < m.height(); ++y) {
-                const uchar* src = m.constScanLine(y);
-                QRgb* dst = reinterpret_cast<QRgb*>(alpha.scanLine(y));
-                for (int x = 0; x < m.width(); ++x)
-                    dst[x] = qRgba(0, 0, 0, src[x]);
-            }
-            p.drawImage(0, 0, alpha);
-        }
         const int delay = std::max(20, reader.nextImageDelay() > 0 ? reader.nextImageDelay() : 100);
         img.frames.push_back(f);
         img.delaysMs.push_back(delay);

@@ -2,6 +2,7 @@
 // box it reports, scale and alpha act as set, slots do not disturb each other.
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +61,9 @@ private slots:
     void imageAtHalfAlphaBlendsHalf();
     void slotsAreIndependent();
     void showTimes();
+    void animatedImageLoops_data();
+    void animatedImageLoops();
+    void maskMirrorAndCrop();
 };
 
 void TestOverlayCompositor::textStaysInsideItsBox()
@@ -155,6 +159,93 @@ void TestOverlayCompositor::showTimes()
     QCOMPARE(c.textBox(0).width, 0.0);
     c.draw(during.f, 1500000);
     QVERIFY(!changed(during, 0xFF000000).isEmpty());
+}
+
+void TestOverlayCompositor::animatedImageLoops_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("loop");
+    QTest::addColumn<QColor>("late");
+    QTest::newRow("apng looped") << "apng" << 1 << QColor(Qt::red);
+    QTest::newRow("apng once") << "apng" << 0 << QColor(Qt::blue);
+    QTest::newRow("gif looped") << "gif" << 1 << QColor(Qt::red);
+    QTest::newRow("gif once") << "gif" << 0 << QColor(Qt::blue);
+}
+
+void TestOverlayCompositor::animatedImageLoops()
+{
+    QFETCH(QString, format);
+    QFETCH(int, loop);
+    QFETCH(QColor, late);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(format == "apng" ? "anim.png" : "anim.gif");
+    // Red for a second, then blue for a second.
+    QProcess p;
+    p.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                       "color=red:s=16x16:r=2:d=1[r];color=blue:s=16x16:r=2:d=1[b];[r][b]concat=n=2:v=1:a=0",
+                       "-r", "2", "-f", format, file});
+    QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+    jx::OverlaySlot s;
+    s.imageFile = file.toStdString();
+    s.imageLoop = loop;
+    jx::OverlayCompositor c;
+    c.setSlots({s});
+    auto colourAt = [&](int64_t us) {
+        Frame fr(32, 32);
+        c.draw(fr.f, us);
+        return QColor::fromRgb(fr.at(16, 16));
+    };
+    auto near = [](const QColor& a, const QColor& b) {
+        // GIF keeps a coarse palette.
+        return std::abs(a.red() - b.red()) < 64 && std::abs(a.green() - b.green()) < 64 && std::abs(a.blue() - b.blue()) < 64;
+    };
+    QVERIFY2(near(colourAt(500000), Qt::red), qPrintable(colourAt(500000).name()));
+    QVERIFY2(near(colourAt(1500000), Qt::blue), qPrintable(colourAt(1500000).name()));
+    QVERIFY2(near(colourAt(2500000), late), qPrintable(colourAt(2500000).name()));
+}
+
+void TestOverlayCompositor::maskMirrorAndCrop()
+{
+    QTemporaryDir dir;
+    // Left half red, right half green; the mask hides the lower half.
+    QImage img(20, 20, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            img.setPixel(x, y, qRgb(0, 255, 0));
+    QImage mask(20, 20, QImage::Format_Grayscale8);
+    mask.fill(255);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            mask.setPixel(x, y, qRgb(0, 0, 0));
+    const QString file = dir.filePath("img.png"), maskFile = dir.filePath("mask.png");
+    QVERIFY(img.save(file) && mask.save(maskFile));
+    jx::OverlaySlot s;
+    s.imageFile = file.toStdString();
+    auto draw = [&](const jx::OverlaySlot& slot) {
+        auto fr = std::make_unique<Frame>(100, 100);
+        jx::OverlayCompositor c;
+        c.setSlots({slot});
+        c.draw(fr->f, 0);
+        return fr;
+    };
+    const auto plain = draw(s);
+    QCOMPARE(QColor::fromRgb(plain->at(20, 50)).red(), 255);
+    s.imageMirror = 1;
+    const auto mirrored = draw(s);
+    QCOMPARE(QColor::fromRgb(mirrored->at(20, 50)).green(), 255);
+    QCOMPARE(QColor::fromRgb(mirrored->at(80, 50)).red(), 255);
+    s.imageMirror = 0;
+    s.imageMaskFile = maskFile.toStdString();
+    const auto masked = draw(s);
+    QCOMPARE(QColor::fromRgb(masked->at(20, 20)).red(), 255);
+    QCOMPARE(masked->at(20, 80), 0xFF000000u);
+    s.imageMaskFile.clear();
+    // The right half of the image, stretched over the frame.
+    s.imageCropX = 0.5;
+    s.imageCropW = 0.5;
+    const auto cropped = draw(s);
+    QCOMPARE(QColor::fromRgb(cropped->at(10, 50)).green(), 255);
 }
 
 QTEST_MAIN(TestOverlayCompositor)
