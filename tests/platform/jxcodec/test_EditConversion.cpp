@@ -18,6 +18,8 @@ namespace {
 constexpr unsigned kH264 = 28, kAac = 0x15002;
 
 QString gTmp;
+// What the last conversion reported as its total, before it started.
+uint64_t gTotalUs = 0;
 
 QString tmp(const QString& name)
 {
@@ -150,8 +152,9 @@ QString convert(const QString& src, const QString& name, const Setup& setup, uin
     void* conv = Converter_Create(0xFFFFFFFF);
     bool ok = Converter_Open(conv, src.toUtf8().constData(), dst.toUtf8().constData(), "mp4", c) == 1;
     Config_Release(c);
-    ok = ok && Converter_SetTimeRange(conv, 0, durationUs) && Converter_Start(conv) && MediaProbe::waitConverter(conv)
-         && Converter_GetValueA(conv) == 1;
+    ok = ok && Converter_SetTimeRange(conv, 0, durationUs);
+    gTotalUs = Converter_GetValueF(conv);
+    ok = ok && Converter_Start(conv) && MediaProbe::waitConverter(conv) && Converter_GetValueA(conv) == 1;
     Converter_Stop(conv);
     Converter_Close(conv);
     Converter_Release(conv);
@@ -238,6 +241,8 @@ private slots:
     void picture_data();
     void picture();
     void brightnessRaisesLuma();
+    void colourAsFfmpegAdjustsIt_data();
+    void colourAsFfmpegAdjustsIt();
     void resetRecordRendersNothing();
     void sideSubtitleOnlyDuringItsCue();
     void embeddedSubtitleBurnedIn();
@@ -335,6 +340,51 @@ void TestEditConversion::brightnessRaisesLuma()
     QVERIFY(!plain.isEmpty() && !bright.isEmpty());
     const double a = frameAt(plain, 1.0).meanLuma(), b = frameAt(bright, 1.0).meanLuma();
     QVERIFY2(b > a + 10, qPrintable(QString("%1 -> %2").arg(a).arg(b)));
+}
+
+void TestEditConversion::colourAsFfmpegAdjustsIt_data()
+{
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("saturation");
+    QTest::addColumn<int>("hue");
+    QTest::addColumn<QString>("filter");
+    // The value ranges: brightness -254..254, contrast 0..300, saturation 0..200, hue -180..180.
+    QTest::newRow("hue 90") << 0 << 100 << 100 << 90 << "hue=h=90";
+    QTest::newRow("hue -180") << 0 << 100 << 100 << -180 << "hue=h=-180";
+    QTest::newRow("contrast 300") << 0 << 300 << 100 << 0 << "eq=contrast=3";
+    QTest::newRow("contrast 50") << 0 << 50 << 100 << 0 << "eq=contrast=0.5";
+    QTest::newRow("saturation 200") << 0 << 100 << 200 << 0 << "eq=saturation=2";
+    QTest::newRow("darkest") << -254 << 100 << 100 << 0 << "eq=brightness=-0.996";
+    QTest::newRow("all four") << 40 << 150 << 60 << 45 << "eq=brightness=0.157:contrast=1.5:saturation=0.6,hue=h=45";
+}
+
+void TestEditConversion::colourAsFfmpegAdjustsIt()
+{
+    QFETCH(int, brightness);
+    QFETCH(int, contrast);
+    QFETCH(int, saturation);
+    QFETCH(int, hue);
+    QFETCH(QString, filter);
+    const QString out = convert(quad_, QString("colour-%1.mp4").arg(QTest::currentDataTag()), [&](void* c) {
+        Config_SetVideoYOffset(c, brightness);
+        Config_SetVideoContrast(c, contrast);
+        Config_SetVideoSaturation(c, saturation);
+        Config_SetVideoHue(c, hue);
+    });
+    QVERIFY(!out.isEmpty());
+    const Picture ours = frameAt(out, 1.0);
+    Picture ref;
+    ref.width = 320;
+    ref.height = 240;
+    QVERIFY(run("ffmpeg", {"-v", "error", "-ss", "1", "-i", quad_, "-vf", filter, "-frames:v", "1", "-f", "rawvideo",
+                           "-pix_fmt", "rgb24", "-"},
+                &ref.rgb));
+    for (double y : {0.25, 0.75})
+        for (double x : {0.25, 0.75}) {
+            const QColor a = ours.at(x, y), b = ref.at(x, y);
+            QVERIFY2(near(a, b, 12), qPrintable(QString("%1,%2: %3 vs %4").arg(x).arg(y).arg(a.name(), b.name())));
+        }
 }
 
 void TestEditConversion::resetRecordRendersNothing()
@@ -512,6 +562,8 @@ void TestEditConversion::rateHalvesTheLength()
 {
     const QString fast = convert(quad_, "rate200.mp4", [](void* c) { Config_SetAudioRate(c, 200); });
     QVERIFY(!fast.isEmpty());
+    // The total the engine shows is the output's length as well.
+    QVERIFY2(gTotalUs > 950000 && gTotalUs < 1050000, qPrintable(QString::number(gTotalUs)));
     QVERIFY2(std::abs(streamDuration(fast, "video") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "video"))));
     QVERIFY2(std::abs(streamDuration(fast, "audio") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "audio"))));
 }
