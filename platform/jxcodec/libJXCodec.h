@@ -435,7 +435,8 @@ JX_API int Converter_Start(void* converter);
 /* Any thread, any time (also before or during the open): ends the work
  * within a moment; an open running elsewhere returns 0. Returns 1. */
 JX_API int Converter_Stop(void* converter);
-/* Joins the work thread and closes the output (what was written stays). */
+/* Stops the work if it still runs, joins its thread and closes the output
+ * (what was written stays). */
 JX_API int Converter_Close(void* converter);
 
 /* 1 when the work has ended by itself: finished or failed (see
@@ -485,7 +486,7 @@ JX_API uint64_t Merger_GetPosition(void* merger);
 /* Any thread. After the last task has ended: finishes the file. During a
  * task: cancels it. Returns 1. */
 JX_API int Merger_Stop(void* merger);
-/* Joins the work thread and closes the output. */
+/* Stops a task that still runs, joins its thread and closes the output. */
 JX_API int Merger_Close(void* merger);
 /* As Converter_GetError, for the current task. */
 JX_API int Merger_GetError(void* merger);

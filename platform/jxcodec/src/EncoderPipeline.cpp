@@ -97,6 +97,14 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
         if (frameRate_.num <= 0 || frameRate_.den <= 0 || av_q2d(frameRate_) > 240)
             frameRate_ = AVRational{25, 1};
         av_reduce(&frameRate_.num, &frameRate_.den, frameRate_.num, frameRate_.den, 1 << 16);
+        // MPEG-1/2 and a few others only know a list of rates: the nearest.
+        if (codec->supported_framerates) {
+            bool listed = false;
+            for (const AVRational* r = codec->supported_framerates; r->num; ++r)
+                listed = listed || av_cmp_q(*r, frameRate_) == 0;
+            if (!listed)
+                frameRate_ = codec->supported_framerates[av_find_nearest_q_idx(frameRate_, codec->supported_framerates)];
+        }
     } else {
         const int srcRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
         sampleRate_ = EncoderChoice::sampleRate(codec, s.sampleRate ? int(s.sampleRate) : srcRate);

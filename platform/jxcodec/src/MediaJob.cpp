@@ -428,6 +428,14 @@ bool MediaJob::openMerge(const char* target, const char* format, const ConvertSe
 
 bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s)
 {
+    adding_ = true;
+    const bool ok = addTaskLocked(source, startUs, durationUs, s);
+    adding_ = false;
+    return ok;
+}
+
+bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s)
+{
     std::lock_guard<std::mutex> lock(opLock_);
     if (!merge_ || stop_.load() || running_.load())
         return false;
@@ -780,12 +788,12 @@ bool MediaJob::stop()
 
 bool MediaJob::finishMerge()
 {
+    // Whatever comes of it, no task may follow a stop.
+    stop_ = true;
     std::lock_guard<std::mutex> lock(opLock_);
     joinWorker();
     if (!merge_ || !outputReady_)
         return true;
-    // The file is complete: no task may follow.
-    stop_ = true;
     const bool ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
     return mux_.finish() && ok;
 }

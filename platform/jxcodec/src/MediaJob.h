@@ -56,7 +56,8 @@ public:
     int error() const { return error_.load(); }
     uint64_t position() const { return position_.load(); }
     uint64_t total() const { return total_.load(); }
-    bool taskRunning() const { return running_.load(); }
+    // A task runs, or is being added: a stop now cancels rather than finishes.
+    bool taskRunning() const { return running_.load() || adding_.load(); }
 
 private:
     // FFmpeg's interrupt hook: a stop ends any open or read; the global
@@ -65,6 +66,7 @@ private:
     static int onInterrupt(void* self);
     AVIOInterruptCB interrupt();
     bool openSource(const char* source, const ConvertSettings& s);
+    bool addTaskLocked(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s);
     bool buildOutput(const ConvertSettings& s);
     bool addSideSubtitles(const ConvertSettings& s);
     bool writeSideUntil(int64_t sourceUs);
@@ -119,6 +121,7 @@ private:
 
     std::atomic<bool> stop_{false};
     std::atomic<bool> running_{false};
+    std::atomic<bool> adding_{false};
     std::atomic<bool> ended_{false};
     std::atomic<bool> stopped_{false};
     std::atomic<int> error_{None};

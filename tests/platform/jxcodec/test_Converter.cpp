@@ -159,6 +159,8 @@ void TestConverter::outputCodecs_data()
     QTest::newRow("WAV") << "tone.m4a" << "wav" << kNone << kPcm << "" << "pcm_s16le" << "wav";
     QTest::newRow("Vorbis") << "tone.flac" << "ogg" << kNone << kVorbis << "" << "vorbis" << "ogg";
     QTest::newRow("audio of a video") << "small.mp4" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
+    // 12.5 fps is no MPEG-2 rate: the nearest one it knows.
+    QTest::newRow("MPEG-2 at 12.5 fps") << "small.mp4" << "mpeg" << 2u << 0x15000u << "mpeg2video" << "mp2" << "mpeg";
 }
 
 void TestConverter::outputCodecs()
@@ -171,8 +173,10 @@ void TestConverter::outputCodecs()
     QFETCH(QString, audioName);
     QFETCH(QString, container);
     const QString dst = out(QString(QTest::currentDataTag()).replace(' ', '_') + "." + format);
-    const Result r = convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(),
-                             encodeSettings(video, audio));
+    void* s = encodeSettings(video, audio);
+    if (video == 2u)
+        Config_SetFrameRate(s, 1250, 100);
+    const Result r = convert(false, MediaProbe::fixture(source), dst, format.toUtf8().constData(), s);
     QVERIFY(r.opened);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);

@@ -50,6 +50,7 @@ private slots:
     void sourceWithoutPictureKeepsStep();
     void cancelledMerge();
     void noReopenAfterATask();
+    void stopWhileATaskIsAdded();
 
 private:
     QTemporaryDir dir_;
@@ -267,6 +268,30 @@ void TestMerger::cancelledMerge()
     QCOMPARE(Merger_AddTask(m, MediaProbe::fixture("small.mp4").toUtf8().constData(), 0, 0, nullptr), 0);
     QCOMPARE(Merger_Close(m), 1);
     QCOMPARE(Merger_Release(m), 1);
+}
+
+void TestMerger::stopWhileATaskIsAdded()
+{
+    // A stop that meets the add of a task cancels it, never waits it out.
+    for (int i = 0; i < 6; ++i) {
+        void* m = Merger_Create(0xFFFFFFFF);
+        void* s = encodeSettings();
+        QCOMPARE(Merger_Open(m, out(QString("addstop%1.mp4").arg(i)).toUtf8().constData(), "mp4", s), 1);
+        Config_Release(s);
+        QElapsedTimer t;
+        t.start();
+        std::thread stopper([m, i] {
+            std::this_thread::sleep_for(std::chrono::microseconds(i * 2000));
+            Merger_Stop(m);
+        });
+        Merger_AddTask(m, MediaProbe::fixture("hd720.mp4").toUtf8().constData(), 0, 0, nullptr);
+        stopper.join();
+        QVERIFY(MediaProbe::waitMerger(m, 5000));
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(Merger_IsEnded(m), 0);
+        QCOMPARE(Merger_Close(m), 1);
+        QCOMPARE(Merger_Release(m), 1);
+    }
 }
 
 void TestMerger::noReopenAfterATask()
