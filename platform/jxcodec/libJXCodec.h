@@ -566,8 +566,8 @@ JX_API int Player_HasVideo(void* player);
 JX_API int Player_HasAudio(void* player);
 
 /* Without a sound device the clock runs on wall time and playback goes on
- * muted. Speed percent (100 real time, 10..1000; other than 100 plays
- * muted). Loop: at the end start again from 0. */
+ * muted. Speed percent (100 real time, 10..1000; the sound keeps its
+ * pitch). Loop: at the end start again from 0. */
 JX_API int Player_Play(void* player);
 JX_API int Player_Pause(void* player);
 /* Stops and goes back to 0. */

@@ -23,10 +23,12 @@ void add(std::string& chain, const char* filter)
 }
 }  // namespace
 
-std::string PictureFilter::describe(const ConvertSettings& s, int width, int height)
+std::string PictureFilter::describe(const ConvertSettings& s, int width, int height, AVRational sar)
 {
     std::string chain;
     char text[160];
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{1, 1};
     const bool cropped = s.cropX > 0 || s.cropY > 0 || s.cropW < 1 || s.cropH < 1;
     if (cropped && width > 0 && height > 0) {
         const int x = fraction(s.cropX, width), y = fraction(s.cropY, height);
@@ -35,6 +37,8 @@ std::string PictureFilter::describe(const ConvertSettings& s, int width, int hei
         std::snprintf(text, sizeof text, "crop=%d:%d:%d:%d:exact=1", w, h, std::min(x, width - w),
                       std::min(y, height - h));
         add(chain, text);
+        width = w;
+        height = h;
     }
     if (s.mirror == 1)
         add(chain, "hflip");
@@ -43,6 +47,34 @@ std::string PictureFilter::describe(const ConvertSettings& s, int width, int hei
     case 180: add(chain, "hflip,vflip"); break;
     case 270: add(chain, "transpose=cclock"); break;
     default: break;
+    }
+    if (((s.rotate % 360) + 360) % 180 == 90) {
+        std::swap(width, height);
+        std::swap(sar.num, sar.den);
+    }
+    // A display aspect: padded to it with the colour (pad 1), or the pixels
+    // stretched to it (pad 0).
+    if (s.aspectX > 0 && s.aspectY > 0 && width > 0 && height > 0) {
+        const double target = double(s.aspectX) / s.aspectY;
+        const double pixel = double(sar.num) / sar.den;
+        const double shown = width * pixel / height;
+        if (s.pad == 1 && std::abs(shown - target) > 0.005) {
+            int w = width, h = height;
+            if (shown > target)
+                h = int(std::lround(width * pixel / target / 2)) * 2;
+            else
+                w = int(std::lround(height * target / pixel / 2)) * 2;
+            w = std::max(w, width);
+            h = std::max(h, height);
+            std::snprintf(text, sizeof text, "pad=%d:%d:%d:%d:color=0x%06X@%.3f", w, h, (w - width) / 2,
+                          (h - height) / 2, unsigned(s.padColor & 0xFFFFFF), ((s.padColor >> 24) & 0xFF) / 255.0);
+            add(chain, text);
+        } else if (s.pad != 1) {
+            int num = 0, den = 0;
+            av_reduce(&num, &den, int64_t(s.aspectX) * height, int64_t(s.aspectY) * width, 1 << 20);
+            std::snprintf(text, sizeof text, "setsar=%d/%d", num, den);
+            add(chain, text);
+        }
     }
     if (s.brightness != 0 || s.contrast != 100 || s.saturation != 100) {
         std::snprintf(text, sizeof text, "eq=brightness=%.3f:contrast=%.3f:saturation=%.3f",
@@ -62,7 +94,7 @@ FrameHandle* PictureFilter::apply(FrameHandle& input, const ConvertSettings& set
     const AVFrame* picture = input.picture();
     if (!picture)
         return input.addRef();
-    const std::string description = describe(settings, picture->width, picture->height);
+    const std::string description = describe(settings, picture->width, picture->height, picture->sample_aspect_ratio);
     if (description.empty())
         return input.addRef();
     if (description != description_ || picture->width != width_ || picture->height != height_

@@ -1,6 +1,7 @@
 // The picture edits libavfilter does for the player's processed frames:
-// crop, mirror, rotation, brightness, contrast, saturation and hue. One
-// graph, rebuilt when the edits or the input change.
+// crop, mirror, rotation, display aspect with padding, brightness,
+// contrast, saturation and hue. One graph, rebuilt when the edits or the
+// input change.
 #pragma once
 
 #include "FilterChain.h"
@@ -19,8 +20,10 @@ public:
     // is set or the graph cannot be built.
     FrameHandle* apply(FrameHandle& input, const ConvertSettings& settings);
 
-    // The filter description for a width x height picture ("" for none).
-    static std::string describe(const ConvertSettings& settings, int width, int height);
+    // The filter description for a width x height picture of pixel aspect
+    // sar ("" for none).
+    static std::string describe(const ConvertSettings& settings, int width, int height,
+                                AVRational sar = AVRational{1, 1});
 
 private:
     FilterChain chain_;

@@ -6,6 +6,7 @@
 #include "PictureEncoder.h"
 #include "PlayerAudioOutput.h"
 #include "StreamDecoder.h"
+#include "TempoFilter.h"
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -169,6 +170,7 @@ void PlayerEngine::startThreads(int64_t position)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = false;
+        videoBroken_ = audioBroken_ = false;
         videoQueue_.reset();
         audioQueue_.reset();
         requestSeek(position, SeekMode::Exact);
@@ -446,9 +448,11 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
     ++seekRequest_;
     seekMode_ = mode;
     videoSeekSerial_ = serial_;
-    videoSeekDone_ = !source_ || source_->video < 0;
+    videoSeekDone_ = !source_ || source_->video < 0 || videoBroken_;
     audioSkipUntil_ = mode == SeekMode::Exact ? target : 0;
-    videoEnded_ = audioEnded_ = false;
+    // A stream whose decoder did not open stays at its end.
+    videoEnded_ = videoBroken_;
+    audioEnded_ = audioBroken_;
     stepRequests_ = 0;
     clock_.set(target);
     if (state_ == State::Completed)
@@ -477,7 +481,8 @@ bool PlayerEngine::retrySeekEarlier()
     seekFrom_ = std::max<int64_t>(0, seekFrom_ - back);
     serial_.fetch_add(1);
     videoSeekSerial_ = serial_;
-    videoEnded_ = audioEnded_ = false;
+    videoEnded_ = videoBroken_;
+    audioEnded_ = audioBroken_;
     cond_.notify_all();
     videoQueue_.wake();
     audioQueue_.wake();
@@ -577,7 +582,8 @@ bool PlayerEngine::keyFrameStep(int direction)
     if (direction > 0)
         requestSeek(currentPts_ + kTolerance, SeekMode::KeyAfter);
     else
-        requestSeek(std::max<int64_t>(0, currentPts_ - kTolerance), SeekMode::KeyBefore);
+        // Past the tolerance that counts a key frame as at the target.
+        requestSeek(std::max<int64_t>(0, currentPts_ - 2 * kTolerance), SeekMode::KeyBefore);
     return waitSeek(lock, seekRequest_);
 }
 
@@ -860,8 +866,10 @@ void PlayerEngine::demuxLoop()
             Interrupt::Scope scope(interrupt_, generation);
             r = av_read_frame(ctx, pkt);
         }
-        if (r == AVERROR(EAGAIN))
+        if (r == AVERROR(EAGAIN)) {
+            std::this_thread::sleep_for(milliseconds(5));  // nothing yet: do not spin
             continue;
+        }
         if (r < 0) {
             if (quit_)
                 break;
@@ -905,6 +913,7 @@ void PlayerEngine::videoLoop()
     StreamDecoder decoder;
     if (!decoder.open(st, &videoQueue_)) {
         std::lock_guard<std::mutex> lock(mutex_);
+        videoBroken_ = true;
         videoEnded_ = true;
         videoSeekDone_ = true;
         cond_.notify_all();
@@ -965,6 +974,7 @@ void PlayerEngine::videoLoop()
 
         FrameHandle* picture = nullptr;
         int64_t pts = 0;
+        bool keyFrame = false;
         if (lookahead && !seeking) {
             picture = lookahead;
             pts = lookaheadPts;
@@ -1010,6 +1020,7 @@ void PlayerEngine::videoLoop()
                 continue;
             }
             pts = mediaTime(frame, st);
+            keyFrame = frame->key_frame || frame->pict_type == AV_PICTURE_TYPE_I;
             picture = FrameHandle::fromPicture(frame);
             av_frame_unref(frame);
             if (!picture)
@@ -1024,7 +1035,36 @@ void PlayerEngine::videoLoop()
         seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
         FrameHandle* shown = nullptr;
         int64_t shownPts = pts;
-        if (seeking && !candidate && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
+        // Key frame seeks show key frames only: a demuxer may land anywhere.
+        if (seeking && seekMode_ == SeekMode::KeyAfter && (!keyFrame || pts < seekTarget_ - kTolerance)) {
+            picture->release();
+            continue;
+        }
+        if (seeking && seekMode_ == SeekMode::KeyBefore) {
+            if (pts <= seekTarget_ + kTolerance) {
+                if (!keyFrame) {
+                    picture->release();
+                    continue;
+                }
+                if (seekRetries_ > 0) {
+                    // Landed early on purpose: the last key frame before the target counts.
+                    drop(candidate);
+                    candidate = picture;
+                    candidatePts = pts;
+                    continue;
+                }
+            } else if (candidate) {
+                picture->release();
+                picture = candidate;
+                pts = shownPts = candidatePts;
+                candidate = nullptr;
+            } else if (retrySeekEarlier() || !keyFrame) {
+                picture->release();
+                continue;
+            }
+        }
+        if (seeking && seekMode_ != SeekMode::KeyBefore && seekMode_ != SeekMode::KeyAfter && !candidate
+            && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
             picture->release();
             continue;
         }
@@ -1118,6 +1158,7 @@ void PlayerEngine::audioLoop()
     StreamDecoder decoder;
     if (!decoder.open(st, &audioQueue_)) {
         std::lock_guard<std::mutex> lock(mutex_);
+        audioBroken_ = true;
         audioEnded_ = true;
         checkEnd();
         return;
@@ -1139,7 +1180,9 @@ void PlayerEngine::audioLoop()
         }
         output.open(rate, channels, device);
     }
-    std::vector<int16_t> block;
+    std::vector<int16_t> block, tempoBlock, scaled;
+    TempoFilter tempo;
+    bool tempoUsed = false;
     int blockFrames = 0;
     int64_t blockPts = 0;
     bool haveBlock = false;
@@ -1150,6 +1193,7 @@ void PlayerEngine::audioLoop()
         if (serial_ != serial) {
             haveBlock = false;
             serial = serial_;
+            tempo.reset();
         }
         if (state_ != State::Playing || audioEnded_ || !clock_.running()) {
             lock.unlock();
@@ -1196,6 +1240,7 @@ void PlayerEngine::audioLoop()
                     swr_free(&swr);
                     av_frame_unref(frame);
                     lock.lock();
+                    audioBroken_ = true;
                     audioEnded_ = true;
                     checkEnd();
                     continue;
@@ -1227,15 +1272,27 @@ void PlayerEngine::audioLoop()
         haveBlock = false;
         if (late)
             continue;
+        const int16_t* samples = block.data();
+        int count = blockFrames;
+        if (speed != 100) {
+            tempo.process(block.data(), blockFrames, channels, rate, speed, tempoBlock);
+            samples = tempoBlock.data();
+            count = int(tempoBlock.size() / size_t(channels));
+        } else if (tempoUsed) {
+            tempo.reset();
+        }
+        tempoUsed = speed != 100;
+        if (count <= 0)
+            continue;
         const int volume = volume_;
-        if (volume != 100)
-            for (int i = 0; i < blockFrames * channels; ++i)
-                block[size_t(i)] = int16_t(std::clamp(block[size_t(i)] * volume / 100, -32768, 32767));
-        // Another speed plays muted: the pictures follow the clock, the
-        // samples would not.
-        if (speed == 100)
-            output.write(block.data(), blockFrames);
-        wave_.append(block.data(), blockFrames, channels, rate);
+        if (volume != 100) {
+            scaled.assign(samples, samples + size_t(count) * size_t(channels));
+            for (int16_t& s : scaled)
+                s = int16_t(std::clamp(s * volume / 100, -32768, 32767));
+            samples = scaled.data();
+        }
+        output.write(samples, count);
+        wave_.append(samples, count, channels, rate);
     }
     output.close();
     swr_free(&swr);

@@ -42,7 +42,8 @@ struct OverlayBox {
 // The per-frame processing step: from a decoded picture (format 0 or 30)
 // and the settings as they apply at its source time to the processed
 // picture (a new reference), filling the boxes of the overlays it drew.
-// Runs on the video thread, and on the caller's thread for a capture.
+// Runs on the video thread, and on the caller's thread for a capture (the
+// two may overlap: a step with state of its own guards it).
 using FrameProcessor =
     std::function<FrameHandle*(FrameHandle& picture, const PlayerSettings& settings, uint64_t timeUs,
                                std::vector<OverlayBox>& boxes)>;
@@ -197,6 +198,7 @@ private:
     bool refreshRequested_ = false;
     bool videoEnded_ = false, audioEnded_ = false;
     bool resumeAfterSeek_ = false;
+    bool videoBroken_ = false, audioBroken_ = false;  // the decoder did not open
     FrameHandle* current_ = nullptr;
     int64_t currentPts_ = 0;
     std::atomic<bool> loop_{false};

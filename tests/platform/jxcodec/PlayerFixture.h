@@ -49,6 +49,26 @@ public:
     static void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
+// Stops, closes and releases a player when a test leaves, also through a
+// failed check, so its threads never outlive the test's recorders.
+class PlayerGuard {
+public:
+    explicit PlayerGuard(void* player) : player_(player) {}
+    ~PlayerGuard()
+    {
+        if (player_) {
+            Player_Stop(player_);
+            Player_Close(player_);
+            Player_Release(player_);
+        }
+    }
+    PlayerGuard(const PlayerGuard&) = delete;
+    PlayerGuard& operator=(const PlayerGuard&) = delete;
+
+private:
+    void* player_;
+};
+
 struct FrameRecord {
     unsigned format = 0, width = 0, height = 0;
     unsigned stride[3] = {0, 0, 0};

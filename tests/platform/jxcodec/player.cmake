@@ -11,3 +11,6 @@ jx_add_qtest(test_PlayerEngine MEDIA LABELS asan
 jx_add_qtest(test_PlayerAudioSink MEDIA
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerAudioSink.cpp
     LIBS JXCodec)
+jx_add_qtest(test_PlayerAudio MEDIA
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerAudio.cpp
+    LIBS JXCodec)

@@ -38,9 +38,6 @@ private slots:
     void settingsBatchAppliesAtTheEnd();
     void captureIsABmpOfTheProcessedPicture();
 
-    void waveRecords_data();
-    void waveRecords();
-    void audioTrackChoice();
 
     void sharedPlayerAndInfo();
     void programChoice();
@@ -50,9 +47,6 @@ private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
     static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
     static void* openPlayer(const QString& path);
-    static void closePlayer(void* player);
-    // The first wave record within two seconds of playing, or null.
-    static unsigned char* waitWave(void* player);
 
     QTemporaryDir dir_;
 };
@@ -65,23 +59,6 @@ void* TestPlayerApi::openPlayer(const QString& path)
         return nullptr;
     }
     return p;
-}
-
-void TestPlayerApi::closePlayer(void* player)
-{
-    Player_Stop(player);
-    Player_Close(player);
-    Player_Release(player);
-}
-
-unsigned char* TestPlayerApi::waitWave(void* player)
-{
-    QElapsedTimer t;
-    t.start();
-    unsigned char* r = nullptr;
-    while (!(r = Player_GetAudioWaveData(player, 1)) && t.elapsed() < 2000)
-        PlayerFixture::wait(10);
-    return r;
 }
 
 void TestPlayerApi::initTestCase()
@@ -102,7 +79,6 @@ void TestPlayerApi::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-f", "lavfi", "-i",
                                    "sine=f=440:r=44100:d=3", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
                                    "aac", clip("stillend.mp4")}));
-    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=22050:cl=mono", "-t", "3", clip("silence.wav")}));
     QVERIFY(PlayerFixture::ffmpeg(
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", clip("tone.wav")}));
 }
@@ -139,6 +115,7 @@ void TestPlayerApi::openReportsTheSource()
     QFETCH(bool, audio);
     void* p = openPlayer(clip(file));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_GetVideoWidth(p), width);
     QCOMPARE(Player_GetVideoHeight(p), height);
     QCOMPARE(Player_GetVideoAspectX(p), aspectX);
@@ -152,7 +129,6 @@ void TestPlayerApi::openReportsTheSource()
     QCOMPARE(Player_IsRunning(p), 0);
     PlayerFixture::wait(200);
     QCOMPARE(Player_GetPlayTime(p), uint64_t(0));
-    closePlayer(p);
 }
 
 void TestPlayerApi::badSourcesDoNotOpen_data()
@@ -168,6 +144,7 @@ void TestPlayerApi::badSourcesDoNotOpen()
 {
     QFETCH(QString, path);
     void* p = Player_Create(0xFFFFFFFF);
+    PlayerGuard guard(p);
     QCOMPARE(Player_OpenEx(p, path.toUtf8().constData(), 0, 0, 0, 0), 0);
     QCOMPARE(Player_Play(p), 0);
     QCOMPARE(Player_GetDuration(p), uint64_t(0));
@@ -176,7 +153,6 @@ void TestPlayerApi::badSourcesDoNotOpen()
     QVERIFY(!Player_CaptureVideoImage(p, 0, 0, 0));
     // The handle stays usable for a good file.
     QCOMPARE(Player_OpenEx(p, clip("short.mp4").toUtf8().constData(), 0, 0, 0, 0), 1);
-    closePlayer(p);
 }
 
 void TestPlayerApi::nullHandleIsHarmless()
@@ -209,6 +185,7 @@ void TestPlayerApi::playTimeFollowsTheClock()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_ChangeSpeed(p, speed);
     QCOMPARE(Player_Play(p), 1);
@@ -230,7 +207,6 @@ void TestPlayerApi::playTimeFollowsTheClock()
     const uint64_t paused = Player_GetPlayTime(p);
     PlayerFixture::wait(200);
     QCOMPARE(Player_GetPlayTime(p), paused);
-    closePlayer(p);
 }
 
 void TestPlayerApi::framesKeepTheirPlanes_data()
@@ -248,6 +224,7 @@ void TestPlayerApi::framesKeepTheirPlanes()
     void* p = openPlayer(clip(file));
     QVERIFY(p);
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     Player_SetTimeInterval(p, 50000);
@@ -270,13 +247,13 @@ void TestPlayerApi::framesKeepTheirPlanes()
             }
         }
     }
-    closePlayer(p);
 }
 
 void TestPlayerApi::endAndLoop()
 {
     void* p = openPlayer(clip("short.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     Player_Play(p);
     QTRY_VERIFY_WITH_TIMEOUT(Player_IsCompleted(p), 4000);
     QCOMPARE(Player_IsRunning(p), 0);
@@ -292,7 +269,6 @@ void TestPlayerApi::endAndLoop()
     QCOMPARE(Player_Stop(p), 1);
     QCOMPARE(Player_IsStop(p), 1);
     QCOMPARE(Player_GetPlayTime(p), uint64_t(0));
-    closePlayer(p);
 }
 
 void TestPlayerApi::intervalRepeatsTheLastPicture()
@@ -300,6 +276,7 @@ void TestPlayerApi::intervalRepeatsTheLastPicture()
     void* p = openPlayer(clip("stillend.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_SetTimeInterval(p, 50000);
     Player_Play(p);
@@ -310,7 +287,6 @@ void TestPlayerApi::intervalRepeatsTheLastPicture()
     QVERIFY2(frames.count() >= 5 && frames.count() <= 15, qPrintable(QString::number(frames.count())));
     QCOMPARE(Player_IsRunning(p), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(960000));
-    closePlayer(p);
 }
 
 // ---- Seeking and stepping ----
@@ -320,6 +296,7 @@ void TestPlayerApi::seekShowsTheFrameAtTheTime()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     const struct {
         uint64_t time;
@@ -339,7 +316,6 @@ void TestPlayerApi::seekShowsTheFrameAtTheTime()
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 1000);
     QCOMPARE(frames.last().number, 249 % 200);
-    closePlayer(p);
 }
 
 void TestPlayerApi::frameStepsBothWays()
@@ -347,6 +323,7 @@ void TestPlayerApi::frameStepsBothWays()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     Player_Play(p);
     PlayerFixture::wait(300);
@@ -364,13 +341,13 @@ void TestPlayerApi::frameStepsBothWays()
         QTRY_COMPARE_WITH_TIMEOUT(frames.last().number, expected, 1000);
         QCOMPARE(Player_GetVideoTime(p), uint64_t(expected) * 40000);
     }
-    closePlayer(p);
 }
 
 void TestPlayerApi::keyFrameSteps()
 {
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_Seek(p, 3000000), 1);
     QCOMPARE(Player_KeyFrameStep(p, 1), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(4000000));
@@ -378,7 +355,6 @@ void TestPlayerApi::keyFrameSteps()
     QCOMPARE(Player_GetVideoTime(p), uint64_t(2000000));
     QCOMPARE(Player_FastSeek(p, 7100000, 0), 1);
     QCOMPARE(Player_GetVideoTime(p), uint64_t(6000000));
-    closePlayer(p);
 }
 
 void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
@@ -386,6 +362,7 @@ void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_BeginAsyncSeek(p, 2000000), 1);
     QElapsedTimer drag;
@@ -400,7 +377,6 @@ void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 1000);
     QCOMPARE(frames.last().number, 178);
-    closePlayer(p);
 }
 
 // ---- Edits ----
@@ -410,6 +386,7 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     QCOMPARE(Player_Seek(p, 2000000), 1);
@@ -450,7 +427,14 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     Player_SetVideoYOffset(p, 50);
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1, 1000);
     QVERIFY(processed.last().number > original.last().number + 30);
-    closePlayer(p);
+    // A 16:9 display aspect pads the 4:3 picture at its sides.
+    processed.clear();
+    Player_SetVideoYOffset(p, 0);
+    Player_SetVideoPadAndColor(p, 1, 0xFF000000);
+    Player_SetVideoAspectRatio(p, 16, 9);
+    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && processed.last().width == 426, 1000);
+    QCOMPARE(processed.last().height, 240u);
+    QCOMPARE(processed.last().number, 50);
 }
 
 void TestPlayerApi::settingsBatchAppliesAtTheEnd()
@@ -458,6 +442,7 @@ void TestPlayerApi::settingsBatchAppliesAtTheEnd()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     FrameRecorder processed;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     QCOMPARE(Player_BeginSettings(p), 1);
     Player_SetVideoCrop(p, 0.25, 0.25, 0.5, 0.5);
@@ -480,13 +465,13 @@ void TestPlayerApi::settingsBatchAppliesAtTheEnd()
     Player_RefreshVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1, 1000);
     QCOMPARE(processed.last().width, 320u);
-    closePlayer(p);
 }
 
 void TestPlayerApi::captureIsABmpOfTheProcessedPicture()
 {
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_Seek(p, 1000000), 1);
     Player_SetVideoCrop(p, 0, 0, 0.5, 0.5);
     unsigned char* image = Player_CaptureVideoImage(p, 0, 0, 0);
@@ -501,102 +486,6 @@ void TestPlayerApi::captureIsABmpOfTheProcessedPicture()
     // Frame 25 of the ramp: grey 41 in studio range, about 29 in full range.
     QVERIFY(qAbs(qGray(picture.pixel(80, 60)) - 29) <= 3);
     QCOMPARE(Player_FreeVideoImage(p, image), 1);
-    closePlayer(p);
-}
-
-// ---- Audio ----
-
-void TestPlayerApi::waveRecords_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("volume");
-    QTest::addColumn<uint>("rate");
-    QTest::addColumn<bool>("silent");
-    QTest::newRow("tone") << "tone.wav" << 100 << 48000u << false;
-    QTest::newRow("silence") << "silence.wav" << 100 << 22050u << true;
-    QTest::newRow("volume below 0 is 0") << "tone.wav" << -5 << 48000u << true;
-    QTest::newRow("video's sound") << "ramp.mp4" << 200 << 44100u << false;
-}
-
-void TestPlayerApi::waveRecords()
-{
-    QFETCH(QString, file);
-    QFETCH(int, volume);
-    QFETCH(uint, rate);
-    QFETCH(bool, silent);
-    void* p = openPlayer(clip(file));
-    QVERIFY(p);
-    QVERIFY(!Player_GetAudioWaveData(p, 1));  // off by default
-    QCOMPARE(Player_EnableAudioWaveData(p, 1), 1);
-    QCOMPARE(Player_SetAudioVolume(p, volume), 1);
-    Player_Play(p);
-    // Once the sound runs (the device may take a while to give up), a
-    // record covers what played since the last one.
-    Player_FreeAudioWaveData(p, waitWave(p));
-    PlayerFixture::wait(300);
-    unsigned char* r = Player_GetAudioWaveData(p, 1);
-    QVERIFY(r);
-    auto u32 = [&](int at) {
-        uint32_t v;
-        std::memcpy(&v, r + at, 4);
-        return v;
-    };
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), 4), QByteArray("RIFF"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r) + 8, 4), QByteArray("WAVE"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r) + 36, 4), QByteArray("data"));
-    QCOMPARE(u32(24), rate);
-    const uint32_t size = u32(40);
-    QCOMPARE(u32(4), 36 + size);
-    // About 300 ms.
-    QVERIFY2(size >= rate / 10 * 2 && size <= rate * 2, qPrintable(QString::number(size)));
-    const auto* samples = reinterpret_cast<const uint16_t*>(r + 44);
-    uint16_t peak = 0;
-    for (uint32_t i = 0; i < size / 2; ++i)
-        peak = std::max(peak, samples[i]);
-    if (silent)
-        QCOMPARE(peak, uint16_t(0));
-    else
-        QVERIFY(peak > 1000);
-    QCOMPARE(Player_FreeAudioWaveData(p, r), 1);
-    Player_Pause(p);
-    PlayerFixture::wait(100);
-    r = Player_GetAudioWaveData(p, 1);
-    Player_FreeAudioWaveData(p, r);
-    PlayerFixture::wait(100);
-    QVERIFY(!Player_GetAudioWaveData(p, 1));  // nothing plays while paused
-    closePlayer(p);
-}
-
-void TestPlayerApi::audioTrackChoice()
-{
-    void* p = openPlayer(fixture("multi.mkv"));
-    QVERIFY(p);
-    Player_EnableAudioWaveData(p, 1);
-    QCOMPARE(Player_SetAudioIndex(p, 5), 0);
-    QCOMPARE(Player_SetAudioIndex(p, 1), 1);
-    QCOMPARE(Player_SetSubtlIndex(p, 0), 1);
-    QCOMPARE(Player_SetSubtlIndex(p, 3), 0);
-    QCOMPARE(Player_SetSubtlIndex(p, -1), 1);
-    QCOMPARE(Player_SetSubtlFile(p, fixture("multi.srt").toUtf8().constData()), 1);
-    QCOMPARE(Player_SetSubtlFile(p, "/nonexistent.srt"), 0);
-    Player_Play(p);
-    unsigned char* r = waitWave(p);
-    QVERIFY(r);
-    uint32_t rate;
-    std::memcpy(&rate, r + 24, 4);
-    QCOMPARE(rate, 44100u);  // the second track, "Commentaire"
-    Player_FreeAudioWaveData(p, r);
-    // Switching while playing goes on from where it was.
-    const uint64_t before = Player_GetPlayTime(p);
-    QCOMPARE(Player_SetAudioIndex(p, 0), 1);
-    QCOMPARE(Player_IsRunning(p), 1);
-    QVERIFY(Player_GetPlayTime(p) + 100000 >= before);
-    r = waitWave(p);
-    QVERIFY(r);
-    std::memcpy(&rate, r + 24, 4);
-    QCOMPARE(rate, 48000u);
-    Player_FreeAudioWaveData(p, r);
-    closePlayer(p);
 }
 
 // ---- Sharing, information, discs ----
@@ -606,6 +495,7 @@ void TestPlayerApi::sharedPlayerAndInfo()
     void* p = openPlayer(clip("ramp.mp4"));
     QVERIFY(p);
     void* shared = Player_AddRef(p);
+    PlayerGuard guard(shared);
     QCOMPARE(shared, p);
     Player_Release(p);  // the first owner lets go
     QCOMPARE(Player_Seek(shared, 1000000), 1);
@@ -617,13 +507,13 @@ void TestPlayerApi::sharedPlayerAndInfo()
     QVERIFY(qAbs(double(Info_GetDuration(info)) - double(Player_GetDuration(shared))) < 100000);
     Info_Close(info);
     Info_Release(info);
-    closePlayer(shared);
 }
 
 void TestPlayerApi::programChoice()
 {
     void* p = openPlayer(fixture("programs.ts"));
     QVERIFY(p);
+    PlayerGuard guard(p);
     QCOMPARE(Player_GetVideoWidth(p), 640u);
     QCOMPARE(Player_SetProgrIndex(p, 1), 1);
     QCOMPARE(Player_GetVideoWidth(p), 320u);
@@ -636,7 +526,6 @@ void TestPlayerApi::programChoice()
     QCOMPARE(Info_OpenWithPlayer(info, p), 1);
     QCOMPARE(Info_GetVideoWidth(info), 320u);  // the player's program
     Info_Release(info);
-    closePlayer(p);
 }
 
 void TestPlayerApi::discTitles()
@@ -646,10 +535,27 @@ void TestPlayerApi::discTitles()
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 12.0) < 0.5);
     QCOMPARE(Player_HasVideo(p), 1);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Seek(p, 7000000), 1);
     Player_ShowVideoFrame(p);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 2000);
+    // A program stream lands anywhere: steps still go one picture or one
+    // key frame at a time.
+    const uint64_t at = Player_GetVideoTime(p);
+    QVERIFY(at >= 7000000 && at < 7040000 + 10000);
+    QCOMPARE(Player_FrameStep(p, 1), 1);
+    QCOMPARE(Player_GetVideoTime(p), at + 40000);
+    QCOMPARE(Player_FrameStep(p, -1), 1);
+    QCOMPARE(Player_FrameStep(p, -1), 1);
+    QCOMPARE(Player_GetVideoTime(p), at - 40000);
+    QCOMPARE(Player_KeyFrameStep(p, 1), 1);
+    const uint64_t key = Player_GetVideoTime(p);
+    QVERIFY(key > at);
+    QCOMPARE(Player_KeyFrameStep(p, 1), 1);
+    QVERIFY(Player_GetVideoTime(p) > key);
+    QCOMPARE(Player_KeyFrameStep(p, -1), 1);
+    QCOMPARE(Player_GetVideoTime(p), key);
     QCOMPARE(Player_SetProgrIndex(p, 1), 1);
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 5.0) < 0.5);
     QCOMPARE(Player_SetProgrIndex(p, 7), 0);  // no such title: the second stays
@@ -660,7 +566,6 @@ void TestPlayerApi::discTitles()
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_OpenWithPlayer(info, p), 0);  // discs are not read by Info_ yet
     Info_Release(info);
-    closePlayer(p);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerApi)

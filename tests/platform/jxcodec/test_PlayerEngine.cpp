@@ -78,6 +78,7 @@ void TestPlayerEngine::overlayWindowsFollowSourceTime()
     std::vector<Seen> seen;
     std::mutex mutex;
     void* p = openWithRecorder(seen, mutex);
+    PlayerGuard guard(p);
     QVERIFY(Player_IsStop(p));
     Player_SetVideoWatermarkMaxCount(p, 3);
     Player_SetWatermarkIndex(p, 0);
@@ -106,8 +107,6 @@ void TestPlayerEngine::overlayWindowsFollowSourceTime()
     QVERIFY(seen.size() > 10);
     for (const Seen& s : seen)
         QCOMPARE(s.text, s.time >= 2000000 && s.time < 4000000);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::batchReachesTheStepWhole()
@@ -115,6 +114,7 @@ void TestPlayerEngine::batchReachesTheStepWhole()
     std::vector<Seen> seen;
     std::mutex mutex;
     void* p = openWithRecorder(seen, mutex);
+    PlayerGuard guard(p);
     Player_Play(p);
     for (int round = 0; round < 20; ++round) {
         Player_BeginSettings(p);
@@ -129,8 +129,6 @@ void TestPlayerEngine::batchReachesTheStepWhole()
     QVERIFY(seen.size() > 5);
     for (const Seen& s : seen)
         QCOMPARE(s.cropW == 0.5, s.rotate == 90);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
@@ -154,11 +152,12 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
             return out;
         });
     FrameRecorder processed, original;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &processed);
     Player_SetOriginalVideoFrameHandle(p, &FrameRecorder::callback, &original);
     Player_ShowVideoFrame(p);
-    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1, 1000);
-    QCOMPARE(processed.last().format, 30u);
+    // The picture of the open may still be on its way, processed without the step.
+    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1 && processed.last().format == 30, 1000);
     QCOMPARE(processed.last().width, 160u);
     QCOMPARE(original.last().format, 0u);
     QCOMPARE(original.last().width, 320u);
@@ -174,8 +173,6 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
     QVERIFY(captured.loadFromData(image, int(Image_GetSize(image)), "BMP"));
     QCOMPARE(captured.size(), QSize(160, 120));
     Player_FreeVideoImage(p, image);
-    Player_Close(p);
-    Player_Release(p);
 }
 
 void TestPlayerEngine::pictureEditDescription_data()
@@ -187,15 +184,29 @@ void TestPlayerEngine::pictureEditDescription_data()
     QTest::addColumn<int>("brightness");
     QTest::addColumn<int>("hue");
     QTest::addColumn<QString>("description");
-    QTest::newRow("none") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "";
-    QTest::newRow("crop") << 0.25 << 0.5 << 0 << 0 << 0 << 0 << "crop=160:240:80:0:exact=1";
-    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1";
-    QTest::newRow("rotate 90") << 0.0 << 1.0 << 90 << 0 << 0 << 0 << "transpose=clock";
-    QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock";
-    QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip";
+    QTest::addColumn<int>("aspectX");
+    QTest::addColumn<int>("aspectY");
+    QTest::addColumn<int>("pad");
+    QTest::newRow("none") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 0 << 0 << 1;
+    QTest::newRow("crop") << 0.25 << 0.5 << 0 << 0 << 0 << 0 << "crop=160:240:80:0:exact=1" << 0 << 0 << 1;
+    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1" << 0 << 0
+                                        << 1;
+    QTest::newRow("rotate 90") << 0.0 << 1.0 << 90 << 0 << 0 << 0 << "transpose=clock" << 0 << 0 << 1;
+    QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock" << 0 << 0 << 1;
+    QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip" << 0 << 0 << 1;
     QTest::newRow("brightness") << 0.0 << 1.0 << 0 << 0 << 50 << 0
-                                << "eq=brightness=0.500:contrast=1.000:saturation=1.000";
-    QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30";
+                                << "eq=brightness=0.500:contrast=1.000:saturation=1.000" << 0 << 0 << 1;
+    QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30" << 0 << 0 << 1;
+    QTest::newRow("pad to 16:9") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "pad=426:240:53:0:color=0x000000@1.000" << 16
+                                 << 9 << 1;
+    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 4 << 3 << 1;
+    QTest::newRow("rotated, then padded") << 0.0 << 1.0 << 90 << 0 << 0 << 0
+                                          << "transpose=clock,pad=568:320:164:0:color=0x000000@1.000" << 16 << 9
+                                          << 1;
+    QTest::newRow("cropped, then padded") << 0.0 << 0.5 << 0 << 0 << 0 << 0
+                                          << "crop=160:240:0:0:exact=1,pad=320:240:80:0:color=0x000000@1.000" << 4
+                                          << 3 << 1;
+    QTest::newRow("stretched") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "setsar=4/3" << 16 << 9 << 0;
 }
 
 void TestPlayerEngine::pictureEditDescription()
@@ -207,7 +218,13 @@ void TestPlayerEngine::pictureEditDescription()
     QFETCH(int, brightness);
     QFETCH(int, hue);
     QFETCH(QString, description);
+    QFETCH(int, aspectX);
+    QFETCH(int, aspectY);
+    QFETCH(int, pad);
     jx::ConvertSettings s;
+    s.aspectX = aspectX;
+    s.aspectY = aspectY;
+    s.pad = pad;
     s.cropX = cropX;
     s.cropW = cropW;
     s.rotate = rotate;
