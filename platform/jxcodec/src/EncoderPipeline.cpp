@@ -73,9 +73,7 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     startUs_ = startUs;
     endLimitUs_ = endUs;
     offsetUs_ = 0;
-    rate_ = s.rate > 0 ? s.rate : 100;
-    if (kind_ == AVMEDIA_TYPE_VIDEO ? EditRenderer::videoActive(s) : EditRenderer::audioActive(s))
-        edits_ = std::make_unique<EditRenderer>(s, editSource_);
+    setEdits(s);
 
     // What the first source fixes for the whole output.
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
@@ -193,6 +191,16 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     opened_ = true;
     chainDirty_ = true;
     return true;
+}
+
+void EncoderPipeline::setEdits(const ConvertSettings& s)
+{
+    rate_ = s.rate > 0 ? s.rate : 100;
+    edits_.reset();
+    editsOpen_ = false;
+    chainDirty_ = true;
+    if (kind_ == AVMEDIA_TYPE_VIDEO ? EditRenderer::videoActive(s) : EditRenderer::audioActive(s))
+        edits_ = std::make_unique<EditRenderer>(s, editSource_);
 }
 
 bool EncoderPipeline::attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs)

@@ -37,6 +37,9 @@ public:
     void setEditSource(const std::string& path) { editSource_ = path; }
     bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
               int64_t endUs, OutputMuxer& mux);
+    // The edits of the next attached source (a merge task's own record);
+    // the output's size and format stay what the first source fixed.
+    void setEdits(const ConvertSettings& s);
     // A further source, appended at offsetUs of output time.
     bool attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs);
     // Range of an attached source that was opened before the range was known.

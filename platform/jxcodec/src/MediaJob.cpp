@@ -31,6 +31,35 @@ ConvertSettings withTracks(const ConvertSettings& base, const ConvertSettings& t
     return s;
 }
 
+// A task with a record of its own renders that record's edits.
+ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& task)
+{
+    ConvertSettings s = base;
+    s.brightness = task.brightness;
+    s.saturation = task.saturation;
+    s.contrast = task.contrast;
+    s.hue = task.hue;
+    s.aspectX = task.aspectX;
+    s.aspectY = task.aspectY;
+    s.rotate = task.rotate;
+    s.mirror = task.mirror;
+    s.pad = task.pad;
+    s.padColor = task.padColor;
+    s.cropX = task.cropX;
+    s.cropY = task.cropY;
+    s.cropW = task.cropW;
+    s.cropH = task.cropH;
+    s.overlays = task.overlays;
+    s.subtitleLook = task.subtitleLook;
+    s.music = task.music;
+    s.volume = task.volume;
+    s.rate = task.rate;
+    s.speed = task.speed;
+    s.eqFrequencies = task.eqFrequencies;
+    s.eqGains = task.eqGains;
+    return s;
+}
+
 bool isMovFamily(const AVOutputFormat* f)
 {
     const std::string n = f ? f->name : "";
@@ -305,11 +334,14 @@ bool MediaJob::attachSource(const ConvertSettings& s)
     }
     bool any = false;
     if (video_ && !videos.empty()) {
+        video_->setEditSource(sourcePath_);
+        video_->setEdits(s);
         if (!video_->attach(ic->streams[videos[0]], originUs_, INT64_MAX, offsetUs_))
             return false;
         any = true;
     }
     if (audio_ && !audios.empty()) {
+        audio_->setEdits(s);
         if (!audio_->attach(ic->streams[audios[0]], originUs_, INT64_MAX, offsetUs_))
             return false;
         any = true;
@@ -440,7 +472,9 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     if (!merge_ || stop_.load() || running_.load())
         return false;
     joinWorker();
-    const ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
+    ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
+    if (s)
+        task = withEdits(task, *s);
     if (!openSource(source, task)) {
         input_.close();
         return false;

@@ -244,6 +244,7 @@ private slots:
     void colourAsFfmpegAdjustsIt_data();
     void colourAsFfmpegAdjustsIt();
     void resetRecordRendersNothing();
+    void mergeTasksRenderTheirOwnEdits();
     void sideSubtitleOnlyDuringItsCue();
     void embeddedSubtitleBurnedIn();
     void closedCaptionsBurnedIn();
@@ -416,6 +417,33 @@ void TestEditConversion::resetRecordRendersNothing()
     QVERIFY(a.size() >= 40);
     QCOMPARE(b, a);
     QCOMPARE(MediaProbe::packetHashes(reset), MediaProbe::packetHashes(plain));
+}
+
+void TestEditConversion::mergeTasksRenderTheirOwnEdits()
+{
+    const QString dst = tmp("merged.mp4");
+    void* base = Config_Create();
+    Config_SetVideoCodec(base, kH264);
+    Config_SetAudioCodec(base, kAac);
+    Config_SetAudioChannels(base, 2);
+    Config_SetAudioSampleRate(base, 44100);
+    void* m = Merger_Create(0xFFFFFFFF);
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "mp4", base), 1);
+    Config_Release(base);
+    QCOMPARE(Merger_Start(m), 1);
+    for (int mirror : {0, 1}) {
+        void* task = Config_Create();
+        Config_SetVideoMirror(task, mirror);
+        QCOMPARE(Merger_AddTask(m, quad_.toUtf8().constData(), 0, 0, task), 1);
+        Config_Release(task);
+        QVERIFY(MediaProbe::waitMerger(m));
+        QCOMPARE(Merger_GetError(m), 0);
+    }
+    QCOMPARE(Merger_Stop(m), 1);
+    Merger_Close(m);
+    Merger_Release(m);
+    QVERIFY2(near(frameAt(dst, 1.0).at(0.25, 0.25), QColor(Qt::red)), "the first task as it is");
+    QVERIFY2(near(frameAt(dst, 3.0).at(0.25, 0.25), QColor(Qt::green)), "the second task mirrored");
 }
 
 void TestEditConversion::sideSubtitleOnlyDuringItsCue()
