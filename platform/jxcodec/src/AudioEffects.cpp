@@ -200,8 +200,8 @@ int AudioEffects::push(AVFrame* frame)
     if (!graph_) {
         if (!frame)
             return 0;
-        firstPts_ = frame->pts != AV_NOPTS_VALUE ? frame->pts : 0;
-        const int64_t firstUs = av_rescale(firstPts_, 1000000, sampleRate_);
+        const int64_t first = frame->pts != AV_NOPTS_VALUE ? frame->pts : av_rescale(startUs_, sampleRate_, 1000000);
+        const int64_t firstUs = av_rescale(first, 1000000, sampleRate_);
         if (!build(firstUs)) {
             // Music that cannot be read is left out; the other effects stay.
             reset();
@@ -212,7 +212,7 @@ int AudioEffects::push(AVFrame* frame)
                 return AVERROR(EINVAL);
             }
         }
-        firstPts_ = frame->pts != AV_NOPTS_VALUE ? frame->pts : 0;
+        firstPts_ = first;
     }
     return av_buffersrc_add_frame_flags(source_, frame, AV_BUFFERSRC_FLAG_KEEP_REF);
 }

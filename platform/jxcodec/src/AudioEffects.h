@@ -34,7 +34,8 @@ public:
     void setSettings(const ConvertSettings& s);
 
     // The graph is built on the first pushed frame, whose time (in the
-    // frames' units, 1/sampleRate) places the music.
+    // frames' units, 1/sampleRate; startUs when it has none) places the
+    // music. Open again after a seek.
     bool open(int sampleRate, AVSampleFormat format, const AVChannelLayout& layout, int64_t startUs);
     int push(AVFrame* frame);
     int pull(AVFrame* frame);

@@ -584,6 +584,14 @@ void TestEditConversion::volumeDoubledIsSixDecibels()
     QVERIFY(!plain.isEmpty() && !loud.isEmpty());
     const double a = meanVolume(plain), b = meanVolume(loud);
     QVERIFY2(std::abs(b - a - 6.0) < 1.0, qPrintable(QString("%1 -> %2 dB").arg(a).arg(b)));
+    // Music that cannot be read is left out; the volume still applies.
+    const QString noMusic = convert(quad_, "vol200nomusic.mp4", [](void* c) {
+        Config_SetAudioVolume(c, 200);
+        Config_SetAudioBackgroundFile(c, tmp("absent.mp3").toUtf8().constData());
+    });
+    QVERIFY(!noMusic.isEmpty());
+    QVERIFY(std::abs(meanVolume(noMusic) - b) < 0.5);
+    QVERIFY(std::abs(streamDuration(noMusic, "audio") - streamDuration(loud, "audio")) < 0.05);
 }
 
 void TestEditConversion::rateHalvesTheLength()
