@@ -48,6 +48,20 @@ bool fullCrop(const PictureEdits& e)
 {
     return e.cropX <= 0 && e.cropY <= 0 && e.cropW >= 1 && e.cropH >= 1;
 }
+
+// The aspect the picture is shown at: the set one; for a quarter turn
+// into a fixed frame with padding on, the turned picture's own shape
+// (rather than stretching it across the frame); else none (0:0).
+void aspectFor(const PictureEdits& e, int cw, int ch, int* ax, int* ay)
+{
+    *ax = e.aspectX;
+    *ay = e.aspectY;
+    if ((*ax <= 0 || *ay <= 0) && (e.rotate == 90 || e.rotate == 270) && e.pad && e.frameWidth > 0
+        && e.frameHeight > 0) {
+        *ax = cw;
+        *ay = ch;
+    }
+}
 }  // namespace
 
 PictureEdits PictureEdits::from(const ConvertSettings& s)
@@ -108,13 +122,15 @@ void PictureGraph::outputSize(int w, int h, int* outW, int* outH) const
     }
     if (edits_.rotate == 90 || edits_.rotate == 270)
         std::swap(cw, ch);
-    if (edits_.aspectX > 0 && edits_.aspectY > 0) {
+    int ax = 0, ay = 0;
+    aspectFor(edits_, cw, ch, &ax, &ay);
+    if (ax > 0 && ay > 0) {
         if (edits_.frameWidth > 0 && edits_.frameHeight > 0) {
             cw = edits_.frameWidth;
             ch = edits_.frameHeight;
         } else if (!edits_.pad) {
             // Stretched to the aspect: the width follows the height.
-            cw = int(std::lround(double(ch) * edits_.aspectX / edits_.aspectY));
+            cw = int(std::lround(double(ch) * ax / ay));
         }
     }
     *outW = even(cw);
@@ -169,8 +185,10 @@ std::string PictureGraph::description(int w, int h) const
     }
     int ow = 0, oh = 0;
     outputSize(w, h, &ow, &oh);
-    if (e.aspectX > 0 && e.aspectY > 0) {
-        const double aspect = double(e.aspectX) / e.aspectY;
+    int ax = 0, ay = 0;
+    aspectFor(e, cw, ch, &ax, &ay);
+    if (ax > 0 && ay > 0) {
+        const double aspect = double(ax) / ay;
         // The picture at the aspect, fitted into the frame.
         int pw = ow, ph = int(std::lround(ow / aspect));
         if (ph > oh) {

@@ -8,7 +8,8 @@
 // saturation 0..200 (100 none), hue -180..180 degrees (0 none).
 // Aspect x:y 0:0 keeps the picture's own shape; otherwise the picture is
 // shown at x:y inside the frame, padded in the ARGB colour when padding
-// is on and stretched when it is off.
+// is on and stretched when it is off. A quarter turn into a fixed output
+// size with padding on keeps the turned picture's shape, padded.
 #pragma once
 
 #include "ConvertSettings.h"

@@ -293,6 +293,9 @@ void TestEditConversion::picture_data()
                             << QColor(Qt::blue);
     QTest::newRow("1:1 with green padding") << "square" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::green) << 0.95
                                             << 0.5 << QColor(Qt::green);
+    // Into a fixed 320x240 output the turned picture keeps its shape: 180x240, padded.
+    QTest::newRow("rotate 90 into a fixed size") << "rotate90sized" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::black)
+                                                 << 0.4 << 0.25 << QColor(Qt::blue);
     QTest::newRow("saturation 0 is grey") << "grey" << 320 << 240 << 0.25 << 0.25 << QColor(76, 76, 76) << 0.75
                                           << 0.25 << QColor(150, 150, 150);
 }
@@ -311,7 +314,10 @@ void TestEditConversion::picture()
     const QString out = convert(quad_, edit + ".mp4", [&](void* c) {
         if (edit == "crop")
             Config_SetVideoCrop(c, 0.5, 0.0, 0.5, 0.5);
-        else if (edit.startsWith("rotate"))
+        else if (edit == "rotate90sized") {
+            Config_SetVideoRotate(c, 90);
+            Config_SetVideoSize(c, 320, 240);
+        } else if (edit.startsWith("rotate"))
             Config_SetVideoRotate(c, edit.mid(6).toInt());
         else if (edit == "mirror")
             Config_SetVideoMirror(c, 1);
