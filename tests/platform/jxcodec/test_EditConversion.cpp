@@ -132,6 +132,61 @@ bool makeCaptioned(const QString& path)
     return ok;
 }
 
+// A Matroska file holding one DVD bitmap subtitle: a white 100x40 box at
+// (110, 180) of a 320x240 canvas, shown from 0.5 to 1.0 s.
+bool makeBitmapSubtitle(const QString& path)
+{
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_DVD_SUBTITLE);
+    AVFormatContext* oc = nullptr;
+    if (!codec || avformat_alloc_output_context2(&oc, nullptr, "matroska", path.toUtf8().constData()) < 0)
+        return false;
+    AVCodecContext* enc = avcodec_alloc_context3(codec);
+    enc->width = 320;
+    enc->height = 240;
+    enc->time_base = AVRational{1, 1000};
+    bool ok = avcodec_open2(enc, codec, nullptr) >= 0;
+    AVStream* st = avformat_new_stream(oc, nullptr);
+    ok = ok && st && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
+    if (ok)
+        st->time_base = AVRational{1, 1000};
+    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(oc, nullptr) >= 0;
+    std::vector<uint8_t> indices(100 * 40, 1);
+    uint32_t palette[4] = {0x00000000, 0xFFFFFFFF, 0, 0};
+    AVSubtitleRect rect{};
+    rect.x = 110;
+    rect.y = 180;
+    rect.w = 100;
+    rect.h = 40;
+    rect.nb_colors = 2;
+    rect.type = SUBTITLE_BITMAP;
+    rect.data[0] = indices.data();
+    rect.linesize[0] = 100;
+    rect.data[1] = reinterpret_cast<uint8_t*>(palette);
+    AVSubtitleRect* rects[] = {&rect};
+    AVSubtitle sub{};
+    sub.num_rects = 1;
+    sub.rects = rects;
+    sub.start_display_time = 0;
+    sub.end_display_time = 500;
+    sub.pts = 500000;
+    std::vector<uint8_t> buf(65536);
+    const int n = ok ? avcodec_encode_subtitle(enc, buf.data(), int(buf.size()), &sub) : -1;
+    AVPacket* pkt = av_packet_alloc();
+    ok = n > 0 && av_new_packet(pkt, n) >= 0;
+    if (ok) {
+        memcpy(pkt->data, buf.data(), size_t(n));
+        pkt->pts = pkt->dts = 500;
+        pkt->duration = 500;
+        pkt->stream_index = 0;
+        ok = av_interleaved_write_frame(oc, pkt) >= 0 && av_write_trailer(oc) >= 0;
+    }
+    av_packet_free(&pkt);
+    avcodec_free_context(&enc);
+    avio_closep(&oc->pb);
+    avformat_free_context(oc);
+    return ok;
+}
+
 using Setup = std::function<void(void*)>;
 
 // Encodes src to H.264/AAC MP4 with the edits of setup; empty on failure.
@@ -247,6 +302,7 @@ private slots:
     void mergeTasksRenderTheirOwnEdits();
     void sideSubtitleOnlyDuringItsCue();
     void embeddedSubtitleBurnedIn();
+    void bitmapSubtitleDrawnInPlace();
     void closedCaptionsBurnedIn();
     void overlaysDrawnIntoTheOutput();
     void volumeDoubledIsSixDecibels();
@@ -525,6 +581,24 @@ void TestEditConversion::embeddedSubtitleBurnedIn()
     QVERIFY2(during.second > 100, qPrintable(QString::number(during.second)));
     QVERIFY2(during.first < 20, qPrintable(QString::number(during.first)));
     QVERIFY(differing(0.2).second < 20);
+}
+
+void TestEditConversion::bitmapSubtitleDrawnInPlace()
+{
+    const QString black = tmp("black240.mp4");
+    QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=320x240:r=25:d=2", "-f", "lavfi",
+                           "-i", "sine=d=2", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                           black}));
+    const QString subs = tmp("bitmap.mks");
+    QVERIFY(makeBitmapSubtitle(subs));
+    const QString out = convert(black, "bitmap.mp4", [&](void* c) { Config_SetSubtlFile(c, subs.toUtf8().constData()); });
+    QVERIFY(!out.isEmpty());
+    const Picture during = frameAt(out, 0.75);
+    QVERIFY2(during.at(160.0 / 320, 200.0 / 240).red() > 200, "inside the box");
+    QVERIFY2(during.at(100.0 / 320, 200.0 / 240).red() < 40, "left of the box");
+    QVERIFY2(during.at(160.0 / 320, 170.0 / 240).red() < 40, "above the box");
+    QVERIFY(frameAt(out, 0.25).at(0.5, 200.0 / 240).red() < 40);
+    QVERIFY(frameAt(out, 1.5).at(0.5, 200.0 / 240).red() < 40);
 }
 
 void TestEditConversion::closedCaptionsBurnedIn()
