@@ -9,6 +9,8 @@
 // trim (output length = length x 100 / rate).
 // A record in its reset state renders nothing: videoActive() and
 // audioActive() are false and the caller keeps its unedited path.
+// Not thread-safe: one renderer per thread that renders (the player's
+// video thread and its capture each keep their own).
 #pragma once
 
 #include "AudioEffects.h"

@@ -534,7 +534,12 @@ void TestEditConversion::sideSubtitleOnlyDuringItsCue()
                 }
         return qMakePair(top, bottom);
     };
-    const auto during = brightRows(frameAt(withCue, 0.75));
+    const Picture shown = frameAt(withCue, 0.75);
+    if (qEnvironmentVariableIsSet("JX_KEEP_FRAMES"))
+        QImage(reinterpret_cast<const uchar*>(shown.rgb.constData()), shown.width, shown.height, shown.width * 3,
+               QImage::Format_RGB888)
+            .save(qEnvironmentVariable("JX_KEEP_FRAMES") + "/subtitle.png");
+    const auto during = brightRows(shown);
     QVERIFY2(during.second >= 0, "the cue is drawn during its time");
     QVERIFY2(during.first > 240 / 2, "at the bottom by default");
     QCOMPARE(brightRows(frameAt(withCue, 0.2)).second, -1);
