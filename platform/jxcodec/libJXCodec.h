@@ -278,23 +278,30 @@ JX_API int Config_SetSubtlCodec(void* config, unsigned codecId);
 /* A side subtitle file (UTF-8; .srt, .ass, .vtt, ...): its first subtitle
  * stream is written beside the source's (converted like the source's text
  * subtitles; lossless: the open fails when it cannot be written, encoding
- * leaves it out). NULL or "" clears. Conversions only, not merges. */
+ * leaves it out). An encode also burns it into the picture with the
+ * subtitle look below, as it does the embedded subtitle chosen by
+ * Config_SetSubtlIndex (-1: none). NULL or "" clears. Conversions only,
+ * not merges. */
 JX_API int Config_SetSubtlFile(void* config, const char* path);
-/* Stored; closed captions are not yet written to outputs. */
+/* 1: an encode burns the source's closed captions (EIA-608 carried in the
+ * video) into the picture, when no side file and no subtitle index is
+ * chosen. */
 JX_API int Config_EnableClosedCaption(void* config, unsigned on);
 
 /* Picture, geometry, overlays, subtitle look, background music and audio
- * effects below are stored with the settings; conversions do not apply
- * them yet. */
-/* Picture: brightness (Y offset) -100..100, saturation and contrast
- * percent (100 unchanged), hue degrees. */
+ * effects below are rendered by encodes (lossless copies ignore them); a
+ * record left at its defaults renders nothing. */
+/* Picture: brightness (Y offset) -254..254, contrast 0..300 and saturation
+ * 0..200 percent (100 unchanged), hue -180..180 degrees. */
 JX_API int Config_SetVideoYOffset(void* config, int brightness);
 JX_API int Config_SetVideoSaturation(void* config, int saturation);
 JX_API int Config_SetVideoContrast(void* config, int contrast);
 JX_API int Config_SetVideoHue(void* config, int hue);
 /* Geometry: display aspect x:y (0:0 the source's), rotation in degrees
- * (0, 90, 180, 270), mirror 1 = left to right, pad 1 = pad to the aspect
- * with ARGB colour, crop as fractions of the source picture. */
+ * (0, 90, 180, 270; a quarter turn swaps the output's width and height
+ * when no size is set), mirror 1 = left to right, pad 1 = pad to the
+ * aspect with ARGB colour (0 stretches), crop as fractions of the source
+ * picture. Applied in the order crop, colour, mirror, rotation, aspect. */
 JX_API int Config_SetVideoAspectRatio(void* config, int x, int y);
 JX_API int Config_SetVideoRotate(void* config, int degrees);
 JX_API int Config_SetVideoMirror(void* config, int mirror);
@@ -304,7 +311,10 @@ JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, d
 /* Overlays: slots 0 .. max count - 1; Config_SetWatermarkIndex directs the
  * following Config_SetWatermark... calls to a slot. Positions, sizes and
  * crops are fractions of the picture, scales percent, alpha 0..255, angles
- * degrees, colours ARGB. */
+ * degrees, colours ARGB. Image size 1 x 1 covers the picture; text size is
+ * in pixels of the picture. Mix modes: 0 and 1 alpha blending, 2 screen,
+ * 3 multiply, 4 add, 5 overlay. Slots are drawn 1, 2, then 0 on top.
+ * Drawn only where a Qt GUI application runs in the process. */
 JX_API int Config_SetVideoWatermarkMaxCount(void* config, unsigned count);
 JX_API int Config_SetWatermarkIndex(void* config, int slot);
 JX_API int Config_SetWatermarkImageFile(void* config, const char* path);
@@ -339,8 +349,10 @@ JX_API int Config_SetWatermarkTextSpacingH(void* config, double spacing);
 JX_API int Config_SetWatermarkTextSpacingV(void* config, double spacing);
 
 /* Subtitle look: alpha 0..255, scale percent, delay in microseconds (may be
- * negative), font family, size in points, colours ARGB, margins fractions
- * of the picture, align 0 bottom centre. */
+ * negative), font family, size in points of a 288-line picture (it scales
+ * with the picture), colours ARGB, margins fractions of the picture,
+ * align 0 bottom, 16 top, 32 middle (centred). Applied to every style of
+ * a burned-in text subtitle; bitmap subtitles take the alpha and delay. */
 JX_API int Config_SetSubtlAlpha(void* config, int alpha);
 JX_API int Config_SetSubtlScale(void* config, int x, int y);
 JX_API int Config_SetSubtlDelay(void* config, int64_t delay);
@@ -362,7 +374,11 @@ JX_API int Config_SetSubtlTextSpacingH(void* config, double spacing);
 JX_API int Config_SetSubtlTextSpacingV(void* config, double spacing);
 
 /* Background music: Config_SetAudioBackgroundIndex directs the following
- * calls to a slot; volume and weight percent; times in source time. */
+ * calls to a slot; volume and weight percent; times in source time. The
+ * split times cut the part of the music file used (end 0: to its end),
+ * loop repeats it, the show times place it (end 0: to the end). Weight is
+ * the music's share: 50 keeps both at full level, 100 only the music,
+ * 0 only the source. Every mix mode mixes. An unreadable file is left out. */
 JX_API int Config_SetAudioBackgroundIndex(void* config, int slot);
 JX_API int Config_SetAudioBackgroundFile(void* config, const char* path);
 JX_API int Config_SetAudioBackgroundLoop(void* config, int loop);
@@ -373,7 +389,10 @@ JX_API int Config_SetAudioBackgroundShowTime(void* config, uint64_t start, uint6
 JX_API int Config_SetAudioBackgroundSplitTime(void* config, uint64_t start, uint64_t end);
 
 /* Audio: volume, rate and speed percent (100 unchanged); equaliser bands
- * (Hz, dB), the arrays are copied during the call. */
+ * (Hz, dB; one octave-wide peaking band each), the arrays are copied
+ * during the call. The rate retimes picture and sound together: the
+ * output lasts length x 100 / rate. The speed is stored and has no effect
+ * (the rate is what retimes). */
 JX_API int Config_SetAudioVolume(void* config, int volume);
 JX_API int Config_SetAudioRate(void* config, int rate);
 JX_API int Config_ChangeSpeed(void* config, int speed);

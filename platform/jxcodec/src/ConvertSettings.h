@@ -27,6 +27,9 @@ struct OverlaySlot {
     double textX = 0, textY = 0, textOutlineSize = 1.0, textShadowOffset = 0.5;
     double textSpacingH = 0, textSpacingV = 0;
     uint32_t textColor = 0xFFFFFFFF, textOutlineColor = 0xFF000000, textShadowColor = 0x80000000;
+    // Shown only within these times when an end is set; the player's
+    // setters give them, conversions never do.
+    uint64_t textShowStart = 0, textShowEnd = 0, imageShowStart = 0, imageShowEnd = 0;
 };
 
 struct SubtitleLook {

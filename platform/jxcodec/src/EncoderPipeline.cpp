@@ -1,6 +1,7 @@
 #include "EncoderPipeline.h"
 
 #include "CodecIds.h"
+#include "EditRenderer.h"
 #include "EncoderChoice.h"
 #include "GlobalSettings.h"
 #include "OutputMuxer.h"
@@ -31,6 +32,7 @@ EncoderPipeline::EncoderPipeline(AVMediaType kind, Emit emit) : kind_(kind), emi
     frame_ = av_frame_alloc();
     filtered_ = av_frame_alloc();
     packet_ = av_packet_alloc();
+    edited_ = av_frame_alloc();
 }
 
 EncoderPipeline::~EncoderPipeline()
@@ -39,6 +41,7 @@ EncoderPipeline::~EncoderPipeline()
     avcodec_free_context(&enc_);
     av_frame_free(&frame_);
     av_frame_free(&filtered_);
+    av_frame_free(&edited_);
     av_packet_free(&packet_);
     av_channel_layout_uninit(&layout_);
     av_channel_layout_uninit(&inLayout_);
@@ -70,12 +73,15 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     startUs_ = startUs;
     endLimitUs_ = endUs;
     offsetUs_ = 0;
+    setEdits(s);
 
     // What the first source fixes for the whole output.
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         pixFmt_ = EncoderChoice::pixelFormat(codec, dec_->pix_fmt);
         width_ = int(s.width && s.height ? s.width : unsigned(dec_->width));
         height_ = int(s.width && s.height ? s.height : unsigned(dec_->height));
+        if (edits_ && !(s.width && s.height))
+            edits_->outputSize(dec_->width, dec_->height, &width_, &height_);
         if (subsampled(pixFmt_)) {
             width_ &= ~1;
             height_ &= ~1;
@@ -187,6 +193,16 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     return true;
 }
 
+void EncoderPipeline::setEdits(const ConvertSettings& s)
+{
+    rate_ = s.rate > 0 ? s.rate : 100;
+    edits_.reset();
+    editsOpen_ = false;
+    chainDirty_ = true;
+    if (kind_ == AVMEDIA_TYPE_VIDEO ? EditRenderer::videoActive(s) : EditRenderer::audioActive(s))
+        edits_ = std::make_unique<EditRenderer>(s, editSource_);
+}
+
 bool EncoderPipeline::attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs)
 {
     if (!opened_ || !openDecoder(in))
@@ -243,8 +259,11 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
         char sar[64] = "";
         if (opened_ && sar_.num > 0)
             std::snprintf(sar, sizeof sar, ",setsar=%d/%d", sar_.num, sar_.den);
-        std::snprintf(text, sizeof text, "%s,setpts=PTS-%lld,fps=%d/%d,scale=%d:%d,format=%s%s", trim,
-                      (long long)a, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
+        char retime[64] = "";
+        if (rate_ != 100)
+            std::snprintf(retime, sizeof retime, "*100/%d", rate_);
+        std::snprintf(text, sizeof text, "%s,setpts=(PTS-%lld)%s,fps=%d/%d,scale=%d:%d,format=%s%s", trim,
+                      (long long)a, retime, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
                       sar);
         chainDirty_ = false;
         const AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio
@@ -262,8 +281,19 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
         std::snprintf(trim, sizeof trim, "atrim=start_pts=%lld", (long long)a);
     char layoutText[128] = "";
     av_channel_layout_describe(&layout_, layoutText, sizeof layoutText);
-    std::snprintf(text, sizeof text, "%s,asetpts=PTS-%lld,aresample=%d,aformat=sample_fmts=%s:channel_layouts=%s",
-                  trim, (long long)a, sampleRate_, av_get_sample_fmt_name(sampleFmt_), layoutText);
+    // The rate retimes the sound as it does the picture; atempo takes
+    // factors from 0.5 to 100, so slower rates chain it.
+    std::string tempo;
+    if (rate_ != 100) {
+        double f = rate_ / 100.0;
+        char t[64];
+        for (; f < 0.5; f /= 0.5)
+            tempo += ",atempo=0.5";
+        std::snprintf(t, sizeof t, ",atempo=%.6f", std::min(100.0, f));
+        tempo += t;
+    }
+    std::snprintf(text, sizeof text, "%s,asetpts=PTS-%lld%s,aresample=%d,aformat=sample_fmts=%s:channel_layouts=%s",
+                  trim, (long long)a, tempo.c_str(), sampleRate_, av_get_sample_fmt_name(sampleFmt_), layoutText);
     chainDirty_ = false;
     if (!chain_.buildAudio(inRate, AVSampleFormat(inFormat_), inLayout_, tb, text))
         return false;
@@ -320,6 +350,50 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
         done_ = true;
         return true;
     }
+    if (edits_ && kind_ == AVMEDIA_TYPE_VIDEO && !edits_->processVideo(frame, us)) {
+        error_ = Decode;
+        return false;
+    }
+    if (edits_ && kind_ == AVMEDIA_TYPE_AUDIO) {
+        frame->pts = av_rescale_q(pts, in_->time_base, AVRational{1, frame->sample_rate > 0 ? frame->sample_rate : 44100});
+        return filterEdited(frame);
+    }
+    frame->pts = pts;
+    return feedChain(frame);
+}
+
+bool EncoderPipeline::filterEdited(AVFrame* frame)
+{
+    if (frame && !editsOpen_) {
+        edits_->openAudio(frame->sample_rate, AVSampleFormat(frame->format), frame->ch_layout, 0);
+        editsOpen_ = true;
+    }
+    if (!editsOpen_)
+        return true;
+    if (edits_->pushAudio(frame) < 0) {
+        error_ = Decode;
+        return false;
+    }
+    for (;;) {
+        const int r = edits_->pullAudio(edited_);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            return true;
+        if (r < 0) {
+            error_ = Decode;
+            return false;
+        }
+        // Back in the source's units, as the chain expects them.
+        edited_->pts = av_rescale_q(edited_->pts, AVRational{1, edited_->sample_rate}, in_->time_base);
+        const bool ok = feedChain(edited_);
+        av_frame_unref(edited_);
+        if (!ok)
+            return false;
+    }
+}
+
+bool EncoderPipeline::feedChain(AVFrame* frame)
+{
+    int64_t pts = frame->pts;
     // A source that changes its picture size or sound format midway (a TS
     // across an advert, say) gets a chain for the new one.
     if (inputChanged(frame)) {
@@ -411,6 +485,11 @@ bool EncoderPipeline::endSource()
     }
     if (!done_ && !decodeSend(nullptr))
         return false;
+    if (edits_ && kind_ == AVMEDIA_TYPE_AUDIO && editsOpen_) {
+        if (!filterEdited(nullptr))
+            return false;
+        editsOpen_ = false;
+    }
     if (chain_.push(nullptr) < 0) {
         error_ = Decode;
         return false;

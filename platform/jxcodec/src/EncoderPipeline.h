@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace jx {
 
+class EditRenderer;
 class OutputMuxer;
 
 class EncoderPipeline {
@@ -31,8 +33,13 @@ public:
     // Attaches the first source and opens the encoder from what its chain
     // gives; adds the output stream to mux. Times are the source's own
     // microseconds; end INT64_MAX for none.
+    // The file a record's embedded subtitle choice is read from; before open().
+    void setEditSource(const std::string& path) { editSource_ = path; }
     bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
               int64_t endUs, OutputMuxer& mux);
+    // The edits of the next attached source (a merge task's own record);
+    // the output's size and format stay what the first source fixed.
+    void setEdits(const ConvertSettings& s);
     // A further source, appended at offsetUs of output time.
     bool attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs);
     // Range of an attached source that was opened before the range was known.
@@ -65,6 +72,9 @@ private:
     bool inputChanged(const AVFrame* frame) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
+    // Through the sound edits, then on to the chain.
+    bool filterEdited(AVFrame* frame);
+    bool feedChain(AVFrame* frame);
     bool drainChain(bool flush);
     bool encode(AVFrame* frame);
 
@@ -74,6 +84,12 @@ private:
     AVCodecContext* dec_ = nullptr;
     AVCodecContext* enc_ = nullptr;
     FilterChain chain_;
+    // The record's edits; null when it has none of this kind.
+    std::unique_ptr<EditRenderer> edits_;
+    std::string editSource_;
+    int rate_ = 100;
+    bool editsOpen_ = false;
+    AVFrame* edited_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVFrame* filtered_ = nullptr;
     AVPacket* packet_ = nullptr;

@@ -31,6 +31,35 @@ ConvertSettings withTracks(const ConvertSettings& base, const ConvertSettings& t
     return s;
 }
 
+// A task with a record of its own renders that record's edits.
+ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& task)
+{
+    ConvertSettings s = base;
+    s.brightness = task.brightness;
+    s.saturation = task.saturation;
+    s.contrast = task.contrast;
+    s.hue = task.hue;
+    s.aspectX = task.aspectX;
+    s.aspectY = task.aspectY;
+    s.rotate = task.rotate;
+    s.mirror = task.mirror;
+    s.pad = task.pad;
+    s.padColor = task.padColor;
+    s.cropX = task.cropX;
+    s.cropY = task.cropY;
+    s.cropW = task.cropW;
+    s.cropH = task.cropH;
+    s.overlays = task.overlays;
+    s.subtitleLook = task.subtitleLook;
+    s.music = task.music;
+    s.volume = task.volume;
+    s.rate = task.rate;
+    s.speed = task.speed;
+    s.eqFrequencies = task.eqFrequencies;
+    s.eqGains = task.eqGains;
+    return s;
+}
+
 bool isMovFamily(const AVOutputFormat* f)
 {
     const std::string n = f ? f->name : "";
@@ -102,6 +131,7 @@ bool MediaJob::openSource(const char* source, const ConvertSettings& s)
         return false;
     if (!input_.open(source, s.program, interrupt()) || stop_.load())
         return false;
+    sourcePath_ = source;
     const AVFormatContext* ic = input_.context();
     originUs_ = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;
     return true;
@@ -192,6 +222,7 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
             if (!codec)
                 return false;
             video_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_VIDEO, emit);
+            video_->setEditSource(sourcePath_);
             if (!video_->open(codec, s, ic->streams[videos[0]], originUs_, INT64_MAX, mux_))
                 return false;
         }
@@ -303,11 +334,14 @@ bool MediaJob::attachSource(const ConvertSettings& s)
     }
     bool any = false;
     if (video_ && !videos.empty()) {
+        video_->setEditSource(sourcePath_);
+        video_->setEdits(s);
         if (!video_->attach(ic->streams[videos[0]], originUs_, INT64_MAX, offsetUs_))
             return false;
         any = true;
     }
     if (audio_ && !audios.empty()) {
+        audio_->setEdits(s);
         if (!audio_->attach(ic->streams[audios[0]], originUs_, INT64_MAX, offsetUs_))
             return false;
         any = true;
@@ -333,7 +367,10 @@ void MediaJob::applyRange()
                             rangeDuration_ ? int64_t(rangeStart_ + rangeDuration_) : INT64_MAX);
     const uint64_t length = input_.durationUs();
     const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
-    total_.store(rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail);
+    const uint64_t length100 = rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail;
+    // The audio rate retimes the output: its length is length x 100 / rate.
+    const int rate = !lossless_ && outSettings_.rate > 0 ? outSettings_.rate : 100;
+    total_.store(length100 * 100 / uint64_t(rate));
     position_.store(0);
 }
 
@@ -435,7 +472,9 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     if (!merge_ || stop_.load() || running_.load())
         return false;
     joinWorker();
-    const ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
+    ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
+    if (s)
+        task = withEdits(task, *s);
     if (!openSource(source, task)) {
         input_.close();
         return false;

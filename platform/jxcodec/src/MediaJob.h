@@ -96,6 +96,7 @@ private:
     std::thread worker_;
 
     std::string target_, format_;
+    std::string sourcePath_;  // what an edit's embedded subtitle is read from
     ConvertSettings outSettings_;
     OutputMuxer mux_;
     MediaInput input_;

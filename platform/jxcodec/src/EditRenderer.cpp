@@ -1,0 +1,104 @@
+#include "EditRenderer.h"
+
+#include <QGuiApplication>
+
+namespace jx {
+
+EditRenderer::EditRenderer(const ConvertSettings& s, const std::string& sourcePath) : source_(sourcePath)
+{
+    update(s);
+}
+
+bool EditRenderer::videoActive(const ConvertSettings& s)
+{
+    return PictureEdits::from(s).active() || OverlayCompositor::active(s.overlays) || SubtitleRenderer::wanted(s);
+}
+
+bool EditRenderer::audioActive(const ConvertSettings& s)
+{
+    return AudioEffects::active(s);
+}
+
+double EditRenderer::rateFactor(const ConvertSettings& s)
+{
+    return s.rate > 0 ? 100.0 / s.rate : 1.0;
+}
+
+void EditRenderer::update(const ConvertSettings& s)
+{
+    const bool first = !initialised_;
+    initialised_ = true;
+    picture_.setEdits(PictureEdits::from(s));
+    overlays_.setSlots(s.overlays);
+    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleIndex != settings_.subtitleIndex
+        || s.closedCaptions != settings_.closedCaptions) {
+        subtitles_.reset();
+        if (SubtitleRenderer::wanted(s)) {
+            auto sub = std::make_unique<SubtitleRenderer>();
+            if (sub->open(s, source_))
+                subtitles_ = std::move(sub);
+        }
+    } else if (subtitles_) {
+        subtitles_->setLook(s.subtitleLook);
+    }
+    const bool audioChanged = s.volume != settings_.volume || s.eqFrequencies != settings_.eqFrequencies
+                              || s.eqGains != settings_.eqGains || s.music.size() != settings_.music.size()
+                              || first;
+    bool musicChanged = false;
+    for (size_t i = 0; i < s.music.size() && i < settings_.music.size(); ++i) {
+        const BackgroundMusic &a = s.music[i], &b = settings_.music[i];
+        musicChanged = musicChanged || a.file != b.file || a.loop != b.loop || a.volume != b.volume
+                       || a.weight != b.weight || a.showStart != b.showStart || a.showEnd != b.showEnd
+                       || a.splitStart != b.splitStart || a.splitEnd != b.splitEnd;
+    }
+    settings_ = s;
+    if (audioChanged || musicChanged)
+        audio_.setSettings(s);
+}
+
+void EditRenderer::outputSize(int w, int h, int* outW, int* outH) const
+{
+    picture_.outputSize(w, h, outW, outH);
+}
+
+bool EditRenderer::processVideo(AVFrame* frame, int64_t sourceTimeUs)
+{
+    if (!frame)
+        return false;
+    if (subtitles_)
+        subtitles_->feedCaptions(frame, sourceTimeUs);
+    // Text needs Qt's font database, which lives with a GUI application.
+    const bool drawn = subtitles_ || (overlays_.active() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    if (!picture_.process(frame, drawn ? AV_PIX_FMT_BGRA : AV_PIX_FMT_NONE))
+        return false;
+    if (!drawn)
+        return true;
+    if (av_frame_make_writable(frame) < 0)
+        return false;
+    if (subtitles_)
+        subtitles_->draw(frame, sourceTimeUs);
+    overlays_.draw(frame, sourceTimeUs);
+    return true;
+}
+
+RenderedBox EditRenderer::overlayBox(int slot, bool text) const
+{
+    return text ? overlays_.textBox(slot) : overlays_.imageBox(slot);
+}
+
+bool EditRenderer::openAudio(int sampleRate, AVSampleFormat format, const AVChannelLayout& layout, int64_t startUs)
+{
+    return audio_.open(sampleRate, format, layout, startUs);
+}
+
+int EditRenderer::pushAudio(AVFrame* frame)
+{
+    return audio_.push(frame);
+}
+
+int EditRenderer::pullAudio(AVFrame* frame)
+{
+    return audio_.pull(frame);
+}
+
+}  // namespace jx
