@@ -90,6 +90,12 @@ bool PlayerEngine::open(const std::string& path, unsigned width, unsigned height
     path_ = path;
     disc_ = disc;
     program_ = 0;
+    // Embedded and side subtitles of a file are rendered from the file.
+    videoFilter_.setSource(disc ? std::string() : path);
+    {
+        std::lock_guard<std::mutex> lock(captureMutex_);
+        captureFilter_.setSource(disc ? std::string() : path);
+    }
     videoChoice_ = 0;
     audioChoice_ = -2;
     {
@@ -710,7 +716,7 @@ int PlayerEngine::overlaySlot() const
     return pending_.base.overlaySlot;
 }
 
-FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PictureFilter& filter, bool keepBoxes)
+FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PlayerEditStep& step, bool keepBoxes)
 {
     PlayerSettings settings;
     FrameProcessor processor;
@@ -720,8 +726,8 @@ FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PictureFil
         processor = processor_;
     }
     std::vector<OverlayBox> boxes(settings.base.overlays.size());
-    FrameHandle* out = processor ? processor(picture, settings, uint64_t(std::max<int64_t>(0, pts)), boxes)
-                                 : filter.apply(picture, settings.base);
+    const uint64_t t = uint64_t(std::max<int64_t>(0, pts));
+    FrameHandle* out = processor ? processor(picture, settings, t, boxes) : step.apply(picture, settings, t, boxes);
     if (!out)
         out = picture.addRef();
     if (keepBoxes) {

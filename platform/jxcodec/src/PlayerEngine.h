@@ -11,7 +11,7 @@
 #include "AvHeaders.h"
 #include "Interrupt.h"
 #include "PacketQueue.h"
-#include "PictureFilter.h"
+#include "PlayerEditStep.h"
 #include "PlayerClock.h"
 #include "PlayerSettings.h"
 #include "ProgramList.h"
@@ -163,7 +163,7 @@ private:
     void audioLoop();
     void deliver(FrameHandle* picture, int64_t pts);
     int64_t sinceDelivery() const;  // wall microseconds since the last delivery
-    FrameHandle* process(FrameHandle& picture, int64_t pts, PictureFilter& filter, bool keepBoxes);
+    FrameHandle* process(FrameHandle& picture, int64_t pts, PlayerEditStep& step, bool keepBoxes);
     int64_t mediaTime(const AVFrame* frame, const AVStream* st) const;
 
     uint32_t magic_;
@@ -225,9 +225,9 @@ private:
     int batch_ = 0;
     FrameProcessor processor_;
     std::vector<OverlayBox> boxes_;
-    PictureFilter videoFilter_;
+    PlayerEditStep videoFilter_;
     std::mutex captureMutex_;
-    PictureFilter captureFilter_;
+    PlayerEditStep captureFilter_;
 
     WaveRecorder wave_;
     std::atomic<int> volume_{100};

@@ -14,3 +14,8 @@ jx_add_qtest(test_PlayerAudioSink MEDIA
 jx_add_qtest(test_PlayerAudio MEDIA
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerAudio.cpp
     LIBS JXCodec)
+# Overlays drawn by the renderer the conversions use (its text needs a GUI
+# application in the process).
+jx_add_qtest(test_PlayerOverlays MEDIA
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerOverlays.cpp
+    LIBS JXCodec Qt5::Gui)

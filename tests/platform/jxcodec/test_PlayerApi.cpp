@@ -427,12 +427,13 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     Player_SetVideoYOffset(p, 50);
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && original.count() >= 1, 1000);
     QVERIFY(processed.last().number > original.last().number + 30);
-    // A 16:9 display aspect pads the 4:3 picture at its sides.
+    // As a conversion draws it: a 16:9 picture fitted into the 4:3 frame,
+    // padded above and below.
     processed.clear();
     Player_SetVideoYOffset(p, 0);
     Player_SetVideoPadAndColor(p, 1, 0xFF000000);
     Player_SetVideoAspectRatio(p, 16, 9);
-    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && processed.last().width == 426, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1 && processed.last().width == 320, 1000);
     QCOMPARE(processed.last().height, 240u);
     QCOMPARE(processed.last().number, 50);
 }

@@ -1,0 +1,87 @@
+#include "libJXCodec.h"
+
+#include "PlayerFixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The processed picture as an image: the player captures what it shows.
+QImage capture(void *player)
+{
+    unsigned char *bmp = Player_CaptureVideoImage(player, 0, 0, 0);
+    if (!bmp)
+        return QImage();
+    const quint32 length = quint32(bmp[2]) | quint32(bmp[3]) << 8 | quint32(bmp[4]) << 16 | quint32(bmp[5]) << 24;
+    QImage image;
+    image.loadFromData(bmp, int(length), "BMP");
+    Player_FreeVideoImage(player, bmp);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int changedPixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height() && y < b.height(); ++y)
+        for (int x = 0; x < a.width() && x < b.width(); ++x)
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40)
+                ++n;
+    return n;
+}
+}
+
+class TestPlayerOverlays : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textOverlayOnlyInItsWindow()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath("grey.mp4");
+        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=gray:size=320x240:rate=25:duration=6",
+                                       "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        void *p = Player_Create(0xFFFFFFFF);
+        QCOMPARE(Player_OpenEx(p, clip.toUtf8().constData(), 0, 0, 0, 0), 1);
+        QCOMPARE(Player_Seek(p, 1000000), 1);
+        const QImage plain = capture(p);
+        QVERIFY(!plain.isNull());
+
+        Player_BeginSettings(p);
+        Player_SetVideoWatermarkMaxCount(p, 3);
+        Player_SetWatermarkIndex(p, 0);
+        Player_SetWatermarkText(p, "Overlay");
+        Player_SetWatermarkTextSize(p, 40);
+        Player_SetWatermarkTextColor(p, 0xFFFFFFFF);
+        Player_SetWatermarkTextPosition(p, 0.1, 0.1);
+        Player_SetWatermarkTextShowTime(p, 2000000, 4000000);
+        Player_EndSettings(p);
+
+        // Outside the window: nothing drawn.
+        QCOMPARE(changedPixels(capture(p), plain), 0);
+        // Inside: the text, within the box the player reports.
+        QCOMPARE(Player_Seek(p, 3000000), 1);
+        const QImage shown = capture(p);
+        QVERIFY(changedPixels(shown, plain) > 50);
+        Player_ShowVideoFrame(p);
+        QTRY_VERIFY_WITH_TIMEOUT(Player_GetWatermarkTextWidth(p) > 0, 2000);
+        const QRectF box(Player_GetWatermarkTextPosX(p) * shown.width(), Player_GetWatermarkTextPosY(p) * shown.height(),
+                         Player_GetWatermarkTextWidth(p) * shown.width(), Player_GetWatermarkTextHeight(p) * shown.height());
+        int outside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!box.adjusted(-2, -2, 2, 2).contains(x, y) && qAbs(qGray(shown.pixel(x, y)) - qGray(plain.pixel(x, y))) > 40)
+                    ++outside;
+        QCOMPARE(outside, 0);
+        // After the window: gone again.
+        QCOMPARE(Player_Seek(p, 5000000), 1);
+        QCOMPARE(changedPixels(capture(p), plain), 0);
+
+        Player_Stop(p);
+        Player_Close(p);
+        Player_Release(p);
+    }
+};
+
+QTEST_MAIN(TestPlayerOverlays)
+#include "test_PlayerOverlays.moc"
