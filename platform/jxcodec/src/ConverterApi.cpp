@@ -1,24 +1,14 @@
 // The Converter_ calls of the C interface: a converter handle is a MediaJob.
 #include "libJXCodec.h"
 
-#include "ConvertSettings.h"
-#include "MediaJob.h"
+#include "JobHandle.h"
 #include "TrackFeed.h"
 
 #include <new>
 
+using jx::jobOf;
 using jx::MediaJob;
-
-namespace {
-MediaJob* jobOf(void* h)
-{
-    return static_cast<MediaJob*>(h);
-}
-const jx::ConvertSettings* settingsOf(void* config)
-{
-    return static_cast<const jx::ConvertSettings*>(config);
-}
-}  // namespace
+using jx::settingsOf;
 
 JX_API void* Converter_Create(unsigned)
 {

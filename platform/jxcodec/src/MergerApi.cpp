@@ -2,23 +2,13 @@
 // merge mode.
 #include "libJXCodec.h"
 
-#include "ConvertSettings.h"
-#include "MediaJob.h"
+#include "JobHandle.h"
 
 #include <new>
 
+using jx::jobOf;
 using jx::MediaJob;
-
-namespace {
-MediaJob* jobOf(void* h)
-{
-    return static_cast<MediaJob*>(h);
-}
-const jx::ConvertSettings* settingsOf(void* config)
-{
-    return static_cast<const jx::ConvertSettings*>(config);
-}
-}  // namespace
+using jx::settingsOf;
 
 JX_API void* Merger_Create(unsigned)
 {
