@@ -81,6 +81,34 @@ private slots:
         Player_Close(p);
         Player_Release(p);
     }
+
+    void sideSubtitleOnlyDuringItsCue()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath("black.mp4");
+        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=black:size=320x240:rate=25:duration=5",
+                                       "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        const QString srt = dir.filePath("black.srt");
+        QFile f(srt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\n00:00:01,000 --> 00:00:03,000\nSubtitle cue\n\n");
+        f.close();
+        void *p = Player_Create(0xFFFFFFFF);
+        QCOMPARE(Player_OpenEx(p, clip.toUtf8().constData(), 0, 0, 0, 0), 1);
+        QCOMPARE(Player_Seek(p, 2000000), 1);
+        const QImage plain = capture(p);
+        QCOMPARE(Player_SetSubtlFile(p, srt.toUtf8().constData()), 1);
+        QVERIFY(changedPixels(capture(p), plain) > 50);
+        QCOMPARE(Player_Seek(p, 4000000), 1);
+        QCOMPARE(changedPixels(capture(p), plain), 0);
+        // The side file taken away: nothing drawn during the cue either.
+        QCOMPARE(Player_SetSubtlFile(p, ""), 1);
+        QCOMPARE(Player_Seek(p, 2000000), 1);
+        QCOMPARE(changedPixels(capture(p), plain), 0);
+        Player_Stop(p);
+        Player_Close(p);
+        Player_Release(p);
+    }
 };
 
 QTEST_MAIN(TestPlayerOverlays)
