@@ -160,10 +160,11 @@ std::vector<int> MediaJob::chosenSubtitles(const ConvertSettings& s) const
 {
     const std::vector<int>& list = input_.subtitleStreams();
     std::vector<int> picked;
-    std::vector<int> wanted = lossless_ ? ConvertSettings::chosenTracks(s.subtitleTracks, s.subtitleMask, s.subtitleIndex)
-                                        : std::vector<int>();
-    if (!lossless_ && s.subtitleIndex >= 0)
-        wanted.push_back(s.subtitleIndex);
+    // An encode burns the chosen subtitle into the picture; only a copy
+    // carries subtitle tracks (a track as well would show it twice).
+    if (!lossless_)
+        return picked;
+    const std::vector<int> wanted = ConvertSettings::chosenTracks(s.subtitleTracks, s.subtitleMask, s.subtitleIndex);
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
@@ -259,7 +260,8 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
 
 bool MediaJob::addSideSubtitles(const ConvertSettings& s)
 {
-    if (s.subtitleFile.empty())
+    // An encode burns a side file in (see chosenSubtitles).
+    if (s.subtitleFile.empty() || !lossless_)
         return true;
     // An unreadable side file fails a copy (the caller retries without it)
     // and is left out of an encode.

@@ -354,7 +354,8 @@ void TestConverter::programChoosesTheStreams()
 
 void TestConverter::subtitleTrackWhileEncoding()
 {
-    // The second audio track, and the text subtitle as MP4 text.
+    // The second audio track; the chosen subtitle is burned into the
+    // picture, so no subtitle track is written.
     void* s = encodeSettings(kH264, kAac);
     Config_SetAudioIndex(s, 1);
     Config_SetSubtlIndex(s, 0);
@@ -363,14 +364,19 @@ void TestConverter::subtitleTrackWhileEncoding()
     const QJsonArray audio = MediaProbe::streamsOf(dst, "audio");
     QCOMPARE(audio.size(), 1);
     QCOMPARE(audio.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
-    QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").at(0).toObject().value("codec_name").toString(),
-             QString("mov_text"));
+    QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
     // Without a choice: the main audio track and no subtitle.
     const QString plain = out("multi-plain.mp4");
     QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), plain, "mp4", encodeSettings(kH264, kAac), 0, 1000000).ended);
     QCOMPARE(MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
              QString("eng"));
     QCOMPARE(MediaProbe::streamsOf(plain, "subtitle").size(), 0);
+    // A side file is burned in as well: no track.
+    void* side = encodeSettings(kH264, kAac);
+    Config_SetSubtlFile(side, MediaProbe::fixture("multi.srt").toUtf8().constData());
+    const QString burned = out("multi-side.mp4");
+    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), burned, "mp4", side, 0, 1000000).ended);
+    QCOMPARE(MediaProbe::streamsOf(burned, "subtitle").size(), 0);
 }
 
 void TestConverter::sideSubtitleFile_data()
@@ -378,7 +384,6 @@ void TestConverter::sideSubtitleFile_data()
     QTest::addColumn<bool>("lossless");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("encode mp4") << false << "mp4" << "mov_text";
     QTest::newRow("copy mkv") << true << "matroska" << "subrip";
     QTest::newRow("copy mov") << true << "mov" << "mov_text";
 }
