@@ -30,6 +30,21 @@ bool AudioEffects::active(const ConvertSettings& s)
     return false;
 }
 
+bool AudioEffects::sameSound(const ConvertSettings& a, const ConvertSettings& b)
+{
+    if (a.volume != b.volume || a.eqFrequencies != b.eqFrequencies || a.eqGains != b.eqGains
+        || a.music.size() != b.music.size())
+        return false;
+    for (size_t i = 0; i < a.music.size(); ++i) {
+        const BackgroundMusic &x = a.music[i], &y = b.music[i];
+        if (x.file != y.file || x.loop != y.loop || x.volume != y.volume || x.weight != y.weight
+            || x.showStart != y.showStart || x.showEnd != y.showEnd || x.splitStart != y.splitStart
+            || x.splitEnd != y.splitEnd)
+            return false;
+    }
+    return true;
+}
+
 void AudioEffects::setSettings(const ConvertSettings& s)
 {
     volume_ = std::max(0, s.volume);

@@ -31,6 +31,8 @@ public:
     AudioEffects& operator=(const AudioEffects&) = delete;
 
     static bool active(const ConvertSettings& s);
+    // True when a and b sound the same: volume, equaliser and music agree.
+    static bool sameSound(const ConvertSettings& a, const ConvertSettings& b);
     void setSettings(const ConvertSettings& s);
 
     // The graph is built on the first pushed frame, whose time (in the

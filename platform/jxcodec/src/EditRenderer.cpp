@@ -41,18 +41,9 @@ void EditRenderer::update(const ConvertSettings& s)
     } else if (subtitles_) {
         subtitles_->setLook(s.subtitleLook);
     }
-    const bool audioChanged = s.volume != settings_.volume || s.eqFrequencies != settings_.eqFrequencies
-                              || s.eqGains != settings_.eqGains || s.music.size() != settings_.music.size()
-                              || first;
-    bool musicChanged = false;
-    for (size_t i = 0; i < s.music.size() && i < settings_.music.size(); ++i) {
-        const BackgroundMusic &a = s.music[i], &b = settings_.music[i];
-        musicChanged = musicChanged || a.file != b.file || a.loop != b.loop || a.volume != b.volume
-                       || a.weight != b.weight || a.showStart != b.showStart || a.showEnd != b.showEnd
-                       || a.splitStart != b.splitStart || a.splitEnd != b.splitEnd;
-    }
+    const bool soundChanged = first || !AudioEffects::sameSound(s, settings_);
     settings_ = s;
-    if (audioChanged || musicChanged)
+    if (soundChanged)
         audio_.setSettings(s);
 }
 

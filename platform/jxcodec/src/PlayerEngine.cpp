@@ -5,6 +5,7 @@
 #include "FrameHandle.h"
 #include "PictureEncoder.h"
 #include "PlayerAudioOutput.h"
+#include "PlayerSound.h"
 #include "StreamDecoder.h"
 #include "TempoFilter.h"
 
@@ -16,6 +17,7 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 
 namespace jx {
 
@@ -439,7 +441,19 @@ PlayerEngine::State PlayerEngine::state() const
 
 void PlayerEngine::setSpeed(int percent)
 {
-    clock_.setSpeed(percent);
+    speed_ = percent;
+    applySpeed();
+}
+
+void PlayerEngine::applySpeed()
+{
+    int rate;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        rate = active_.base.rate > 0 ? active_.base.rate : 100;
+    }
+    const int64_t percent = int64_t(speed_) * rate / 100;
+    clock_.setSpeed(int(std::clamp<int64_t>(percent, 1, 100000)));
 }
 
 // ---- Seeking ----
@@ -700,6 +714,8 @@ void PlayerEngine::endSettings()
 
 void PlayerEngine::settingsChanged()
 {
+    ++settingsGeneration_;
+    applySpeed();
     if (showWhenSetting_ && state() != State::Playing)
         refresh();
 }
@@ -789,6 +805,17 @@ unsigned char* PlayerEngine::capture(unsigned width, unsigned height)
 void PlayerEngine::setVolume(int volume)
 {
     volume_ = std::clamp(volume, 0, 200);
+}
+
+ConvertSettings PlayerEngine::soundSettings() const
+{
+    ConvertSettings s;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        s = active_.base;
+    }
+    s.volume = volume_;
+    return s;
 }
 
 void PlayerEngine::setAudioDevice(const std::string& name)
@@ -1186,18 +1213,22 @@ void PlayerEngine::audioLoop()
         }
         output.open(rate, channels, device);
     }
-    std::vector<int16_t> block, tempoBlock, scaled;
+    std::vector<int16_t> block, tempoBlock;
     TempoFilter tempo;
     bool tempoUsed = false;
-    int blockFrames = 0;
-    int64_t blockPts = 0;
-    bool haveBlock = false;
+    // Edited sound waiting for its time; emptied by a seek.
+    std::deque<SoundBlock> ready;
+    PlayerSound sound(rate, channels);
+    unsigned generation = settingsGeneration_ - 1;
+    bool decoded = false;  // the decoder gave its last frame for this serial
     unsigned serial = 0;
 
     while (frame && !quit_) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (serial_ != serial) {
-            haveBlock = false;
+            ready.clear();
+            sound.restart();
+            decoded = false;
             serial = serial_;
             tempo.reset();
         }
@@ -1210,16 +1241,27 @@ void PlayerEngine::audioLoop()
         }
         lock.unlock();
         output.resume();
-        if (!haveBlock) {
+        if (settingsGeneration_ != generation) {
+            generation = settingsGeneration_;
+            sound.setSettings(soundSettings());
+        }
+        if (ready.empty()) {
+            if (decoded) {
+                lock.lock();
+                if (serial == serial_) {
+                    audioEnded_ = true;
+                    checkEnd();
+                    cond_.notify_all();
+                }
+                continue;
+            }
             const StreamDecoder::Result r = decoder.next(frame, serial_, 20);
             if (r == StreamDecoder::Wait)
                 continue;
             if (r == StreamDecoder::End) {
-                lock.lock();
                 if (decoder.serial() == serial_ && serial == serial_) {
-                    audioEnded_ = true;
-                    checkEnd();
-                    cond_.notify_all();
+                    sound.flush(ready);
+                    decoded = true;
                 }
                 continue;
             }
@@ -1255,14 +1297,13 @@ void PlayerEngine::audioLoop()
             const int room = swr_get_out_samples(swr, frame->nb_samples);
             block.resize(size_t(std::max(room, 0)) * size_t(channels));
             auto* out = reinterpret_cast<uint8_t*>(block.data());
-            blockFrames = swr_convert(swr, &out, room, const_cast<const uint8_t**>(frame->extended_data),
-                                      frame->nb_samples);
+            const int frames = swr_convert(swr, &out, room, const_cast<const uint8_t**>(frame->extended_data),
+                                           frame->nb_samples);
             av_frame_unref(frame);
-            if (blockFrames <= 0)
-                continue;
-            blockPts = pts;
-            haveBlock = true;
+            sound.process(block.data(), frames, pts, ready);
+            continue;
         }
+        const int64_t blockPts = ready.front().ptsUs;
         lock.lock();
         while (!quit_ && serial == serial_ && state_ == State::Playing && clock_.running()) {
             const int64_t wait = clock_.wallUntil(blockPts - kAudioLead);
@@ -1275,13 +1316,14 @@ void PlayerEngine::audioLoop()
         const bool late = clock_.now() - blockPts > kLate;
         const int speed = clock_.speed();
         lock.unlock();
-        haveBlock = false;
+        SoundBlock current = std::move(ready.front());
+        ready.pop_front();
         if (late)
             continue;
-        const int16_t* samples = block.data();
-        int count = blockFrames;
+        const int16_t* samples = current.samples.data();
+        int count = current.frames;
         if (speed != 100) {
-            tempo.process(block.data(), blockFrames, channels, rate, speed, tempoBlock);
+            tempo.process(current.samples.data(), current.frames, channels, rate, speed, tempoBlock);
             samples = tempoBlock.data();
             count = int(tempoBlock.size() / size_t(channels));
         } else if (tempoUsed) {
@@ -1290,13 +1332,6 @@ void PlayerEngine::audioLoop()
         tempoUsed = speed != 100;
         if (count <= 0)
             continue;
-        const int volume = volume_;
-        if (volume != 100) {
-            scaled.assign(samples, samples + size_t(count) * size_t(channels));
-            for (int16_t& s : scaled)
-                s = int16_t(std::clamp(s * volume / 100, -32768, 32767));
-            samples = scaled.data();
-        }
         output.write(samples, count);
         wave_.append(samples, count, channels, rate);
     }

@@ -157,6 +157,11 @@ private:
     void checkEnd();                                  // under mutex_
     bool reconfigure(unsigned program, int video, int audio);
     void settingsChanged();
+    // The clock runs at the chosen speed times the edited rate, so the
+    // preview plays as long as the conversion's output lasts.
+    void applySpeed();
+    // The sound settings the audio thread renders with (volume as clamped).
+    ConvertSettings soundSettings() const;
 
     void demuxLoop();
     void videoLoop();
@@ -223,6 +228,8 @@ private:
     mutable std::mutex settingsMutex_;
     PlayerSettings pending_, active_;
     int batch_ = 0;
+    std::atomic<unsigned> settingsGeneration_{0};  // counts changes of active_
+    std::atomic<int> speed_{100};
     FrameProcessor processor_;
     std::vector<OverlayBox> boxes_;
     PlayerEditStep videoFilter_;

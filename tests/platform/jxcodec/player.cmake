@@ -19,3 +19,6 @@ jx_add_qtest(test_PlayerAudio MEDIA
 jx_add_qtest(test_PlayerOverlays MEDIA
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerOverlays.cpp
     LIBS JXCodec Qt5::Gui)
+jx_add_qtest(test_PlayerSound LABELS asan
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerSound.cpp
+    LIBS jxcodec_internals)

@@ -8,8 +8,8 @@
 #include "PlayerFixture.h"
 #include "libJXCodec.h"
 
-// The player's sound without a device: wave records, volume, speed and the
-// choice of audio track.
+// The player's sound without a device: wave records, volume, speed, the
+// choice of audio track, and the sound edits a conversion applies.
 class TestPlayerAudio : public QObject {
     Q_OBJECT
 private slots:
@@ -19,8 +19,14 @@ private slots:
     void speedKeepsTheSound_data();
     void speedKeepsTheSound();
     void audioTrackChoice();
+    void soundEdits_data();
+    void soundEdits();
+    void editWhilePlaying();
+    void rateRetimes();
 
 private:
+    // The loudest sample of what played over about ms milliseconds.
+    static int peakOver(void* player, int ms);
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
     static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
     static void* openPlayer(const QString& path);
@@ -48,6 +54,21 @@ unsigned char* TestPlayerAudio::waitWave(void* player)
     while (!(r = Player_GetAudioWaveData(player, 1)) && t.elapsed() < 2000)
         PlayerFixture::wait(10);
     return r;
+}
+
+int TestPlayerAudio::peakOver(void* player, int ms)
+{
+    Player_FreeAudioWaveData(player, waitWave(player));
+    PlayerFixture::wait(ms);
+    unsigned char* r = Player_GetAudioWaveData(player, 1);
+    if (!r)
+        return -1;
+    uint32_t size;
+    std::memcpy(&size, r + 40, 4);
+    const auto* samples = reinterpret_cast<const uint16_t*>(r + 44);
+    const int peak = size >= 2 ? *std::max_element(samples, samples + size / 2) : -1;
+    Player_FreeAudioWaveData(player, r);
+    return peak;
 }
 
 void TestPlayerAudio::initTestCase()
@@ -187,6 +208,123 @@ void TestPlayerAudio::audioTrackChoice()
     std::memcpy(&rate, r + 24, 4);
     QCOMPARE(rate, 48000u);
     Player_FreeAudioWaveData(p, r);
+}
+
+
+void TestPlayerAudio::soundEdits_data()
+{
+    // In the wave records (peaks doubled) the stereo tone plays as 5792 (an
+    // eighth of full scale, spread over two channels); mixed down into the
+    // mono silence it is 8192 again.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<double>("eqGain");  // at 440 Hz; 0 none
+    QTest::addColumn<bool>("music");     // the tone as background music
+    QTest::addColumn<qulonglong>("musicShowStart");
+    QTest::addColumn<int>("musicWeight");
+    QTest::addColumn<int>("minPeak");
+    QTest::addColumn<int>("maxPeak");
+    QTest::newRow("unedited") << "tone.wav" << 100 << 0.0 << false << 0ull << 50 << 5400 << 6200;
+    QTest::newRow("volume 50") << "tone.wav" << 50 << 0.0 << false << 0ull << 50 << 2700 << 3100;
+    QTest::newRow("equaliser cuts the tone") << "tone.wav" << 100 << -40.0 << false << 0ull << 50 << 0 << 400;
+    QTest::newRow("equaliser lifts the tone") << "tone.wav" << 100 << 6.0 << false << 0ull << 50 << 10500 << 12500;
+    QTest::newRow("music over silence") << "silence.wav" << 100 << 0.0 << true << 0ull << 50 << 7500 << 9000;
+    QTest::newRow("music weight 0") << "silence.wav" << 100 << 0.0 << true << 0ull << 0 << 0 << 0;
+    QTest::newRow("music not yet shown") << "silence.wav" << 100 << 0.0 << true << 60000000ull << 50 << 0 << 0;
+    QTest::newRow("music and volume") << "silence.wav" << 50 << 0.0 << true << 0ull << 50 << 3700 << 4500;
+}
+
+
+void TestPlayerAudio::soundEdits()
+{
+    QFETCH(QString, file);
+    QFETCH(int, volume);
+    QFETCH(double, eqGain);
+    QFETCH(bool, music);
+    QFETCH(qulonglong, musicShowStart);
+    QFETCH(int, musicWeight);
+    QFETCH(int, minPeak);
+    QFETCH(int, maxPeak);
+    void* p = openPlayer(clip(file));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    QCOMPARE(Player_SetAudioVolume(p, volume), 1);
+    if (eqGain != 0) {
+        const double frequency = 440, gain = eqGain;
+        QCOMPARE(Player_SetAudioEqualize(p, &frequency, &gain, 1), 1);
+    }
+    if (music) {
+        Player_BeginSettings(p);
+        QCOMPARE(Player_SetAudioBackgroundIndex(p, 0), 1);
+        QCOMPARE(Player_SetAudioBackgroundFile(p, clip("tone.wav").toUtf8().constData()), 1);
+        QCOMPARE(Player_SetAudioBackgroundWeight(p, musicWeight), 1);
+        QCOMPARE(Player_SetAudioBackgroundVolume(p, volume), 1);
+        QCOMPARE(Player_SetAudioBackgroundShowTime(p, musicShowStart, 0), 1);
+        Player_EndSettings(p);
+    }
+    Player_Play(p);
+    const int peak = peakOver(p, 400);
+    QVERIFY2(peak >= minPeak && peak <= maxPeak, qPrintable(QString::number(peak)));
+}
+
+
+void TestPlayerAudio::editWhilePlaying()
+{
+    void* p = openPlayer(clip("tone.wav"));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    Player_Play(p);
+    QVERIFY(peakOver(p, 200) > 5000);
+    // Takes effect within the sound already queued for the device.
+    Player_SetAudioVolume(p, 0);
+    PlayerFixture::wait(400);
+    QCOMPARE(peakOver(p, 300), 0);
+    // Silent music at full weight, added mid-play, fades the source out.
+    Player_BeginSettings(p);
+    Player_SetAudioVolume(p, 100);
+    Player_SetAudioBackgroundFile(p, clip("silence.wav").toUtf8().constData());
+    Player_SetAudioBackgroundWeight(p, 100);
+    Player_EndSettings(p);
+    PlayerFixture::wait(400);
+    QCOMPARE(peakOver(p, 300), 0);
+    // A seek starts the effects over at the new place.
+    QCOMPARE(Player_Seek(p, 500000), 1);
+    QCOMPARE(peakOver(p, 300), 0);
+    Player_SetAudioBackgroundWeight(p, 50);
+    PlayerFixture::wait(400);
+    QVERIFY(peakOver(p, 300) > 5000);
+}
+
+
+void TestPlayerAudio::rateRetimes()
+{
+    // The edited rate plays the preview as long as the output will last.
+    void* p = openPlayer(clip("ramp.mp4"));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    QCOMPARE(Player_SetAudioRate(p, 200), 1);
+    Player_Play(p);
+    Player_FreeAudioWaveData(p, waitWave(p));
+    const uint64_t from = Player_GetPlayTime(p);
+    QElapsedTimer wall;
+    wall.start();
+    PlayerFixture::wait(800);
+    const double advanced = double(Player_GetPlayTime(p) - from) / 1000.0;
+    const double expected = 2.0 * wall.elapsed();
+    QVERIFY2(qAbs(advanced - expected) < 0.2 * expected, qPrintable(QString::number(advanced)));
+    // The sound keeps playing at the device's pace, not muted.
+    unsigned char* r = Player_GetAudioWaveData(p, 1);
+    QVERIFY(r);
+    Player_FreeAudioWaveData(p, r);
+    QCOMPARE(Player_SetAudioRate(p, 100), 1);
+    const uint64_t back = Player_GetPlayTime(p);
+    wall.restart();
+    PlayerFixture::wait(500);
+    const double normal = double(Player_GetPlayTime(p) - back) / 1000.0;
+    QVERIFY2(qAbs(normal - wall.elapsed()) < 0.2 * wall.elapsed(), qPrintable(QString::number(normal)));
 }
 
 

@@ -1,0 +1,119 @@
+#include "PlayerSound.h"
+
+extern "C" {
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace jx {
+
+PlayerSound::PlayerSound(int rate, int channels) : rate_(std::max(1, rate)), channels_(std::max(1, channels))
+{
+    av_channel_layout_default(&layout_, channels_);
+    in_ = av_frame_alloc();
+    out_ = av_frame_alloc();
+}
+
+PlayerSound::~PlayerSound()
+{
+    swr_free(&back_);
+    av_frame_free(&in_);
+    av_frame_free(&out_);
+    av_channel_layout_uninit(&layout_);
+}
+
+void PlayerSound::setSettings(const ConvertSettings& s)
+{
+    if (haveSettings_ && AudioEffects::sameSound(s, settings_))
+        return;
+    haveSettings_ = true;
+    settings_ = s;
+    active_ = AudioEffects::active(s);
+    effects_.setSettings(s);
+    open_ = false;
+}
+
+void PlayerSound::restart()
+{
+    effects_.reset();
+    open_ = false;
+    swr_free(&back_);
+}
+
+void PlayerSound::process(const int16_t* samples, int frames, int64_t ptsUs, std::deque<SoundBlock>& out)
+{
+    if (frames <= 0)
+        return;
+    auto passThrough = [&] {
+        SoundBlock b;
+        b.samples.assign(samples, samples + size_t(frames) * size_t(channels_));
+        b.frames = frames;
+        b.ptsUs = ptsUs;
+        out.push_back(std::move(b));
+    };
+    if (!active_ || !in_ || !out_) {
+        passThrough();
+        return;
+    }
+    if (!open_) {
+        effects_.open(rate_, AV_SAMPLE_FMT_S16, layout_, ptsUs);
+        open_ = true;
+    }
+    av_frame_unref(in_);
+    in_->format = AV_SAMPLE_FMT_S16;
+    in_->sample_rate = rate_;
+    in_->nb_samples = frames;
+    in_->pts = av_rescale(ptsUs, rate_, 1000000);
+    if (av_channel_layout_copy(&in_->ch_layout, &layout_) < 0 || av_frame_get_buffer(in_, 0) < 0) {
+        passThrough();
+        return;
+    }
+    std::memcpy(in_->data[0], samples, size_t(frames) * size_t(channels_) * sizeof(int16_t));
+    if (effects_.push(in_) < 0) {
+        // Effects that cannot run leave the sound as it is rather than mute it.
+        active_ = false;
+        passThrough();
+        return;
+    }
+    drain(out);
+}
+
+void PlayerSound::flush(std::deque<SoundBlock>& out)
+{
+    if (!active_ || !open_)
+        return;
+    if (effects_.push(nullptr) >= 0)
+        drain(out);
+    open_ = false;
+}
+
+void PlayerSound::drain(std::deque<SoundBlock>& out)
+{
+    while (effects_.pull(out_) >= 0) {
+        if (!back_) {
+            if (swr_alloc_set_opts2(&back_, &layout_, AV_SAMPLE_FMT_S16, rate_, &out_->ch_layout,
+                                    AVSampleFormat(out_->format), out_->sample_rate, 0, nullptr)
+                    < 0
+                || swr_init(back_) < 0) {
+                swr_free(&back_);
+                av_frame_unref(out_);
+                return;
+            }
+        }
+        SoundBlock b;
+        const int room = swr_get_out_samples(back_, out_->nb_samples);
+        b.samples.resize(size_t(std::max(room, 0)) * size_t(channels_));
+        auto* dst = reinterpret_cast<uint8_t*>(b.samples.data());
+        b.frames = swr_convert(back_, &dst, room, const_cast<const uint8_t**>(out_->extended_data), out_->nb_samples);
+        b.ptsUs = av_rescale(out_->pts, 1000000, rate_);
+        av_frame_unref(out_);
+        if (b.frames <= 0)
+            continue;
+        b.samples.resize(size_t(b.frames) * size_t(channels_));
+        out.push_back(std::move(b));
+    }
+}
+
+}  // namespace jx
