@@ -646,8 +646,10 @@ JX_API unsigned char* Player_GetAudioWaveData(void* player, unsigned mode);
 JX_API int Player_FreeAudioWaveData(void* player, unsigned char* record);
 
 /* Audio: volume percent 0..200 (clamped), the output device by name (as
- * Qt lists it; "" or unknown: the default), used from the next open. Rate
- * and equaliser are kept for the processing of the edit. */
+ * Qt lists it; "" or unknown: the default), used from the next open. The
+ * sound is edited as a conversion edits it (volume, equaliser, background
+ * music), and the rate (percent) plays the preview faster or slower as the
+ * output will run, on top of the speed. */
 JX_API int Player_SetAudioVolume(void* player, int volume);
 JX_API int Player_SetAudioDevice(void* player, const char* name);
 JX_API int Player_SetAudioRate(void* player, int rate);
@@ -662,7 +664,10 @@ JX_API int Player_SetAudioIndex(void* player, int index);
 JX_API int Player_SetSubtlIndex(void* player, int index);
 JX_API int Player_SetSubtlFile(void* player, const char* path);
 JX_API int Player_SetSubtlFileEx(void* player, const char* path, unsigned index, unsigned reserved);
-/* Subtitle byte streams are not taken by the player yet: 0. */
+/* A side subtitle in a byte stream made by Info_GetCoverImage; the player
+ * keeps its own copy (the caller may free the stream at once). 0 when the
+ * bytes hold no subtitle; NULL clears the side subtitle. The later of a
+ * side file and a stream counts. */
 JX_API int Player_SetSubtlStream(void* player, void* stream);
 JX_API int Player_SetSubtlStreamEx(void* player, void* stream, unsigned index, unsigned reserved);
 JX_API int Player_EnableClosedCaption(void* player, unsigned on);
@@ -767,8 +772,9 @@ JX_API int Player_SetSubtlImageOffsetH(void* player, double offset);
 JX_API int Player_SetSubtlImageOffsetV(void* player, double offset);
 
 /* Background music slots, as the Config_ calls (Reset clears every slot,
- * Last drops the slots after the given one). Byte streams and caller-fed
- * tracks are not taken yet: 0. */
+ * Last drops the slots after the given one). A byte stream made by
+ * Info_GetCoverImage is copied, as music the slot plays like a file; NULL
+ * clears the slot's music. Caller-fed tracks are not taken: 0. */
 JX_API int Player_SetAudioBackgroundIndex(void* player, int slot);
 JX_API int Player_SetAudioBackgroundLast(void* player, unsigned slot);
 JX_API int Player_SetAudioBackgroundReset(void* player);

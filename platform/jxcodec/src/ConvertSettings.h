@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace jx {
+
+class MemoryStream;
 
 struct ChapterMark {
     uint64_t start = 0;
@@ -73,6 +76,8 @@ struct ConvertSettings {
     std::string subtitleTracks;
     unsigned subtitleCodec = 0;
     std::string subtitleFile;
+    // A side subtitle handed over in memory (the player's); the file wins.
+    std::shared_ptr<const MemoryStream> subtitleData;
     bool closedCaptions = false;
 
     // Picture and geometry (rendered by the picture pipeline)

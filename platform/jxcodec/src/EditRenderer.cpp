@@ -30,7 +30,8 @@ void EditRenderer::update(const ConvertSettings& s)
     initialised_ = true;
     picture_.setEdits(PictureEdits::from(s));
     overlays_.setSlots(s.overlays);
-    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleIndex != settings_.subtitleIndex
+    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleData != settings_.subtitleData
+        || s.subtitleIndex != settings_.subtitleIndex
         || s.closedCaptions != settings_.closedCaptions) {
         subtitles_.reset();
         if (SubtitleRenderer::wanted(s)) {

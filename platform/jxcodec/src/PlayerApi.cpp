@@ -6,8 +6,11 @@
 
 #include "ImageBuffer.h"
 #include "InfoHandle.h"
+#include "MemoryStream.h"
 #include "PlayerEngine.h"
+#include "SubtitleRenderer.h"
 #include "WaveRecorder.h"
+
 
 #include <cstdio>
 #include <string>
@@ -486,6 +489,7 @@ JX_API int Player_SetSubtlFileEx(void* player, const char* path, unsigned index,
         return 0;
     return edit(player, [&](PlayerSettings& s) {
         s.subtitleFileStream = index;
+        s.base.subtitleData.reset();
         return Config_SetSubtlFile(&s.base, path);
     });
 }
@@ -495,14 +499,30 @@ JX_API int Player_SetSubtlFile(void* player, const char* path)
     return Player_SetSubtlFileEx(player, path, 0, 0);
 }
 
-JX_API int Player_SetSubtlStream(void*, void*)
+JX_API int Player_SetSubtlStreamEx(void* player, void* stream, unsigned index, unsigned)
 {
-    return 0;
+    // The caller may free its stream right after: the player keeps a copy.
+    std::shared_ptr<const jx::MemoryStream> copy;
+    if (stream) {
+        const jx::MemoryStream* m = jx::MemoryStream::fromHandle(stream);
+        if (!m || !engine(player))
+            return 0;
+        copy = std::make_shared<jx::MemoryStream>(m->bytes().data(), m->bytes().size());
+        jx::SubtitleRenderer check;
+        if (!check.openData(*copy, 0))
+            return 0;
+    }
+    return edit(player, [&](PlayerSettings& s) {
+        s.subtitleFileStream = index;
+        s.base.subtitleFile.clear();
+        s.base.subtitleData = copy;
+        return 1;
+    });
 }
 
-JX_API int Player_SetSubtlStreamEx(void*, void*, unsigned, unsigned)
+JX_API int Player_SetSubtlStream(void* player, void* stream)
 {
-    return 0;
+    return Player_SetSubtlStreamEx(player, stream, 0, 0);
 }
 
 JX_PLAYER_CONFIG(EnableClosedCaption, (void* player, unsigned on), on)
@@ -677,6 +697,7 @@ JX_API int Player_SetAudioBackgroundFileEx(void* player, const char* path, unsig
 {
     return edit(player, [&](PlayerSettings& s) {
         s.backgroundMusic().fileStream = index;
+        s.backgroundMusic().memoryCopy.reset();
         return Config_SetAudioBackgroundFile(&s.base, path);
     });
 }
@@ -686,14 +707,28 @@ JX_API int Player_SetAudioBackgroundFile(void* player, const char* path)
     return Player_SetAudioBackgroundFileEx(player, path, 0, 0);
 }
 
-JX_API int Player_SetAudioBackgroundStream(void*, void*)
+JX_API int Player_SetAudioBackgroundStreamEx(void* player, void* stream, unsigned index, unsigned)
 {
-    return 0;
+    if (!stream)
+        return Player_SetAudioBackgroundFileEx(player, nullptr, index, 0);
+    const jx::MemoryStream* m = jx::MemoryStream::fromHandle(stream);
+    if (!m || !engine(player))
+        return 0;
+    // The music reader takes a file name: the bytes go to a private file.
+    std::shared_ptr<const jx::PrivateFileCopy> file = jx::PrivateFileCopy::write(m->bytes());
+    if (!file)
+        return 0;
+    const std::string path = file->path();
+    return edit(player, [&](PlayerSettings& s) {
+        s.backgroundMusic().fileStream = index;
+        s.backgroundMusic().memoryCopy = file;
+        return Config_SetAudioBackgroundFile(&s.base, path.c_str());
+    });
 }
 
-JX_API int Player_SetAudioBackgroundStreamEx(void*, void*, unsigned, unsigned)
+JX_API int Player_SetAudioBackgroundStream(void* player, void* stream)
 {
-    return 0;
+    return Player_SetAudioBackgroundStreamEx(player, stream, 0, 0);
 }
 
 JX_API int Player_SetAudioBackgroundTrack(void*, void*)

@@ -1,6 +1,37 @@
 #include "PlayerSettings.h"
 
+#include <QDir>
+
+#include <cstdlib>
+#include <unistd.h>
+
 namespace jx {
+
+std::shared_ptr<const PrivateFileCopy> PrivateFileCopy::write(const std::vector<uint8_t>& bytes)
+{
+    std::string name = QDir::tempPath().toStdString() + "/jx-copy-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return nullptr;
+    std::shared_ptr<PrivateFileCopy> copy(new PrivateFileCopy);
+    copy->path_ = name;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            return nullptr;  // the copy's destructor removes the file
+        }
+        done += size_t(n);
+    }
+    return ::close(fd) == 0 ? copy : nullptr;
+}
+
+PrivateFileCopy::~PrivateFileCopy()
+{
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+}
 
 OverlayPlayerSlot& PlayerSettings::overlay()
 {

@@ -7,6 +7,7 @@
 #include "ConvertSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,24 @@ struct OverlayPlayerSlot {
     std::string textFontFile;
 };
 
+// Bytes written to a new private file (0600, in the temporary folder),
+// removed when the object goes.
+class PrivateFileCopy {
+public:
+    static std::shared_ptr<const PrivateFileCopy> write(const std::vector<uint8_t>& bytes);
+    ~PrivateFileCopy();
+    const std::string& path() const { return path_; }
+
+private:
+    PrivateFileCopy() = default;
+    std::string path_;
+};
+
 struct BackgroundPlayerSlot {
     unsigned fileStream = 0;
+    // Music handed over in memory, kept in a private file the music reader
+    // opens by name (the slot's file is its path); removed with the last copy.
+    std::shared_ptr<const PrivateFileCopy> memoryCopy;
     std::vector<unsigned> channelMix;
     std::vector<double> eqFrequencies, eqGains;
 };

@@ -279,7 +279,7 @@ SubtitleRenderer::~SubtitleRenderer() = default;
 
 bool SubtitleRenderer::wanted(const ConvertSettings& s)
 {
-    return !s.subtitleFile.empty() || s.subtitleIndex >= 0 || s.closedCaptions;
+    return !s.subtitleFile.empty() || s.subtitleData || s.subtitleIndex >= 0 || s.closedCaptions;
 }
 
 bool SubtitleRenderer::openCaptions()
@@ -347,6 +347,8 @@ bool SubtitleRenderer::open(const ConvertSettings& s, const std::string& sourceP
     bool ok = false;
     if (!s.subtitleFile.empty())
         ok = openFile(s.subtitleFile, 0);
+    else if (s.subtitleData)
+        ok = openData(*s.subtitleData, 0);
     else if (s.subtitleIndex >= 0 && !sourcePath.empty())
         ok = openFile(sourcePath, s.subtitleIndex);
     else if (s.closedCaptions)
@@ -358,6 +360,18 @@ bool SubtitleRenderer::open(const ConvertSettings& s, const std::string& sourceP
 
 bool SubtitleRenderer::openFile(const std::string& path, int streamOrdinal)
 {
+    return openSource([&](DemuxSource& src, Interrupt& interrupt) { return src.openFile(path, interrupt); },
+                      streamOrdinal);
+}
+
+bool SubtitleRenderer::openData(const MemoryStream& data, int streamOrdinal)
+{
+    return openSource([&](DemuxSource& src, Interrupt& interrupt) { return src.openStream(data, interrupt); },
+                      streamOrdinal);
+}
+
+bool SubtitleRenderer::openSource(const std::function<bool(DemuxSource&, Interrupt&)>& openDemux, int streamOrdinal)
+{
     d_.reset();
     if (streamOrdinal < 0)
         return false;
@@ -365,7 +379,7 @@ bool SubtitleRenderer::openFile(const std::string& path, int streamOrdinal)
     DemuxSource src;
     {
         Interrupt::Scope scope(interrupt, interrupt.generation());
-        if (!src.openFile(path, interrupt))
+        if (!openDemux(src, interrupt))
             return false;
     }
     AVFormatContext* ic = src.context();

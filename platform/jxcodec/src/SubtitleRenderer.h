@@ -14,10 +14,15 @@
 #include "AvHeaders.h"
 #include "ConvertSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace jx {
+
+class DemuxSource;
+class Interrupt;
+class MemoryStream;
 
 class SubtitleRenderer {
 public:
@@ -26,11 +31,13 @@ public:
     SubtitleRenderer(const SubtitleRenderer&) = delete;
     SubtitleRenderer& operator=(const SubtitleRenderer&) = delete;
 
-    // The record's choice: its side file, else its subtitle index in
-    // sourcePath, else closed captions. False when there is nothing to draw.
+    // The record's choice: its side file, else its side subtitle in memory,
+    // else its subtitle index in sourcePath, else closed captions. False
+    // when there is nothing to draw.
     bool open(const ConvertSettings& s, const std::string& sourcePath);
     // streamOrdinal: among the file's subtitle streams.
     bool openFile(const std::string& path, int streamOrdinal);
+    bool openData(const MemoryStream& data, int streamOrdinal);
     // Closed captions (EIA-608 in the pictures' A53 side data), shown as
     // they arrive: feed every decoded picture in order.
     bool openCaptions();
@@ -43,6 +50,8 @@ public:
     static bool wanted(const ConvertSettings& s);
 
 private:
+    bool openSource(const std::function<bool(DemuxSource&, Interrupt&)>& openDemux, int streamOrdinal);
+
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

@@ -23,6 +23,7 @@ private slots:
     void soundEdits();
     void editWhilePlaying();
     void rateRetimes();
+    void musicFromMemory();
 
 private:
     // The loudest sample of what played over about ms milliseconds.
@@ -325,6 +326,34 @@ void TestPlayerAudio::rateRetimes()
     PlayerFixture::wait(500);
     const double normal = double(Player_GetPlayTime(p) - back) / 1000.0;
     QVERIFY2(qAbs(normal - wall.elapsed()) < 0.2 * wall.elapsed(), qPrintable(QString::number(normal)));
+}
+
+
+void TestPlayerAudio::musicFromMemory()
+{
+    void* p = openPlayer(clip("silence.wav"));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    QFile f(clip("tone.wav"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    void* stream = Info_GetCoverImage(bytes.constData(), unsigned(bytes.size()), 0);
+    QVERIFY(stream);
+    QCOMPARE(Player_SetAudioBackgroundStream(p, stream), 1);
+    QCOMPARE(Info_FreeCoverImage(stream), 1);  // the player keeps its own copy
+    int notAStream[4] = {0, 0, 0, 0};
+    QCOMPARE(Player_SetAudioBackgroundStream(p, notAStream), 0);
+    QCOMPARE(Player_SetAudioBackgroundTrack(p, notAStream), 0);
+    Player_Play(p);
+    QVERIFY(peakOver(p, 300) > 7500);
+    // The private copy is gone once no setting holds it.
+    const QStringList copies = QDir::temp().entryList({"jx-copy-*"});
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(Player_SetAudioBackgroundStream(p, nullptr), 1);
+    PlayerFixture::wait(400);
+    QCOMPARE(peakOver(p, 300), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir::temp().entryList({"jx-copy-*"}).isEmpty(), 2000);
 }
 
 

@@ -105,6 +105,37 @@ private slots:
         QCOMPARE(Player_SetSubtlFile(p, ""), 1);
         QCOMPARE(Player_Seek(p, 2000000), 1);
         QCOMPARE(changedPixels(capture(p), plain), 0);
+
+        // The same cue handed over in memory, the caller's copy freed at once.
+        const QByteArray cue("1\n00:00:01,000 --> 00:00:03,000\nSubtitle cue\n\n");
+        void* stream = Info_GetCoverImage(cue.constData(), unsigned(cue.size()), 0);
+        QVERIFY(stream);
+        QCOMPARE(Player_SetSubtlStream(p, stream), 1);
+        QCOMPARE(Info_FreeCoverImage(stream), 1);
+        QVERIFY(changedPixels(capture(p), plain) > 50);
+        // A side file given later takes its place, and the other way round.
+        const QString later = dir.filePath("later.srt");
+        QFile g(later);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("1\n00:00:04,000 --> 00:00:05,000\nLater cue\n\n");
+        g.close();
+        QCOMPARE(Player_SetSubtlFile(p, later.toUtf8().constData()), 1);
+        QCOMPARE(changedPixels(capture(p), plain), 0);
+        QCOMPARE(Player_Seek(p, 4500000), 1);
+        const QImage laterPlain = plain;  // the clip is black throughout
+        QVERIFY(changedPixels(capture(p), laterPlain) > 50);
+        // Bytes that hold no subtitle, or no stream of ours, are refused.
+        const QByteArray junk(64, '\x01');
+        void* bad = Info_GetCoverImage(junk.constData(), unsigned(junk.size()), 0);
+        QCOMPARE(Player_SetSubtlStream(p, bad), 0);
+        Info_FreeCoverImage(bad);
+        int notAStream[4] = {0, 0, 0, 0};
+        QCOMPARE(Player_SetSubtlStream(p, notAStream), 0);
+        // The refused ones changed nothing; no stream at all takes the side
+        // subtitle away, as an empty file name does.
+        QVERIFY(changedPixels(capture(p), laterPlain) > 50);
+        QCOMPARE(Player_SetSubtlStream(p, nullptr), 1);
+        QCOMPARE(changedPixels(capture(p), laterPlain), 0);
         Player_Stop(p);
         Player_Close(p);
         Player_Release(p);
