@@ -1280,26 +1280,15 @@ void PlayerEngine::audioLoop()
                 av_frame_unref(frame);
                 continue;
             }
-            if (!swr) {
-                if (swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &frame->ch_layout,
-                                        AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr)
-                        < 0
-                    || swr_init(swr) < 0) {
-                    swr_free(&swr);
-                    av_frame_unref(frame);
-                    lock.lock();
-                    audioBroken_ = true;
-                    audioEnded_ = true;
-                    checkEnd();
-                    continue;
-                }
-            }
-            const int room = swr_get_out_samples(swr, frame->nb_samples);
-            block.resize(size_t(std::max(room, 0)) * size_t(channels));
-            auto* out = reinterpret_cast<uint8_t*>(block.data());
-            const int frames = swr_convert(swr, &out, room, const_cast<const uint8_t**>(frame->extended_data),
-                                           frame->nb_samples);
+            const int frames = convertToS16(swr, frame, outLayout, rate, block);
             av_frame_unref(frame);
+            if (frames < 0) {
+                lock.lock();
+                audioBroken_ = true;
+                audioEnded_ = true;
+                checkEnd();
+                continue;
+            }
             sound.process(block.data(), frames, pts, ready);
             continue;
         }

@@ -9,6 +9,29 @@ extern "C" {
 
 namespace jx {
 
+int convertToS16(SwrContext*& swr, const AVFrame* frame, const AVChannelLayout& layout, int rate,
+                 std::vector<int16_t>& out)
+{
+    if (!swr) {
+        // FFmpeg 5.1 takes the layouts without const; it only reads them.
+        if (swr_alloc_set_opts2(&swr, const_cast<AVChannelLayout*>(&layout), AV_SAMPLE_FMT_S16, rate,
+                                const_cast<AVChannelLayout*>(&frame->ch_layout), AVSampleFormat(frame->format),
+                                frame->sample_rate, 0, nullptr)
+                < 0
+            || swr_init(swr) < 0) {
+            swr_free(&swr);
+            return -1;
+        }
+    }
+    const int room = swr_get_out_samples(swr, frame->nb_samples);
+    out.resize(size_t(std::max(room, 0)) * size_t(layout.nb_channels));
+    auto* dst = reinterpret_cast<uint8_t*>(out.data());
+    const int frames =
+        swr_convert(swr, &dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    out.resize(size_t(std::max(frames, 0)) * size_t(layout.nb_channels));
+    return std::max(frames, 0);
+}
+
 PlayerSound::PlayerSound(int rate, int channels) : rate_(std::max(1, rate)), channels_(std::max(1, channels))
 {
     av_channel_layout_default(&layout_, channels_);
@@ -92,27 +115,16 @@ void PlayerSound::flush(std::deque<SoundBlock>& out)
 void PlayerSound::drain(std::deque<SoundBlock>& out)
 {
     while (effects_.pull(out_) >= 0) {
-        if (!back_) {
-            if (swr_alloc_set_opts2(&back_, &layout_, AV_SAMPLE_FMT_S16, rate_, &out_->ch_layout,
-                                    AVSampleFormat(out_->format), out_->sample_rate, 0, nullptr)
-                    < 0
-                || swr_init(back_) < 0) {
-                swr_free(&back_);
-                av_frame_unref(out_);
-                return;
-            }
-        }
         SoundBlock b;
-        const int room = swr_get_out_samples(back_, out_->nb_samples);
-        b.samples.resize(size_t(std::max(room, 0)) * size_t(channels_));
-        auto* dst = reinterpret_cast<uint8_t*>(b.samples.data());
-        b.frames = swr_convert(back_, &dst, room, const_cast<const uint8_t**>(out_->extended_data), out_->nb_samples);
+        b.frames = convertToS16(back_, out_, layout_, rate_, b.samples);
+        if (b.frames < 0) {
+            av_frame_unref(out_);
+            return;
+        }
         b.ptsUs = av_rescale(out_->pts, 1000000, rate_);
         av_frame_unref(out_);
-        if (b.frames <= 0)
-            continue;
-        b.samples.resize(size_t(b.frames) * size_t(channels_));
-        out.push_back(std::move(b));
+        if (b.frames > 0)
+            out.push_back(std::move(b));
     }
 }
 

@@ -22,6 +22,12 @@ struct SoundBlock {
     int64_t ptsUs = 0;  // source time of the first sample
 };
 
+// Interleaved signed 16-bit at rate in layout from any decoded or filtered
+// sound, through swr (made on first use from the frame's format): the
+// frame count, or -1 when no converter can be made.
+int convertToS16(SwrContext*& swr, const AVFrame* frame, const AVChannelLayout& layout, int rate,
+                 std::vector<int16_t>& out);
+
 class PlayerSound {
 public:
     PlayerSound(int rate, int channels);
