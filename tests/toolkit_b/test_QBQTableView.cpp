@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 
+#include "toolkit_b/controls/QBQCheckBox.h"
 #include "toolkit_b/table/QBQBaseSortModel.h"
 #include "toolkit_b/table/QBQBaseStyleDelegate.h"
 #include "toolkit_b/table/QBQStyleButton.h"
@@ -359,6 +360,34 @@ private slots:
         header.setTristate(false);
         header.OnStateChanged(1);
         QCOMPARE(header.getCheckState(), Qt::Unchecked);
+    }
+
+    void headerCheckBoxTakesTheSkin()
+    {
+        Table t(*this, 2);
+        auto* owned = new QCheckHeaderView(Qt::Horizontal);
+        t.view.setHorizontalHeader(owned);
+        QCheckHeaderView& header = *owned;
+        QVERIFY(header.setBackgroundImage(solid("header", {8, 30}, QColor(50, 50, 60))));
+        header.setTristate(true);
+        // The header passes its pictures as single frames.
+        header.setCheckImage(solid("hc_on", {14, 14}, Qt::green), solid("hc_off", {14, 14}, Qt::gray),
+                             solid("hc_part", {14, 14}, Qt::yellow));
+        QVERIFY(header.checkBox()->isCustomDraw());
+        QCOMPARE(header.checkBox()->boxRect().size(), QSize(7, 7));
+        auto boxColour = [&] {
+            const QImage shot = header.checkBox()->grab().toImage();
+            return QColor(shot.pixel(3, shot.height() / 2));
+        };
+        header.setCheckState(Qt::PartiallyChecked);
+        QCOMPARE(boxColour(), QColor(Qt::yellow));
+        header.setCheckState(Qt::Checked);
+        QCOMPARE(boxColour(), QColor(Qt::green));
+        header.setCheckState(Qt::Unchecked);
+        QCOMPARE(boxColour(), QColor(Qt::gray));
+        // A missing checked picture leaves the pictures as they were.
+        header.setCheckImage(QStringLiteral("/nonexistent/on.png"), QString(), QString());
+        QVERIFY(header.checkBox()->isCustomDraw());
     }
 
     void headerImagesAndSortLock()

@@ -1,6 +1,7 @@
 #include "QCheckHeaderView.h"
 
-#include <QCheckBox>
+#include "toolkit_b/controls/QBQCheckBox.h"
+
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +15,7 @@ public:
     QPixmap* ascending = nullptr;
     QPixmap* descending = nullptr;
     QColor textColour = QColor(0, 0, 0);
-    QCheckBox* checkBox = nullptr;
+    QBQCheckBox* checkBox = nullptr;
     int checkX = 5;
     int checkY = -1;
     int checkColumn = 0;
@@ -43,7 +44,7 @@ QCheckHeaderView::~QCheckHeaderView()
 
 void QCheckHeaderView::InitControls()
 {
-    d->checkBox = new QCheckBox(this);
+    d->checkBox = new QBQCheckBox(this);
     d->checkBox->show();
     connect(d->checkBox, &QCheckBox::clicked, this, &QCheckHeaderView::OnClickCheckBox);
 }
@@ -110,7 +111,13 @@ void QCheckHeaderView::setCheckboxEnable(bool enable) { d->checkBox->setEnabled(
 bool QCheckHeaderView::checkboxEnable() const { return d->checkBox->isEnabled(); }
 void QCheckHeaderView::setTristate(bool on) { d->checkBox->setTristate(on); }
 bool QCheckHeaderView::isTristate() const { return d->checkBox && d->checkBox->isTristate(); }
-QCheckBox* QCheckHeaderView::checkBox() const { return d->checkBox; }
+
+void QCheckHeaderView::setCheckImage(QString checked, QString unchecked, QString partial)
+{
+    d->checkBox->setCheckImage(checked, unchecked, partial, false);
+}
+
+QBQCheckBox* QCheckHeaderView::checkBox() const { return d->checkBox; }
 int QCheckHeaderView::pressedSection() const { return d->pressedSection; }
 
 void QCheckHeaderView::setSortEnable(int column, bool enable)

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-class QCheckBox;
+class QBQCheckBox;
 class QCheckHeaderViewPrivate;
 
 // A header drawn from skin images (background, pressed background,
@@ -32,9 +32,10 @@ public:
     bool checkboxEnable() const;
     void setTristate(bool on);
     bool isTristate() const;
+    void setCheckImage(QString checked, QString unchecked, QString partial);
     void setSortEnable(int column, bool enable);
     bool sortEnable(int column) const;
-    QCheckBox* checkBox() const;
+    QBQCheckBox* checkBox() const;
     int pressedSection() const;
 
 signals:
