@@ -375,6 +375,8 @@ private slots:
                              solid("hc_part", {14, 14}, Qt::yellow));
         QVERIFY(header.checkBox()->isCustomDraw());
         QCOMPARE(header.checkBox()->boxRect().size(), QSize(7, 7));
+        // Sized to the pictures, not to the platform box it had.
+        QCOMPARE(header.checkBox()->width(), 7);
         auto boxColour = [&] {
             const QImage shot = header.checkBox()->grab().toImage();
             return QColor(shot.pixel(3, shot.height() / 2));

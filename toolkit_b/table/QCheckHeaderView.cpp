@@ -115,6 +115,10 @@ bool QCheckHeaderView::isTristate() const { return d->checkBox && d->checkBox->i
 void QCheckHeaderView::setCheckImage(QString checked, QString unchecked, QString partial)
 {
     d->checkBox->setCheckImage(checked, unchecked, partial, false);
+    // Shown, the box took the platform indicator's size; pictures of another
+    // size would be clipped or leave a gap before the column's title.
+    d->checkBox->adjustSize();
+    viewport()->update();
 }
 
 QBQCheckBox* QCheckHeaderView::checkBox() const { return d->checkBox; }
