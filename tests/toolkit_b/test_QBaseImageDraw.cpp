@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(QColor(out.pixel(18, 8)), QColor(Qt::yellow));
     }
 
+    void stateFrameCutsOneQuarter()
+    {
+        // 42 pixels wide: frames of 10, the last two pixels belong to none.
+        QImage strip(42, 12, QImage::Format_ARGB32);
+        const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        strip.fill(Qt::black);
+        QPainter p(&strip);
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(i * 10, 0, 10, 12, colours[i]);
+        p.end();
+        for (int i = 0; i < 4; ++i) {
+            const QImage frame = QBaseImageDraw::stateFrame(strip, i);
+            QCOMPARE(frame.size(), QSize(10, 12));
+            QCOMPARE(frame.devicePixelRatio(), 2.0);
+            QCOMPARE(QColor(frame.pixel(0, 0)), colours[i]);
+            QCOMPARE(QColor(frame.pixel(9, 11)), colours[i]);
+        }
+    }
+
     void roundedPath_data()
     {
         QTest::addColumn<QRectF>("rect");

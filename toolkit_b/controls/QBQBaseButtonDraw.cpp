@@ -328,14 +328,6 @@ void QBQBaseButtonDraw::changeEvent(QEvent* event)
     d->state = d->host->isEnabled() ? 0 : 3;
 }
 
-QImage QBQBaseButtonDraw::frameOf(const QImage& strip, int index) const
-{
-    const int fw = strip.width() / 4;
-    QImage frame = strip.copy(index * fw, 0, fw, strip.height());
-    frame.setDevicePixelRatio(2.0);
-    return frame;
-}
-
 void QBQBaseButtonDraw::paintEvent(QPaintEvent*)
 {
     if (!d->host || !d->strip)
@@ -358,7 +350,7 @@ void QBQBaseButtonDraw::DrawBackground(QPainter& painter)
         painter.drawImage(QPointF(0, 0), *d->strip);
         return;
     }
-    QImage frame = frameOf(*d->strip, index);
+    QImage frame = QBaseImageDraw::stateFrame(*d->strip, index);
     QBaseImageDraw::drawBtnImageBg(painter, d->host->rect(), frame, d->grid);
     d->currentColour = d->colours[index];
 }
@@ -367,7 +359,7 @@ void QBQBaseButtonDraw::DrawFlicker(QPainter& painter)
 {
     if (!d->flickerOn || !d->strip || !d->host)
         return;
-    QImage frame = frameOf(*d->strip, d->flickerPhase == 1 ? 1 : 2);
+    QImage frame = QBaseImageDraw::stateFrame(*d->strip, d->flickerPhase == 1 ? 1 : 2);
     QBaseImageDraw::drawBtnImageBg(painter, d->host->rect(), frame, d->grid);
 }
 
@@ -402,7 +394,7 @@ void QBQBaseButtonDraw::DrawIcon(QPainter& painter)
         int index = (!d->staticState && d->host->isChecked()) ? 2 : d->state;
         if (index < 0 || index > 3)
             index = 0;
-        picture = frameOf(*d->icon, index);
+        picture = QBaseImageDraw::stateFrame(*d->icon, index);
     }
     if (picture.isNull())
         return;

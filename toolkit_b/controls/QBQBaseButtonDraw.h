@@ -87,7 +87,6 @@ public:
     void timerEvent(QTimerEvent* event);
 
 private:
-    QImage frameOf(const QImage& strip, int index) const;
     void repaintHost();
 
     QBQBaseButtonDrawPrivate* d;

@@ -192,9 +192,7 @@ void QBQBaseRectImageDraw::drawBackgroundImage(QPainter& painter)
         painter.drawImage(0, 0, *d->background);
         return;
     }
-    const int fw = d->background->width() / 4;
-    QImage frame = d->background->copy(index * fw, 0, fw, d->background->height());
-    frame.setDevicePixelRatio(2);
+    QImage frame = QBaseImageDraw::stateFrame(*d->background, index);
     QBaseImageDraw::drawBtnImageBg(painter, target, frame, true);
 }
 
@@ -207,8 +205,7 @@ void QBQBaseRectImageDraw::drawIcon(QPainter& painter)
         int index = d->frameIndex();
         if (index < 0 || index > 3)
             index = 0;
-        const int fw = d->icon->width() / 4;
-        picture = d->icon->copy(index * fw, 0, fw, d->icon->height());
+        picture = QBaseImageDraw::stateFrame(*d->icon, index);
     }
     QRect& r = d->iconRect;
     if (r.width() == 0)

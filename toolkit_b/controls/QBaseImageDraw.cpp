@@ -60,6 +60,14 @@ void QBaseImageDraw::drawBtnImageBg(QPainter& painter, QRect target, QImage& ima
     }
 }
 
+QImage QBaseImageDraw::stateFrame(const QImage& strip, int index)
+{
+    const int fw = strip.width() / 4;
+    QImage frame = strip.copy(index * fw, 0, fw, strip.height());
+    frame.setDevicePixelRatio(2.0);
+    return frame;
+}
+
 QPainterPath QBaseImageDraw::GetRoundedRectanglePath(QRectF rect, double radius)
 {
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();

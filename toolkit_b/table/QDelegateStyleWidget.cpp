@@ -53,9 +53,7 @@ void QDelegateStyleWidget::DrawBackground(const QStyleOption* option, QPainter* 
         frame = 2;
     else if (option->state & State_Enabled)
         frame = 0;
-    const int q = d->image.width() / 4;
-    QImage frameImage = d->image.copy(frame * q, 0, q, d->image.height());
-    frameImage.setDevicePixelRatio(2.0);
+    QImage frameImage = QBaseImageDraw::stateFrame(d->image, frame);
     painter->save();
     QBaseImageDraw::drawBtnImageBg(*painter, option->rect, frameImage, d->grid);
     painter->restore();
