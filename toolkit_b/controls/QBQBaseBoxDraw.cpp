@@ -100,8 +100,7 @@ void QBQBaseBoxDraw::setBtnIcon(QString path)
     if (!QFile::exists(path))
         return;
     delete d->icon;
-    d->icon = new QImage(path);
-    d->icon->setDevicePixelRatio(2);
+    d->icon = new QImage(QBaseImageDraw::loadImage(path));
 }
 
 void QBQBaseBoxDraw::setIconRect(QRect rect) { d->iconRect = rect; }

@@ -145,8 +145,7 @@ QRect QBQBaseButtonDraw::textRect() const { return d->textRect; }
 bool QBQBaseButtonDraw::setBtnIcon(QString path)
 {
     delete d->icon;
-    d->icon = new QImage(path);
-    d->icon->setDevicePixelRatio(2.0);
+    d->icon = new QImage(QBaseImageDraw::loadImage(path));
     if (d->host)
         d->host->update();
     return true;

@@ -4,7 +4,6 @@
 
 #include <QConicalGradient>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
@@ -85,13 +84,8 @@ QBQBaseProgress::BarStyle QBQBaseProgress::barStyle() const { return d->barStyle
 
 static QImage* loadSkin(const QString& path)
 {
-    if (!QFile::exists(path))
-        return nullptr;
-    QImage image(path);
-    if (image.isNull())
-        return nullptr;
-    image.setDevicePixelRatio(2);
-    return new QImage(image);
+    const QImage image = QBaseImageDraw::loadImage(path);
+    return image.isNull() ? nullptr : new QImage(image);
 }
 
 bool QBQBaseProgress::setBottomImage(QString path)

@@ -2,7 +2,6 @@
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,9 +62,7 @@ bool QBQBaseRectImageDraw::setBackgroundImage(QString path)
 {
     delete d->background;
     d->background = nullptr;
-    if (!QFile::exists(path))
-        return false;
-    QImage image(path);
+    const QImage image = QBaseImageDraw::loadImage(path);
     if (image.isNull())
         return false;
     return setBackgroundImage(image);
@@ -82,11 +79,7 @@ bool QBQBaseRectImageDraw::setBackgroundImage(QImage image)
 
 bool QBQBaseRectImageDraw::setRectIcon(QString path)
 {
-    delete d->icon;
-    d->icon = nullptr;
-    if (!QFile::exists(path))
-        return false;
-    return setRectIcon(QImage(path));
+    return setRectIcon(QBaseImageDraw::loadImage(path));
 }
 
 bool QBQBaseRectImageDraw::setRectIcon(QImage image)

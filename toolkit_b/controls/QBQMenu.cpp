@@ -1,9 +1,8 @@
 #include "QBQMenu.h"
 
 #include "toolkit_b/controls/QBQMenuStyle.h"
+#include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/controls/QBQMenuStyleAttribute.h"
-
-#include <QFile>
 
 class QBQMenuPrivate
 {
@@ -78,21 +77,12 @@ void QBQMenu::setBackgroundImage(QString path, bool flag)
     repaint();
 }
 
-static QImage markImage(const QString& path)
-{
-    if (!QFile::exists(path))
-        return QImage();
-    QImage image(path);
-    image.setDevicePixelRatio(2);
-    return image;
-}
-
-void QBQMenu::setRadioImage(QString path) { d->style->attribute()->radioImage = markImage(path); }
+void QBQMenu::setRadioImage(QString path) { d->style->attribute()->radioImage = QBaseImageDraw::loadImage(path); }
 
 void QBQMenu::setCheckStateImage(QString checkedPath, QString uncheckedPath)
 {
-    d->style->attribute()->uncheckedImage = markImage(uncheckedPath);
-    d->style->attribute()->checkedImage = markImage(checkedPath);
+    d->style->attribute()->uncheckedImage = QBaseImageDraw::loadImage(uncheckedPath);
+    d->style->attribute()->checkedImage = QBaseImageDraw::loadImage(checkedPath);
 }
 
 void QBQMenu::setFrameWidth(int width) { d->style->attribute()->frameWidth = width; }

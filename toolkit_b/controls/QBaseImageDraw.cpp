@@ -60,6 +60,13 @@ void QBaseImageDraw::drawBtnImageBg(QPainter& painter, QRect target, QImage& ima
     }
 }
 
+QImage QBaseImageDraw::loadImage(const QString& path)
+{
+    QImage image(path);
+    image.setDevicePixelRatio(2.0);
+    return image;
+}
+
 QImage QBaseImageDraw::stateFrame(const QImage& strip, int index)
 {
     const int fw = strip.width() / 4;

@@ -19,6 +19,8 @@ public:
     // rule, corners a third of the smaller of picture and target.
     static void drawBtnImageBg(QPainter& painter, QRect target, QImage& image, bool grid);
     static QPainterPath GetRoundedRectanglePath(QRectF rect, double radius);
+    // A skin image file at pixel ratio 2; null when missing or unreadable.
+    static QImage loadImage(const QString& path);
     // Frame `index` of a strip of four equal frames side by side (normal,
     // hover, pressed, disabled), at pixel ratio 2.
     static QImage stateFrame(const QImage& strip, int index);

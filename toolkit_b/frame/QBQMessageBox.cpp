@@ -275,8 +275,7 @@ void QBQMessageBox::InitIcon()
     default:
         return;
     }
-    m_icon = new QImage(QVeAnyUtiliy::getResourcePath() + name);
-    m_icon->setDevicePixelRatio(2.0);
+    m_icon = new QImage(QBaseImageDraw::loadImage(QVeAnyUtiliy::getResourcePath() + name));
 }
 
 void QBQMessageBox::calcBoxRect()

@@ -79,12 +79,8 @@ void QBQBaseStyleDelegate::setCheckboxImage(QString unchecked, QString partially
     delete d->partial;
     delete d->checked;
     d->unchecked = d->partial = d->checked = nullptr;
-    auto load = [](const QString& path) -> QImage* {
-        if (path.isEmpty())
-            return nullptr;
-        auto* image = new QImage(path);
-        image->setDevicePixelRatio(2.0);
-        return image;
+    auto load = [](const QString& path) {
+        return path.isEmpty() ? nullptr : new QImage(QBaseImageDraw::loadImage(path));
     };
     d->unchecked = load(unchecked);
     d->partial = load(partially);
