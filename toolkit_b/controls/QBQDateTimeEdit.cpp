@@ -1,6 +1,5 @@
 #include "QBQDateTimeEdit.h"
 
-#include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQStepButtons.h"
 
 #include <QLineEdit>
@@ -42,16 +41,7 @@ bool QBQDateTimeEdit::setBackgroundImage(QString path)
 
 void QBQDateTimeEdit::setUpAndDownBtnImage(QString upPath, QString downPath, bool keepSize)
 {
-    if (!d->create(this, upPath, downPath, keepSize)) {
-        update();
-        return;
-    }
-    connect(d->up, &QPushButton::clicked, this, &QBQDateTimeEdit::stepUp);
-    connect(d->down, &QPushButton::clicked, this, &QBQDateTimeEdit::stepDown);
-    for (QBQBaseButton* button : {d->up, d->down}) {
-        connect(button, &QPushButton::pressed, this, &QBQDateTimeEdit::pressBtn);
-        connect(button, &QPushButton::released, this, &QBQDateTimeEdit::releseBtn);
-    }
+    d->create(this, upPath, downPath, keepSize);
     update();
 }
 
@@ -86,11 +76,7 @@ void QBQDateTimeEdit::releseBtn() { d->release(this); }
 void QBQDateTimeEdit::timerEvent(QTimerEvent* event)
 {
     QDateTimeEdit::timerEvent(event);
-    const int step = d->tick(event->timerId());
-    if (step > 0)
-        stepUp();
-    else if (step < 0)
-        stepDown();
+    d->step(this, event->timerId());
 }
 
 void QBQDateTimeEdit::paintEvent(QPaintEvent* event)

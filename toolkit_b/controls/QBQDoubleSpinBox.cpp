@@ -1,6 +1,5 @@
 #include "QBQDoubleSpinBox.h"
 
-#include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQStepButtons.h"
 
 #include <QLineEdit>
@@ -27,16 +26,7 @@ bool QBQDoubleSpinBox::setBackgroundImage(QString path)
 
 void QBQDoubleSpinBox::setUpAndDownBtnImage(QString upPath, QString downPath, bool keepSize)
 {
-    if (!d->create(this, upPath, downPath, keepSize)) {
-        update();
-        return;
-    }
-    connect(d->up, &QPushButton::clicked, this, &QBQDoubleSpinBox::stepUp);
-    connect(d->down, &QPushButton::clicked, this, &QBQDoubleSpinBox::stepDown);
-    for (QBQBaseButton* button : {d->up, d->down}) {
-        connect(button, &QPushButton::pressed, this, &QBQDoubleSpinBox::pressBtn);
-        connect(button, &QPushButton::released, this, &QBQDoubleSpinBox::releseBtn);
-    }
+    d->create(this, upPath, downPath, keepSize);
     update();
 }
 
@@ -55,11 +45,7 @@ void QBQDoubleSpinBox::releseBtn() { d->release(this); }
 void QBQDoubleSpinBox::timerEvent(QTimerEvent* event)
 {
     QDoubleSpinBox::timerEvent(event);
-    const int step = d->tick(event->timerId());
-    if (step > 0)
-        stepUp();
-    else if (step < 0)
-        stepDown();
+    d->step(this, event->timerId());
 }
 
 void QBQDoubleSpinBox::paintEvent(QPaintEvent* event)

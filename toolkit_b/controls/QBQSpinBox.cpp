@@ -1,6 +1,5 @@
 #include "QBQSpinBox.h"
 
-#include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQStepButtons.h"
 
 #include <QLineEdit>
@@ -27,16 +26,7 @@ bool QBQSpinBox::setBackgroundImage(QString path)
 
 void QBQSpinBox::setUpAndDownBtnImage(QString upPath, QString downPath, bool keepSize)
 {
-    if (!d->create(this, upPath, downPath, keepSize)) {
-        update();
-        return;
-    }
-    connect(d->up, &QPushButton::clicked, this, &QBQSpinBox::stepUp);
-    connect(d->down, &QPushButton::clicked, this, &QBQSpinBox::stepDown);
-    for (QBQBaseButton* button : {d->up, d->down}) {
-        connect(button, &QPushButton::pressed, this, &QBQSpinBox::pressBtn);
-        connect(button, &QPushButton::released, this, &QBQSpinBox::releseBtn);
-    }
+    d->create(this, upPath, downPath, keepSize);
     update();
 }
 
@@ -55,11 +45,7 @@ void QBQSpinBox::releseBtn() { d->release(this); }
 void QBQSpinBox::timerEvent(QTimerEvent* event)
 {
     QSpinBox::timerEvent(event);
-    const int step = d->tick(event->timerId());
-    if (step > 0)
-        stepUp();
-    else if (step < 0)
-        stepDown();
+    d->step(this, event->timerId());
 }
 
 void QBQSpinBox::paintEvent(QPaintEvent* event)

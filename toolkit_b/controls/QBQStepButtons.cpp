@@ -10,7 +10,7 @@ QBQStepButtons::~QBQStepButtons()
     delete down;
 }
 
-bool QBQStepButtons::create(QWidget* host, const QString& upPath, const QString& downPath, bool keep)
+bool QBQStepButtons::createButtons(QWidget* host, const QString& upPath, const QString& downPath, bool keep)
 {
     delete up;
     delete down;

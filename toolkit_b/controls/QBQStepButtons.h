@@ -1,9 +1,10 @@
 #pragma once
 
+#include "toolkit_b/controls/QBQBaseButton.h"
+
 #include <QMargins>
 #include <QString>
 
-class QBQBaseButton;
 class QObject;
 class QWidget;
 
@@ -14,8 +15,22 @@ class QBQStepButtons
 public:
     ~QBQStepButtons();
 
-    // Replaces both buttons; false (and no buttons) when the up image is missing.
-    bool create(QWidget* host, const QString& upPath, const QString& downPath, bool keepSize);
+    // Replaces both buttons and wires them to the host: a click steps once,
+    // press and release drive the host's auto-repeat slots. False (and no
+    // buttons) when the up image is missing.
+    template <class Host>
+    bool create(Host* host, const QString& upPath, const QString& downPath, bool keepSize)
+    {
+        if (!createButtons(host, upPath, downPath, keepSize))
+            return false;
+        QObject::connect(up, &QPushButton::clicked, host, &Host::stepUp);
+        QObject::connect(down, &QPushButton::clicked, host, &Host::stepDown);
+        for (QBQBaseButton* button : {up, down}) {
+            QObject::connect(button, &QPushButton::pressed, host, &Host::pressBtn);
+            QObject::connect(button, &QPushButton::released, host, &Host::releseBtn);
+        }
+        return true;
+    }
     void setMargins(int left, int top, int right, int bottom);
     QMargins margins() const;
     void place(QWidget* host);
@@ -25,6 +40,16 @@ public:
     void release(QObject* host);
     // Returns +1 or -1 when a step is due at this tick, 0 otherwise.
     int tick(int timerId);
+    // The host's timer handling: steps it when this tick calls for it.
+    template <class Host>
+    void step(Host* host, int timerId)
+    {
+        const int due = tick(timerId);
+        if (due > 0)
+            host->stepUp();
+        else if (due < 0)
+            host->stepDown();
+    }
 
     QBQBaseButton* up = nullptr;
     QBQBaseButton* down = nullptr;
@@ -33,4 +58,7 @@ public:
     int timerId = 0;
     bool steppingUp = true;
     int ticks = 0;
+
+private:
+    bool createButtons(QWidget* host, const QString& upPath, const QString& downPath, bool keepSize);
 };
