@@ -132,16 +132,8 @@ void QBQTableView::updateRow(int row)
     if (d->sourceModel)
         d->sourceModel->setHoverRow(row);
     if (d->sortModel || d->sourceModel) {
-        if (model()) {
-            for (int c = model()->columnCount() - 1; c >= 0; --c) {
-                const QModelIndex old = model()->index(d->hoverRow, c);
-                if (old.isValid())
-                    update(old);
-                const QModelIndex now = model()->index(row, c);
-                if (now.isValid())
-                    update(now);
-            }
-        }
+        repaintRow(d->hoverRow);
+        repaintRow(row);
         d->hoverRow = row;
     }
     if (d->delegate)
