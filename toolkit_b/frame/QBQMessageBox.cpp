@@ -325,10 +325,7 @@ void QBQMessageBox::showEvent(QShowEvent* event)
             const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
             move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
         } else {
-            const QPoint p = parent->mapToGlobal(QPoint(0, 0));
-            int x = p.x() + (parent->width() - width()) / 2;
-            int y = p.y() + (parent->height() - height()) / 2;
-            move(x <= 0 ? 50 : x, y <= 0 ? 50 : y);
+            move(centredOver(*parent, size()));
         }
     }
     QDialog::showEvent(event);

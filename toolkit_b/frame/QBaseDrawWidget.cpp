@@ -444,18 +444,18 @@ void QBaseDrawWidget::setTransparentW(int left, int top, int right, int bottom)
 
 bool QBaseDrawWidget::isMaxSize() const { return d->maximised; }
 
+QPoint QBaseDrawWidget::centredOver(const QWidget& over, QSize size)
+{
+    const QPoint p = over.mapToGlobal(QPoint(0, 0));
+    const int x = p.x() + (over.width() - size.width()) / 2;
+    const int y = p.y() + (over.height() - size.height()) / 2;
+    return QPoint(x <= 0 ? 50 : x, y <= 0 ? 50 : y);
+}
+
 void QBaseDrawWidget::CenterDlg(QDialog& dialog)
 {
-    if (!d->host)
-        return;
-    const QPoint p = d->host->mapToGlobal(QPoint(0, 0));
-    int x = p.x() + (d->host->width() - dialog.width()) / 2;
-    int y = p.y() + (d->host->height() - dialog.height()) / 2;
-    if (x <= 0)
-        x = 50;
-    if (y <= 0)
-        y = 50;
-    dialog.move(x, y);
+    if (d->host)
+        dialog.move(centredOver(*d->host, dialog.size()));
 }
 
 void QBaseDrawWidget::setDrawWidget(QWidget* host) { d->host = host; }

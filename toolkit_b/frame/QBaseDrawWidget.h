@@ -90,6 +90,11 @@ public:
     QRect logoRect() const;
     const QImage& backgroundImage() const;
 
+protected:
+    // The top-left at which a window of this size is centred over `over`;
+    // a coordinate of 0 or less becomes 50.
+    static QPoint centredOver(const QWidget& over, QSize size);
+
 private:
     void repaintHost();
 
