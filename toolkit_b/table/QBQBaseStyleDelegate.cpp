@@ -232,7 +232,7 @@ void QBQBaseStyleDelegate::DrawCheckbox(QPainter* painter, const QStyleOptionVie
                       selected ? d->selectedBackground : index.data(Qt::BackgroundRole).value<QBrush>().color());
     const QRect box = checkBoxRect(option.rect);
 
-    const int textLeft = option.rect.left() + (d->boxPos.x() == -1 ? 5 : d->boxPos.x()) + d->boxWidth + d->textSpacing;
+    const int textLeft = box.left() + d->boxWidth + d->textSpacing;
     const QRect textRect(QPoint(textLeft, option.rect.top()), QPoint(option.rect.right() - 5, option.rect.bottom()));
     const QVariant alignment = index.data(Qt::TextAlignmentRole);
     const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
