@@ -45,6 +45,9 @@ public:
     bool arrowOnEnter = true;
     int doneSign = 0;
     bool focused = false;
+
+    // A checked host shows its pressed frame unless the state is held static.
+    int frameIndex() const { return (!staticState && host->isChecked()) ? 2 : state; }
 };
 
 QBQBaseButtonDraw::QBQBaseButtonDraw(QAbstractButton* host)
@@ -344,7 +347,7 @@ void QBQBaseButtonDraw::DrawBackground(QPainter& painter)
 {
     if (!d->strip || !d->host)
         return;
-    const int index = (!d->staticState && d->host->isChecked()) ? 2 : d->state;
+    const int index = d->frameIndex();
     if (index < 0 || index > 3) {
         painter.drawImage(QPointF(0, 0), *d->strip);
         return;
@@ -390,7 +393,7 @@ void QBQBaseButtonDraw::DrawIcon(QPainter& painter)
         return;
     QImage picture = *d->icon;
     if (d->iconStrip) {
-        int index = (!d->staticState && d->host->isChecked()) ? 2 : d->state;
+        int index = d->frameIndex();
         if (index < 0 || index > 3)
             index = 0;
         picture = QBaseImageDraw::stateFrame(*d->icon, index);
