@@ -274,7 +274,7 @@ void QBQMessageDlg::DrawBackground(QPainter* painter)
 {
     if (!painter || !m_pBackground)
         return;
-    NineGridPainter::draw(*painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+    NineGridPainter::draw(*painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
                           m_corners[3]);
 }
 

@@ -144,7 +144,7 @@ void QNinePointsImageDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_pBackground)
-        NineGridPainter::draw(painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
                               m_corners[3]);
     if (m_pLogo) {
         if (m_rcLogo.width() == 0)

@@ -161,7 +161,7 @@ void QVariableSizeWidget::paintEvent(QPaintEvent*)
         painter.drawImage(QRectF(0, 0, W, H), *m_pBackground,
                           QRectF(0, 0, m_pBackground->width(), m_pBackground->height()));
     } else {
-        NineGridPainter::draw(painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
                               m_corners[3]);
     }
     if (m_pLogo) {
