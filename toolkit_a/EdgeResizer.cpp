@@ -1,7 +1,6 @@
 #include "toolkit_a/EdgeResizer.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,11 +13,6 @@ const Qt::CursorShape kZoneCursors[9] = {
 } // namespace
 
 EdgeResizer::EdgeResizer(QWidget* window, Bands bands) : m_window(window), m_bands(bands) {}
-
-QPoint EdgeResizer::roundedGlobal(const QMouseEvent* event)
-{
-    return QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y()));
-}
 
 int EdgeResizer::desktopWidth()
 {

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-class QMouseEvent;
 class QPoint;
 class QWidget;
 
@@ -33,7 +32,6 @@ public:
     // distances stay, within the minimum size and the screen.
     void resizeTo(const QPoint& global);
 
-    static QPoint roundedGlobal(const QMouseEvent* event);
     // The resize limits and the maximised size.
     static int desktopWidth();
     static int availableHeight();

@@ -321,14 +321,14 @@ void QBQMessageDlg::OnBtnCancel()
 
 void QBQMessageDlg::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     QDialog::mousePressEvent(event);
 }
 
 void QBQMessageDlg::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() != Qt::NoButton && m_ptPressOffset.y() < 39)
-        move(QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - m_ptPressOffset);
+        move(event->globalPos() - m_ptPressOffset);
     QDialog::mouseMoveEvent(event);
 }
 

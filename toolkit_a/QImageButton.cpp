@@ -58,7 +58,7 @@ void QImageButton::mousePressEvent(QMouseEvent* event)
 {
     m_strip.press(event);
     if (event->button() == Qt::LeftButton)
-        m_nPressOffset = qRound(event->screenPos().x()) - mapToGlobal(QPoint(0, 0)).x();
+        m_nPressOffset = event->globalX() - mapToGlobal(QPoint(0, 0)).x();
     QPushButton::mousePressEvent(event);
 }
 

@@ -105,7 +105,7 @@ void QNinePointsImageDialog::OnBtnMax()
 
 void QNinePointsImageDialog::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = EdgeResizer::roundedGlobal(event) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     if (event->button() == Qt::LeftButton)
         m_bPressed = true;
 }
@@ -125,7 +125,7 @@ void QNinePointsImageDialog::mouseDoubleClickEvent(QMouseEvent*)
 void QNinePointsImageDialog::mouseMoveEvent(QMouseEvent* event)
 {
     QDialog::mouseMoveEvent(event);
-    const QPoint global = EdgeResizer::roundedGlobal(event);
+    const QPoint global = event->globalPos();
     if (m_bPressed && m_resizer.zone() != 0) {
         m_resizer.resizeTo(global);
     } else if (m_bPressed) {

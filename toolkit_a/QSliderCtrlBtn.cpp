@@ -31,8 +31,8 @@ void QSliderCtrlBtn::setStateNormal()
 void QSliderCtrlBtn::grabOffsets(const QMouseEvent* event)
 {
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    m_nOffsetX = qRound(event->screenPos().x()) - topLeft.x();
-    m_nOffsetY = qRound(event->screenPos().y()) - topLeft.y();
+    m_nOffsetX = event->globalX() - topLeft.x();
+    m_nOffsetY = event->globalY() - topLeft.y();
 }
 
 void QSliderCtrlBtn::mousePressEvent(QMouseEvent* event)

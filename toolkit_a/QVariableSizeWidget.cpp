@@ -102,7 +102,7 @@ void QVariableSizeWidget::startCloseAnimation()
 
 void QVariableSizeWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = EdgeResizer::roundedGlobal(event) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     if (event->button() == Qt::LeftButton)
         m_bPressed = true;
 }
@@ -123,7 +123,7 @@ void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent*)
 void QVariableSizeWidget::mouseMoveEvent(QMouseEvent* event)
 {
     QMainWindow::mouseMoveEvent(event);
-    const QPoint global = EdgeResizer::roundedGlobal(event);
+    const QPoint global = event->globalPos();
     if (m_bPressed && m_resizer.zone() != 0) {
         m_resizer.resizeTo(global);
     } else if (m_bPressed) {
