@@ -12,10 +12,9 @@ class QPainter;
 class NineGridPainter
 {
 public:
-    // ratio: pixels of the image per logical pixel (2 for skins, 1 for the
-    // message dialog's background). Corner sizes are logical.
-    static void draw(QPainter& painter, QSize target, const QImage& image, int ratio,
-                     rectSize topLeft, rectSize topRight, rectSize bottomLeft, rectSize bottomRight);
+    // The image is a skin at pixel ratio 2; corner sizes are logical.
+    static void draw(QPainter& painter, QSize target, const QImage& image, rectSize topLeft,
+                     rectSize topRight, rectSize bottomLeft, rectSize bottomRight);
 
     // Corners a third of the smaller of target and image, as fields and
     // text buttons use them.

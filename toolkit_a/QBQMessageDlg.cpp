@@ -274,7 +274,7 @@ void QBQMessageDlg::DrawBackground(QPainter* painter)
 {
     if (!painter || !m_pBackground)
         return;
-    NineGridPainter::draw(*painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+    NineGridPainter::draw(*painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
                           m_corners[3]);
 }
 
@@ -321,14 +321,14 @@ void QBQMessageDlg::OnBtnCancel()
 
 void QBQMessageDlg::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     QDialog::mousePressEvent(event);
 }
 
 void QBQMessageDlg::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() != Qt::NoButton && m_ptPressOffset.y() < 39)
-        move(QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - m_ptPressOffset);
+        move(event->globalPos() - m_ptPressOffset);
     QDialog::mouseMoveEvent(event);
 }
 

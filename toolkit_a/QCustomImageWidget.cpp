@@ -11,21 +11,13 @@ QCustomImageWidget::QCustomImageWidget(QWidget* parent) : QWidget(parent) {}
 
 QCustomImageWidget::~QCustomImageWidget()
 {
-    delete m_pImage;
     delete m_pIcon;
-}
-
-void QCustomImageWidget::loadImage(const QString& path)
-{
-    delete m_pImage;
-    m_pImage = new QImage(path);
-    m_pImage->setDevicePixelRatio(2);
 }
 
 bool QCustomImageWidget::setBtnImage(QString path)
 {
-    loadImage(path);
-    setFixedSize(m_pImage->width() / 8, m_pImage->height() / 2);
+    m_strip.load(path);
+    setFixedSize(m_strip.frameSize());
     m_rcText = QRect(0, 0, width(), height());
     return true;
 }
@@ -40,11 +32,11 @@ bool QCustomImageWidget::setBtnImageAndText(QString path, QString text, int text
 
 bool QCustomImageWidget::setImageForRect(QString path, QRect rect)
 {
-    loadImage(path);
+    m_strip.load(path);
     if (rect.width() == 0)
-        rect.setWidth(m_pImage->width() / 8);
+        rect.setWidth(m_strip.frameSize().width());
     if (rect.height() == 0)
-        rect.setHeight(m_pImage->height() / 2);
+        rect.setHeight(m_strip.frameSize().height());
     setFixedSize(rect.width(), rect.height());
     m_rcImage = rect;
     m_rcText = QRect(0, 0, width(), height());
@@ -103,27 +95,13 @@ void QCustomImageWidget::setCheckState(bool checked)
 
 void QCustomImageWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState != 2) {
-            m_nState = 2;
-            repaint();
-        }
-    }
+    m_strip.press(event);
     QWidget::mousePressEvent(event);
 }
 
 void QCustomImageWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState == 2) {
-            m_nState = 0;
-            repaint();
-        }
-    }
+    m_strip.release(event);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -131,30 +109,19 @@ void QCustomImageWidget::enterEvent(QEvent* event)
 {
     if (m_bBtnMode)
         setCursor(Qt::PointingHandCursor);
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState != 1) {
-        m_nState = 1;
-        repaint();
-    }
+    m_strip.enter();
     QWidget::enterEvent(event);
 }
 
 void QCustomImageWidget::leaveEvent(QEvent* event)
 {
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState == 1) {
-        m_nState = 0;
-        repaint();
-    }
+    m_strip.leave();
     QWidget::leaveEvent(event);
 }
 
 void QCustomImageWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
-        m_nState = isEnabled() ? 0 : 3;
+    m_strip.enabledChange(event);
     QWidget::changeEvent(event);
 }
 
@@ -180,34 +147,32 @@ void QCustomImageWidget::iconDraw(QPainter& painter, QPixmap* pixmap)
 
 void QCustomImageWidget::paintEvent(QPaintEvent*)
 {
-    if (!m_pImage)
+    if (!m_strip.isLoaded())
         return;
     QPainter painter(this);
     if (m_rcImage.width() == 0 || m_rcImage.height() == 0)
         m_rcImage = QRect(0, 0, width(), height());
 
-    const int frameWidth = m_pImage->width() / 4;
     if (!m_bBtnMode) {
-        imageDrawRect(painter, m_rcImage, *m_pImage);
+        imageDrawRect(painter, m_rcImage, m_strip.image());
     } else {
+        const int state = m_strip.state();
         int frame = 0;
         if (m_bChecked) {
             frame = 2;
-        } else if (m_nState == 1) {
+        } else if (state == 1) {
             frame = 1;
             m_colors[0] = m_colors[2];
-        } else if (m_nState == 2) {
+        } else if (state == 2) {
             frame = 2;
             m_colors[0] = m_colors[3];
-        } else if (m_nState == 3) {
+        } else if (state == 3) {
             frame = m_bOverState ? 2 : 3;
             m_colors[0] = m_colors[4];
         } else {
             m_colors[0] = m_colors[1];
         }
-        QImage cut = m_pImage->copy(frame * frameWidth, 0, frameWidth, m_pImage->height());
-        cut.setDevicePixelRatio(2);
-        imageDrawRect(painter, m_rcImage, cut);
+        imageDrawRect(painter, m_rcImage, m_strip.frame(frame));
         if (m_pIcon && m_bIconStrip) {
             const int iconFrame = m_pIcon->width() / 4;
             QPixmap icon = m_pIcon->copy(frame * iconFrame, 0, iconFrame, m_pIcon->height());

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "toolkit_a/StateStrip.h"
+
 class QImage;
 class QPixmap;
 
@@ -34,7 +36,7 @@ public:
     void setCheckState(bool checked);
     void setOverState(bool over) { m_bOverState = over; }
 
-    int visualState() const { return m_nState; }
+    int visualState() const { return m_strip.state(); }
     QRect textRect() const { return m_rcText; }
     QRect imageRect() const { return m_rcImage; }
     QColor currentTextColor() const { return m_colors[0]; }
@@ -51,11 +53,9 @@ protected:
     void iconDraw(QPainter& painter, QPixmap* pixmap);
 
 private:
-    void loadImage(const QString& path);
-
-    int m_nState = 0;
     bool m_bOverState = false;
-    QImage* m_pImage = nullptr;
+    // The state strip, or the single nine-grid picture outside button mode.
+    StateStrip m_strip{this};
     QPixmap* m_pIcon = nullptr;
     bool m_bIconStrip = false;
     QRect m_rcImage;

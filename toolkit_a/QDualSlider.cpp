@@ -269,7 +269,7 @@ void QDualSlider::setWidth(int w)
 
 int QDualSlider::pointerX(const QMouseEvent* event) const
 {
-    return qRound(event->screenPos().x()) - mapToGlobal(QPoint(0, 0)).x();
+    return event->globalX() - mapToGlobal(QPoint(0, 0)).x();
 }
 
 void QDualSlider::btnMouseMove(QMouseEvent* event, int offset)

@@ -1,7 +1,6 @@
 #include "toolkit_a/QImageButton.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -11,29 +10,26 @@ QImageButton::QImageButton(QWidget* parent) : QPushButton(parent) {}
 
 QImageButton::~QImageButton()
 {
-    delete m_pImage;
     delete m_pMovie;
 }
 
 bool QImageButton::setBtnImage(QString path)
 {
-    delete m_pImage;
-    m_pImage = new QImage(path);
-    m_pImage->setDevicePixelRatio(2);
-    setFixedSize(m_pImage->width() / 8, m_pImage->height() / 2);
+    m_strip.load(path);
+    setFixedSize(m_strip.frameSize());
     return true;
 }
 
 void QImageButton::setBtnanimation(int x, int y, QString moviePath)
 {
     // Without a strip the label would get no size; the animation is skipped.
-    if (!m_pImage)
+    if (!m_strip.isLoaded())
         return;
     delete m_lblAnimation;
     delete m_pMovie;
     m_pMovie = new QMovie(moviePath);
     m_lblAnimation = new QLabel(this);
-    m_lblAnimation->setGeometry(x, y, m_pImage->width() / 4, m_pImage->height());
+    m_lblAnimation->setGeometry(x, y, m_strip.image().width() / 4, m_strip.image().height());
     m_lblAnimation->setMovie(m_pMovie);
 }
 
@@ -60,85 +56,51 @@ void QImageButton::setBtnText(QRect rect, QString text, bool show)
 
 void QImageButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState != 2) {
-            m_nState = 2;
-            repaint();
-        }
-        m_nPressOffset = qRound(event->screenPos().x()) - mapToGlobal(QPoint(0, 0)).x();
-    }
+    m_strip.press(event);
+    if (event->button() == Qt::LeftButton)
+        m_nPressOffset = event->globalX() - mapToGlobal(QPoint(0, 0)).x();
     QPushButton::mousePressEvent(event);
 }
 
 void QImageButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState == 2) {
-            m_nState = 0;
-            repaint();
-        }
-    }
+    m_strip.release(event);
     QPushButton::mouseReleaseEvent(event);
 }
 
 void QImageButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_nState == 2)
+    if (m_strip.state() == StateStrip::Pressed)
         emit mouseMove(event, m_nPressOffset);
 }
 
 void QImageButton::enterEvent(QEvent* event)
 {
     setCursor(Qt::PointingHandCursor);
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState != 1) {
-        m_nState = 1;
-        repaint();
-    }
+    m_strip.enter();
     QPushButton::enterEvent(event);
 }
 
 void QImageButton::leaveEvent(QEvent* event)
 {
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState == 1) {
-        m_nState = 0;
-        repaint();
-    }
+    m_strip.leave();
     QPushButton::leaveEvent(event);
 }
 
 void QImageButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
-        m_nState = isEnabled() ? 0 : 3;
+    m_strip.enabledChange(event);
     QPushButton::changeEvent(event);
 }
 
 void QImageButton::paintEvent(QPaintEvent*)
 {
-    if (!m_pImage)
+    if (!m_strip.isLoaded())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const int w = m_pImage->width();
-    const int frameWidth = w / 4;
-    if (frameWidth == 0 || m_nState <= 0 || m_nState > 3) {
-        painter.drawImage(QPoint(0, 0), *m_pImage);
-    } else {
-        int frame = m_nState;
-        if (m_nState == 3)
-            frame = m_bOverState ? 2 : 3;
-        const QRect source(frame * frameWidth, 0, w - frame * frameWidth, m_pImage->height());
-        painter.drawImage(QRectF(0, 0, source.width() / 2.0, source.height() / 2.0), *m_pImage,
-                          source);
-    }
+    const int state = m_strip.state();
+    m_strip.drawFrom(painter, state == StateStrip::Disabled && m_bOverState ? StateStrip::Pressed : state);
     if (m_bShowText) {
         const QPen oldPen = painter.pen();
         painter.setPen(QColor(255, 255, 255, 255));

@@ -3,7 +3,8 @@
 #include <QPushButton>
 #include <QRect>
 
-class QImage;
+#include "toolkit_a/StateStrip.h"
+
 class QLabel;
 class QMovie;
 
@@ -24,8 +25,8 @@ public:
     void setShowBtnText(bool show) { m_bShowText = show; }
     void setFontSize(int pixelSize) { m_nFontPixelSize = pixelSize; }
     void setOverState(bool over) { m_bOverState = over; }
-    void setBtnState(int state) { m_nState = state; }
-    int btnState() const { return m_nState; }
+    void setBtnState(int state) { m_strip.setState(state); }
+    int btnState() const { return m_strip.state(); }
 
 signals:
     void mouseMove(QMouseEvent* event, int pressOffset);
@@ -41,14 +42,13 @@ protected:
 
 private:
     int m_nPressOffset = 0;
-    QImage* m_pImage = nullptr;
+    StateStrip m_strip{this};
     QLabel* m_lblAnimation = nullptr;
     QMovie* m_pMovie = nullptr;
     bool m_bAnimationRunning = false;
     QRect m_rcText;
     bool m_bShowText = false;
     QString m_strText;
-    int m_nState = 0;
     int m_nFontPixelSize = 9;
     bool m_bOverState = false;
 };

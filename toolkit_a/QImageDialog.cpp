@@ -30,7 +30,7 @@ bool QImageDialog::SetImageBackgroud(QString path)
 
 void QImageDialog::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     if (event->button() == Qt::LeftButton)
         m_bPressed = true;
     QDialog::mousePressEvent(event);
@@ -39,7 +39,7 @@ void QImageDialog::mousePressEvent(QMouseEvent* event)
 void QImageDialog::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bPressed && m_ptPressOffset.y() > 0 && m_ptPressOffset.y() < 50)
-        move(QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y())) - m_ptPressOffset);
+        move(event->globalPos() - m_ptPressOffset);
     QDialog::mouseMoveEvent(event);
 }
 

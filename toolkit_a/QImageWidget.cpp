@@ -77,7 +77,7 @@ void QImageWidget::mousePressEvent(QMouseEvent* event)
 void QImageWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_bGrabEnable && m_bPressed) {
-        const QPoint global(qRound(event->screenPos().x()), qRound(event->screenPos().y()));
+        const QPoint global = event->globalPos();
         move(global);
         qDebug("%d %d %d", int(event->button()), global.x(), global.y());
     }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "toolkit_a/EdgeResizer.h"
 #include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QImage;
@@ -41,7 +42,7 @@ public:
     QImageButton* minButton() const { return m_btnMin; }
     QImageButton* maxButton() const { return m_btnMax; }
     bool isMaximized() const { return m_bMaximized; }
-    int resizeZone() const { return m_nZone; }
+    int resizeZone() const { return m_resizer.zone(); }
     QRect titleRect() const { return m_rcTitle; }
     rectSize cornerSize(int index) const { return m_corners[index]; }
 
@@ -59,8 +60,6 @@ protected:
 
 private:
     QImageButton* makeButton(QImageButton* old, const QString& path, bool shown, QPoint at);
-    void hitTest(const QPoint& global);
-    void resizeByMove(const QPoint& global);
 
     QImageButton* m_btnClose = nullptr;
     QImageButton* m_btnMin = nullptr;
@@ -69,12 +68,10 @@ private:
     bool m_bPressed = false;
     QPoint m_ptPressOffset;
     bool m_bMaximized = false;
-    quint64 m_nResizeMoves = 1;
-    int m_nEdgeX = 0;
-    int m_nEdgeY = 0;
+    // Bands of 4 pixels along every edge.
+    EdgeResizer m_resizer{this, {4, 4, 4}};
     int m_nMoveTop = 100;
     QRect m_rcRestore;
-    int m_nZone = 0;
     bool m_bMoveEnabled = true;
     bool m_bHorizontalEnable = true;
     QImage* m_pBackground = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-class QImage;
+#include "toolkit_a/StateStrip.h"
 
 // A slider handle drawn from a four-frame strip; reports presses, moves and
 // releases with the offset at which it was grabbed.
@@ -17,7 +17,7 @@ public:
     void setStatePress();
     void setStateNormal();
     bool getMove() const { return true; }
-    int btnState() const { return m_nState; }
+    int btnState() const { return m_strip.state(); }
 
 signals:
     void mouseMove(QMouseEvent* event, int offset);
@@ -41,6 +41,5 @@ private:
 
     int m_nOffsetX = 0;
     int m_nOffsetY = 0;
-    QImage* m_pImage = nullptr;
-    int m_nState = 0;
+    StateStrip m_strip{this};
 };

@@ -11,21 +11,13 @@ QTextImageButton::QTextImageButton(QWidget* parent) : QPushButton(parent) {}
 
 QTextImageButton::~QTextImageButton()
 {
-    delete m_pImage;
     delete m_pIcon;
-}
-
-void QTextImageButton::loadStrip(const QString& path)
-{
-    delete m_pImage;
-    m_pImage = new QImage(path);
-    m_pImage->setDevicePixelRatio(2);
 }
 
 bool QTextImageButton::setBtnImage(QString path)
 {
-    loadStrip(path);
-    setFixedSize(m_pImage->width() / 8, m_pImage->height() / 2);
+    m_strip.load(path);
+    setFixedSize(m_strip.frameSize());
     m_rcText = QRect(0, 0, width(), height());
     return true;
 }
@@ -40,12 +32,12 @@ bool QTextImageButton::setBtnImageAndText(QString path, QString text, int pixelS
 
 bool QTextImageButton::setBtnImageForRect(QString path, QRect rect)
 {
-    loadStrip(path);
+    m_strip.load(path);
     if (rect.width() != 0 && rect.height() != 0) {
         setFixedSize(rect.width(), rect.height());
         m_rcImage = rect;
     } else {
-        setFixedSize(m_pImage->width() / 8, m_pImage->height() / 2);
+        setFixedSize(m_strip.frameSize());
     }
     m_rcText = QRect(0, 0, width(), height());
     return true;
@@ -114,57 +106,32 @@ bool QTextImageButton::setBtnIcon(QString path)
 
 void QTextImageButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState != 2) {
-            m_nState = 2;
-            repaint();
-        }
-    }
+    m_strip.press(event);
     QPushButton::mousePressEvent(event);
 }
 
 void QTextImageButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (!isEnabled()) {
-            m_nState = 3;
-        } else if (m_nState == 2) {
-            m_nState = 0;
-            repaint();
-        }
-    }
+    m_strip.release(event);
     QPushButton::mouseReleaseEvent(event);
 }
 
 void QTextImageButton::enterEvent(QEvent* event)
 {
     setCursor(Qt::PointingHandCursor);
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState != 1) {
-        m_nState = 1;
-        repaint();
-    }
+    m_strip.enter();
     QPushButton::enterEvent(event);
 }
 
 void QTextImageButton::leaveEvent(QEvent* event)
 {
-    if (!isEnabled()) {
-        m_nState = 3;
-    } else if (m_nState == 1) {
-        m_nState = 0;
-        repaint();
-    }
+    m_strip.leave();
     QPushButton::leaveEvent(event);
 }
 
 void QTextImageButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
-        m_nState = isEnabled() ? 0 : 3;
+    m_strip.enabledChange(event);
     QPushButton::changeEvent(event);
 }
 
@@ -181,38 +148,35 @@ void QTextImageButton::drawFrame(QPainter& painter, const QRect& target, const Q
 
 void QTextImageButton::paintEvent(QPaintEvent*)
 {
-    if (!m_pImage)
+    if (!m_strip.isLoaded())
         return;
     QPainter painter(this);
     if (m_rcImage.width() == 0 || m_rcImage.height() == 0)
         m_rcImage = QRect(0, 0, width(), height());
 
+    const int state = m_strip.state();
     int frame = -1;
     if (m_bChecked) {
         frame = 2;
         m_colors[0] = m_colors[3];
-    } else if (m_nState == 0) {
+    } else if (state == 0) {
         frame = 0;
         m_colors[0] = m_colors[1];
-    } else if (m_nState == 1) {
+    } else if (state == 1) {
         frame = 1;
         m_colors[0] = m_colors[2];
-    } else if (m_nState == 2) {
+    } else if (state == 2) {
         frame = 2;
         m_colors[0] = m_colors[3];
-    } else if (m_nState == 3) {
+    } else if (state == 3) {
         frame = m_bOverState ? 2 : 3;
         m_colors[0] = m_colors[4];
     }
 
-    if (frame < 0) {
-        painter.drawImage(QPoint(0, 0), *m_pImage);
-    } else {
-        const int frameWidth = m_pImage->width() / 4;
-        QImage cut = m_pImage->copy(frame * frameWidth, 0, frameWidth, m_pImage->height());
-        cut.setDevicePixelRatio(2);
-        drawFrame(painter, m_rcImage, cut);
-    }
+    if (frame < 0)
+        painter.drawImage(QPoint(0, 0), m_strip.image());
+    else
+        drawFrame(painter, m_rcImage, m_strip.frame(frame));
 
     if (m_pIcon) {
         if (m_rcIcon.width() == 0)

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRect>
 
+#include "toolkit_a/StateStrip.h"
+
 class QImage;
 class QPixmap;
 
@@ -39,7 +41,7 @@ public:
     void setIconRect(QRect rect) { m_rcIcon = rect; }
     QRect iconRect() const { return m_rcIcon; }
     QRect textRect() const { return m_rcText; }
-    int btnState() const { return m_nState; }
+    int btnState() const { return m_strip.state(); }
     QColor currentTextColor() const { return m_colors[0]; }
 
 protected:
@@ -51,10 +53,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void loadStrip(const QString& path);
     void drawFrame(QPainter& painter, const QRect& target, const QImage& frame);
 
-    QImage* m_pImage = nullptr;
+    StateStrip m_strip{this};
     QPixmap* m_pIcon = nullptr;
     QString m_strText;
     QRect m_rcText;
@@ -68,7 +69,6 @@ private:
                           QColor(0, 0, 0, 255), QColor(0, 0, 0, 255)};
     QString m_strFamily = "Tahoma";
     bool m_bBold = false;
-    int m_nState = 0;
     bool m_bOverState = false;
     bool m_bGridView = true;
     QRect m_rcImage;

@@ -1,37 +1,14 @@
 #include "toolkit_a/QVariableSizeWidget.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "toolkit_a/NineGridPainter.h"
 
 namespace {
 
-const Qt::CursorShape kZoneCursors[9] = {
-    Qt::ArrowCursor,     Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-    Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor};
-
 const int kDragStrip = 75;
-
-QPoint roundedGlobal(const QMouseEvent* event)
-{
-    return QPoint(qRound(event->screenPos().x()), qRound(event->screenPos().y()));
-}
-
-int desktopWidth()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualSize().width() : 0;
-}
-
-int availableHeight()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : 0;
-}
 
 } // namespace
 
@@ -112,7 +89,7 @@ void QVariableSizeWidget::OnBtnMax(int TransparentSize)
     } else {
         m_rcRestore = geometry();
         const int h = TransparentSize / 2;
-        setGeometry(-h, -h, desktopWidth() + TransparentSize, availableHeight());
+        setGeometry(-h, -h, EdgeResizer::desktopWidth() + TransparentSize, EdgeResizer::availableHeight());
     }
     m_bMaximized = !m_bMaximized;
 }
@@ -125,7 +102,7 @@ void QVariableSizeWidget::startCloseAnimation()
 
 void QVariableSizeWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_ptPressOffset = roundedGlobal(event) - pos();
+    m_ptPressOffset = event->globalPos() - pos();
     if (event->button() == Qt::LeftButton)
         m_bPressed = true;
 }
@@ -133,8 +110,7 @@ void QVariableSizeWidget::mousePressEvent(QMouseEvent* event)
 void QVariableSizeWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bPressed = false;
-    setCursor(Qt::ArrowCursor);
-    m_nZone = 0;
+    m_resizer.clear();
     QMainWindow::mouseReleaseEvent(event);
 }
 
@@ -147,89 +123,15 @@ void QVariableSizeWidget::mouseDoubleClickEvent(QMouseEvent*)
 void QVariableSizeWidget::mouseMoveEvent(QMouseEvent* event)
 {
     QMainWindow::mouseMoveEvent(event);
-    const QPoint global = roundedGlobal(event);
-    if (m_bPressed && m_nZone != 0) {
-        resizeByMove(global);
+    const QPoint global = event->globalPos();
+    if (m_bPressed && m_resizer.zone() != 0) {
+        m_resizer.resizeTo(global);
     } else if (m_bPressed) {
         if (m_ptPressOffset.y() <= kDragStrip && !m_bMaximized)
             move(global - m_ptPressOffset);
     } else if (!m_bMaximized && m_bVariableResize) {
-        hitTest(global);
+        m_resizer.hitTest(global, m_bHorizontalEnable);
     }
-}
-
-void QVariableSizeWidget::hitTest(const QPoint& global)
-{
-    const QRect g = geometry();
-    const int L = g.left(), T = g.top(), R = g.right(), B = g.bottom();
-    const int x = global.x(), y = global.y();
-    const bool H = m_bHorizontalEnable;
-    int zone = 0;
-    if (L <= x && x <= L + 3 && T + 6 < y && y < B - 4 && H) {
-        zone = 1;
-        m_nEdgeX = x - L;
-    } else if (L <= x && x <= L + 6 && T <= y && y <= T + 6 && H) {
-        zone = 2;
-        m_nEdgeX = x - L;
-        m_nEdgeY = y - T;
-    } else if (L + 6 < x && x < R - 6 && T <= y && y <= T + 6) {
-        zone = 3;
-        m_nEdgeY = y - T;
-    } else if (R - 6 <= x && x <= R && T <= y && y <= T + 6 && H) {
-        zone = 4;
-        m_nEdgeX = R - x;
-        m_nEdgeY = y - T;
-    } else if (R - 3 <= x && x <= R && T + 6 < y && y < B - 4 && H) {
-        zone = 5;
-        m_nEdgeX = R - x;
-    } else if (R - 6 <= x && x <= R && B - 6 <= y && y <= B && H) {
-        zone = 6;
-        m_nEdgeX = R - x;
-        m_nEdgeY = B - y;
-    } else if (L + 6 < x && x < R - 6 && B - 6 <= y && y <= B) {
-        zone = 7;
-        m_nEdgeY = B - y;
-    } else if (L <= x && x <= L + 6 && B - 6 <= y && y <= B && H) {
-        zone = 8;
-        m_nEdgeX = x - L;
-        m_nEdgeY = B - y;
-    }
-    m_nZone = zone;
-    setCursor(kZoneCursors[zone]);
-}
-
-void QVariableSizeWidget::resizeByMove(const QPoint& global)
-{
-    const quint64 before = m_nResizeMoves++;
-    if (before % 2 == 1)
-        return;
-    QRect g = geometry();
-    const int x = global.x(), y = global.y();
-    const int SW = desktopWidth();
-    const int AH = availableHeight();
-    const int zone = m_nZone;
-    if (zone == 1 || zone == 2 || zone == 8) {
-        const int left = x - m_nEdgeX;
-        if (g.right() - left > minimumWidth() && g.right() - left < SW - 4)
-            g.setLeft(left);
-    }
-    if (zone == 4 || zone == 5 || zone == 6) {
-        const int right = x + m_nEdgeX;
-        if (right - g.left() > minimumWidth() && right - g.left() < SW - 4)
-            g.setRight(right);
-    }
-    if (zone == 2 || zone == 3 || zone == 4) {
-        const int top = y - m_nEdgeY;
-        if (g.bottom() - top > minimumHeight() && g.bottom() - top < AH)
-            g.setTop(top);
-    }
-    if (zone == 6 || zone == 7 || zone == 8) {
-        const int bottom = y + m_nEdgeY;
-        if (bottom - g.top() > minimumHeight() && bottom - g.top() < AH)
-            g.setBottom(bottom);
-    }
-    setGeometry(g);
-    update();
 }
 
 void QVariableSizeWidget::enterEvent(QEvent*) {}
@@ -259,7 +161,7 @@ void QVariableSizeWidget::paintEvent(QPaintEvent*)
         painter.drawImage(QRectF(0, 0, W, H), *m_pBackground,
                           QRectF(0, 0, m_pBackground->width(), m_pBackground->height()));
     } else {
-        NineGridPainter::draw(painter, size(), *m_pBackground, 2, m_corners[0], m_corners[1], m_corners[2],
+        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
                               m_corners[3]);
     }
     if (m_pLogo) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "toolkit_a/EdgeResizer.h"
 #include "toolkit_b/frame/QBaseDrawWidget.h"
 
 class QImage;
@@ -32,7 +33,7 @@ public:
     bool isMaxSize() const { return m_bMaximized; }
     void imageFillToRect(QPainter& painter, QRect target, QRect source, QImage image);
 
-    int resizeZone() const { return m_nZone; }
+    int resizeZone() const { return m_resizer.zone(); }
 
 signals:
     void emitRestoreDlg();
@@ -52,18 +53,14 @@ protected:
 
 private:
     void loadBackground(const QString& path);
-    void hitTest(const QPoint& global);
-    void resizeByMove(const QPoint& global);
 
     bool m_bVariableResize = true;
     bool m_bPressed = false;
     QPoint m_ptPressOffset;
     bool m_bMaximized = false;
-    quint64 m_nResizeMoves = 1;
-    int m_nEdgeX = 0;
-    int m_nEdgeY = 0;
+    // Side edges react within 3 pixels, top, bottom and corners within 6.
+    EdgeResizer m_resizer{this, {3, 6, 4}};
     QRect m_rcRestore;
-    int m_nZone = 0;
     bool m_bHorizontalEnable = true;
     QImage* m_pBackground = nullptr;
     rectSize m_corners[4];

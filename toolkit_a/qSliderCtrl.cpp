@@ -115,7 +115,7 @@ void qSliderCtrl::placeHandle(float position)
 
 int qSliderCtrl::pointerX(const QMouseEvent* event) const
 {
-    return qRound(event->screenPos().x()) - mapToGlobal(QPoint(0, 0)).x();
+    return event->globalX() - mapToGlobal(QPoint(0, 0)).x();
 }
 
 void qSliderCtrl::mousePressEvent(QMouseEvent* event)

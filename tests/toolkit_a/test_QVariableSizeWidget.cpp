@@ -106,6 +106,12 @@ private slots:
         QTest::newRow("4 inside the right edge") << QPoint(295, 100) << 0;
         QTest::newRow("bottom edge") << QPoint(150, 194) << 7;
         QTest::newRow("bottom-left") << QPoint(2, 197) << 8;
+        QTest::newRow("top-right within 6") << QPoint(293, 6) << 4;
+        QTest::newRow("bottom-right within 6") << QPoint(293, 193) << 6;
+        // The side edges start below the top corner and stop 4 above the bottom.
+        QTest::newRow("left edge below the top corner") << QPoint(2, 7) << 1;
+        QTest::newRow("left edge 5 above the bottom") << QPoint(2, 194) << 1;
+        QTest::newRow("left edge 4 above the bottom") << QPoint(2, 195) << 8;
     }
 
     void hitTest()

@@ -117,6 +117,39 @@ private slots:
         }
     }
 
+    // The handle shows the frame of its state; a disabled one never borrows the pressed frame.
+    void handleFrames_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("state");
+        QTest::newRow("normal") << 0 << 0 << 0;
+        QTest::newRow("hover") << 1 << 1 << 1;
+        QTest::newRow("pressed") << 2 << 2 << 2;
+        QTest::newRow("released over it") << 3 << 0 << 0;
+        QTest::newRow("disabled") << 4 << 3 << 3;
+    }
+
+    void handleFrames()
+    {
+        QFETCH(int, step);
+        QFETCH(int, frame);
+        QFETCH(int, state);
+        QSliderCtrlBtn handle;
+        handle.setBtnImage(m_handle);
+        QCOMPARE(handle.size(), QSize(20, 20));
+        if (step == 1 || step == 3)
+            tk::enter(&handle);
+        if (step == 2 || step == 3)
+            tk::mouse(&handle, QEvent::MouseButtonPress, QPoint(5, 5));
+        if (step == 3)
+            tk::mouse(&handle, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+        if (step == 4)
+            handle.setEnabled(false);
+        QCOMPARE(handle.btnState(), state);
+        QVERIFY(tk::near(tk::pixel(&handle, 10, 10), tk::frameColour(frame)));
+    }
+
     void dragHandle_data()
     {
         QTest::addColumn<int>("edge");
