@@ -1,6 +1,7 @@
 #include "common/QVideoSettingXml.h"
 
 #include "common/QIAnyUtil.h"
+#include "common/QPlistRead.h"
 
 #include <QDebug>
 #include <QDir>
@@ -669,22 +670,9 @@ void QVideoSettingXml::analysisTextInfo(std::string text, std::vector<std::strin
 
 void QVideoSettingXml::analysisTextInfo(std::string text, std::string unit, std::vector<std::string> &out)
 {
+    // The profile reader splits the same way but appends to what is there.
     out.clear();
-    if (text.empty())
-        return;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type comma = text.find(',', start);
-        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        trim(piece);
-        if (piece == "0")
-            out.push_back("Auto");
-        else if (!piece.empty())
-            out.push_back(piece + unit);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    QPlistRead::analysisTextInfo(text, unit, out);
 }
 
 QString QVideoSettingXml::addUnit(QString value, QString key)
@@ -728,12 +716,5 @@ QPair<QString, QString> QVideoSettingXml::GetLanguageFile(QString path, QString 
 
 std::string &QVideoSettingXml::trim(std::string &text)
 {
-    const std::string::size_type first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return text;
-    }
-    text.erase(0, first);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return ::trim(text);
 }
