@@ -108,8 +108,14 @@ bool QNewConvertObject::beginRun(bool merge)
 {
     if (m_convertList.isEmpty())
         return false;
-    if (m_bRunning)
+    if (m_bRunning) {
+        // Stopping the run still going empties the list: the new run keeps it.
+        const QList<BqVideoConvertItem*> list = m_convertList;
         OnStopConvert();
+        m_convertList = list;
+        for (BqVideoConvertItem* item : list)
+            setState(item, QConvertState_Waiting);
+    }
     m_bStop = false;
     m_bMerge = merge;
     m_nIndex = 0;
