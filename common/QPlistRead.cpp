@@ -85,6 +85,29 @@ bool hasKeys(plist_t dict)
     return dict && plist_get_node_type(dict) == PLIST_DICT && plist_dict_get_size(dict) > 0;
 }
 
+// The value sets under arrayKey made for the chosen encoder (their "fourcc"):
+// lists the valueKey text of each and picks the set whose text is the
+// requested one, else the first; null when no set is made for the encoder.
+plist_t pickParams(plist_t profile, const char *arrayKey, const std::string &encoder, const char *valueKey,
+                   const std::string &requested, std::vector<std::string> &list, std::string &picked)
+{
+    plist_t entry = nullptr;
+    const plist_t params = arrayOf(dictItem(profile, arrayKey));
+    for (uint32_t i = 0; i < arraySize(params); ++i) {
+        const plist_t candidate = plist_array_get_item(params, i);
+        std::string fourcc = dictString(candidate, "fourcc");
+        if (trim(fourcc) != encoder)
+            continue;
+        const std::string value = dictString(candidate, valueKey);
+        list.push_back(value);
+        if (!entry || value == requested) {
+            entry = candidate;
+            picked = value;
+        }
+    }
+    return entry;
+}
+
 } // namespace
 
 std::string &trim(std::string &text)
@@ -303,20 +326,8 @@ FormatAllInfo *QPlistRead::GetFormatInfoForPlist(std::string category, std::stri
             const std::string requested = info->VResolution;
             if (bAuto)
                 info->VResolutionList.push_back("Auto");
-            plist_t entry = nullptr;
-            const plist_t params = arrayOf(dictItem(profile, "videoparams"));
-            for (uint32_t i = 0; i < arraySize(params); ++i) {
-                const plist_t candidate = plist_array_get_item(params, i);
-                std::string fourcc = dictString(candidate, "fourcc");
-                if (trim(fourcc) != chosen)
-                    continue;
-                const std::string size = dictString(candidate, "resolution");
-                info->VResolutionList.push_back(size);
-                if (!entry || size == requested) {
-                    entry = candidate;
-                    info->VResolution = size;
-                }
-            }
+            const plist_t entry = pickParams(profile, "videoparams", chosen, "resolution", requested,
+                                             info->VResolutionList, info->VResolution);
             if (entry) {
                 const plist_t bitRate = dictItem(entry, "videobitrate");
                 info->VBitRate = getDictValue(bitRate, "default") + " kbps";
@@ -361,20 +372,8 @@ FormatAllInfo *QPlistRead::GetFormatInfoForPlist(std::string category, std::stri
             channel.empty() ? getDictValue(dictItem(profile, "channels"), "default") : channel;
         if (bAuto)
             info->AChannelList.push_back("Auto");
-        plist_t entry = nullptr;
-        const plist_t params = arrayOf(dictItem(profile, "audioparams"));
-        for (uint32_t i = 0; i < arraySize(params); ++i) {
-            const plist_t candidate = plist_array_get_item(params, i);
-            std::string fourcc = dictString(candidate, "fourcc");
-            if (trim(fourcc) != chosenAudio)
-                continue;
-            const std::string count = dictString(candidate, "channel");
-            info->AChannelList.push_back(count);
-            if (!entry || count == requestedChannel) {
-                entry = candidate;
-                info->AChannel = count;
-            }
-        }
+        const plist_t entry = pickParams(profile, "audioparams", chosenAudio, "channel", requestedChannel,
+                                         info->AChannelList, info->AChannel);
         if (entry) {
             const plist_t bitRate = dictItem(entry, "audiobitrate");
             const std::string byDefault = getDictValue(bitRate, "default");

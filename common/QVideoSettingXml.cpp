@@ -1,6 +1,7 @@
 #include "common/QVideoSettingXml.h"
 
 #include "common/QIAnyUtil.h"
+#include "common/QPlistRead.h"
 
 #include <QDebug>
 #include <QDir>
@@ -85,6 +86,34 @@ QDomElement childWithAttribute(const QDomElement &parent, const QString &name, c
             return element;
     }
     return QDomElement();
+}
+
+// The history item recorded for path; both sides are compared with "/" for "\\".
+QDomElement historyItem(const QDomElement &root, QString path)
+{
+    path.replace('\\', '/');
+    for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        QString stored = item.attribute(kConvertedPathKey);
+        stored.replace('\\', '/');
+        if (stored == path)
+            return item;
+    }
+    return QDomElement();
+}
+
+// The custom-format entry of formatId, appended to the root when missing.
+QDomElement formatEntry(QDomDocument &doc, const QString &formatId, bool *created = nullptr)
+{
+    QDomElement root = doc.documentElement();
+    QDomElement format = childWithAttribute(root, "Format_ID", formatId);
+    if (created)
+        *created = format.isNull();
+    if (format.isNull()) {
+        format = doc.createElement("FORMAT_");
+        format.setAttribute("Format_ID", formatId);
+        root.appendChild(format);
+    }
+    return format;
 }
 
 QString yesNo(bool value)
@@ -371,15 +400,8 @@ QString QVideoSettingXml::getPreferencePath(QString path)
     QDomDocument doc;
     if (!openExisting(file, doc))
         return QString();
-    path.replace('\\', '/');
-    const QDomElement root = doc.documentElement();
-    for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
-        QString stored = item.attribute(kConvertedPathKey);
-        stored.replace('\\', '/');
-        if (stored == path)
-            return item.firstChildElement().attribute("preferencePath_");
-    }
-    return QString();
+    const QDomElement item = historyItem(doc.documentElement(), path);
+    return item.isNull() ? QString() : item.firstChildElement().attribute("preferencePath_");
 }
 
 void QVideoSettingXml::SaveConvertedInfo(convertedInfo *info)
@@ -464,25 +486,20 @@ convertedInfo *QVideoSettingXml::GetConvertedInfo(QString outputPath)
     if (!openExisting(convertedFilePath(), doc))
         return nullptr;
     outputPath.replace('\\', '/');
-    const QDomElement root = doc.documentElement();
-    for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
-        QString stored = item.attribute(kConvertedPathKey);
-        stored.replace('\\', '/');
-        if (stored != outputPath)
-            continue;
-        const QDomElement record = item.firstChildElement();
-        m_convertInfo = new convertedInfo;
-        m_convertInfo->strConvertedPath = outputPath;
-        m_convertInfo->strImgPath = record.attribute("Img_path_");
-        m_convertInfo->strResolution = record.attribute("Resolutin_");
-        m_convertInfo->strTime = record.attribute("Time_");
-        m_convertInfo->strSize = record.attribute("Size_");
-        m_convertInfo->strExtend = record.attribute("Extend_");
-        m_convertInfo->strArtist = record.attribute("Artist_");
-        m_convertInfo->strFormat = record.attribute("Format");
-        return m_convertInfo;
-    }
-    return nullptr;
+    const QDomElement item = historyItem(doc.documentElement(), outputPath);
+    if (item.isNull())
+        return nullptr;
+    const QDomElement record = item.firstChildElement();
+    m_convertInfo = new convertedInfo;
+    m_convertInfo->strConvertedPath = outputPath;
+    m_convertInfo->strImgPath = record.attribute("Img_path_");
+    m_convertInfo->strResolution = record.attribute("Resolutin_");
+    m_convertInfo->strTime = record.attribute("Time_");
+    m_convertInfo->strSize = record.attribute("Size_");
+    m_convertInfo->strExtend = record.attribute("Extend_");
+    m_convertInfo->strArtist = record.attribute("Artist_");
+    m_convertInfo->strFormat = record.attribute("Format");
+    return m_convertInfo;
 }
 
 QualitySet *QVideoSettingXml::GetDefaultFormat(QString formatId)
@@ -523,13 +540,7 @@ void QVideoSettingXml::SetDefaultFormat(QString formatId, QualitySet *set)
     QDomDocument doc;
     if (!openOrCreate(file, doc))
         return;
-    QDomElement root = doc.documentElement();
-    QDomElement format = childWithAttribute(root, "Format_ID", formatId);
-    if (format.isNull()) {
-        format = doc.createElement("FORMAT_");
-        format.setAttribute("Format_ID", formatId);
-        root.appendChild(format);
-    }
+    QDomElement format = formatEntry(doc, formatId);
     QDomElement custom = format.firstChildElement();
     if (custom.isNull()) {
         custom = doc.createElement("Format_Custom");
@@ -554,14 +565,11 @@ int QVideoSettingXml::GetQualityType(QString formatId, int defaultType)
     QDomDocument doc;
     if (!openExisting(file, doc))
         return defaultType;
-    QDomElement root = doc.documentElement();
-    QDomElement format = childWithAttribute(root, "Format_ID", formatId);
+    bool created = false;
+    QDomElement format = formatEntry(doc, formatId, &created);
     int result = defaultType;
-    if (format.isNull()) {
-        format = doc.createElement("FORMAT_");
-        format.setAttribute("Format_ID", formatId);
+    if (created) {
         format.setAttribute("Format_QualityType", QString::number(defaultType));
-        root.appendChild(format);
     } else {
         const QString stored = format.attribute("Format_QualityType");
         if (!stored.isEmpty())
@@ -577,13 +585,7 @@ void QVideoSettingXml::SetQualityType(QString formatId, int type)
     QDomDocument doc;
     if (!openOrCreate(file, doc))
         return;
-    QDomElement root = doc.documentElement();
-    QDomElement format = childWithAttribute(root, "Format_ID", formatId);
-    if (format.isNull()) {
-        format = doc.createElement("FORMAT_");
-        format.setAttribute("Format_ID", formatId);
-        root.appendChild(format);
-    }
+    QDomElement format = formatEntry(doc, formatId);
     format.setAttribute("Format_QualityType", QString::number(type));
     SaveXml(file, doc);
 }
@@ -669,22 +671,9 @@ void QVideoSettingXml::analysisTextInfo(std::string text, std::vector<std::strin
 
 void QVideoSettingXml::analysisTextInfo(std::string text, std::string unit, std::vector<std::string> &out)
 {
+    // The profile reader splits the same way but appends to what is there.
     out.clear();
-    if (text.empty())
-        return;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type comma = text.find(',', start);
-        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        trim(piece);
-        if (piece == "0")
-            out.push_back("Auto");
-        else if (!piece.empty())
-            out.push_back(piece + unit);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    QPlistRead::analysisTextInfo(text, unit, out);
 }
 
 QString QVideoSettingXml::addUnit(QString value, QString key)
@@ -728,12 +717,5 @@ QPair<QString, QString> QVideoSettingXml::GetLanguageFile(QString path, QString 
 
 std::string &QVideoSettingXml::trim(std::string &text)
 {
-    const std::string::size_type first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return text;
-    }
-    text.erase(0, first);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return ::trim(text);
 }

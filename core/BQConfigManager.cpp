@@ -22,16 +22,8 @@ bool isClosedCaption(int32_t codecCode)
     return memcmp(bytes, "  CC", 4) == 0;
 }
 
-int firstSelected(const QList<EVAudioTrack>& tracks)
-{
-    for (int i = 0; i < tracks.size(); ++i) {
-        if (tracks.at(i).bSelected)
-            return i;
-    }
-    return -1;
-}
-
-int firstSelected(const QList<EVSubtitleTrack>& tracks)
+template <typename Track>
+int firstSelected(const QList<Track>& tracks)
 {
     for (int i = 0; i < tracks.size(); ++i) {
         if (tracks.at(i).bSelected)

@@ -36,6 +36,22 @@ bool isMp4Family(const char* format)
     return false;
 }
 
+// The lossless fall-backs, in the order they are tried: first without the
+// subtitle streams, then without any subtitle choice at all.
+void dropSubtitleTracks(void* settings)
+{
+    Config_SetSubtlTrackMask(settings, 0);
+    Config_EnableClosedCaption(settings, 0);
+    Config_SetSubtlFile(settings, nullptr);
+}
+
+void dropSubtitleChoice(void* settings)
+{
+    Config_SetSubtlIndex(settings, -1);
+    Config_EnableClosedCaption(settings, 0);
+    Config_SetSubtlFile(settings, nullptr);
+}
+
 char* copyText(const char* text)
 {
     return text ? strdup(text) : nullptr;
@@ -59,15 +75,7 @@ CAVConverter::~CAVConverter()
     StopConvert();
     StopRunningWorker();
     ReleaseAllTracks();
-    if (m_hConverter)
-        Converter_Release(m_hConverter);
-    if (m_hMerger)
-        Merger_Release(m_hMerger);
-    if (m_hConfig)
-        Config_Release(m_hConfig);
-    m_hConverter = m_hMerger = m_hConfig = nullptr;
-    delete m_pParam;
-    m_pParam = nullptr;
+    ReleaseCovertert();
     free(m_szSource);
     free(m_szTarget);
     m_szSource = m_szTarget = nullptr;
@@ -169,10 +177,8 @@ bool CAVConverter::StartConvert(const char* source, const char* target, CAVEncod
     m_pUser = user;
     m_pfnCallback = callback;
 
-    m_hConfig = Config_Create();
+    m_hConfig = CreateSettings(param);
     if (m_hConfig) {
-        SetConvertConfig(m_hConfig, param);
-        BQConfigManager::setEditConfig(m_hConfig, param->editConfig);
         printf("video: 0x%0x, %u*%u, %u fps, %u kbps %u\nAudio: 0x%0x, %u Hz, %u bps, %u\n", param->nVideoCodecId,
                param->nWidth, param->nHeight, param->nFrameRate100, param->nVideoBitRate, param->nVideoQuality,
                param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate, param->nChannels);
@@ -229,16 +235,12 @@ int CAVConverter::OpenLadder(const char* source, const char* target)
 
     // Lossless copies fail on streams the container refuses: drop the
     // subtitles, then the subtitle choice, then try the QuickTime muxer.
-    Config_SetSubtlTrackMask(m_hConfig, 0);
-    Config_EnableClosedCaption(m_hConfig, 0);
-    Config_SetSubtlFile(m_hConfig, nullptr);
+    dropSubtitleTracks(m_hConfig);
     result = OpenAndStart(source, target, format);
     if (result == 1 || m_bStop)
         return result;
 
-    Config_SetSubtlIndex(m_hConfig, -1);
-    Config_EnableClosedCaption(m_hConfig, 0);
-    Config_SetSubtlFile(m_hConfig, nullptr);
+    dropSubtitleChoice(m_hConfig);
     result = OpenAndStart(source, target, format);
     if (result == 1 || m_bStop || !isMp4Family(format))
         return result;
@@ -519,17 +521,13 @@ bool CAVConverter::AddMergerTask(const char* source, CAVEncodeParam* param, void
     if (result != 1 && settings && param->bLossless) {
         ok = !mayReopen || reopen(param->szFormat);
         if (ok) {
-            Config_SetSubtlTrackMask(settings, 0);
-            Config_EnableClosedCaption(settings, 0);
-            Config_SetSubtlFile(settings, nullptr);
+            dropSubtitleTracks(settings);
             result = add();
         }
         if (ok && result != 1) {
             ok = !mayReopen || reopen(param->szFormat);
             if (ok) {
-                Config_SetSubtlIndex(settings, -1);
-                Config_EnableClosedCaption(settings, 0);
-                Config_SetSubtlFile(settings, nullptr);
+                dropSubtitleChoice(settings);
                 result = add();
             }
         }

@@ -104,14 +104,20 @@ void QNewConvertObject::OnMergerFinished()
     dropLateReports();
 }
 
-void QNewConvertObject::OnStartToConvert()
+bool QNewConvertObject::beginRun(bool merge)
 {
     if (m_convertList.isEmpty())
-        return;
-    if (m_bRunning)
+        return false;
+    if (m_bRunning) {
+        // Stopping the run still going empties the list: the new run keeps it.
+        const QList<BqVideoConvertItem*> list = m_convertList;
         OnStopConvert();
+        m_convertList = list;
+        for (BqVideoConvertItem* item : list)
+            setState(item, QConvertState_Waiting);
+    }
     m_bStop = false;
-    m_bMerge = false;
+    m_bMerge = merge;
     m_nIndex = 0;
     m_nSucceeded = 0;
     m_secondList.clear();
@@ -120,7 +126,23 @@ void QNewConvertObject::OnStartToConvert()
     emit emitStartConverter();
     m_pCurrentItem = m_convertList.first();
     setState(m_pCurrentItem, QConvertState_Converting);
-    StartToConvert(m_pCurrentItem);
+    return true;
+}
+
+bool QNewConvertObject::advanceToNext()
+{
+    if (m_nIndex + 1 >= m_nTotal || m_convertList.isEmpty())
+        return false;
+    ++m_nIndex;
+    m_pCurrentItem = m_convertList.first();
+    setState(m_pCurrentItem, QConvertState_Converting);
+    return true;
+}
+
+void QNewConvertObject::OnStartToConvert()
+{
+    if (beginRun(false))
+        StartToConvert(m_pCurrentItem);
 }
 
 void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
@@ -129,12 +151,7 @@ void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
         return;
     m_pCurrentItem = item;
     if (m_bStop) {
-        if (m_pConverter) {
-            m_pConverter->StopConvert();
-            DestroyAVConverter(m_pConverter);
-            m_pConverter = nullptr;
-            dropLateReports();
-        }
+        stopActiveConverter();
         m_bStop = false;
         return;
     }
@@ -177,10 +194,7 @@ void QNewConvertObject::OneConvertFinishedCount(bool ok)
     // A receiver may have stopped the run.
     if (!m_bRunning)
         return;
-    if (m_nIndex + 1 < m_nTotal && !m_convertList.isEmpty()) {
-        ++m_nIndex;
-        m_pCurrentItem = m_convertList.first();
-        setState(m_pCurrentItem, QConvertState_Converting);
+    if (advanceToNext()) {
         StartToConvert(m_pCurrentItem);
         return;
     }
@@ -225,21 +239,8 @@ void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState stat
 
 void QNewConvertObject::OnStartToMerger()
 {
-    if (m_convertList.isEmpty())
-        return;
-    if (m_bRunning)
-        OnStopConvert();
-    m_bStop = false;
-    m_bMerge = true;
-    m_nIndex = 0;
-    m_nSucceeded = 0;
-    m_nTotal = m_convertList.size();
-    m_secondList.clear();
-    m_bRunning = true;
-    emit emitStartConverter();
-    m_pCurrentItem = m_convertList.first();
-    setState(m_pCurrentItem, QConvertState_Converting);
-    StartToMerger(m_pCurrentItem);
+    if (beginRun(true))
+        StartToMerger(m_pCurrentItem);
 }
 
 void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
@@ -248,12 +249,7 @@ void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
         return;
     m_pCurrentItem = item;
     if (m_bStop) {
-        if (m_pMergeConverter) {
-            m_pMergeConverter->StopMerger(true);
-            DestroyAVConverter(m_pMergeConverter);
-            m_pMergeConverter = nullptr;
-            dropLateReports();
-        }
+        stopActiveConverter();
         m_bStop = false;
         return;
     }
@@ -306,10 +302,7 @@ void QNewConvertObject::OneMergerFinishedCount(bool ok)
     emit emitMergerFinished(true);
     if (!m_bRunning)
         return;
-    if (m_nIndex + 1 < m_nTotal && !m_convertList.isEmpty()) {
-        ++m_nIndex;
-        m_pCurrentItem = m_convertList.first();
-        setState(m_pCurrentItem, QConvertState_Converting);
+    if (advanceToNext()) {
         // The next source becomes the next task of the same merger.
         StartToMerger(m_pCurrentItem);
         return;

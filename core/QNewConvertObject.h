@@ -57,6 +57,10 @@ signals:
     void emitMergerTotalFinished();
 
 private:
+    // Shared start of a conversion run and a merge; false for an empty list.
+    bool beginRun(bool merge);
+    // The next item becomes current and converting; false when none is left.
+    bool advanceToNext();
     void StartToConvert(BqVideoConvertItem* item);
     void StartToMerger(BqVideoConvertItem* item);
     void OneConvertFinishedCount(bool ok);

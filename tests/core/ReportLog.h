@@ -74,4 +74,12 @@ private:
     QList<Report> m_reports;
 };
 
+typedef QList<ReportLog::Report> Reports;
+
+// One expected report, for comparing with a log's reports.
+inline ReportLog::Report R(unsigned percent, convertState state)
+{
+    return qMakePair(percent, state);
+}
+
 #endif

@@ -8,15 +8,9 @@
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 
-typedef QList<ReportLog::Report> Reports;
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-ReportLog::Report R(unsigned percent, convertState state)
-{
-    return qMakePair(percent, state);
-}
 
 CAVEncodeParam makeParam(const char* format, bool lossless = false)
 {

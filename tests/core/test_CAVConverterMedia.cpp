@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "EngineMedia.h"
 #include "MediaProbe.h"
 #include "ReportLog.h"
 #include "core/CAVConverter.h"
@@ -12,30 +13,9 @@
 
 // The engine on real media through the real codec library.
 
-typedef QList<ReportLog::Report> Reports;
+using namespace EngineMedia;
 
 namespace {
-
-ReportLog::Report R(unsigned percent, convertState state)
-{
-    return qMakePair(percent, state);
-}
-
-QString fixture(const char* name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
-}
-
-CAVEncodeParam encodeParam(const char* format = "mp4")
-{
-    CAVEncodeParam p;
-    p.setFormat(format);
-    p.nVideoCodecId = 28;
-    p.nAudioCodecId = 0x15002;
-    p.nVideoQuality = 50;
-    p.nAudioQuality = 50;
-    return p;
-}
 
 CAVEncodeParam losslessParam(const char* format)
 {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "EngineMedia.h"
 #include "MediaProbe.h"
 #include "ReportLog.h"
 #include "core/CAVConverter.h"
@@ -11,32 +12,7 @@
 
 // Merges on real media through the real codec library.
 
-typedef QList<ReportLog::Report> Reports;
-
-namespace {
-
-ReportLog::Report R(unsigned percent, convertState state)
-{
-    return qMakePair(percent, state);
-}
-
-QString fixture(const char* name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
-}
-
-CAVEncodeParam encodeParam(const char* format = "mp4")
-{
-    CAVEncodeParam p;
-    p.setFormat(format);
-    p.nVideoCodecId = 28;
-    p.nAudioCodecId = 0x15002;
-    p.nVideoQuality = 50;
-    p.nAudioQuality = 50;
-    return p;
-}
-
-} // namespace
+using namespace EngineMedia;
 
 class TestCAVConverterMerge : public QObject
 {

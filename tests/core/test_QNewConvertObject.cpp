@@ -52,6 +52,7 @@ private slots:
     void discTitlesOneAfterAnother();
     void failedTitleReportsItsEnd();
     void stoppedTitleReportsItsEndAndNothingFollows();
+    void startedAgainWhileRunningConvertsTheWholeList();
     void mergeOfThreeSources();
     void missingSecondSourceEndsTheMerge_data();
     void missingSecondSourceEndsTheMerge();
@@ -206,6 +207,32 @@ void TestQNewConvertObject::stoppedTitleReportsItsEndAndNothingFollows()
     QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
     QCOMPARE(b->getConvertState(), QConvertState_Idle);
     QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::startedAgainWhileRunningConvertsTheWholeList()
+{
+    BqVideoConvertItem* a = item("small.mp4");
+    BqVideoConvertItem* b = item("tiny.mp4");
+    QVERIFY(a && b);
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b});
+    driver.OnStartToConvert();
+    // A second start ends the run under way and begins again with its list.
+    driver.OnStartToConvert();
+    QCOMPARE(driver.GetCurrentItem(), a);
+    QCOMPARE(driver.getTotalConut(), 2);
+    QCOMPARE(b->getConvertState(), QConvertState_Waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
+
+    QCOMPARE(log.names,
+             (QStringList{"start", "title failed", "stop", "start", "title ok", "title ok", "stop", "total"}));
+    QCOMPARE(driver.getConvertConut(), 2);
+    for (BqVideoConvertItem* i : {a, b}) {
+        QCOMPARE(i->getConvertState(), QConvertState_Converted);
+        QVERIFY2(qAbs(MediaProbe::duration(MediaProbe::probe(i->getOutputPath())) - 2.0) < 0.3,
+                 qPrintable(i->getOutputPath()));
+    }
 }
 
 void TestQNewConvertObject::mergeOfThreeSources()

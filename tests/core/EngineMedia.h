@@ -1,0 +1,30 @@
+#ifndef ENGINEMEDIA_H
+#define ENGINEMEDIA_H
+
+#include <QString>
+
+#include "core/CAVEncodeParam.h"
+
+// What the engine's tests on real media share: fixture paths and an
+// H.264/AAC encode parameter set.
+namespace EngineMedia {
+
+inline QString fixture(const char* name)
+{
+    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
+}
+
+inline CAVEncodeParam encodeParam(const char* format = "mp4")
+{
+    CAVEncodeParam p;
+    p.setFormat(format);
+    p.nVideoCodecId = 28;
+    p.nAudioCodecId = 0x15002;
+    p.nVideoQuality = 50;
+    p.nAudioQuality = 50;
+    return p;
+}
+
+} // namespace EngineMedia
+
+#endif
