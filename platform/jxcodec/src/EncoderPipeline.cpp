@@ -175,11 +175,8 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
             out->codecpar->codec_tag = s.videoCodec;
     // QuickTime players take HEVC in MP4 and MOV only tagged "hvc1"
     // (parameter sets in the header, which the global header gives).
-    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader()) {
-        const std::string name = mux.format()->name;
-        if (name == "mp4" || name == "mov" || name == "ipod" || name == "3gp" || name == "3g2")
-            out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
-    }
+    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader() && mux.isMovFamily())
+        out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
     // A turned picture stays turned for players, as in the source.
     size_t matrixSize = 0;
     if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))

@@ -59,12 +59,6 @@ ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& ta
     s.eqGains = task.eqGains;
     return s;
 }
-
-bool isMovFamily(const AVOutputFormat* f)
-{
-    const std::string n = f ? f->name : "";
-    return n == "mp4" || n == "mov" || n == "ipod" || n == "3gp" || n == "3g2" || n == "psp" || n == "f4v";
-}
 }  // namespace
 
 MediaJob::MediaJob(bool lossless) : lossless_(lossless) {}
@@ -185,7 +179,7 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
         return AV_CODEC_ID_NONE;  // as it is
     if (text) {
         // The text codec the container does take.
-        const AVCodecID candidates[] = {isMovFamily(mux_.format()) ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
+        const AVCodecID candidates[] = {mux_.isMovFamily() ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
                                         AV_CODEC_ID_WEBVTT, AV_CODEC_ID_SUBRIP, AV_CODEC_ID_ASS};
         for (AVCodecID c : candidates)
             if (c != AV_CODEC_ID_NONE && mux_.accepts(c) > 0)

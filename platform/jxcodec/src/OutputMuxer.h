@@ -22,6 +22,9 @@ public:
     AVFormatContext* context() const { return ctx_; }
     const AVOutputFormat* format() const { return ctx_ ? ctx_->oformat : nullptr; }
     bool wantsGlobalHeader() const;
+    // MP4, MOV and their kin (3GP, PSP, F4V, ...): one muxer family with one
+    // codec-tag table.
+    bool isMovFamily() const;
     // 1 takes, 0 refuses, -1 unknown (the head decides).
     int accepts(AVCodecID id) const;
 
