@@ -11,11 +11,8 @@ MediaInput::~MediaInput()
     close();
 }
 
-bool MediaInput::openDisc(const std::string& path, unsigned title, AVIOInterruptCB interrupt)
+bool MediaInput::openDisc()
 {
-    disc_ = DiscTitleStream::open(path, int(title), interrupt);
-    if (!disc_)
-        return false;
     ctx_ = disc_->openFormat();
     if (!ctx_) {
         disc_.reset();
@@ -34,8 +31,12 @@ bool MediaInput::openDisc(const std::string& path, unsigned title, AVIOInterrupt
 bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB interrupt)
 {
     close();
-    if (probeDisc(path) != DiscKind::None) {
-        if (openDisc(path, program, interrupt))
+    // The title's own open reads the disc's tables once; only when it fails
+    // is the path probed, since a disc whose title cannot be read is no
+    // plain file either.
+    disc_ = DiscTitleStream::open(path, int(program), interrupt);
+    if (disc_ || probeDisc(path) != DiscKind::None) {
+        if (disc_ && openDisc())
             return true;
         close();
         return false;
