@@ -394,7 +394,7 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
     // A source that changes its picture size or sound format midway (a TS
     // across an advert, say) gets a chain for the new one.
     if (inputChanged(frame)) {
-        if (chain_.push(nullptr) < 0 || !drainChain(true) || !buildChain(frame)) {
+        if (chain_.push(nullptr) < 0 || !drainChain() || !buildChain(frame)) {
             error_ = Decode;
             return false;
         }
@@ -406,12 +406,11 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
         error_ = Decode;
         return false;
     }
-    return drainChain(false);
+    return drainChain();
 }
 
-bool EncoderPipeline::drainChain(bool flush)
+bool EncoderPipeline::drainChain()
 {
-    (void)flush;
     for (;;) {
         const int r = chain_.pull(filtered_);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
@@ -491,7 +490,7 @@ bool EncoderPipeline::endSource()
         error_ = Decode;
         return false;
     }
-    if (!drainChain(true))
+    if (!drainChain())
         return false;
     avcodec_free_context(&dec_);
     chain_.reset();

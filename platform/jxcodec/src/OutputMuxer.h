@@ -31,7 +31,6 @@ public:
     AVStream* addStream();
     void addChapters(const std::vector<ChapterMark>& chapters);
     bool writeHead();
-    bool headWritten() const { return headWritten_; }
 
     // pkt's times are in tb; the packet is consumed.
     bool write(AVPacket* pkt, AVRational tb);
