@@ -230,19 +230,13 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
                 return false;
         }
     }
+    // Only a copy has subtitle tracks (see chosenSubtitles). It must say
+    // when the container refuses one, so the caller can retry without.
     for (int i : subs) {
         const AVStream* in = ic->streams[i];
-        const AVCodecID to = subtitleCodecFor(in, s);
-        // Encoding keeps what subtitles it can; a lossless copy must say
-        // when the container refuses one, so the caller can retry without.
-        if (!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0)
-            continue;
         auto c = std::make_unique<StreamCopy>(emit);
-        if (!c->open(in, mux_, to)) {
-            if (lossless_)
-                return false;
-            continue;
-        }
+        if (!c->open(in, mux_, subtitleCodecFor(in, s)))
+            return false;
         copies_.push_back(std::move(c));
     }
     if (!video_ && !audio_ && copies_.empty())
@@ -257,18 +251,17 @@ bool MediaJob::addSideSubtitles(const ConvertSettings& s)
     // An encode burns a side file in (see chosenSubtitles).
     if (s.subtitleFile.empty() || !lossless_)
         return true;
-    // An unreadable side file fails a copy (the caller retries without it)
-    // and is left out of an encode.
+    // An unreadable or refused side file fails the copy (the caller
+    // retries without it).
     if (!sideInput_.open(s.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
         clearSide();
-        return !lossless_ && !stop_.load();
+        return false;
     }
     const AVStream* in = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
-    const AVCodecID to = subtitleCodecFor(in, s);
     auto copy = std::make_unique<StreamCopy>([this](AVPacket* p, AVRational tb) { return writeOut(p, tb); });
-    if ((!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0) || !copy->open(in, mux_, to)) {
+    if (!copy->open(in, mux_, subtitleCodecFor(in, s))) {
         clearSide();
-        return !lossless_;
+        return false;
     }
     AVPacket* pkt = av_packet_alloc();
     while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt) >= 0) {
