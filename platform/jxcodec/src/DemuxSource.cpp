@@ -117,31 +117,35 @@ bool DemuxSource::openWith(const char* url, AVIOContext* io, Reader reader, Inte
 {
     io_ = io;
     reader_ = reader;
-    ctx_ = avformat_alloc_context();
+    ctx_ = openInput(url, io_, interrupt.callback());
     if (!ctx_) {
         freeReader();
         return false;
     }
-    ctx_->interrupt_callback = interrupt.callback();
-    if (io_) {
-        ctx_->pb = io_;
-        ctx_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    return true;
+}
+
+AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOInterruptCB interrupt)
+{
+    AVFormatContext* ctx = avformat_alloc_context();
+    if (!ctx)
+        return nullptr;
+    ctx->interrupt_callback = interrupt;
+    if (io) {
+        ctx->pb = io;
+        ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
     AVDictionary* options = nullptr;
-    // Nested opens (playlists, references) stay on local files.
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int rc = avformat_open_input(&ctx_, url, nullptr, &options);
+    const int rc = avformat_open_input(&ctx, url, nullptr, &options);
     av_dict_free(&options);
-    if (rc < 0) {
-        ctx_ = nullptr;  // freed by avformat_open_input
-        freeReader();
-        return false;
+    if (rc < 0)
+        return nullptr;  // freed by avformat_open_input
+    if (avformat_find_stream_info(ctx, nullptr) < 0 || (interrupt.callback && interrupt.callback(interrupt.opaque))) {
+        avformat_close_input(&ctx);
+        return nullptr;
     }
-    if (avformat_find_stream_info(ctx_, nullptr) < 0 || interrupt.interrupted()) {
-        close();
-        return false;
-    }
-    return true;
+    return ctx;
 }
 
 }  // namespace jx

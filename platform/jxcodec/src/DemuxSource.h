@@ -24,6 +24,7 @@
 
 struct AVFormatContext;
 struct AVIOContext;
+struct AVIOInterruptCB;
 
 namespace jx {
 
@@ -53,6 +54,12 @@ public:
     // Up to size bytes from the start of the source, read apart from the
     // demuxer ("" for a FIFO, whose bytes cannot be read twice).
     std::string head(size_t size) const;
+
+    // The one way a source's demuxer is opened and probed: nested opens
+    // (playlists, references) stay on local files. io: a custom reader
+    // (the caller frees it on failure), or null to read url itself. Null
+    // on failure or when interrupted.
+    static AVFormatContext* openInput(const char* url, AVIOContext* io, AVIOInterruptCB interrupt);
 
 private:
     enum class Reader { None, Memory, Pipe, Disc };

@@ -126,12 +126,6 @@ const AVCodec* EncoderChoice::audio(unsigned ourId, const AVOutputFormat* format
     return c && c->type == AVMEDIA_TYPE_AUDIO ? c : nullptr;
 }
 
-const AVCodec* EncoderChoice::subtitle(AVCodecID id)
-{
-    const AVCodec* c = avcodec_find_encoder(id);
-    return c && c->type == AVMEDIA_TYPE_SUBTITLE ? c : nullptr;
-}
-
 void EncoderChoice::setupVideo(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options)
 {
     const AVCodecID id = enc->codec_id;

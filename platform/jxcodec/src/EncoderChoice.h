@@ -12,7 +12,6 @@ public:
     // id 0: the container's usual codec. Null when this build has none.
     static const AVCodec* video(unsigned ourId, const AVOutputFormat* format);
     static const AVCodec* audio(unsigned ourId, const AVOutputFormat* format);
-    static const AVCodec* subtitle(AVCodecID id);
 
     // Fills rate control, profile and preset; options collects what goes
     // to avcodec_open2.

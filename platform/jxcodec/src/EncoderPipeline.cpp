@@ -175,11 +175,8 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
             out->codecpar->codec_tag = s.videoCodec;
     // QuickTime players take HEVC in MP4 and MOV only tagged "hvc1"
     // (parameter sets in the header, which the global header gives).
-    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader()) {
-        const std::string name = mux.format()->name;
-        if (name == "mp4" || name == "mov" || name == "ipod" || name == "3gp" || name == "3g2")
-            out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
-    }
+    if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader() && mux.isMovFamily())
+        out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
     // A turned picture stays turned for players, as in the source.
     size_t matrixSize = 0;
     if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
@@ -397,7 +394,7 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
     // A source that changes its picture size or sound format midway (a TS
     // across an advert, say) gets a chain for the new one.
     if (inputChanged(frame)) {
-        if (chain_.push(nullptr) < 0 || !drainChain(true) || !buildChain(frame)) {
+        if (chain_.push(nullptr) < 0 || !drainChain() || !buildChain(frame)) {
             error_ = Decode;
             return false;
         }
@@ -409,12 +406,11 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
         error_ = Decode;
         return false;
     }
-    return drainChain(false);
+    return drainChain();
 }
 
-bool EncoderPipeline::drainChain(bool flush)
+bool EncoderPipeline::drainChain()
 {
-    (void)flush;
     for (;;) {
         const int r = chain_.pull(filtered_);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
@@ -494,7 +490,7 @@ bool EncoderPipeline::endSource()
         error_ = Decode;
         return false;
     }
-    if (!drainChain(true))
+    if (!drainChain())
         return false;
     avcodec_free_context(&dec_);
     chain_.reset();

@@ -75,7 +75,7 @@ private:
     // Through the sound edits, then on to the chain.
     bool filterEdited(AVFrame* frame);
     bool feedChain(AVFrame* frame);
-    bool drainChain(bool flush);
+    bool drainChain();
     bool encode(AVFrame* frame);
 
     AVMediaType kind_;

@@ -1,5 +1,6 @@
 #include "MediaInput.h"
 
+#include "DemuxSource.h"
 #include "DiscSource.h"
 #include "ProgramList.h"
 
@@ -10,11 +11,8 @@ MediaInput::~MediaInput()
     close();
 }
 
-bool MediaInput::openDisc(const std::string& path, unsigned title, AVIOInterruptCB interrupt)
+bool MediaInput::openDisc()
 {
-    disc_ = DiscTitleStream::open(path, int(title), interrupt);
-    if (!disc_)
-        return false;
     ctx_ = disc_->openFormat();
     if (!ctx_) {
         disc_.reset();
@@ -33,31 +31,21 @@ bool MediaInput::openDisc(const std::string& path, unsigned title, AVIOInterrupt
 bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB interrupt)
 {
     close();
-    if (probeDisc(path) != DiscKind::None) {
-        if (openDisc(path, program, interrupt))
+    // The title's own open reads the disc's tables once; only when it fails
+    // is the path probed, since a disc whose title cannot be read is no
+    // plain file either.
+    disc_ = DiscTitleStream::open(path, int(program), interrupt);
+    if (disc_ || probeDisc(path) != DiscKind::None) {
+        if (disc_ && openDisc())
             return true;
         close();
         return false;
     }
-    ctx_ = avformat_alloc_context();
-    if (!ctx_)
-        return false;
-    ctx_->interrupt_callback = interrupt;
     // A path is a local file, whatever it looks like ("concat:a|b",
     // "http://x"): the file protocol only, as the information side opens it.
-    const std::string url = "file:" + path;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int r = avformat_open_input(&ctx_, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (r < 0) {
-        ctx_ = nullptr;  // freed by the failed open
+    ctx_ = DemuxSource::openInput(("file:" + path).c_str(), nullptr, interrupt);
+    if (!ctx_)
         return false;
-    }
-    if (avformat_find_stream_info(ctx_, nullptr) < 0 || (interrupt.callback && interrupt.callback(interrupt.opaque))) {
-        close();
-        return false;
-    }
 
     // Program numbers as the information side gives them.
     const std::vector<ProgramStreams> programs = ProgramList::of(ctx_, std::string());

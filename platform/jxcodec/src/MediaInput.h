@@ -40,7 +40,8 @@ public:
     int read(AVPacket* pkt);
 
 private:
-    bool openDisc(const std::string& path, unsigned title, AVIOInterruptCB interrupt);
+    // Demuxes the title disc_ holds.
+    bool openDisc();
 
     AVFormatContext* ctx_ = nullptr;
     std::unique_ptr<DiscTitleStream> disc_;

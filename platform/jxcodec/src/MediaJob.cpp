@@ -59,12 +59,6 @@ ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& ta
     s.eqGains = task.eqGains;
     return s;
 }
-
-bool isMovFamily(const AVOutputFormat* f)
-{
-    const std::string n = f ? f->name : "";
-    return n == "mp4" || n == "mov" || n == "ipod" || n == "3gp" || n == "3g2" || n == "psp" || n == "f4v";
-}
 }  // namespace
 
 MediaJob::MediaJob(bool lossless) : lossless_(lossless) {}
@@ -185,7 +179,7 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
         return AV_CODEC_ID_NONE;  // as it is
     if (text) {
         // The text codec the container does take.
-        const AVCodecID candidates[] = {isMovFamily(mux_.format()) ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
+        const AVCodecID candidates[] = {mux_.isMovFamily() ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
                                         AV_CODEC_ID_WEBVTT, AV_CODEC_ID_SUBRIP, AV_CODEC_ID_ASS};
         for (AVCodecID c : candidates)
             if (c != AV_CODEC_ID_NONE && mux_.accepts(c) > 0)
@@ -236,19 +230,13 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
                 return false;
         }
     }
+    // Only a copy has subtitle tracks (see chosenSubtitles). It must say
+    // when the container refuses one, so the caller can retry without.
     for (int i : subs) {
         const AVStream* in = ic->streams[i];
-        const AVCodecID to = subtitleCodecFor(in, s);
-        // Encoding keeps what subtitles it can; a lossless copy must say
-        // when the container refuses one, so the caller can retry without.
-        if (!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0)
-            continue;
         auto c = std::make_unique<StreamCopy>(emit);
-        if (!c->open(in, mux_, to)) {
-            if (lossless_)
-                return false;
-            continue;
-        }
+        if (!c->open(in, mux_, subtitleCodecFor(in, s)))
+            return false;
         copies_.push_back(std::move(c));
     }
     if (!video_ && !audio_ && copies_.empty())
@@ -263,18 +251,17 @@ bool MediaJob::addSideSubtitles(const ConvertSettings& s)
     // An encode burns a side file in (see chosenSubtitles).
     if (s.subtitleFile.empty() || !lossless_)
         return true;
-    // An unreadable side file fails a copy (the caller retries without it)
-    // and is left out of an encode.
+    // An unreadable or refused side file fails the copy (the caller
+    // retries without it).
     if (!sideInput_.open(s.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
         clearSide();
-        return !lossless_ && !stop_.load();
+        return false;
     }
     const AVStream* in = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
-    const AVCodecID to = subtitleCodecFor(in, s);
     auto copy = std::make_unique<StreamCopy>([this](AVPacket* p, AVRational tb) { return writeOut(p, tb); });
-    if ((!lossless_ && to != AV_CODEC_ID_NONE && mux_.accepts(to) == 0) || !copy->open(in, mux_, to)) {
+    if (!copy->open(in, mux_, subtitleCodecFor(in, s))) {
         clearSide();
-        return !lossless_;
+        return false;
     }
     AVPacket* pkt = av_packet_alloc();
     while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt) >= 0) {

@@ -46,6 +46,12 @@ bool OutputMuxer::wantsGlobalHeader() const
     return ctx_ && (ctx_->oformat->flags & AVFMT_GLOBALHEADER);
 }
 
+bool OutputMuxer::isMovFamily() const
+{
+    const std::string n = ctx_ ? ctx_->oformat->name : "";
+    return n == "mp4" || n == "mov" || n == "ipod" || n == "3gp" || n == "3g2" || n == "psp" || n == "f4v";
+}
+
 int OutputMuxer::accepts(AVCodecID id) const
 {
     if (!ctx_)

@@ -22,13 +22,15 @@ public:
     AVFormatContext* context() const { return ctx_; }
     const AVOutputFormat* format() const { return ctx_ ? ctx_->oformat : nullptr; }
     bool wantsGlobalHeader() const;
+    // MP4, MOV and their kin (3GP, PSP, F4V, ...): one muxer family with one
+    // codec-tag table.
+    bool isMovFamily() const;
     // 1 takes, 0 refuses, -1 unknown (the head decides).
     int accepts(AVCodecID id) const;
 
     AVStream* addStream();
     void addChapters(const std::vector<ChapterMark>& chapters);
     bool writeHead();
-    bool headWritten() const { return headWritten_; }
 
     // pkt's times are in tb; the packet is consumed.
     bool write(AVPacket* pkt, AVRational tb);

@@ -2,30 +2,19 @@
 
 #include "AudioCdFixture.h"
 #include "BlurayFixture.h"
+#include "MediaProbe.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
 QByteArray fixture(const char *name)
 {
     return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8();
-}
-
-QJsonObject ffprobe(const QString &path)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 QStringList codecs(const QJsonObject &probe)
@@ -44,15 +33,8 @@ double seconds(const QJsonObject &probe)
 // Runs an opened converter to its end; false when it failed or hung.
 bool runToEnd(void *converter)
 {
-    if (!Converter_Start(converter))
+    if (!Converter_Start(converter) || !MediaProbe::waitConverter(converter, 120000))
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!Converter_GetValueA(converter) && !Converter_IsStopped(converter)) {
-        if (timer.elapsed() > 120000)
-            return false;
-        QThread::msleep(20);
-    }
     const bool ok = Converter_GetValueA(converter) && Converter_GetError(converter) == 0;
     Converter_Close(converter);
     return ok;
@@ -94,7 +76,7 @@ private slots:
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
-        const QJsonObject probe = ffprobe(target);
+        const QJsonObject probe = MediaProbe::probe(target);
         QCOMPARE(codecs(probe), (QStringList{"video:h264", "audio:aac"}));
         QVERIFY2(qAbs(seconds(probe) - length) < 0.2, qPrintable(QString::number(seconds(probe))));
     }
@@ -110,7 +92,7 @@ private slots:
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
-        const QJsonObject probe = ffprobe(target);
+        const QJsonObject probe = MediaProbe::probe(target);
         // The title's own MPEG-2 video and AC-3 sound, copied.
         QCOMPARE(codecs(probe), (QStringList{"video:mpeg2video", "audio:ac3"}));
         QVERIFY(qAbs(seconds(probe) - 5.0) < 0.3);
@@ -128,17 +110,14 @@ private slots:
         for (unsigned title : {0u, 1u}) {
             Config_SetProgrIndex(config, title);
             QCOMPARE(Merger_AddTaskEx(merger, fixture("dvd").constData(), 0, 0, config), 1);
-            QElapsedTimer timer;
-            timer.start();
-            while (!Merger_IsEnded(merger) && !Merger_IsStopped(merger) && timer.elapsed() < 120000)
-                QThread::msleep(20);
+            MediaProbe::waitMerger(merger, 120000);
             QCOMPARE(Merger_GetError(merger), 0);
         }
         Config_Release(config);
         Merger_Stop(merger);
         Merger_Close(merger);
         Merger_Release(merger);
-        const QJsonObject probe = ffprobe(target);
+        const QJsonObject probe = MediaProbe::probe(target);
         QVERIFY2(qAbs(seconds(probe) - 17.0) < 0.4, qPrintable(QString::number(seconds(probe))));
     }
 
@@ -157,7 +136,7 @@ private slots:
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
-        const QJsonObject probe = ffprobe(target);
+        const QJsonObject probe = MediaProbe::probe(target);
         QCOMPARE(codecs(probe), (QStringList{"video:h264", "audio:aac"}));
         QVERIFY(qAbs(seconds(probe) - 3.0) < 0.2);
     }
@@ -178,7 +157,7 @@ private slots:
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
-        const QJsonObject probe = ffprobe(target);
+        const QJsonObject probe = MediaProbe::probe(target);
         QCOMPARE(codecs(probe), QStringList{"audio:mp3"});
         QVERIFY(qAbs(seconds(probe) - 3.0) < 0.1);
     }
