@@ -1,14 +1,12 @@
 #include "core/BQInfoManager.h"
+#include "TestMedia.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-QString fixture(const char *name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + "/" + name;
-}
+using TestMedia::fixture;
 
 QString ffprobeTag(const QString &file, const QString &key)
 {

@@ -7,13 +7,11 @@
 #include "core/BqVideoConvertManager.h"
 #include "core/CAVEncodeParam.h"
 #include "jxcodec/libJXCodec.h"
+#include "TestMedia.h"
 
 namespace {
 
-QString fixture(const QString& name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + name;
-}
+using TestMedia::fixture;
 
 // What ffprobe says about one entry of a file, as "key=value" lines.
 QString ffprobe(const QString& path, const QStringList& args)

@@ -21,10 +21,7 @@ ReportLog::Report R(unsigned percent, convertState state)
     return qMakePair(percent, state);
 }
 
-QString fixture(const char* name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
-}
+using TestMedia::fixture;
 
 CAVEncodeParam encodeParam(const char* format = "mp4")
 {
