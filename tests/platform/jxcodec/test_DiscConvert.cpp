@@ -2,6 +2,7 @@
 
 #include "AudioCdFixture.h"
 #include "BlurayFixture.h"
+#include "TestMedia.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,15 +18,12 @@
 namespace {
 QByteArray fixture(const char *name)
 {
-    return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8();
+    return TestMedia::fixture(name).toUtf8();
 }
 
 QJsonObject ffprobe(const QString &path)
 {
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
-    p.waitForFinished(30000);
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return TestMedia::ffprobeJson(path, {"-show_streams", "-show_format"});
 }
 
 QStringList codecs(const QJsonObject &probe)
