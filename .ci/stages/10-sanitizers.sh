@@ -23,6 +23,6 @@ print(" ".join(sorted(names)))')
         continue
     fi
     cmake --build "$dir" --target $targets dvdtitles jx_resources
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp print_suppressions=0" TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/.ci/tsan.supp" \
-        ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
+    # The sanitizer options and suppressions come with each test (JxHelpers).
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
 done
