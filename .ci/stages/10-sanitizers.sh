@@ -3,10 +3,13 @@
 # Only the executables those tests run are built there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# The media fixtures are the same in every build: made once, in the main one's folder.
+fixtures=${JX_BUILD_DIR:-build}/fixtures
+[[ $fixtures = /* ]] || fixtures=$PWD/$fixtures
 for kind in asan:address tsan:thread; do
     label=${kind%%:*} sanitizer=${kind##*:}
     dir=build-$label
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer -DJX_FIXTURE_DIR="$fixtures" >/dev/null
     # The executables the labelled tests run: what run-test.sh gets after "--".
     targets=$(ctest --test-dir "$dir" -L "^$label\$" --show-only=json-v1 |
         python3 -c '
