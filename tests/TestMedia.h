@@ -51,4 +51,13 @@ inline QJsonObject ffprobeJson(const QString& path, const QStringList& show, int
     return QJsonDocument::fromJson(out).object();
 }
 
+// ffprobe's plain-text answer (the entries and writer the options choose),
+// trimmed: whatever it printed, so empty when it read nothing.
+inline QString ffprobeText(const QString& path, const QStringList& args, int timeoutMs = 30000)
+{
+    QByteArray out;
+    run(QStringLiteral("ffprobe"), QStringList{"-v", "error"} + args + QStringList{path}, &out, nullptr, timeoutMs);
+    return QString::fromUtf8(out).trimmed();
+}
+
 }  // namespace TestMedia
