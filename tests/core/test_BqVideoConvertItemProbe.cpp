@@ -16,11 +16,7 @@ using TestMedia::fixture;
 // What ffprobe says about one entry of a file, as "key=value" lines.
 QString ffprobe(const QString& path, const QStringList& args)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), QStringList{"-v", "error"} + args + QStringList{path});
-    if (!probe.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return TestMedia::ffprobeText(path, args, 20000);
 }
 
 quint64 ffprobeDuration(const QString& path)
