@@ -56,9 +56,16 @@ function(jx_register_test name command)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "JX_FIXTURES=${JX_FIXTURE_DIR};JX_SOURCE_DIR=${PROJECT_SOURCE_DIR};JX_BUILD_DIR=${PROJECT_BINARY_DIR};JX_RESOURCES=${JX_RESOURCE_DIR}")
+    set(env "JX_FIXTURES=${JX_FIXTURE_DIR};JX_SOURCE_DIR=${PROJECT_SOURCE_DIR};JX_BUILD_DIR=${PROJECT_BINARY_DIR};JX_RESOURCES=${JX_RESOURCE_DIR}")
+    # A sanitizer build gives every test the one set of suppressions, so a
+    # hand run of ctest there reports what CI reports.
+    if(JX_SANITIZE STREQUAL "address")
+        list(APPEND env "ASAN_OPTIONS=detect_leaks=1"
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp print_suppressions=0")
+    elseif(JX_SANITIZE STREQUAL "thread")
+        list(APPEND env "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${PROJECT_SOURCE_DIR}/.ci/tsan.supp")
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

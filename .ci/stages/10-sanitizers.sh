@@ -3,10 +3,13 @@
 # Only the executables those tests run are built there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# The media fixtures are the same in every build: made once, in the main one's folder.
+fixtures=${JX_BUILD_DIR:-build}/fixtures
+[[ $fixtures = /* ]] || fixtures=$PWD/$fixtures
 for kind in asan:address tsan:thread; do
     label=${kind%%:*} sanitizer=${kind##*:}
     dir=build-$label
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer -DJX_FIXTURE_DIR="$fixtures" >/dev/null
     # The executables the labelled tests run: what run-test.sh gets after "--".
     targets=$(ctest --test-dir "$dir" -L "^$label\$" --show-only=json-v1 |
         python3 -c '
@@ -23,6 +26,6 @@ print(" ".join(sorted(names)))')
         continue
     fi
     cmake --build "$dir" --target $targets dvdtitles jx_resources
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp print_suppressions=0" TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/.ci/tsan.supp" \
-        ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
+    # The sanitizer options and suppressions come with each test (JxHelpers).
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
 done

@@ -19,7 +19,7 @@ public:
     static bool automaticChecks();
 
     // The version-check address: https://<host>/api/product/version?pid=..&ver=..
-    // The host is a setting ("UpdateHost").
+    // The host is a setting ("Update/Host").
     static QString feedAddress(const QString &productId, const QString &version);
     static QString host();
     static void setHost(const QString &host);

@@ -8,15 +8,13 @@
 #include "common/AttributeSetting.h"
 #include "common/QConverterOperate.h"
 #include "core/BqVideoConvertItem.h"
+#include "TestMedia.h"
 
 // What the driver tests share: fixture paths, probed items and an H.264/AAC
 // MP4 output format at the source's size.
 namespace DriverFixtures {
 
-inline QString fixture(const QString& name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + name;
-}
+using TestMedia::fixture;
 
 inline void useMp4Format()
 {

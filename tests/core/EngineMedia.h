@@ -4,15 +4,13 @@
 #include <QString>
 
 #include "core/CAVEncodeParam.h"
+#include "TestMedia.h"
 
 // What the engine's tests on real media share: fixture paths and an
 // H.264/AAC encode parameter set.
 namespace EngineMedia {
 
-inline QString fixture(const char* name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
-}
+using TestMedia::fixture;
 
 inline CAVEncodeParam encodeParam(const char* format = "mp4")
 {

@@ -2,22 +2,18 @@
 #define MEDIAPROBE_H
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include "TestMedia.h"
 
 // What ffprobe and ffmpeg say about a file (never our own reader).
 namespace MediaProbe {
 
 inline QJsonObject probe(const QString& path)
 {
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_format", "-show_streams", "-show_chapters", "-of", "json", path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return TestMedia::ffprobeJson(path, {"-show_format", "-show_streams", "-show_chapters"}, 60000);
 }
 
 inline double duration(const QJsonObject& probe)
@@ -36,22 +32,17 @@ inline QStringList codecs(const QJsonObject& probe)
 // True when ffmpeg decodes the whole file without an error.
 inline bool decodesCleanly(const QString& path, QString* errors = nullptr)
 {
-    QProcess p;
-    p.start("ffmpeg", {"-v", "error", "-nostdin", "-i", path, "-f", "null", "-"});
-    if (!p.waitForFinished(120000))
-        return false;
-    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QByteArray err;
+    const bool ok = TestMedia::ffmpeg({"-i", path, "-f", "null", "-"}, nullptr, &err, 120000);
     if (errors)
-        *errors = err;
-    return p.exitCode() == 0 && err.trimmed().isEmpty();
+        *errors = QString::fromUtf8(err);
+    return ok && err.trimmed().isEmpty();
 }
 
 // Makes a short clip with ffmpeg's generators.
 inline bool generate(const QStringList& args)
 {
-    QProcess p;
-    p.start("ffmpeg", QStringList{"-v", "error", "-nostdin", "-y"} + args);
-    return p.waitForFinished(60000) && p.exitCode() == 0;
+    return TestMedia::ffmpeg(args);
 }
 
 } // namespace MediaProbe

@@ -1,29 +1,23 @@
 #include "core/BQInfoManager.h"
+#include "TestMedia.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-QString fixture(const char *name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + "/" + name;
-}
+using TestMedia::fixture;
 
 QString ffprobeTag(const QString &file, const QString &key)
 {
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags=" + key, "-of", "default=nw=1:nk=1", file});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return TestMedia::ffprobeText(file, {"-show_entries", "format_tags=" + key, "-of", "default=nw=1:nk=1"}, 20000);
 }
 
 QByteArray audioMd5(const QString &file)
 {
-    QProcess p;
-    p.start("ffmpeg", {"-v", "error", "-i", file, "-map", "0:a", "-f", "md5", "-"});
-    p.waitForFinished(20000);
-    return p.readAllStandardOutput().trimmed();
+    QByteArray md5;
+    TestMedia::ffmpeg({"-i", file, "-map", "0:a", "-f", "md5", "-"}, &md5, nullptr, 20000);
+    return md5.trimmed();
 }
 }
 

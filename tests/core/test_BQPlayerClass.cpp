@@ -1,5 +1,6 @@
 #include "core/BQInfoManager.h"
 #include "core/BQPlayerClass.h"
+#include "TestMedia.h"
 
 #include <QtTest>
 
@@ -8,7 +9,7 @@
 namespace {
 QByteArray fixture(const char *name)
 {
-    return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8();
+    return TestMedia::fixture(name).toUtf8();
 }
 
 std::atomic<int> g_frames{0};

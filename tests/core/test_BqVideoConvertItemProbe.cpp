@@ -7,22 +7,16 @@
 #include "core/BqVideoConvertManager.h"
 #include "core/CAVEncodeParam.h"
 #include "jxcodec/libJXCodec.h"
+#include "TestMedia.h"
 
 namespace {
 
-QString fixture(const QString& name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + QLatin1Char('/') + name;
-}
+using TestMedia::fixture;
 
 // What ffprobe says about one entry of a file, as "key=value" lines.
 QString ffprobe(const QString& path, const QStringList& args)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), QStringList{"-v", "error"} + args + QStringList{path});
-    if (!probe.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return TestMedia::ffprobeText(path, args, 20000);
 }
 
 quint64 ffprobeDuration(const QString& path)

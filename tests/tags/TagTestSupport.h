@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestMedia.h"
 #include "tags/TagStream.h"
 
 #include <QByteArray>
@@ -74,9 +75,7 @@ inline bool writeAll(const QString& path, const QByteArray& data)
 
 inline bool runFfmpeg(const QStringList& args)
 {
-    QProcess p;
-    p.start("ffmpeg", QStringList{"-v", "error", "-y"} + args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return TestMedia::ffmpeg(args);
 }
 
 // The MD5 of the decoded audio, as ffmpeg reports it.

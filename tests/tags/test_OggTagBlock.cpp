@@ -26,11 +26,8 @@ bool oggInfoClean(const QString& path, QString* log = nullptr)
 
 QString probeTitle(const QString& path)
 {
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream_tags=title", "-of",
-                        "default=nw=1:nk=1", path});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return TestMedia::ffprobeText(path, {"-select_streams", "a:0", "-show_entries", "stream_tags=title", "-of",
+                                         "default=nw=1:nk=1"});
 }
 
 struct PageInfo {

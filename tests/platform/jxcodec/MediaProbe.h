@@ -13,20 +13,17 @@
 #include <cstdint>
 #include <thread>
 
+#include "TestMedia.h"
 #include "libJXCodec.h"
 
 class MediaProbe {
 public:
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name) { return TestMedia::fixture(name); }
 
     // ffprobe's streams and format as JSON; empty when it cannot read the file.
     static QJsonObject probe(const QString& path)
     {
-        QProcess p;
-        p.start("ffprobe", {"-v", "error", "-print_format", "json", "-show_streams", "-show_format", path});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return {};
-        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        return TestMedia::ffprobeJson(path, {"-show_streams", "-show_format"});
     }
     static QJsonArray streams(const QString& path) { return probe(path).value("streams").toArray(); }
     static QJsonArray streamsOf(const QString& path, const QString& type)
@@ -50,12 +47,11 @@ public:
     // do not matter.
     static QStringList packetHashes(const QString& path)
     {
-        QProcess p;
-        p.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0", "-c", "copy", "-f", "framemd5", "-"});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        QByteArray md5;
+        if (!TestMedia::ffmpeg({"-i", path, "-map", "0", "-c", "copy", "-f", "framemd5", "-"}, &md5))
             return {};
         QStringList out;
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        for (const QString& line : QString::fromUtf8(md5).split('\n')) {
             if (line.startsWith('#') || line.trimmed().isEmpty())
                 continue;
             const QStringList f = line.split(',');

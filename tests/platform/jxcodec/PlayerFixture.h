@@ -12,15 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "TestMedia.h"
 #include "libJXCodec.h"
 
 class PlayerFixture {
 public:
     static bool ffmpeg(const QStringList& args)
     {
-        QProcess p;
-        p.start("ffmpeg", QStringList{"-v", "error", "-y"} + args);
-        return p.waitForFinished(120000) && p.exitCode() == 0;
+        return TestMedia::ffmpeg(args, nullptr, nullptr, 120000);
     }
 
     // 10 s at 25 fps, 320x240, every picture of one luma: 16 + frame number

@@ -8,7 +8,6 @@ jx_add_qtest(test_Merger
 jx_add_qtest(test_TrackFeed
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_TrackFeed.cpp
     LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan tsan)
-set_property(TEST test_Converter APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
 # Every shipped profile: one run per category and mode, so they run side by side.
 add_executable(test_Profiles ${CMAKE_CURRENT_SOURCE_DIR}/test_Profiles.cpp)
 target_link_libraries(test_Profiles PRIVATE Qt5::Test Qt5::Xml JXCodec)

@@ -14,7 +14,7 @@
 namespace {
 QByteArray fixture(const char *name)
 {
-    return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8();
+    return TestMedia::fixture(name).toUtf8();
 }
 
 QStringList codecs(const QJsonObject &probe)

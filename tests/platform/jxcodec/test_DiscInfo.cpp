@@ -2,6 +2,7 @@
 
 #include "AudioCdFixture.h"
 #include "BlurayFixture.h"
+#include "TestMedia.h"
 
 #include <QDir>
 #include <QImage>
@@ -11,7 +12,7 @@
 namespace {
 QByteArray fixture(const char *name)
 {
-    return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8();
+    return TestMedia::fixture(name).toUtf8();
 }
 
 struct Info

@@ -2,6 +2,7 @@
 
 #include "AudioCdFixture.h"
 #include "BlurayFixture.h"
+#include "TestMedia.h"
 
 #include "AvHeaders.h"
 
@@ -13,10 +14,7 @@
 using namespace jx;
 
 namespace {
-QString fixture(const char *name)
-{
-    return qEnvironmentVariable("JX_FIXTURES") + "/" + name;
-}
+using TestMedia::fixture;
 
 // Demuxes the whole title; returns video packets and the last video time.
 int countVideoPackets(AVFormatContext *ctx, double *lastSeconds)

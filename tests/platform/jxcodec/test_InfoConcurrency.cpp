@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include "TestMedia.h"
 #include "libJXCodec.h"
 
 #include <atomic>
@@ -19,7 +20,7 @@ private slots:
     void closeDuringThumbnail();
 
 private:
-    static QByteArray fixture(const char* name) { return (qEnvironmentVariable("JX_FIXTURES") + "/" + name).toUtf8(); }
+    static QByteArray fixture(const char* name) { return TestMedia::fixture(name).toUtf8(); }
 };
 
 void TestInfoConcurrency::closeDuringBlockedOpen_data()

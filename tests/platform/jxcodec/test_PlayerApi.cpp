@@ -45,7 +45,7 @@ private slots:
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name) { return TestMedia::fixture(name); }
     static void* openPlayer(const QString& path);
 
     QTemporaryDir dir_;

@@ -29,7 +29,7 @@ private:
     // The loudest sample of what played over about ms milliseconds.
     static int peakOver(void* player, int ms);
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
-    static QString fixture(const QString& name) { return qEnvironmentVariable("JX_FIXTURES") + "/" + name; }
+    static QString fixture(const QString& name) { return TestMedia::fixture(name); }
     static void* openPlayer(const QString& path);
     // The first wave record within two seconds of playing, or null.
     static unsigned char* waitWave(void* player);
