@@ -1,11 +1,14 @@
 #include "tags/ApeTagBlock.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
 
 #include <cstring>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -14,19 +17,6 @@ constexpr uint32_t kMaxValue = 8388608;
 
 const char* const kKeys[10] = {"Title", "Artist", "Album", "Genre", "Year", "Track",
                                "Comment", "Copyright", "Lyrics", "Cover Art (front)"};
-
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
-
-void putLe32(std::string& out, uint32_t v)
-{
-    out += char(v);
-    out += char(v >> 8);
-    out += char(v >> 16);
-    out += char(v >> 24);
-}
 
 bool equalsIgnoringCase(const std::string& a, const char* b)
 {
@@ -232,8 +222,8 @@ int ApeTagBlock::write()
                 : std::strcmp(mime, "image/gif") == 0             ? "conver.gif"
                 : std::strcmp(mime, "image/bmp") == 0             ? "conver.bmp"
                                                                   : "conver.jpg";
-            putLe32(body, uint32_t(item.size) + 11);
-            putLe32(body, 2);
+            appendLe32(body, uint32_t(item.size) + 11);
+            appendLe32(body, 2);
             body += kKeys[TagField::Cover];
             body += '\0';
             body.append(name, 11);
@@ -243,8 +233,8 @@ int ApeTagBlock::write()
             if (!value)
                 continue;
             const size_t n = std::strlen(value);
-            putLe32(body, uint32_t(n));
-            putLe32(body, 0);
+            appendLe32(body, uint32_t(n));
+            appendLe32(body, 0);
             body += kKeys[item.fieldId];
             body += '\0';
             body.append(value, n);
@@ -264,10 +254,10 @@ int ApeTagBlock::write()
     const uint32_t size = uint32_t(body.size() + 32);
     auto frame = [&](uint32_t flags) {
         std::string f("APETAGEX", 8);
-        putLe32(f, 2000);
-        putLe32(f, size);
-        putLe32(f, count);
-        putLe32(f, flags);
+        appendLe32(f, 2000);
+        appendLe32(f, size);
+        appendLe32(f, count);
+        appendLe32(f, flags);
         f.append(8, '\0');
         return f;
     };

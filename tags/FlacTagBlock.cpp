@@ -2,6 +2,7 @@
 
 #include "tags/AudioStreamProbe.h"
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
@@ -9,30 +10,17 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace TagBytes;
+
 namespace {
 
 constexpr uint32_t kMaxBlockBody = 0xFFFFFF;
 constexpr uint32_t kMaxPicture = 8388608;
 
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-void putBe(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
 void putHeader(std::string& out, int type, uint32_t length)
 {
     out += char(type);
-    out += char(length >> 16);
-    out += char(length >> 8);
-    out += char(length);
+    appendBe24(out, length);
 }
 
 } // namespace
@@ -109,7 +97,7 @@ int FlacTagBlock::parse(TagStream* source)
         if (!tagReadAt(&reader, pos, b, 4))
             break;
         const int type = b[0] & 0x7F;
-        const uint32_t length = uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+        const uint32_t length = be24(b + 1);
         const int64_t body = pos + 4;
         if (body + length > fileSize)
             break;
@@ -209,7 +197,7 @@ int FlacTagBlock::write()
         if (!tagReadAt(stream, pos, h, 4))
             return -1;
         const int type = h[0] & 0x7F;
-        const uint32_t length = uint32_t(h[1]) << 16 | uint32_t(h[2]) << 8 | h[3];
+        const uint32_t length = be24(h + 1);
         if (pos + 4 + length > end)
             return -1;
         if (type == 4) {
@@ -217,8 +205,7 @@ int FlacTagBlock::write()
                 uint8_t word[4];
                 if (!tagReadExact(stream, word, 4))
                     return -1;
-                const uint32_t v = uint32_t(word[0]) | uint32_t(word[1]) << 8 | uint32_t(word[2]) << 16
-                    | uint32_t(word[3]) << 24;
+                const uint32_t v = le32(word);
                 const uint32_t n = std::min<uint32_t>({v, 60u, length - 4});
                 if (v > 0) {
                     vendor.assign(n, '\0');
@@ -248,11 +235,7 @@ int FlacTagBlock::write()
     std::vector<uint8_t> body(size_t(reserved + 72 + vendor.size()) + 64);
     for (const std::string& e : kept)
         body.resize(body.size() + e.size() + 4);
-    const uint32_t v = uint32_t(vendor.size());
-    body[0] = uint8_t(v);
-    body[1] = uint8_t(v >> 8);
-    body[2] = uint8_t(v >> 16);
-    body[3] = uint8_t(v >> 24);
+    setLe32(body.data(), uint32_t(vendor.size()));
     std::memcpy(body.data() + 4, vendor.data(), vendor.size());
     int n = buildVorbisComment(list, body.data(), TagKind::Flac, int(body.size()), &kept);
     if (n <= 0) {
@@ -277,15 +260,15 @@ int FlacTagBlock::write()
             return -1;
         lastHeader = out.size();
         putHeader(out, 6, uint32_t(length));
-        putBe(out, 3);
-        putBe(out, uint32_t(std::strlen(mime)));
+        appendBe32(out, 3);
+        appendBe32(out, uint32_t(std::strlen(mime)));
         out += mime;
-        putBe(out, 0);
-        putBe(out, w);
-        putBe(out, ht);
-        putBe(out, depth);
-        putBe(out, 0);
-        putBe(out, uint32_t(item.size));
+        appendBe32(out, 0);
+        appendBe32(out, w);
+        appendBe32(out, ht);
+        appendBe32(out, depth);
+        appendBe32(out, 0);
+        appendBe32(out, uint32_t(item.size));
         out.append(reinterpret_cast<const char*>(picture), size_t(item.size));
     }
     out[lastHeader] = char(out[lastHeader] | 0x80);

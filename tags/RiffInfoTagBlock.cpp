@@ -1,12 +1,15 @@
 #include "tags/RiffInfoTagBlock.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -22,25 +25,12 @@ const InfoId kReadIds[] = {{"INAM", 0}, {"TITL", 0}, {"IART", 1}, {"IPRD", 2}, {
                            {"CMNT", 6}, {"COMM", 6}, {"ICOP", 7}};
 const char* const kWriteIds[8] = {"INAM", "IART", "IPRD", "IGNR", "ICRD", "IPRT", "ICMT", "ICOP"};
 
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
-
-void putLe32(std::string& out, uint32_t v)
-{
-    out += char(v);
-    out += char(v >> 8);
-    out += char(v >> 16);
-    out += char(v >> 24);
-}
-
 // Replaces one region and the RIFF size together: in place when no byte
 // moves, otherwise as one rebuilt file, so the size never disagrees.
 int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& data, uint32_t riffSize)
 {
     std::string size;
-    putLe32(size, riffSize);
+    appendLe32(size, riffSize);
     if (int64_t(data.size()) == oldLength) {
         if (!data.empty() && !tagWriteAt(stream, offset, data.data(), int64_t(data.size())))
             return -1;
@@ -220,7 +210,7 @@ int RiffInfoTagBlock::write()
             continue;
         const size_t n = std::strlen(text) + 1;
         chunk.append(kWriteIds[item.fieldId], 4);
-        putLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
+        appendLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
         chunk.append(text, n);
         if (n & 1)
             chunk += '\0';
@@ -231,8 +221,7 @@ int RiffInfoTagBlock::write()
     if (chunk.size() > 0x7FFFFFF0u)
         return -1;
     const uint32_t listSize = uint32_t(chunk.size() - 8);
-    for (int i = 0; i < 4; ++i)
-        chunk[4 + i] = char(listSize >> (8 * i));
+    setLe32(&chunk[4], listSize);
 
     int64_t offset = listOffset;
     int64_t oldLength = listLength;

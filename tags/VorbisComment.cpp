@@ -1,28 +1,12 @@
 #include "tags/VorbisComment.h"
 
+#include "tags/TagBytes.h"
+
 #include <cstring>
 
+using namespace TagBytes;
+
 namespace {
-
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-uint32_t be16(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
-
-uint32_t le16(const uint8_t* p)
-{
-    return uint32_t(p[1]) << 8 | p[0];
-}
-
-uint32_t le32(const uint8_t* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -187,27 +171,6 @@ const CommentKey kReadKeys[] = {{"TITLE", 0},      {"ARTIST", 1},       {"ALBUM"
 const char* const kWriteKeys[10] = {"TITLE",   "ARTIST",    "ALBUM",  "GENRE", "DATE", "TRACKNUMBER",
                                     "COMMENT", "COPYRIGHT", "LYRICS", "METADATA_BLOCK_PICTURE"};
 
-uint32_t leWord(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void putLe(uint8_t* p, uint32_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
-void putBe(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
 bool keyEquals(const std::string& a, const char* b)
 {
     if (a.size() != std::strlen(b))
@@ -300,16 +263,16 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
 {
     if (!list || !data || length < 4)
         return -1;
-    const uint64_t vendor = leWord(data);
+    const uint64_t vendor = le32(data);
     if (vendor + 8 > uint64_t(length))
         return -1;
-    const uint32_t count = leWord(data + 4 + vendor);
+    const uint32_t count = le32(data + 4 + vendor);
     uint64_t p = vendor + 8;
     std::vector<std::string> lyricists;
     for (uint32_t i = 0; i < count; ++i) {
         if (p + 4 > uint64_t(length))
             break;
-        const uint64_t l = leWord(data + p);
+        const uint64_t l = le32(data + p);
         if (p + 4 + l > uint64_t(length))
             break;
         const std::string entry(reinterpret_cast<const char*>(data + p + 4), size_t(l));
@@ -330,17 +293,17 @@ int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int len
     uint8_t word[4];
     if (start < 0 || !tagReadExact(stream, word, 4))
         return -1;
-    const uint64_t vendor = leWord(word);
+    const uint64_t vendor = le32(word);
     if (vendor + 8 > uint64_t(length) || !tagSeekTo(stream, start + 4 + int64_t(vendor))
         || !tagReadExact(stream, word, 4))
         return -1;
-    const uint32_t count = leWord(word);
+    const uint32_t count = le32(word);
     uint64_t p = vendor + 8;
     std::vector<std::string> lyricists;
     for (uint32_t i = 0; i < count; ++i) {
         if (p + 4 > uint64_t(length) || !tagSeekTo(stream, start + int64_t(p)) || !tagReadExact(stream, word, 4))
             break;
-        const uint64_t l = leWord(word);
+        const uint64_t l = le32(word);
         if (p + 4 + l > uint64_t(length))
             break;
         std::string entry(size_t(l), '\0');
@@ -359,7 +322,7 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
 {
     if (!list || !buffer || capacity < 4)
         return -1;
-    uint64_t vendor = leWord(buffer);
+    uint64_t vendor = le32(buffer);
     if (vendor + 8 > uint64_t(capacity))
         return -1;
     if (vendor == 0) {
@@ -369,17 +332,17 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         vendor = std::strlen(name);
         if (vendor + 8 > uint64_t(capacity))
             return -1;
-        putLe(buffer, uint32_t(vendor));
+        setLe32(buffer, uint32_t(vendor));
         std::memcpy(buffer + 4, name, size_t(vendor));
     }
     uint64_t p = vendor + 8;
     uint32_t count = 0;
-    putLe(buffer + 4 + vendor, 0);
+    setLe32(buffer + 4 + vendor, 0);
     auto putEntry = [&](const std::string& key, const char* value, size_t length) {
         const uint64_t entry = key.size() + 1 + length;
         if (p + 4 + entry > uint64_t(capacity) || entry > 0xFFFFFFFFull)
             return;
-        putLe(buffer + p, uint32_t(entry));
+        setLe32(buffer + p, uint32_t(entry));
         std::memcpy(buffer + p + 4, key.data(), key.size());
         buffer[p + 4 + key.size()] = '=';
         std::memcpy(buffer + p + 5 + key.size(), value, length);
@@ -397,15 +360,15 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
             const uint8_t* picture = static_cast<const uint8_t*>(item.data);
             const char* mime = sniffPictureFormat(picture, item.size, &w, &h, &depth);
             std::string record;
-            putBe(record, 3);
-            putBe(record, uint32_t(std::strlen(mime)));
+            appendBe32(record, 3);
+            appendBe32(record, uint32_t(std::strlen(mime)));
             record += mime;
-            putBe(record, 0);
-            putBe(record, w);
-            putBe(record, h);
-            putBe(record, depth);
-            putBe(record, 0);
-            putBe(record, uint32_t(item.size));
+            appendBe32(record, 0);
+            appendBe32(record, w);
+            appendBe32(record, h);
+            appendBe32(record, depth);
+            appendBe32(record, 0);
+            appendBe32(record, uint32_t(item.size));
             record.append(reinterpret_cast<const char*>(picture), size_t(item.size));
             const std::string key = kWriteKeys[9];
             const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
@@ -435,12 +398,12 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
             const uint64_t l = entry.size();
             if (p + 4 + l > uint64_t(capacity))
                 continue;
-            putLe(buffer + p, uint32_t(l));
+            setLe32(buffer + p, uint32_t(l));
             std::memcpy(buffer + p + 4, entry.data(), size_t(l));
             p += 4 + l;
             ++count;
         }
     }
-    putLe(buffer + 4 + vendor, count);
+    setLe32(buffer + 4 + vendor, count);
     return int(p);
 }
