@@ -106,18 +106,10 @@ int Id3v1TagBlock::write()
     tag[125] = ' ';
     tag[127] = 0xFF;
 
-    bool seen[7] = {};
-    int kept = 0;
-    for (int i = 0; i < list->count();) {
+    keepWritableItems(list, TagField::Comment);
+    const int kept = list->count();
+    for (int i = 0; i < kept; ++i) {
         const TagItem item = list->getItem(i);
-        if (item.fieldId < 0 || item.fieldId > 6 || item.size == 0 || seen[item.fieldId]
-            || item.valueType != TagValueType::Text) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++kept;
-        ++i;
         const wchar_t* text = static_cast<const wchar_t*>(item.data);
         if (item.fieldId == TagField::Genre) {
             const int g = TagItemList::findGenre(text);

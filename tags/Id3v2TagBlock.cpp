@@ -427,23 +427,7 @@ int Id3v2TagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    bool seen[14] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 13 && item.fieldId != TagField::Grouping && item.size > 0
-            && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Disc, TagField::Grouping);
     if (list->count() == 0 && kept.empty()) {
         if (tagLength == 0)
             return 1;

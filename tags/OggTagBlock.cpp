@@ -353,23 +353,11 @@ int OggTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[10] = {};
+    keepWritableItems(list, TagField::Cover);
     uint64_t reserved = 0;
-    for (int i = 0; i < list->count();) {
+    for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
         reserved += 2 * uint64_t(item.size) + (item.fieldId == TagField::Cover ? 116 : 60);
-        ++i;
     }
     if (reserved == 0 && commentLength == 0 && kept.empty())
         return 1;

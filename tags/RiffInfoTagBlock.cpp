@@ -174,17 +174,7 @@ int RiffInfoTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[8] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        if (item.fieldId < 0 || item.fieldId > 7 || item.size == 0 || seen[item.fieldId]
-            || item.valueType != TagValueType::Text) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Copyright);
     const int64_t fileSize = stream->size();
     if (fileSize < 12)
         return -1;
