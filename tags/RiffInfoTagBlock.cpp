@@ -38,18 +38,8 @@ int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, co
     }
     return stream->rewriteFrom(4, [&](TagStreamSink& sink) {
         const int64_t total = stream->size();
-        std::vector<char> buffer(1 << 16);
-        auto copy = [&](int64_t from, int64_t to) {
-            while (from < to) {
-                const int64_t n = std::min<int64_t>(to - from, int64_t(buffer.size()));
-                if (!tagReadAt(stream, from, buffer.data(), n) || !sink.put(buffer.data(), n))
-                    return false;
-                from += n;
-            }
-            return true;
-        };
-        return total >= offset + oldLength && sink.put(size.data(), 4) && copy(8, offset)
-            && sink.put(data.data(), int64_t(data.size())) && copy(offset + oldLength, total);
+        return total >= offset + oldLength && sink.put(size.data(), 4) && tagCopyRange(stream, 8, offset, sink)
+            && sink.put(data.data(), int64_t(data.size())) && tagCopyRange(stream, offset + oldLength, total, sink);
     });
 }
 

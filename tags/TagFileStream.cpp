@@ -150,8 +150,27 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
             return -1;
         return 0;
     }
-    if (end < total)
-        return rewriteBeside(offset, oldLength, data, newLength);
+    if (end < total) {
+        return rewriteFrom(offset, [&](TagStreamSink& sink) {
+            if (data) {
+                if (!sink.put(data, newLength))
+                    return false;
+            } else {
+                // The region keeps its leading bytes and grows with zeros.
+                const int64_t same = std::min(oldLength, newLength);
+                if (!tagCopyRange(this, offset, offset + same, sink))
+                    return false;
+                const std::vector<char> zeros(1 << 16, 0);
+                for (int64_t left = newLength - same; left > 0;) {
+                    const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
+                    if (!sink.put(zeros.data(), n))
+                        return false;
+                    left -= n;
+                }
+            }
+            return tagCopyRange(this, end, total, sink);
+        });
+    }
 
     // Nothing lies behind the region: only the tag itself changes.
     if (data && newLength > 0 && !tagWriteAt(this, offset, data, newLength)) {
@@ -166,40 +185,34 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
 
 namespace {
 
-bool putAll(int out, const char* bytes, int64_t count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= n;
+class FdSink : public TagStreamSink {
+public:
+    explicit FdSink(int out_) : out(out_) {}
+    bool put(const void* data, int64_t count) override
+    {
+        const char* bytes = static_cast<const char*>(data);
+        while (count > 0) {
+            const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            bytes += n;
+            count -= n;
+        }
+        return true;
     }
-    return true;
-}
 
-bool copyRange(int from, int out, int64_t offset, int64_t count)
-{
-    std::vector<char> buffer(1 << 16);
-    while (count > 0) {
-        const ssize_t n = ::pread(from, buffer.data(), size_t(std::min<int64_t>(count, int64_t(buffer.size()))), off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0 || !putAll(out, buffer.data(), n))
-            return false;
-        offset += n;
-        count -= n;
-    }
-    return true;
-}
+private:
+    int out;
+};
 
 } // namespace
 
-int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)>& fill)
+int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
 {
-    if (path.empty() || openMode == 0 || fd < 0)
+    const int64_t total = size();
+    if (path.empty() || openMode == 0 || total < 0 || offset < 0 || offset > total)
         return -1;
     struct stat st;
     if (::fstat(int(fd), &st) != 0)
@@ -214,7 +227,8 @@ int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)
     if (out < 0)
         return -1;
     temp = templ.data();
-    bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && copyRange(int(fd), out, 0, keep) && fill(out)
+    FdSink sink(out);
+    const bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && tagCopyRange(this, 0, offset, sink) && produce(sink)
         && ::fsync(out) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::close(out);
@@ -224,47 +238,4 @@ int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)
     ::close(int(fd));
     fd = out;
     return 0;
-}
-
-int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
-{
-    const int64_t total = size();
-    if (total < 0)
-        return -1;
-    const int source = int(fd);
-    return rebuildBeside(offset, [&](int out) {
-        if (data) {
-            if (!putAll(out, static_cast<const char*>(data), newLength))
-                return false;
-        } else {
-            const int64_t same = std::min(oldLength, newLength);
-            if (!copyRange(source, out, offset, same))
-                return false;
-            const std::vector<char> zeros(1 << 16, 0);
-            for (int64_t left = newLength - same; left > 0;) {
-                const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
-                if (!putAll(out, zeros.data(), n))
-                    return false;
-                left -= n;
-            }
-        }
-        return copyRange(source, out, offset + oldLength, total - offset - oldLength);
-    });
-}
-
-int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
-{
-    const int64_t total = size();
-    if (total < 0 || offset < 0 || offset > total)
-        return -1;
-    class FdSink : public TagStreamSink {
-    public:
-        explicit FdSink(int out_) : out(out_) {}
-        bool put(const void* data, int64_t count) override { return putAll(out, static_cast<const char*>(data), count); }
-        int out;
-    };
-    return rebuildBeside(offset, [&](int out) {
-        FdSink sink(out);
-        return produce(sink);
-    });
 }
