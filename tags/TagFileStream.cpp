@@ -1,5 +1,7 @@
 #include "tags/TagFileStream.h"
 
+#include "tags/TagItemList.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,32 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-std::string TagFileStream::toUtf8(const wchar_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text) {
-        uint32_t c = uint32_t(*text);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
 {
     int flags = -1;
@@ -45,8 +21,12 @@ TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
         flags = O_RDWR;
     else if (mode == 2)
         flags = O_RDWR | O_CREAT | O_TRUNC;
-    if (path_ && flags != -1) {
-        path = toUtf8(path_);
+    // Text conversions all go through the item list; a path that is not
+    // valid Unicode opens nothing rather than some other file.
+    char* utf8 = flags != -1 ? TagItemList::convertText(path_, TagTextEncoding::Utf8) : nullptr;
+    if (utf8) {
+        path = utf8;
+        delete[] utf8;
         int d;
         do {
             d = ::open(path.c_str(), flags | O_CLOEXEC, 0666);

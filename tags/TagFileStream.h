@@ -27,8 +27,6 @@ public:
     // complete.
     int rewriteFrom(int64_t offset, const TagStreamProducer& produce) override;
 
-    static std::string toUtf8(const wchar_t* text);
-
 private:
     int64_t fd = -1;
     int openMode = -1;
