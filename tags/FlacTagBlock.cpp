@@ -132,26 +132,13 @@ int FlacTagBlock::parse(TagStream* source)
             readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept);
     }
     for (const Body& p : pictures) {
-        const uint32_t l = p.length;
-        if (l < 8 || l > kMaxPicture || !tagReadAt(&reader, p.offset, b, 8))
+        if (p.length < 8 || p.length > kMaxPicture)
             continue;
-        const uint32_t m = be32(b + 4);
-        if (m > l - 8)
-            continue;
-        const uint32_t r = l - 8 - m;
-        if (r < 4 || !tagReadAt(&reader, p.offset + 8 + m, b, 4))
-            continue;
-        const uint32_t d = be32(b);
-        if (d > r - 4)
-            continue;
-        const uint32_t r2 = r - 4 - d;
-        uint8_t fields[20];
-        if (r2 < 20 || !tagReadAt(&reader, p.offset + 12 + m + d, fields, 20))
-            continue;
-        const uint32_t n = std::min(be32(fields + 16), r2 - 20);
-        std::string data(n, '\0');
-        if (n > 0 && tagReadExact(&reader, &data[0], n))
-            list->addBinary(TagKind::Flac, TagField::Cover, int(n), data.data());
+        std::vector<uint8_t> record(p.length);
+        uint64_t at, n;
+        if (tagReadAt(&reader, p.offset, record.data(), p.length) && findPictureData(record.data(), p.length, &at, &n)
+            && n > 0)
+            list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at);
     }
     return 0;
 }
@@ -240,24 +227,12 @@ int FlacTagBlock::write()
         const TagItem item = list->getItem(i);
         if (item.fieldId != TagField::Cover)
             continue;
-        uint32_t w, ht, depth;
-        const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-        const char* mime = sniffPictureFormat(picture, item.size, &w, &ht, &depth);
-        const uint64_t length = uint64_t(std::strlen(mime)) + uint64_t(item.size) + 32;
-        if (length > kMaxBlockBody)
+        const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
+        if (record.size() > kMaxBlockBody)
             return -1;
         lastHeader = out.size();
-        putHeader(out, 6, uint32_t(length));
-        appendBe32(out, 3);
-        appendBe32(out, uint32_t(std::strlen(mime)));
-        out += mime;
-        appendBe32(out, 0);
-        appendBe32(out, w);
-        appendBe32(out, ht);
-        appendBe32(out, depth);
-        appendBe32(out, 0);
-        appendBe32(out, uint32_t(item.size));
-        out.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+        putHeader(out, 6, uint32_t(record.size()));
+        out += record;
     }
     out[lastHeader] = char(out[lastHeader] | 0x80);
     if (out.size() > 0xFFFFFFFFu)

@@ -1,7 +1,11 @@
 #include "tags/VorbisComment.h"
 
 #include "tags/TagBytes.h"
+#include "tags/TagItem.h"
+#include "tags/TagItemList.h"
+#include "tags/TagStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace TagBytes;
@@ -84,6 +88,43 @@ const char* sniffPictureFormat(const uint8_t* d, int size, uint32_t* width, uint
     return mime;
 }
 
+std::string buildPictureRecord(const uint8_t* picture, int size)
+{
+    uint32_t w, h, depth;
+    const char* mime = sniffPictureFormat(picture, size, &w, &h, &depth);
+    std::string record;
+    appendBe32(record, 3);
+    appendBe32(record, uint32_t(std::strlen(mime)));
+    record += mime;
+    appendBe32(record, 0);
+    appendBe32(record, w);
+    appendBe32(record, h);
+    appendBe32(record, depth);
+    appendBe32(record, 0);
+    appendBe32(record, uint32_t(size));
+    record.append(reinterpret_cast<const char*>(picture), size_t(size));
+    return record;
+}
+
+bool findPictureData(const uint8_t* d, uint64_t length, uint64_t* offset, uint64_t* size)
+{
+    // Type, then the MIME type and the description, each behind its length.
+    if (length < 8)
+        return false;
+    const uint64_t mime = be32(d + 4);
+    if (mime + 8 > length || length - 8 - mime < 4)
+        return false;
+    const uint64_t rest = length - 8 - mime;
+    const uint64_t description = be32(d + 8 + mime);
+    if (description > rest - 4 || rest - 4 - description < 20)
+        return false;
+    // Width, height, depth, colours and the data length come next.
+    const uint64_t at = 12 + mime + description;
+    *offset = at + 20;
+    *size = std::min<uint64_t>(be32(d + at + 16), rest - 4 - description - 20);
+    return true;
+}
+
 int base64Encode(const uint8_t* source, int sourceLength, char* destination, int capacity)
 {
     if (!source || !destination || sourceLength < 0)
@@ -147,12 +188,6 @@ int base64Decode(const char* source, int sourceLength, uint8_t* destination, int
     return int(out);
 }
 
-#include "tags/TagItemList.h"
-#include "tags/TagItem.h"
-#include "tags/TagStream.h"
-
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kMaxEntryValue = 8388608;
@@ -212,21 +247,9 @@ bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::ve
         if (field == TagField::Cover) {
             std::vector<uint8_t> record(valueLength + 1);
             const int k = base64Decode(entry.data() + eq + 1, int(valueLength), record.data(), int(record.size()));
-            if (k >= 8) {
-                const uint8_t* d = record.data();
-                const uint64_t m = be32(d + 4);
-                if (m + 8 <= uint64_t(k) && uint64_t(k) - 8 - m >= 4) {
-                    const uint64_t rest = uint64_t(k) - 8 - m;
-                    const uint64_t desc = be32(d + 8 + m);
-                    if (desc <= rest - 4 && rest - 4 - desc >= 20) {
-                        const uint64_t at = 12 + m + desc;
-                        const uint64_t avail = rest - 4 - desc - 20;
-                        const uint64_t n = std::min<uint64_t>(be32(d + at + 16), avail);
-                        if (n > 0)
-                            used = list->addBinary(tagKind, TagField::Cover, int(n), d + at + 20) == 0;
-                    }
-                }
-            }
+            uint64_t at, n;
+            if (k >= 0 && findPictureData(record.data(), uint64_t(k), &at, &n) && n > 0)
+                used = list->addBinary(tagKind, TagField::Cover, int(n), record.data() + at) == 0;
         } else {
             std::string value = entry.substr(eq + 1);
             value += '\0';
@@ -356,20 +379,7 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         if (item.fieldId == TagField::Cover) {
             if (tagKind == 7)
                 continue;
-            uint32_t w, h, depth;
-            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-            const char* mime = sniffPictureFormat(picture, item.size, &w, &h, &depth);
-            std::string record;
-            appendBe32(record, 3);
-            appendBe32(record, uint32_t(std::strlen(mime)));
-            record += mime;
-            appendBe32(record, 0);
-            appendBe32(record, w);
-            appendBe32(record, h);
-            appendBe32(record, depth);
-            appendBe32(record, 0);
-            appendBe32(record, uint32_t(item.size));
-            record.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+            const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
             const std::string key = kWriteKeys[9];
             const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
             if (room < 4)
