@@ -313,31 +313,16 @@ int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int len
     if (!list || !stream || length < 4)
         return -1;
     const int64_t start = stream->tell();
-    uint8_t word[4];
-    if (start < 0 || !tagReadExact(stream, word, 4))
+    const int64_t total = stream->size();
+    if (start < 0 || total < start)
         return -1;
-    const uint64_t vendor = le32(word);
-    if (vendor + 8 > uint64_t(length) || !tagSeekTo(stream, start + 4 + int64_t(vendor))
-        || !tagReadExact(stream, word, 4))
+    // The block as far as the stream holds it; reading entries stops where it ends.
+    std::vector<uint8_t> block(size_t(std::min<int64_t>(length, total - start)));
+    if (block.size() < 4 || !tagReadExact(stream, block.data(), int64_t(block.size())))
         return -1;
-    const uint32_t count = le32(word);
-    uint64_t p = vendor + 8;
-    std::vector<std::string> lyricists;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (p + 4 > uint64_t(length) || !tagSeekTo(stream, start + int64_t(p)) || !tagReadExact(stream, word, 4))
-            break;
-        const uint64_t l = le32(word);
-        if (p + 4 + l > uint64_t(length))
-            break;
-        std::string entry(size_t(l), '\0');
-        if (l > 0 && !tagReadExact(stream, &entry[0], int64_t(l)))
-            break;
-        p += 4 + l;
-        if (!takeEntry(list, tagKind, entry, kept, lyricists))
-            break;
-    }
-    finishLyrics(list, tagKind, lyricists, kept);
-    return 0;
+    if (uint64_t(le32(block.data())) + 8 > uint64_t(length))
+        return -1;
+    return parseVorbisComment(list, block.data(), tagKind, int(block.size()), kept);
 }
 
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,

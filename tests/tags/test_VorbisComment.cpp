@@ -118,6 +118,24 @@ private slots:
         QCOMPARE(readVorbisComment(&list, &s, 5, 3), -1);
     }
 
+    void streamReaderStopsAtStreamEnd()
+    {
+        // A block in the middle of a stream that claims more than the stream holds.
+        const QByteArray b = block({"TITLE=t", "ARTIST=a"});
+        GrowingStream s(QByteArray("junk") + b);
+        QCOMPARE(s.seek(4), int64_t(4));
+        TagItemList list(20);
+        QCOMPARE(readVorbisComment(&list, &s, 5, b.size() + 100), 0);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(fieldText(list, 1), QString("a"));
+        // A vendor string longer than the block, or than the stream, is refused.
+        GrowingStream v(le32(1000) + QByteArray(1100, 'v'));
+        QCOMPARE(readVorbisComment(&list, &v, 5, 500), -1);
+        GrowingStream cut(le32(1000) + QByteArray(100, 'v'));
+        QCOMPARE(readVorbisComment(&list, &cut, 5, 2000), -1);
+        QCOMPARE(list.count(), 2);
+    }
+
     void pictureEntries_data()
     {
         QTest::addColumn<QByteArray>("value");
