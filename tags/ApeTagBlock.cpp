@@ -214,16 +214,14 @@ int ApeTagBlock::write()
             body.append(name, 11);
             body.append(reinterpret_cast<const char*>(picture), size_t(item.size));
         } else {
-            char* value = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-            if (!value)
+            std::string value;
+            if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
                 continue;
-            const size_t n = std::strlen(value);
-            appendLe32(body, uint32_t(n));
+            appendLe32(body, uint32_t(value.size()));
             appendLe32(body, 0);
             body += kKeys[item.fieldId];
             body += '\0';
-            body.append(value, n);
-            delete[] value;
+            body += value;
         }
         ++count;
         if (body.size() > kMaxTagSize)

@@ -84,11 +84,7 @@ uint32_t littleEndianValue(const uint8_t* v, int length)
 std::string utf16z(const wchar_t* text)
 {
     std::string out;
-    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
-    if (converted) {
-        out.assign(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
-        delete[] converted;
-    }
+    TagItemList::convertText(text, TagTextEncoding::Utf16Le, out);
     out.append(2, '\0');
     return out;
 }

@@ -124,21 +124,20 @@ int Id3v1TagBlock::write()
             }
             continue;
         }
-        char* converted = TagItemList::convertText(text, TagTextEncoding::EightBit);
-        if (!converted)
+        std::string converted;
+        if (!TagItemList::convertText(text, TagTextEncoding::EightBit, converted))
             continue;
         static const int offsets[] = {3, 33, 63, 0, 93, 0, 97};
         static const int widths[] = {30, 30, 30, 0, 4, 0, 30};
         int width = widths[item.fieldId];
         if (item.fieldId == TagField::Comment && tag[125] == 0)
             width = 28;
-        const int n = fitEightBit(converted, width);
+        const int n = fitEightBit(converted.c_str(), width);
         unsigned char* field = tag + offsets[item.fieldId];
         std::memset(field, item.fieldId == TagField::Comment ? ' ' : 0, size_t(width));
-        std::memcpy(field, converted, size_t(n));
+        std::memcpy(field, converted.data(), size_t(n));
         if (n < width && item.fieldId != TagField::Comment)
             field[n] = 0;
-        delete[] converted;
     }
     if (tag[124] == 0 && tag[125] == ' ' && tag[126] == 0)
         tag[125] = 0;

@@ -74,13 +74,9 @@ size_t skipString(const std::string& d, size_t pos, int encoding)
 
 std::string utf16Frame(const wchar_t* text)
 {
-    std::string out("\xFF\xFE", 2);
-    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
-    if (converted) {
-        out.append(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
-        delete[] converted;
-    }
-    return out;
+    std::string units;
+    TagItemList::convertText(text, TagTextEncoding::Utf16Le, units);
+    return std::string("\xFF\xFE", 2) + units;
 }
 
 // Text frames of 2.4 may be UTF-8 or BOM-less UTF-16BE, which 2.3 lacks.

@@ -348,11 +348,8 @@ int Mp4TagBlock::write()
             value[4] = char(total >> 8);
             value[5] = char(total);
         } else {
-            char* text = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-            if (!text)
+            if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
                 continue;
-            value = text;
-            delete[] text;
         }
         if (value.size() > kMaxItem)
             return -1;

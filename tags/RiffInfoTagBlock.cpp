@@ -185,16 +185,16 @@ int RiffInfoTagBlock::write()
     std::string chunk("LIST\0\0\0\0INFO", 12);
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
-        char* text = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::EightBit);
-        if (!text)
+        std::string text;
+        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::EightBit, text))
             continue;
-        const size_t n = std::strlen(text) + 1;
+        // The value keeps its terminator and is padded to an even size.
+        const size_t n = text.size() + 1;
         chunk.append(kWriteIds[item.fieldId], 4);
         appendLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
-        chunk.append(text, n);
+        chunk.append(text.c_str(), n);
         if (n & 1)
             chunk += '\0';
-        delete[] text;
     }
     for (const std::string& sub : kept)
         chunk += sub;

@@ -23,10 +23,7 @@ TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
         flags = O_RDWR | O_CREAT | O_TRUNC;
     // Text conversions all go through the item list; a path that is not
     // valid Unicode opens nothing rather than some other file.
-    char* utf8 = flags != -1 ? TagItemList::convertText(path_, TagTextEncoding::Utf8) : nullptr;
-    if (utf8) {
-        path = utf8;
-        delete[] utf8;
+    if (flags != -1 && TagItemList::convertText(path_, TagTextEncoding::Utf8, path)) {
         int d;
         do {
             d = ::open(path.c_str(), flags | O_CLOEXEC, 0666);

@@ -261,6 +261,16 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     }
 }
 
+bool TagItemList::convertText(const wchar_t* text, int encoding, std::string& out)
+{
+    char* converted = convertText(text, encoding);
+    if (!converted)
+        return false;
+    out.assign(converted, size_t(convertedLength(converted, encoding)));
+    delete[] converted;
+    return true;
+}
+
 int TagItemList::convertedLength(const char* converted, int encoding)
 {
     if (!converted)

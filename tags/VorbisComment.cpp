@@ -382,11 +382,10 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         }
         if (item.valueType != TagValueType::Text)
             continue;
-        char* value = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-        if (!value)
+        std::string value;
+        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
             continue;
-        putEntry(kWriteKeys[item.fieldId], value, std::strlen(value));
-        delete[] value;
+        putEntry(kWriteKeys[item.fieldId], value.data(), value.size());
     }
     if (kept) {
         for (const std::string& entry : *kept) {
