@@ -1,5 +1,6 @@
 #include "tags/ApeTagBlock.h"
 
+#include "tags/Id3v1TagBlock.h"
 #include "tags/TagBufferedReader.h"
 #include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
@@ -57,12 +58,10 @@ bool readFooter(const unsigned char* p, Footer& f)
     return f.version <= 2000 && f.size >= 32 && f.size <= kMaxTagSize && f.count <= 65536;
 }
 
+// Where the audio ends: before any ID3v1 trailer.
 int64_t audioEnd(TagStream* stream, int64_t size)
 {
-    char magic[3];
-    if (size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0)
-        return size - 128;
-    return size;
+    return Id3v1TagBlock::hasTrailer(stream, size) ? size - 128 : size;
 }
 
 } // namespace

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool hasTrailer(TagStream* stream, int64_t size)
-{
-    char magic[3];
-    return size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0;
-}
-
 // Copies at most width bytes, never ending inside a double-byte character.
 int fitEightBit(const char* text, int width)
 {
@@ -28,6 +22,12 @@ int fitEightBit(const char* text, int width)
 }
 
 } // namespace
+
+bool Id3v1TagBlock::hasTrailer(TagStream* stream, int64_t size)
+{
+    char magic[3];
+    return size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0;
+}
 
 Id3v1TagBlock::Id3v1TagBlock(TagStream* stream_, int* error)
 {
