@@ -207,21 +207,13 @@ int FlacTagBlock::write()
         return -1;
 
     const size_t commentOffset = out.size();
-    std::vector<uint8_t> body(size_t(reserved + 72 + vendor.size()) + 64);
-    for (const std::string& e : kept)
-        body.resize(body.size() + e.size() + 4);
-    setLe32(body.data(), uint32_t(vendor.size()));
-    std::memcpy(body.data() + 4, vendor.data(), vendor.size());
-    int n = buildVorbisComment(list, body.data(), TagKind::Flac, int(body.size()), &kept);
-    if (n <= 0) {
-        n = int(8 + vendor.size());
-        std::memset(body.data() + 4 + vendor.size(), 0, 4);
-    }
+    std::string comment;
     // Bodies are 24-bit: larger tags are refused, never wrapped.
-    if (uint32_t(n) > kMaxBlockBody)
+    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, kept, comment)
+        || comment.size() > kMaxBlockBody)
         return -1;
-    putHeader(out, 4, uint32_t(n));
-    out.append(reinterpret_cast<const char*>(body.data()), size_t(n));
+    putHeader(out, 4, uint32_t(comment.size()));
+    out += comment;
     size_t lastHeader = commentOffset;
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);

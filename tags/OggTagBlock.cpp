@@ -363,23 +363,10 @@ int OggTagBlock::write()
         return 1;
 
     // The new comment packet.
-    uint64_t capacity = reserved + 69 + vendor.size();
-    for (const std::string& e : kept)
-        capacity += e.size() + 4;
-    if (capacity > 0x7FFFFFF0u)
+    std::string comment;
+    if (!buildVorbisCommentBlock(list, TagKind::Ogg, vendor, reserved, kept, comment))
         return -1;
-    std::vector<uint8_t> block(size_t(capacity), 0);
-    const uint32_t v = uint32_t(vendor.size());
-    setLe32(block.data(), v);
-    std::memcpy(block.data() + 4, vendor.data(), vendor.size());
-    int n = buildVorbisComment(list, block.data(), TagKind::Ogg, int(block.size()), &kept);
-    if (n <= 0) {
-        n = int(8 + vendor.size());
-        std::memset(block.data() + 4 + vendor.size(), 0, 4);
-    }
-    std::string packet("\x03vorbis", 7);
-    packet.append(reinterpret_cast<const char*>(block.data()), size_t(n));
-    packet += '\x01';
+    const std::string packet = std::string("\x03vorbis", 7) + comment + '\x01';
 
     // The pages that now carry the comment, re-read and checked against the parse.
     std::vector<Page> region;

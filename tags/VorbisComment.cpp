@@ -401,3 +401,23 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
     setLe32(buffer + 4 + vendor, count);
     return int(p);
 }
+
+bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& vendor, uint64_t reserved,
+                             const std::vector<std::string>& kept, std::string& out)
+{
+    uint64_t capacity = reserved + 136 + vendor.size();
+    for (const std::string& e : kept)
+        capacity += e.size() + 4;
+    if (capacity > 0x7FFFFFF0u)
+        return false;
+    std::vector<uint8_t> block(size_t(capacity), 0);
+    setLe32(block.data(), uint32_t(vendor.size()));
+    std::memcpy(block.data() + 4, vendor.data(), vendor.size());
+    int n = buildVorbisComment(list, block.data(), tagKind, int(block.size()), &kept);
+    if (n <= 0) {
+        n = int(8 + vendor.size());
+        std::memset(block.data() + 4 + vendor.size(), 0, 4);
+    }
+    out.assign(reinterpret_cast<const char*>(block.data()), size_t(n));
+    return true;
+}

@@ -33,3 +33,8 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
 // Returns the block length, or -1.
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
                        const std::vector<std::string>* kept = nullptr);
+// A whole block into out: the vendor string (the library's own when empty),
+// the items and the kept entries, built in room for the fixed parts plus
+// reserved bytes for the items. False when that room would pass 2 GiB.
+bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& vendor, uint64_t reserved,
+                             const std::vector<std::string>& kept, std::string& out);

@@ -214,6 +214,27 @@ private slots:
         QVERIFY(s > 0 && s <= 70);
     }
 
+    void buildWholeBlocks()
+    {
+        TagItemList list(20);
+        list.addText(5, 0, TagTextEncoding::Utf32, L"Hi");
+        const std::vector<std::string> kept{"REPLAYGAIN_TRACK_GAIN=-1 dB"};
+        std::string out;
+        QVERIFY(buildVorbisCommentBlock(&list, 5, "vend", 100, kept, out));
+        QVERIFY(out.compare(0, 8, std::string("\4\0\0\0vend", 8)) == 0);
+        TagItemList back(20);
+        std::vector<std::string> keptBack;
+        QCOMPARE(parseVorbisComment(&back, reinterpret_cast<const uint8_t*>(out.data()), 5, int(out.size()), &keptBack),
+                 0);
+        QCOMPARE(fieldText(back, 0), QString("Hi"));
+        QCOMPARE(keptBack, kept);
+        // Without a vendor string of the file's own, the library's goes in.
+        QVERIFY(buildVorbisCommentBlock(&list, 7, "", 100, {}, out));
+        QVERIFY(QByteArray::fromStdString(out).contains("reference libFLAC"));
+        // Room beyond what an int addresses is refused, not wrapped.
+        QVERIFY(!buildVorbisCommentBlock(&list, 5, "vend", uint64_t(1) << 31, kept, out));
+    }
+
     void base64Edges()
     {
         char out[16];
