@@ -1,11 +1,15 @@
 #include "tags/ApeTagBlock.h"
 
+#include "tags/Id3v1TagBlock.h"
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
 
 #include <cstring>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -14,19 +18,6 @@ constexpr uint32_t kMaxValue = 8388608;
 
 const char* const kKeys[10] = {"Title", "Artist", "Album", "Genre", "Year", "Track",
                                "Comment", "Copyright", "Lyrics", "Cover Art (front)"};
-
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
-
-void putLe32(std::string& out, uint32_t v)
-{
-    out += char(v);
-    out += char(v >> 8);
-    out += char(v >> 16);
-    out += char(v >> 24);
-}
 
 bool equalsIgnoringCase(const std::string& a, const char* b)
 {
@@ -67,12 +58,10 @@ bool readFooter(const unsigned char* p, Footer& f)
     return f.version <= 2000 && f.size >= 32 && f.size <= kMaxTagSize && f.count <= 65536;
 }
 
+// Where the audio ends: before any ID3v1 trailer.
 int64_t audioEnd(TagStream* stream, int64_t size)
 {
-    char magic[3];
-    if (size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0)
-        return size - 128;
-    return size;
+    return Id3v1TagBlock::hasTrailer(stream, size) ? size - 128 : size;
 }
 
 } // namespace
@@ -195,22 +184,7 @@ int ApeTagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    bool seen[10] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Cover);
     if (list->count() == 0 && kept.empty()) {
         if (tagLength == 0)
             return 1;
@@ -232,23 +206,21 @@ int ApeTagBlock::write()
                 : std::strcmp(mime, "image/gif") == 0             ? "conver.gif"
                 : std::strcmp(mime, "image/bmp") == 0             ? "conver.bmp"
                                                                   : "conver.jpg";
-            putLe32(body, uint32_t(item.size) + 11);
-            putLe32(body, 2);
+            appendLe32(body, uint32_t(item.size) + 11);
+            appendLe32(body, 2);
             body += kKeys[TagField::Cover];
             body += '\0';
             body.append(name, 11);
             body.append(reinterpret_cast<const char*>(picture), size_t(item.size));
         } else {
-            char* value = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-            if (!value)
+            std::string value;
+            if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
                 continue;
-            const size_t n = std::strlen(value);
-            putLe32(body, uint32_t(n));
-            putLe32(body, 0);
+            appendLe32(body, uint32_t(value.size()));
+            appendLe32(body, 0);
             body += kKeys[item.fieldId];
             body += '\0';
-            body.append(value, n);
-            delete[] value;
+            body += value;
         }
         ++count;
         if (body.size() > kMaxTagSize)
@@ -264,10 +236,10 @@ int ApeTagBlock::write()
     const uint32_t size = uint32_t(body.size() + 32);
     auto frame = [&](uint32_t flags) {
         std::string f("APETAGEX", 8);
-        putLe32(f, 2000);
-        putLe32(f, size);
-        putLe32(f, count);
-        putLe32(f, flags);
+        appendLe32(f, 2000);
+        appendLe32(f, size);
+        appendLe32(f, count);
+        appendLe32(f, flags);
         f.append(8, '\0');
         return f;
     };

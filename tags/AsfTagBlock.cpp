@@ -1,6 +1,7 @@
 #include "tags/AsfTagBlock.h"
 
 #include "tags/Id3v2TagBlock.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagMemoryStream.h"
 #include "tags/TagStream.h"
@@ -8,6 +9,8 @@
 
 #include <cstring>
 #include <cwchar>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -44,45 +47,6 @@ const AttributeName kNames[] = {{"WM/AlbumTitle", 2, false}, {"WM/Year", 4, fals
                                 {"Title", 0, false},          {"Author", 1, false},
                                 {"Copyright", 7, false},      {"Description", 6, false}};
 
-uint16_t le16(const uint8_t* p)
-{
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-uint32_t le32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint64_t le64(const uint8_t* p)
-{
-    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
-}
-
-void put16(std::string& out, uint32_t v)
-{
-    out += char(v);
-    out += char(v >> 8);
-}
-
-void put32(std::string& out, uint32_t v)
-{
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-void put64(std::string& out, uint64_t v)
-{
-    put32(out, uint32_t(v));
-    put32(out, uint32_t(v >> 32));
-}
-
-void set64(std::string& out, size_t at, uint64_t v)
-{
-    for (int i = 0; i < 8; ++i)
-        out[at + i] = char(v >> (8 * i));
-}
-
 // A name of UTF-16LE units matched against an ASCII table entry, ignoring case.
 const AttributeName* lookup(const uint8_t* name, size_t bytes)
 {
@@ -108,14 +72,19 @@ const AttributeName* lookup(const uint8_t* name, size_t bytes)
     return nullptr;
 }
 
+// A numeric attribute value: little-endian, of however many of its first four bytes it has.
+uint32_t littleEndianValue(const uint8_t* v, int length)
+{
+    uint32_t n = 0;
+    for (int i = 0; i < std::min(length, 4); ++i)
+        n |= uint32_t(v[i]) << (8 * i);
+    return n;
+}
+
 std::string utf16z(const wchar_t* text)
 {
     std::string out;
-    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
-    if (converted) {
-        out.assign(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
-        delete[] converted;
-    }
+    TagItemList::convertText(text, TagTextEncoding::Utf16Le, out);
     out.append(2, '\0');
     return out;
 }
@@ -134,7 +103,7 @@ std::string utf16z(const char* ascii)
 std::string object(const uint8_t* guid, const std::string& body)
 {
     std::string out(reinterpret_cast<const char*>(guid), 16);
-    put64(out, uint64_t(body.size()) + 24);
+    appendLe64(out, uint64_t(body.size()) + 24);
     return out + body;
 }
 
@@ -195,9 +164,7 @@ bool AsfTagBlock::readExtendedContent(TagItemList* list, const uint8_t* v, int f
     std::string text(reinterpret_cast<const char*>(v), size_t(length));
     text.append(4, '\0');
     if (field == TagField::Track && type != 0) {
-        uint32_t n = 0;
-        for (int i = 0; i < std::min(length, 4); ++i)
-            n |= uint32_t(v[i]) << (8 * i);
+        const uint32_t n = littleEndianValue(v, length);
         list->addNumber(TagKind::Asf, int(std::min<uint32_t>(n, 0x7FFFFFFE)) + (fromZero ? 1 : 0));
     } else if (field == TagField::Track && fromZero) {
         wchar_t* wide = TagItemList::decodeText(text.data(), TagTextEncoding::Utf16Le);
@@ -205,9 +172,7 @@ bool AsfTagBlock::readExtendedContent(TagItemList* list, const uint8_t* v, int f
             list->addNumber(TagKind::Asf, TagItemList::parseNumber(wide) + 1);
         delete[] wide;
     } else if (field == TagField::Genre && type != 0) {
-        uint32_t n = 0;
-        for (int i = 0; i < std::min(length, 4); ++i)
-            n |= uint32_t(v[i]) << (8 * i);
+        const uint32_t n = littleEndianValue(v, length);
         list->addGenreIndex(TagKind::Asf, n > 147 ? -1 : int(n));
     } else if (field == TagField::Cover) {
         if (length < 5)
@@ -355,22 +320,7 @@ int AsfTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[10] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Cover);
     if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty())
         return 1;
 
@@ -446,8 +396,8 @@ int AsfTagBlock::write()
         if (any) {
             std::string body;
             for (int k = 0; k < 4; ++k)
-                put16(body, uint32_t(strings[k].size()));
-            put16(body, uint32_t(rating.size()));
+                appendLe16(body, uint32_t(strings[k].size()));
+            appendLe16(body, uint32_t(rating.size()));
             for (int k = 0; k < 4; ++k)
                 body += strings[k];
             body += rating;
@@ -474,7 +424,7 @@ int AsfTagBlock::write()
             if (item.fieldId == TagField::Cover) {
                 const uint8_t* picture = static_cast<const uint8_t*>(item.data);
                 value += '\x03';
-                put32(value, uint32_t(item.size));
+                appendLe32(value, uint32_t(item.size));
                 value += utf16z(sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr));
                 value.append(2, '\0');
                 value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
@@ -489,10 +439,10 @@ int AsfTagBlock::write()
                     value = value.substr(0, 65532) + std::string(2, '\0');
             }
             const std::string nameBytes = utf16z(name);
-            put16(descriptors, uint32_t(nameBytes.size()));
+            appendLe16(descriptors, uint32_t(nameBytes.size()));
             descriptors += nameBytes;
-            put16(descriptors, uint32_t(type));
-            put16(descriptors, uint32_t(value.size()));
+            appendLe16(descriptors, uint32_t(type));
+            appendLe16(descriptors, uint32_t(value.size()));
             descriptors += value;
             ++n;
         }
@@ -504,7 +454,7 @@ int AsfTagBlock::write()
             return -1;
         if (n > 0) {
             std::string body;
-            put16(body, n);
+            appendLe16(body, n);
             const std::string ecd = object(kExtendedGuid, body + descriptors);
             out += ecd;
             newTagBytes += ecd.size();
@@ -521,11 +471,11 @@ int AsfTagBlock::write()
         }
         if (!libraryPicture.empty()) {
             const std::string nameBytes = utf16z("WM/Picture");
-            put16(records, 0);
-            put16(records, 0);
-            put16(records, uint32_t(nameBytes.size()));
-            put16(records, 1);
-            put32(records, uint32_t(libraryPicture.size()));
+            appendLe16(records, 0);
+            appendLe16(records, 0);
+            appendLe16(records, uint32_t(nameBytes.size()));
+            appendLe16(records, 1);
+            appendLe32(records, uint32_t(libraryPicture.size()));
             records += nameBytes;
             records += libraryPicture;
             ++n;
@@ -535,7 +485,7 @@ int AsfTagBlock::write()
             if (n > 0xFFFF)
                 return -1;
             std::string body;
-            put16(body, n);
+            appendLe16(body, n);
             const std::string library = object(kLibraryGuid, body + records);
             extensionBody += library;
             newTagBytes += library.size();
@@ -549,21 +499,20 @@ int AsfTagBlock::write()
                 body = extensionHead.substr(0, 18);
             } else {
                 body.assign(reinterpret_cast<const char*>(kReservedGuid), 16);
-                put16(body, 6);
+                appendLe16(body, 6);
             }
-            put32(body, uint32_t(extensionBody.size()));
+            appendLe32(body, uint32_t(extensionBody.size()));
             out += object(kExtensionGuid, body + extensionBody);
             ++count;
         }
     }
 
     const uint64_t newSize = out.size();
-    set64(out, 16, newSize);
-    for (int i = 0; i < 4; ++i)
-        out[24 + i] = char(count >> (8 * i));
+    setLe64(&out[16], newSize);
+    setLe32(&out[24], count);
     // The recorded file size is set to what the file will really be.
     if (fileProperties >= 0)
-        set64(out, size_t(fileProperties + 40), uint64_t(fileSize) - headerLength + newSize);
+        setLe64(&out[size_t(fileProperties + 40)], uint64_t(fileSize) - headerLength + newSize);
     if (replaceStreamRegion(stream, 0, int64_t(headerLength), out.data(), int64_t(out.size())) < 0)
         return -1;
     headerLength = newSize;

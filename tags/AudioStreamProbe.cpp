@@ -1,9 +1,12 @@
 #include "tags/AudioStreamProbe.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagStream.h"
 
 #include <cstring>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -82,8 +85,7 @@ int64_t skipLeadingTag(TagStream* stream, const char* magic)
     unsigned char head[10];
     if (!tagReadAt(stream, 0, head, 10) || std::memcmp(head, magic, 3) != 0)
         return -1;
-    const int64_t size = int64_t(head[6] & 0x7F) << 21 | int64_t(head[7] & 0x7F) << 14 | int64_t(head[8] & 0x7F) << 7
-        | (head[9] & 0x7F);
+    const int64_t size = synchsafe32(head + 6);
     // Only version 2.4 has a footer.
     const int64_t length = size + 10 + ((head[3] == 4 && (head[5] & 0x10)) ? 10 : 0);
     if (!tagSeekTo(stream, length))
@@ -129,16 +131,6 @@ int64_t probeFrames(TagStream* source, Parser parse, int headerBytes, int window
             return pos;
     }
     return -1;
-}
-
-uint32_t le16(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
-}
-
-uint32_t le32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 } // namespace

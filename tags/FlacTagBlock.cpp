@@ -2,6 +2,7 @@
 
 #include "tags/AudioStreamProbe.h"
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
@@ -9,30 +10,17 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace TagBytes;
+
 namespace {
 
 constexpr uint32_t kMaxBlockBody = 0xFFFFFF;
 constexpr uint32_t kMaxPicture = 8388608;
 
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-void putBe(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
 void putHeader(std::string& out, int type, uint32_t length)
 {
     out += char(type);
-    out += char(length >> 16);
-    out += char(length >> 8);
-    out += char(length);
+    appendBe24(out, length);
 }
 
 } // namespace
@@ -109,7 +97,7 @@ int FlacTagBlock::parse(TagStream* source)
         if (!tagReadAt(&reader, pos, b, 4))
             break;
         const int type = b[0] & 0x7F;
-        const uint32_t length = uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+        const uint32_t length = be24(b + 1);
         const int64_t body = pos + 4;
         if (body + length > fileSize)
             break;
@@ -144,26 +132,13 @@ int FlacTagBlock::parse(TagStream* source)
             readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept);
     }
     for (const Body& p : pictures) {
-        const uint32_t l = p.length;
-        if (l < 8 || l > kMaxPicture || !tagReadAt(&reader, p.offset, b, 8))
+        if (p.length < 8 || p.length > kMaxPicture)
             continue;
-        const uint32_t m = be32(b + 4);
-        if (m > l - 8)
-            continue;
-        const uint32_t r = l - 8 - m;
-        if (r < 4 || !tagReadAt(&reader, p.offset + 8 + m, b, 4))
-            continue;
-        const uint32_t d = be32(b);
-        if (d > r - 4)
-            continue;
-        const uint32_t r2 = r - 4 - d;
-        uint8_t fields[20];
-        if (r2 < 20 || !tagReadAt(&reader, p.offset + 12 + m + d, fields, 20))
-            continue;
-        const uint32_t n = std::min(be32(fields + 16), r2 - 20);
-        std::string data(n, '\0');
-        if (n > 0 && tagReadExact(&reader, &data[0], n))
-            list->addBinary(TagKind::Flac, TagField::Cover, int(n), data.data());
+        std::vector<uint8_t> record(p.length);
+        uint64_t at, n;
+        if (tagReadAt(&reader, p.offset, record.data(), p.length) && findPictureData(record.data(), p.length, &at, &n)
+            && n > 0)
+            list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at);
     }
     return 0;
 }
@@ -172,23 +147,11 @@ int FlacTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[10] = {};
+    keepWritableItems(list, TagField::Cover);
     uint64_t reserved = 0;
-    for (int i = 0; i < list->count();) {
+    for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
         reserved += (item.fieldId == TagField::Cover ? uint64_t(item.size) : 2 * uint64_t(item.size)) + 60;
-        ++i;
     }
     if (reserved == 0 && tagBytes == 0 && kept.empty())
         return 1;
@@ -209,7 +172,7 @@ int FlacTagBlock::write()
         if (!tagReadAt(stream, pos, h, 4))
             return -1;
         const int type = h[0] & 0x7F;
-        const uint32_t length = uint32_t(h[1]) << 16 | uint32_t(h[2]) << 8 | h[3];
+        const uint32_t length = be24(h + 1);
         if (pos + 4 + length > end)
             return -1;
         if (type == 4) {
@@ -217,8 +180,7 @@ int FlacTagBlock::write()
                 uint8_t word[4];
                 if (!tagReadExact(stream, word, 4))
                     return -1;
-                const uint32_t v = uint32_t(word[0]) | uint32_t(word[1]) << 8 | uint32_t(word[2]) << 16
-                    | uint32_t(word[3]) << 24;
+                const uint32_t v = le32(word);
                 const uint32_t n = std::min<uint32_t>({v, 60u, length - 4});
                 if (v > 0) {
                     vendor.assign(n, '\0');
@@ -245,48 +207,24 @@ int FlacTagBlock::write()
         return -1;
 
     const size_t commentOffset = out.size();
-    std::vector<uint8_t> body(size_t(reserved + 72 + vendor.size()) + 64);
-    for (const std::string& e : kept)
-        body.resize(body.size() + e.size() + 4);
-    const uint32_t v = uint32_t(vendor.size());
-    body[0] = uint8_t(v);
-    body[1] = uint8_t(v >> 8);
-    body[2] = uint8_t(v >> 16);
-    body[3] = uint8_t(v >> 24);
-    std::memcpy(body.data() + 4, vendor.data(), vendor.size());
-    int n = buildVorbisComment(list, body.data(), TagKind::Flac, int(body.size()), &kept);
-    if (n <= 0) {
-        n = int(8 + vendor.size());
-        std::memset(body.data() + 4 + vendor.size(), 0, 4);
-    }
+    std::string comment;
     // Bodies are 24-bit: larger tags are refused, never wrapped.
-    if (uint32_t(n) > kMaxBlockBody)
+    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, kept, comment)
+        || comment.size() > kMaxBlockBody)
         return -1;
-    putHeader(out, 4, uint32_t(n));
-    out.append(reinterpret_cast<const char*>(body.data()), size_t(n));
+    putHeader(out, 4, uint32_t(comment.size()));
+    out += comment;
     size_t lastHeader = commentOffset;
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         if (item.fieldId != TagField::Cover)
             continue;
-        uint32_t w, ht, depth;
-        const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-        const char* mime = sniffPictureFormat(picture, item.size, &w, &ht, &depth);
-        const uint64_t length = uint64_t(std::strlen(mime)) + uint64_t(item.size) + 32;
-        if (length > kMaxBlockBody)
+        const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
+        if (record.size() > kMaxBlockBody)
             return -1;
         lastHeader = out.size();
-        putHeader(out, 6, uint32_t(length));
-        putBe(out, 3);
-        putBe(out, uint32_t(std::strlen(mime)));
-        out += mime;
-        putBe(out, 0);
-        putBe(out, w);
-        putBe(out, ht);
-        putBe(out, depth);
-        putBe(out, 0);
-        putBe(out, uint32_t(item.size));
-        out.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+        putHeader(out, 6, uint32_t(record.size()));
+        out += record;
     }
     out[lastHeader] = char(out[lastHeader] | 0x80);
     if (out.size() > 0xFFFFFFFFu)

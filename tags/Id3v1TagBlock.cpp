@@ -7,12 +7,6 @@
 
 namespace {
 
-bool hasTrailer(TagStream* stream, int64_t size)
-{
-    char magic[3];
-    return size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0;
-}
-
 // Copies at most width bytes, never ending inside a double-byte character.
 int fitEightBit(const char* text, int width)
 {
@@ -28,6 +22,12 @@ int fitEightBit(const char* text, int width)
 }
 
 } // namespace
+
+bool Id3v1TagBlock::hasTrailer(TagStream* stream, int64_t size)
+{
+    char magic[3];
+    return size >= 128 && tagReadAt(stream, size - 128, magic, 3) && std::memcmp(magic, "TAG", 3) == 0;
+}
 
 Id3v1TagBlock::Id3v1TagBlock(TagStream* stream_, int* error)
 {
@@ -106,18 +106,10 @@ int Id3v1TagBlock::write()
     tag[125] = ' ';
     tag[127] = 0xFF;
 
-    bool seen[7] = {};
-    int kept = 0;
-    for (int i = 0; i < list->count();) {
+    keepWritableItems(list, TagField::Comment);
+    const int kept = list->count();
+    for (int i = 0; i < kept; ++i) {
         const TagItem item = list->getItem(i);
-        if (item.fieldId < 0 || item.fieldId > 6 || item.size == 0 || seen[item.fieldId]
-            || item.valueType != TagValueType::Text) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++kept;
-        ++i;
         const wchar_t* text = static_cast<const wchar_t*>(item.data);
         if (item.fieldId == TagField::Genre) {
             const int g = TagItemList::findGenre(text);
@@ -132,21 +124,20 @@ int Id3v1TagBlock::write()
             }
             continue;
         }
-        char* converted = TagItemList::convertText(text, TagTextEncoding::EightBit);
-        if (!converted)
+        std::string converted;
+        if (!TagItemList::convertText(text, TagTextEncoding::EightBit, converted))
             continue;
         static const int offsets[] = {3, 33, 63, 0, 93, 0, 97};
         static const int widths[] = {30, 30, 30, 0, 4, 0, 30};
         int width = widths[item.fieldId];
         if (item.fieldId == TagField::Comment && tag[125] == 0)
             width = 28;
-        const int n = fitEightBit(converted, width);
+        const int n = fitEightBit(converted.c_str(), width);
         unsigned char* field = tag + offsets[item.fieldId];
         std::memset(field, item.fieldId == TagField::Comment ? ' ' : 0, size_t(width));
-        std::memcpy(field, converted, size_t(n));
+        std::memcpy(field, converted.data(), size_t(n));
         if (n < width && item.fieldId != TagField::Comment)
             field[n] = 0;
-        delete[] converted;
     }
     if (tag[124] == 0 && tag[125] == ' ' && tag[126] == 0)
         tag[125] = 0;

@@ -21,6 +21,9 @@ public:
     TagItemList* items() override { return list; }
     void close();
 
+    // True when the last 128 of size bytes of the stream start with "TAG".
+    static bool hasTrailer(TagStream* stream, int64_t size);
+
 private:
     TagStream* stream = nullptr;
     TagItemList* list = nullptr;

@@ -1,12 +1,15 @@
 #include "tags/Id3v2TagBlock.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
 
 #include <cstring>
 #include <cwchar>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -44,24 +47,6 @@ const char* const kV22Names[][2] = {
     {"WAS", "WOAS"}, {"WCM", "WCOM"}, {"WCP", "WCOP"}, {"WPB", "WPUB"}, {"WXX", "WXXX"}, {"TCP", "TCMP"},
     {"TST", "TSOT"}, {"TSP", "TSOP"}, {"TSA", "TSOA"}, {"TS2", "TSO2"}, {"TSC", "TSOC"}};
 
-uint32_t synchsafe(const unsigned char* p)
-{
-    return uint32_t(p[0] & 0x7F) << 21 | uint32_t(p[1] & 0x7F) << 14 | uint32_t(p[2] & 0x7F) << 7 | (p[3] & 0x7F);
-}
-
-uint32_t be32(const unsigned char* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-void putBe32(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
 std::string undoUnsync(const std::string& in)
 {
     std::string out;
@@ -89,13 +74,9 @@ size_t skipString(const std::string& d, size_t pos, int encoding)
 
 std::string utf16Frame(const wchar_t* text)
 {
-    std::string out("\xFF\xFE", 2);
-    char* converted = TagItemList::convertText(text, TagTextEncoding::Utf16Le);
-    if (converted) {
-        out.append(converted, size_t(TagItemList::convertedLength(converted, TagTextEncoding::Utf16Le)));
-        delete[] converted;
-    }
-    return out;
+    std::string units;
+    TagItemList::convertText(text, TagTextEncoding::Utf16Le, units);
+    return std::string("\xFF\xFE", 2) + units;
 }
 
 // Text frames of 2.4 may be UTF-8 or BOM-less UTF-16BE, which 2.3 lacks.
@@ -168,7 +149,7 @@ int Id3v2TagBlock::parse(TagStream* stream_)
         return 0;
     const int version = header[3] < 3 ? 2 : header[3];
     const int flags = header[5];
-    const uint32_t size = synchsafe(header + 6);
+    const uint32_t size = synchsafe32(header + 6);
     const int64_t fileSize = stream->size();
     if (fileSize < 10)
         return 0;
@@ -198,7 +179,7 @@ int Id3v2TagBlock::parse(TagStream* stream_)
         if (body.size() < 4)
             return 0;
         const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data());
-        const uint64_t ext = version == 3 ? uint64_t(be32(p)) + 4 : synchsafe(p);
+        const uint64_t ext = version == 3 ? uint64_t(be32(p)) + 4 : synchsafe32(p);
         if (ext > body.size())
             return 0;
         pos = size_t(ext);
@@ -222,10 +203,10 @@ int Id3v2TagBlock::parse(TagStream* stream_)
             uint64_t frameSize;
             if (version == 2) {
                 std::memcpy(f.id, p, 3);
-                frameSize = uint64_t(p[3]) << 16 | uint64_t(p[4]) << 8 | p[5];
+                frameSize = be24(p + 3);
             } else {
                 std::memcpy(f.id, p, 4);
-                frameSize = synchsafeSizes ? synchsafe(p + 4) : be32(p + 4);
+                frameSize = synchsafeSizes ? synchsafe32(p + 4) : be32(p + 4);
                 f.flags = p[8] << 8 | p[9];
             }
             if (frameSize > body.size() - at - headerLength)
@@ -368,12 +349,12 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         if (!name)
             return;
         out.append(name, 4);
-        putBe32(out, uint32_t(data.size()));
+        appendBe32(out, uint32_t(data.size()));
         out.append(2, '\0');
         out += data;
     } else if (version == 3) {
         out.append(id, 4);
-        putBe32(out, uint32_t(data.size()));
+        appendBe32(out, uint32_t(data.size()));
         out += char(flags >> 8);
         out += char(flags);
         out += data;
@@ -404,8 +385,8 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         if (flags & 0x01) {
             if (pos + 4 > data.size())
                 return;
-            const uint32_t n = synchsafe(reinterpret_cast<const unsigned char*>(data.data()) + pos);
-            putBe32(dataLength, n);
+            const uint32_t n = synchsafe32(data.data() + pos);
+            appendBe32(dataLength, n);
             pos += 4;
         }
         std::string payload = data.substr(pos);
@@ -429,7 +410,7 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         if (!(flags & 0x0C) && id[0] == 'T')
             payload = textFrameFor23(payload);
         out.append(id, 4);
-        putBe32(out, uint32_t(extras.size() + payload.size()));
+        appendBe32(out, uint32_t(extras.size() + payload.size()));
         out += char(status);
         out += char(format);
         out += extras;
@@ -442,23 +423,7 @@ int Id3v2TagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    bool seen[14] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 13 && item.fieldId != TagField::Grouping && item.size > 0
-            && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Disc, TagField::Grouping);
     if (list->count() == 0 && kept.empty()) {
         if (tagLength == 0)
             return 1;
@@ -493,7 +458,7 @@ int Id3v2TagBlock::write()
             content += utf16Frame(static_cast<const wchar_t*>(item.data));
         }
         tag.append(id, 4);
-        putBe32(tag, uint32_t(content.size()));
+        appendBe32(tag, uint32_t(content.size()));
         tag.append(2, '\0');
         tag += content;
         written.push_back(id);
@@ -512,10 +477,7 @@ int Id3v2TagBlock::write()
     const uint64_t size = tag.size() - 10;
     if (size >= (1u << 28))
         return -1;
-    tag[6] = char((size >> 21) & 0x7F);
-    tag[7] = char((size >> 14) & 0x7F);
-    tag[8] = char((size >> 7) & 0x7F);
-    tag[9] = char(size & 0x7F);
+    setSynchsafe32(&tag[6], uint32_t(size));
     if (replaceStreamRegion(stream, 0, tagLength, tag.data(), int64_t(tag.size())) < 0)
         return -1;
     tagLength = uint32_t(tag.size());

@@ -1,12 +1,15 @@
 #include "tags/Mp4TagBlock.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
 
 #include <cstring>
 #include <cwchar>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -26,38 +29,6 @@ const AtomName kAtoms[] = {{"\xA9nam", 0, true},  {"\xA9" "ART", 1, true}, {"\xA
                            {"\xA9grp", 12, true}, {"disk", 13, true},      {"\xA9" "aut", 1, false},
                            {"gnre", 3, false},    {"\xA9inf", 6, false},   {"\xA9" "des", 6, false},
                            {"cprt", 7, false}};
-
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-uint64_t be64(const uint8_t* p)
-{
-    return uint64_t(be32(p)) << 32 | be32(p + 4);
-}
-
-void putBe32(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
-
-void setBe32(char* p, uint32_t v)
-{
-    p[0] = char(v >> 24);
-    p[1] = char(v >> 16);
-    p[2] = char(v >> 8);
-    p[3] = char(v);
-}
-
-void setBe64(char* p, uint64_t v)
-{
-    setBe32(p, uint32_t(v >> 32));
-    setBe32(p + 4, uint32_t(v));
-}
 
 int fieldOfAtom(const uint8_t* name)
 {
@@ -161,14 +132,14 @@ void Mp4TagBlock::decodeItem(TagItemList* list, const uint8_t* name, int field, 
     } else if (std::memcmp(name, "gnre", 4) == 0) {
         // The stored number is the ID3 genre index plus one.
         if (length >= 2) {
-            const int number = int(v[0]) << 8 | v[1];
+            const int number = be16(v);
             list->addGenreIndex(TagKind::Mp4, number - 1);
         }
     } else if (std::memcmp(name, "trkn", 4) == 0 || std::memcmp(name, "disk", 4) == 0) {
         if (length < 4)
             return;
-        const int number = int(v[2]) << 8 | v[3];
-        const int total = length >= 6 ? int(v[4]) << 8 | v[5] : 0;
+        const int number = be16(v + 2);
+        const int total = length >= 6 ? be16(v + 4) : 0;
         char text[32];
         if (total != 0)
             std::snprintf(text, sizeof text, "%d/%d", number, total);
@@ -324,8 +295,7 @@ bool Mp4TagBlock::rewriteMetadata(std::string& movie, size_t headerLength, int64
                             return false;
                         for (uint64_t i = 0; i < count; ++i) {
                             char* p = &movie[table.offset + 16 + size_t(i * width)];
-                            const uint8_t* q = reinterpret_cast<const uint8_t*>(p);
-                            const uint64_t value = wide ? be64(q) : be32(q);
+                            const uint64_t value = wide ? be64(p) : be32(p);
                             if (int64_t(value) <= boundary)
                                 continue;
                             const int64_t moved = int64_t(value) + delta;
@@ -348,22 +318,7 @@ int Mp4TagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[14] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 13 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Disc);
     if (list->count() == 0 && keptItems.empty() && !hadTags)
         return 1;
 
@@ -393,20 +348,17 @@ int Mp4TagBlock::write()
             value[4] = char(total >> 8);
             value[5] = char(total);
         } else {
-            char* text = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-            if (!text)
+            if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
                 continue;
-            value = text;
-            delete[] text;
         }
         if (value.size() > kMaxItem)
             return -1;
-        putBe32(ilst, uint32_t(value.size() + 24));
+        appendBe32(ilst, uint32_t(value.size() + 24));
         ilst.append(name, 4);
-        putBe32(ilst, uint32_t(value.size() + 16));
+        appendBe32(ilst, uint32_t(value.size() + 16));
         ilst += "data";
-        putBe32(ilst, type);
-        putBe32(ilst, 0);
+        appendBe32(ilst, type);
+        appendBe32(ilst, 0);
         ilst += value;
     }
     for (const std::string& atom : keptItems)
@@ -420,12 +372,12 @@ int Mp4TagBlock::write()
         meta.append(8, '\0');
         meta += "mdirappl";
         meta.append(10, '\0');
-        putBe32(meta, uint32_t(ilst.size() + 8));
+        appendBe32(meta, uint32_t(ilst.size() + 8));
         meta += "ilst";
         meta += ilst;
         for (const std::string& atom : keptMeta)
             meta += atom;
-        putBe32(body, uint32_t(meta.size() + 8));
+        appendBe32(body, uint32_t(meta.size() + 8));
         body += "meta";
         body += meta;
     }
@@ -433,7 +385,7 @@ int Mp4TagBlock::write()
         body += atom;
     std::string udta;
     if (!body.empty()) {
-        putBe32(udta, uint32_t(body.size() + 8));
+        appendBe32(udta, uint32_t(body.size() + 8));
         udta += "udta";
         udta += body;
     }

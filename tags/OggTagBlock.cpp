@@ -2,6 +2,7 @@
 
 #include "tags/AudioStreamProbe.h"
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
@@ -11,33 +12,20 @@
 #include <cstring>
 #include <memory>
 
+using namespace TagBytes;
+
 namespace {
 
 constexpr int kReadChunk = 65536;
-
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void putLe32(char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char(v >> (8 * i));
-}
 
 std::string pageBytes(int flags, int64_t granule, uint32_t serial, uint32_t sequence, const std::vector<int>& lacing,
                       const std::string& body)
 {
     std::string header("OggS\0", 5);
     header += char(flags);
-    for (int i = 0; i < 8; ++i)
-        header += char(uint64_t(granule) >> (8 * i));
-    char word[4];
-    putLe32(word, serial);
-    header.append(word, 4);
-    putLe32(word, sequence);
-    header.append(word, 4);
+    appendLe64(header, uint64_t(granule));
+    appendLe32(header, serial);
+    appendLe32(header, sequence);
     header.append(4, '\0');
     header += char(lacing.size());
     for (int l : lacing)
@@ -63,12 +51,12 @@ bool isVorbisHeader(const unsigned char* p, long length, int type)
 
 uint32_t OggTagBlock::Page::serial() const
 {
-    return le32(reinterpret_cast<const unsigned char*>(header.data()) + 14);
+    return le32(header.data() + 14);
 }
 
 uint32_t OggTagBlock::Page::sequence() const
 {
-    return le32(reinterpret_cast<const unsigned char*>(header.data()) + 18);
+    return le32(header.data() + 18);
 }
 
 int OggTagBlock::Page::flags() const
@@ -155,7 +143,7 @@ int resizeOggStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, 
             OggTagBlock::Page page;
             if (OggTagBlock::readPageHeader(stream, pos, page) == 0) {
                 if (page.serial() == serial) {
-                    putLe32(&page.header[18], page.sequence() + pageDelta);
+                    setLe32(&page.header[18], page.sequence() + pageDelta);
                     OggTagBlock::setChecksum(page.header, page.body);
                 }
                 if (!sink.put(page.header.data(), int64_t(page.header.size()))
@@ -365,45 +353,20 @@ int OggTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[10] = {};
+    keepWritableItems(list, TagField::Cover);
     uint64_t reserved = 0;
-    for (int i = 0; i < list->count();) {
+    for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
-        bool keep = item.fieldId >= 0 && item.fieldId <= 9 && item.size > 0 && !seen[item.fieldId];
-        if (keep && item.fieldId == TagField::Cover)
-            keep = item.valueType == TagValueType::Binary
-                && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
-        else if (keep)
-            keep = item.valueType == TagValueType::Text;
-        if (!keep) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
         reserved += 2 * uint64_t(item.size) + (item.fieldId == TagField::Cover ? 116 : 60);
-        ++i;
     }
     if (reserved == 0 && commentLength == 0 && kept.empty())
         return 1;
 
     // The new comment packet.
-    uint64_t capacity = reserved + 69 + vendor.size();
-    for (const std::string& e : kept)
-        capacity += e.size() + 4;
-    if (capacity > 0x7FFFFFF0u)
+    std::string comment;
+    if (!buildVorbisCommentBlock(list, TagKind::Ogg, vendor, reserved, kept, comment))
         return -1;
-    std::vector<uint8_t> block(size_t(capacity), 0);
-    const uint32_t v = uint32_t(vendor.size());
-    putLe32(reinterpret_cast<char*>(block.data()), v);
-    std::memcpy(block.data() + 4, vendor.data(), vendor.size());
-    int n = buildVorbisComment(list, block.data(), TagKind::Ogg, int(block.size()), &kept);
-    if (n <= 0) {
-        n = int(8 + vendor.size());
-        std::memset(block.data() + 4 + vendor.size(), 0, 4);
-    }
-    std::string packet("\x03vorbis", 7);
-    packet.append(reinterpret_cast<const char*>(block.data()), size_t(n));
-    packet += '\x01';
+    const std::string packet = std::string("\x03vorbis", 7) + comment + '\x01';
 
     // The pages that now carry the comment, re-read and checked against the parse.
     std::vector<Page> region;
@@ -474,10 +437,7 @@ int OggTagBlock::write()
         std::vector<int> lacing = beforeLacing;
         lacing.insert(lacing.end(), commentLacing.begin(), commentLacing.end());
         lacing.insert(lacing.end(), afterLacing.begin(), afterLacing.end());
-        const unsigned char* h = reinterpret_cast<const unsigned char*>(first->header.data());
-        int64_t granule = 0;
-        for (int i = 0; i < 8; ++i)
-            granule |= int64_t(h[6 + i]) << (8 * i);
+        const int64_t granule = int64_t(le64(first->header.data() + 6));
         replacement = pageBytes(first->flags(), granule, serial, first->sequence(), lacing,
                                 beforeBody + packet + afterBody);
     } else {
@@ -485,9 +445,7 @@ int OggTagBlock::write()
         int64_t lastGranule = 0;
         bool eos = false;
         if (last) {
-            const unsigned char* h = reinterpret_cast<const unsigned char*>(last->header.data());
-            for (int i = 0; i < 8; ++i)
-                lastGranule |= int64_t(h[6 + i]) << (8 * i);
+            lastGranule = int64_t(le64(last->header.data() + 6));
             eos = (last->flags() & 4) != 0;
         }
         const bool following = !afterLacing.empty();

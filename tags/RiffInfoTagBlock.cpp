@@ -1,12 +1,15 @@
 #include "tags/RiffInfoTagBlock.h"
 
 #include "tags/TagBufferedReader.h"
+#include "tags/TagBytes.h"
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+using namespace TagBytes;
 
 namespace {
 
@@ -22,25 +25,12 @@ const InfoId kReadIds[] = {{"INAM", 0}, {"TITL", 0}, {"IART", 1}, {"IPRD", 2}, {
                            {"CMNT", 6}, {"COMM", 6}, {"ICOP", 7}};
 const char* const kWriteIds[8] = {"INAM", "IART", "IPRD", "IGNR", "ICRD", "IPRT", "ICMT", "ICOP"};
 
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
-
-void putLe32(std::string& out, uint32_t v)
-{
-    out += char(v);
-    out += char(v >> 8);
-    out += char(v >> 16);
-    out += char(v >> 24);
-}
-
 // Replaces one region and the RIFF size together: in place when no byte
 // moves, otherwise as one rebuilt file, so the size never disagrees.
 int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& data, uint32_t riffSize)
 {
     std::string size;
-    putLe32(size, riffSize);
+    appendLe32(size, riffSize);
     if (int64_t(data.size()) == oldLength) {
         if (!data.empty() && !tagWriteAt(stream, offset, data.data(), int64_t(data.size())))
             return -1;
@@ -48,18 +38,8 @@ int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, co
     }
     return stream->rewriteFrom(4, [&](TagStreamSink& sink) {
         const int64_t total = stream->size();
-        std::vector<char> buffer(1 << 16);
-        auto copy = [&](int64_t from, int64_t to) {
-            while (from < to) {
-                const int64_t n = std::min<int64_t>(to - from, int64_t(buffer.size()));
-                if (!tagReadAt(stream, from, buffer.data(), n) || !sink.put(buffer.data(), n))
-                    return false;
-                from += n;
-            }
-            return true;
-        };
-        return total >= offset + oldLength && sink.put(size.data(), 4) && copy(8, offset)
-            && sink.put(data.data(), int64_t(data.size())) && copy(offset + oldLength, total);
+        return total >= offset + oldLength && sink.put(size.data(), 4) && tagCopyRange(stream, 8, offset, sink)
+            && sink.put(data.data(), int64_t(data.size())) && tagCopyRange(stream, offset + oldLength, total, sink);
     });
 }
 
@@ -184,17 +164,7 @@ int RiffInfoTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    bool seen[8] = {};
-    for (int i = 0; i < list->count();) {
-        const TagItem item = list->getItem(i);
-        if (item.fieldId < 0 || item.fieldId > 7 || item.size == 0 || seen[item.fieldId]
-            || item.valueType != TagValueType::Text) {
-            list->removeItem(i);
-            continue;
-        }
-        seen[item.fieldId] = true;
-        ++i;
-    }
+    keepWritableItems(list, TagField::Copyright);
     const int64_t fileSize = stream->size();
     if (fileSize < 12)
         return -1;
@@ -215,24 +185,23 @@ int RiffInfoTagBlock::write()
     std::string chunk("LIST\0\0\0\0INFO", 12);
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
-        char* text = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::EightBit);
-        if (!text)
+        std::string text;
+        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::EightBit, text))
             continue;
-        const size_t n = std::strlen(text) + 1;
+        // The value keeps its terminator and is padded to an even size.
+        const size_t n = text.size() + 1;
         chunk.append(kWriteIds[item.fieldId], 4);
-        putLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
-        chunk.append(text, n);
+        appendLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
+        chunk.append(text.c_str(), n);
         if (n & 1)
             chunk += '\0';
-        delete[] text;
     }
     for (const std::string& sub : kept)
         chunk += sub;
     if (chunk.size() > 0x7FFFFFF0u)
         return -1;
     const uint32_t listSize = uint32_t(chunk.size() - 8);
-    for (int i = 0; i < 4; ++i)
-        chunk[4 + i] = char(listSize >> (8 * i));
+    setLe32(&chunk[4], listSize);
 
     int64_t offset = listOffset;
     int64_t oldLength = listLength;

@@ -14,4 +14,11 @@ public:
     // do, negative on failure (the file is then as it was).
     virtual int write() = 0;
     virtual TagItemList* items() = 0;
+
+protected:
+    // The filter every writer applies first, so that the list matches the
+    // file afterwards: keeps the first non-empty item of each field from 0
+    // to lastField other than skippedField (a cover only as a picture of a
+    // known format, every other field only as text) and removes the rest.
+    static void keepWritableItems(TagItemList* list, int lastField, int skippedField = -1);
 };

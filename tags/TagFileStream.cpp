@@ -1,5 +1,7 @@
 #include "tags/TagFileStream.h"
 
+#include "tags/TagItemList.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,32 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-std::string TagFileStream::toUtf8(const wchar_t* text)
-{
-    std::string out;
-    for (; text && *text; ++text) {
-        uint32_t c = uint32_t(*text);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
 {
     int flags = -1;
@@ -45,8 +21,9 @@ TagFileStream::TagFileStream(const wchar_t* path_, int mode, int* error)
         flags = O_RDWR;
     else if (mode == 2)
         flags = O_RDWR | O_CREAT | O_TRUNC;
-    if (path_ && flags != -1) {
-        path = toUtf8(path_);
+    // Text conversions all go through the item list; a path that is not
+    // valid Unicode opens nothing rather than some other file.
+    if (flags != -1 && TagItemList::convertText(path_, TagTextEncoding::Utf8, path)) {
         int d;
         do {
             d = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -150,8 +127,27 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
             return -1;
         return 0;
     }
-    if (end < total)
-        return rewriteBeside(offset, oldLength, data, newLength);
+    if (end < total) {
+        return rewriteFrom(offset, [&](TagStreamSink& sink) {
+            if (data) {
+                if (!sink.put(data, newLength))
+                    return false;
+            } else {
+                // The region keeps its leading bytes and grows with zeros.
+                const int64_t same = std::min(oldLength, newLength);
+                if (!tagCopyRange(this, offset, offset + same, sink))
+                    return false;
+                const std::vector<char> zeros(1 << 16, 0);
+                for (int64_t left = newLength - same; left > 0;) {
+                    const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
+                    if (!sink.put(zeros.data(), n))
+                        return false;
+                    left -= n;
+                }
+            }
+            return tagCopyRange(this, end, total, sink);
+        });
+    }
 
     // Nothing lies behind the region: only the tag itself changes.
     if (data && newLength > 0 && !tagWriteAt(this, offset, data, newLength)) {
@@ -166,40 +162,34 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
 
 namespace {
 
-bool putAll(int out, const char* bytes, int64_t count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= n;
+class FdSink : public TagStreamSink {
+public:
+    explicit FdSink(int out_) : out(out_) {}
+    bool put(const void* data, int64_t count) override
+    {
+        const char* bytes = static_cast<const char*>(data);
+        while (count > 0) {
+            const ssize_t n = ::write(out, bytes, size_t(std::min<int64_t>(count, INT_MAX)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            bytes += n;
+            count -= n;
+        }
+        return true;
     }
-    return true;
-}
 
-bool copyRange(int from, int out, int64_t offset, int64_t count)
-{
-    std::vector<char> buffer(1 << 16);
-    while (count > 0) {
-        const ssize_t n = ::pread(from, buffer.data(), size_t(std::min<int64_t>(count, int64_t(buffer.size()))), off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0 || !putAll(out, buffer.data(), n))
-            return false;
-        offset += n;
-        count -= n;
-    }
-    return true;
-}
+private:
+    int out;
+};
 
 } // namespace
 
-int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)>& fill)
+int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
 {
-    if (path.empty() || openMode == 0 || fd < 0)
+    const int64_t total = size();
+    if (path.empty() || openMode == 0 || total < 0 || offset < 0 || offset > total)
         return -1;
     struct stat st;
     if (::fstat(int(fd), &st) != 0)
@@ -214,7 +204,8 @@ int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)
     if (out < 0)
         return -1;
     temp = templ.data();
-    bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && copyRange(int(fd), out, 0, keep) && fill(out)
+    FdSink sink(out);
+    const bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && tagCopyRange(this, 0, offset, sink) && produce(sink)
         && ::fsync(out) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::close(out);
@@ -224,47 +215,4 @@ int TagFileStream::rebuildBeside(int64_t keep, const std::function<bool(int out)
     ::close(int(fd));
     fd = out;
     return 0;
-}
-
-int TagFileStream::rewriteBeside(int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
-{
-    const int64_t total = size();
-    if (total < 0)
-        return -1;
-    const int source = int(fd);
-    return rebuildBeside(offset, [&](int out) {
-        if (data) {
-            if (!putAll(out, static_cast<const char*>(data), newLength))
-                return false;
-        } else {
-            const int64_t same = std::min(oldLength, newLength);
-            if (!copyRange(source, out, offset, same))
-                return false;
-            const std::vector<char> zeros(1 << 16, 0);
-            for (int64_t left = newLength - same; left > 0;) {
-                const int64_t n = std::min<int64_t>(left, int64_t(zeros.size()));
-                if (!putAll(out, zeros.data(), n))
-                    return false;
-                left -= n;
-            }
-        }
-        return copyRange(source, out, offset + oldLength, total - offset - oldLength);
-    });
-}
-
-int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
-{
-    const int64_t total = size();
-    if (total < 0 || offset < 0 || offset > total)
-        return -1;
-    class FdSink : public TagStreamSink {
-    public:
-        explicit FdSink(int out_) : out(out_) {}
-        bool put(const void* data, int64_t count) override { return putAll(out, static_cast<const char*>(data), count); }
-        int out;
-    };
-    return rebuildBeside(offset, [&](int out) {
-        FdSink sink(out);
-        return produce(sink);
-    });
 }

@@ -23,14 +23,11 @@ public:
     // leaves the original untouched.
     int replaceRegion(int64_t offset, int64_t oldLength, const void* data, int64_t newLength) override;
 
+    // Builds the new file beside the old one and renames it over it once
+    // complete.
     int rewriteFrom(int64_t offset, const TagStreamProducer& produce) override;
 
-    static std::string toUtf8(const wchar_t* text);
-
 private:
-    int rewriteBeside(int64_t offset, int64_t oldLength, const void* data, int64_t newLength);
-    int rebuildBeside(int64_t keep, const std::function<bool(int out)>& fill);
-
     int64_t fd = -1;
     int openMode = -1;
     std::string path;

@@ -1,5 +1,7 @@
 #include "tags/TagItemList.h"
 
+#include "tags/TagBytes.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -111,7 +113,7 @@ std::wstring decodeUtf16(const unsigned char* p, bool bigEndian, size_t step)
 {
     std::wstring out;
     auto unitAt = [&](const unsigned char* q) -> uint32_t {
-        return bigEndian ? uint32_t(q[0]) << 8 | q[1] : uint32_t(q[1]) << 8 | q[0];
+        return uint32_t(bigEndian ? TagBytes::be16(q) : TagBytes::le16(q));
     };
     for (;; p += step) {
         const uint32_t u = unitAt(p);
@@ -257,6 +259,16 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     default:
         return nullptr;
     }
+}
+
+bool TagItemList::convertText(const wchar_t* text, int encoding, std::string& out)
+{
+    char* converted = convertText(text, encoding);
+    if (!converted)
+        return false;
+    out.assign(converted, size_t(convertedLength(converted, encoding)));
+    delete[] converted;
+    return true;
 }
 
 int TagItemList::convertedLength(const char* converted, int encoding)

@@ -3,6 +3,7 @@
 #include "tags/TagItem.h"
 
 #include <cstdint>
+#include <string>
 
 namespace TagTextEncoding {
 enum Value { Auto = 0, EightBit = 1, Utf8 = 2, Utf16Le = 3, Utf16Be = 4, Utf32 = 5, Utf16BeIn32 = 6 };
@@ -33,6 +34,9 @@ public:
 
     // A new zero-terminated buffer (free with delete[]), or null.
     static char* convertText(const wchar_t* text, int encoding);
+    // The same bytes, without the terminator, into out; false when the
+    // conversion fails.
+    static bool convertText(const wchar_t* text, int encoding, std::string& out);
     // Bytes of a converted text without its terminator; -1 for null.
     static int convertedLength(const char* converted, int encoding);
     static int findGenre(const wchar_t* name);

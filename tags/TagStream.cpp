@@ -86,12 +86,8 @@ int resizeStreamRegion(TagStream* stream, int64_t offset, int oldLength, int new
 int replaceStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const void* data,
                         int64_t newLength)
 {
-    if (!stream || offset < 0 || oldLength < 0 || newLength < 0)
-        return -1;
-    const int64_t size = stream->size();
-    if (size < 0 || offset > size || oldLength > size - offset)
-        return -1;
-    return stream->replaceRegion(offset, oldLength, data, newLength);
+    // Each stream checks the region against its own size.
+    return stream ? stream->replaceRegion(offset, oldLength, data, newLength) : -1;
 }
 
 bool tagReadExact(TagStream* stream, void* buffer, int64_t count)
@@ -135,4 +131,16 @@ bool tagReadAt(TagStream* stream, int64_t position, void* buffer, int64_t count)
 bool tagWriteAt(TagStream* stream, int64_t position, const void* buffer, int64_t count)
 {
     return tagSeekTo(stream, position) && tagWriteExact(stream, buffer, count);
+}
+
+bool tagCopyRange(TagStream* stream, int64_t from, int64_t to, TagStreamSink& sink)
+{
+    std::vector<char> buffer(1 << 16);
+    while (from < to) {
+        const int64_t n = std::min<int64_t>(to - from, int64_t(buffer.size()));
+        if (!tagReadAt(stream, from, buffer.data(), n) || !sink.put(buffer.data(), n))
+            return false;
+        from += n;
+    }
+    return true;
 }

@@ -46,3 +46,6 @@ bool tagWriteExact(TagStream* stream, const void* buffer, int64_t count);
 bool tagSeekTo(TagStream* stream, int64_t position);
 bool tagReadAt(TagStream* stream, int64_t position, void* buffer, int64_t count);
 bool tagWriteAt(TagStream* stream, int64_t position, const void* buffer, int64_t count);
+// Puts the bytes [from, to) of the stream into sink; false when any of
+// them cannot be read or put.
+bool tagCopyRange(TagStream* stream, int64_t from, int64_t to, TagStreamSink& sink);

@@ -1,28 +1,16 @@
 #include "tags/VorbisComment.h"
 
+#include "tags/TagBytes.h"
+#include "tags/TagItem.h"
+#include "tags/TagItemList.h"
+#include "tags/TagStream.h"
+
+#include <algorithm>
 #include <cstring>
 
+using namespace TagBytes;
+
 namespace {
-
-uint32_t be32(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-uint32_t be16(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
-
-uint32_t le16(const uint8_t* p)
-{
-    return uint32_t(p[1]) << 8 | p[0];
-}
-
-uint32_t le32(const uint8_t* p)
-{
-    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -100,6 +88,43 @@ const char* sniffPictureFormat(const uint8_t* d, int size, uint32_t* width, uint
     return mime;
 }
 
+std::string buildPictureRecord(const uint8_t* picture, int size)
+{
+    uint32_t w, h, depth;
+    const char* mime = sniffPictureFormat(picture, size, &w, &h, &depth);
+    std::string record;
+    appendBe32(record, 3);
+    appendBe32(record, uint32_t(std::strlen(mime)));
+    record += mime;
+    appendBe32(record, 0);
+    appendBe32(record, w);
+    appendBe32(record, h);
+    appendBe32(record, depth);
+    appendBe32(record, 0);
+    appendBe32(record, uint32_t(size));
+    record.append(reinterpret_cast<const char*>(picture), size_t(size));
+    return record;
+}
+
+bool findPictureData(const uint8_t* d, uint64_t length, uint64_t* offset, uint64_t* size)
+{
+    // Type, then the MIME type and the description, each behind its length.
+    if (length < 8)
+        return false;
+    const uint64_t mime = be32(d + 4);
+    if (mime + 8 > length || length - 8 - mime < 4)
+        return false;
+    const uint64_t rest = length - 8 - mime;
+    const uint64_t description = be32(d + 8 + mime);
+    if (description > rest - 4 || rest - 4 - description < 20)
+        return false;
+    // Width, height, depth, colours and the data length come next.
+    const uint64_t at = 12 + mime + description;
+    *offset = at + 20;
+    *size = std::min<uint64_t>(be32(d + at + 16), rest - 4 - description - 20);
+    return true;
+}
+
 int base64Encode(const uint8_t* source, int sourceLength, char* destination, int capacity)
 {
     if (!source || !destination || sourceLength < 0)
@@ -163,12 +188,6 @@ int base64Decode(const char* source, int sourceLength, uint8_t* destination, int
     return int(out);
 }
 
-#include "tags/TagItemList.h"
-#include "tags/TagItem.h"
-#include "tags/TagStream.h"
-
-#include <algorithm>
-
 namespace {
 
 constexpr uint32_t kMaxEntryValue = 8388608;
@@ -186,27 +205,6 @@ const CommentKey kReadKeys[] = {{"TITLE", 0},      {"ARTIST", 1},       {"ALBUM"
                                 {"PERFORMER", 1},  {"DESCRIPTION", 6},  {"YEAR", 4}};
 const char* const kWriteKeys[10] = {"TITLE",   "ARTIST",    "ALBUM",  "GENRE", "DATE", "TRACKNUMBER",
                                     "COMMENT", "COPYRIGHT", "LYRICS", "METADATA_BLOCK_PICTURE"};
-
-uint32_t leWord(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void putLe(uint8_t* p, uint32_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
-void putBe(std::string& out, uint32_t v)
-{
-    out += char(v >> 24);
-    out += char(v >> 16);
-    out += char(v >> 8);
-    out += char(v);
-}
 
 bool keyEquals(const std::string& a, const char* b)
 {
@@ -249,21 +247,9 @@ bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::ve
         if (field == TagField::Cover) {
             std::vector<uint8_t> record(valueLength + 1);
             const int k = base64Decode(entry.data() + eq + 1, int(valueLength), record.data(), int(record.size()));
-            if (k >= 8) {
-                const uint8_t* d = record.data();
-                const uint64_t m = be32(d + 4);
-                if (m + 8 <= uint64_t(k) && uint64_t(k) - 8 - m >= 4) {
-                    const uint64_t rest = uint64_t(k) - 8 - m;
-                    const uint64_t desc = be32(d + 8 + m);
-                    if (desc <= rest - 4 && rest - 4 - desc >= 20) {
-                        const uint64_t at = 12 + m + desc;
-                        const uint64_t avail = rest - 4 - desc - 20;
-                        const uint64_t n = std::min<uint64_t>(be32(d + at + 16), avail);
-                        if (n > 0)
-                            used = list->addBinary(tagKind, TagField::Cover, int(n), d + at + 20) == 0;
-                    }
-                }
-            }
+            uint64_t at, n;
+            if (k >= 0 && findPictureData(record.data(), uint64_t(k), &at, &n) && n > 0)
+                used = list->addBinary(tagKind, TagField::Cover, int(n), record.data() + at) == 0;
         } else {
             std::string value = entry.substr(eq + 1);
             value += '\0';
@@ -300,16 +286,16 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
 {
     if (!list || !data || length < 4)
         return -1;
-    const uint64_t vendor = leWord(data);
+    const uint64_t vendor = le32(data);
     if (vendor + 8 > uint64_t(length))
         return -1;
-    const uint32_t count = leWord(data + 4 + vendor);
+    const uint32_t count = le32(data + 4 + vendor);
     uint64_t p = vendor + 8;
     std::vector<std::string> lyricists;
     for (uint32_t i = 0; i < count; ++i) {
         if (p + 4 > uint64_t(length))
             break;
-        const uint64_t l = leWord(data + p);
+        const uint64_t l = le32(data + p);
         if (p + 4 + l > uint64_t(length))
             break;
         const std::string entry(reinterpret_cast<const char*>(data + p + 4), size_t(l));
@@ -327,31 +313,16 @@ int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int len
     if (!list || !stream || length < 4)
         return -1;
     const int64_t start = stream->tell();
-    uint8_t word[4];
-    if (start < 0 || !tagReadExact(stream, word, 4))
+    const int64_t total = stream->size();
+    if (start < 0 || total < start)
         return -1;
-    const uint64_t vendor = leWord(word);
-    if (vendor + 8 > uint64_t(length) || !tagSeekTo(stream, start + 4 + int64_t(vendor))
-        || !tagReadExact(stream, word, 4))
+    // The block as far as the stream holds it; reading entries stops where it ends.
+    std::vector<uint8_t> block(size_t(std::min<int64_t>(length, total - start)));
+    if (block.size() < 4 || !tagReadExact(stream, block.data(), int64_t(block.size())))
         return -1;
-    const uint32_t count = leWord(word);
-    uint64_t p = vendor + 8;
-    std::vector<std::string> lyricists;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (p + 4 > uint64_t(length) || !tagSeekTo(stream, start + int64_t(p)) || !tagReadExact(stream, word, 4))
-            break;
-        const uint64_t l = leWord(word);
-        if (p + 4 + l > uint64_t(length))
-            break;
-        std::string entry(size_t(l), '\0');
-        if (l > 0 && !tagReadExact(stream, &entry[0], int64_t(l)))
-            break;
-        p += 4 + l;
-        if (!takeEntry(list, tagKind, entry, kept, lyricists))
-            break;
-    }
-    finishLyrics(list, tagKind, lyricists, kept);
-    return 0;
+    if (uint64_t(le32(block.data())) + 8 > uint64_t(length))
+        return -1;
+    return parseVorbisComment(list, block.data(), tagKind, int(block.size()), kept);
 }
 
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
@@ -359,7 +330,7 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
 {
     if (!list || !buffer || capacity < 4)
         return -1;
-    uint64_t vendor = leWord(buffer);
+    uint64_t vendor = le32(buffer);
     if (vendor + 8 > uint64_t(capacity))
         return -1;
     if (vendor == 0) {
@@ -369,17 +340,17 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         vendor = std::strlen(name);
         if (vendor + 8 > uint64_t(capacity))
             return -1;
-        putLe(buffer, uint32_t(vendor));
+        setLe32(buffer, uint32_t(vendor));
         std::memcpy(buffer + 4, name, size_t(vendor));
     }
     uint64_t p = vendor + 8;
     uint32_t count = 0;
-    putLe(buffer + 4 + vendor, 0);
+    setLe32(buffer + 4 + vendor, 0);
     auto putEntry = [&](const std::string& key, const char* value, size_t length) {
         const uint64_t entry = key.size() + 1 + length;
         if (p + 4 + entry > uint64_t(capacity) || entry > 0xFFFFFFFFull)
             return;
-        putLe(buffer + p, uint32_t(entry));
+        setLe32(buffer + p, uint32_t(entry));
         std::memcpy(buffer + p + 4, key.data(), key.size());
         buffer[p + 4 + key.size()] = '=';
         std::memcpy(buffer + p + 5 + key.size(), value, length);
@@ -393,20 +364,7 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         if (item.fieldId == TagField::Cover) {
             if (tagKind == 7)
                 continue;
-            uint32_t w, h, depth;
-            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-            const char* mime = sniffPictureFormat(picture, item.size, &w, &h, &depth);
-            std::string record;
-            putBe(record, 3);
-            putBe(record, uint32_t(std::strlen(mime)));
-            record += mime;
-            putBe(record, 0);
-            putBe(record, w);
-            putBe(record, h);
-            putBe(record, depth);
-            putBe(record, 0);
-            putBe(record, uint32_t(item.size));
-            record.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+            const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
             const std::string key = kWriteKeys[9];
             const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
             if (room < 4)
@@ -424,23 +382,42 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         }
         if (item.valueType != TagValueType::Text)
             continue;
-        char* value = TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8);
-        if (!value)
+        std::string value;
+        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
             continue;
-        putEntry(kWriteKeys[item.fieldId], value, std::strlen(value));
-        delete[] value;
+        putEntry(kWriteKeys[item.fieldId], value.data(), value.size());
     }
     if (kept) {
         for (const std::string& entry : *kept) {
             const uint64_t l = entry.size();
             if (p + 4 + l > uint64_t(capacity))
                 continue;
-            putLe(buffer + p, uint32_t(l));
+            setLe32(buffer + p, uint32_t(l));
             std::memcpy(buffer + p + 4, entry.data(), size_t(l));
             p += 4 + l;
             ++count;
         }
     }
-    putLe(buffer + 4 + vendor, count);
+    setLe32(buffer + 4 + vendor, count);
     return int(p);
+}
+
+bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& vendor, uint64_t reserved,
+                             const std::vector<std::string>& kept, std::string& out)
+{
+    uint64_t capacity = reserved + 136 + vendor.size();
+    for (const std::string& e : kept)
+        capacity += e.size() + 4;
+    if (capacity > 0x7FFFFFF0u)
+        return false;
+    std::vector<uint8_t> block(size_t(capacity), 0);
+    setLe32(block.data(), uint32_t(vendor.size()));
+    std::memcpy(block.data() + 4, vendor.data(), vendor.size());
+    int n = buildVorbisComment(list, block.data(), tagKind, int(block.size()), &kept);
+    if (n <= 0) {
+        n = int(8 + vendor.size());
+        std::memset(block.data() + 4 + vendor.size(), 0, 4);
+    }
+    out.assign(reinterpret_cast<const char*>(block.data()), size_t(n));
+    return true;
 }

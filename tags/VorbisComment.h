@@ -13,6 +13,12 @@ const char* sniffPictureFormat(const uint8_t* data, int size, uint32_t* width, u
                                uint32_t* depth);
 // True when the data starts with a PNG, MNG, JPEG, GIF or BMP signature.
 bool isKnownPictureFormat(const uint8_t* data, int size);
+// The FLAC picture record (a front cover without description) of a picture,
+// as the FLAC PICTURE block and the "METADATA_BLOCK_PICTURE" entry hold it.
+std::string buildPictureRecord(const uint8_t* picture, int size);
+// Where the picture data lies inside a record of length bytes; false when
+// the record's own sizes do not fit it. The size found may be 0.
+bool findPictureData(const uint8_t* record, uint64_t length, uint64_t* offset, uint64_t* size);
 int base64Encode(const uint8_t* source, int sourceLength, char* destination, int capacity);
 int base64Decode(const char* source, int sourceLength, uint8_t* destination, int capacity);
 
@@ -27,3 +33,8 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
 // Returns the block length, or -1.
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
                        const std::vector<std::string>* kept = nullptr);
+// A whole block into out: the vendor string (the library's own when empty),
+// the items and the kept entries, built in room for the fixed parts plus
+// reserved bytes for the items. False when that room would pass 2 GiB.
+bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& vendor, uint64_t reserved,
+                             const std::vector<std::string>& kept, std::string& out);

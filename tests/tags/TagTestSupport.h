@@ -1,17 +1,24 @@
 #pragma once
 
 #include "TestMedia.h"
+#include "tags/TagItem.h"
 #include "tags/TagStream.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -71,6 +78,39 @@ inline bool writeAll(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// A text item over the caller's string; tag kind -1 lets the file choose.
+inline TagItem textItem(int field, const wchar_t* text, int kind = -1)
+{
+    return TagItem{kind, field, 0, int(std::wcslen(text) * 4), text};
+}
+
+// A copy of source at path that the owner may write, replacing any file there.
+inline QString writableCopy(const QString& source, const QString& path)
+{
+    QFile::remove(path);
+    QFile::copy(source, path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+// The container's tags as ffprobe reads them, keys in lower case.
+inline QMap<QString, QString> probeTags(const QString& path)
+{
+    const QJsonObject root =
+        TestMedia::ffprobeJson(path, {"-show_entries", "format_tags:stream_tags", "-select_streams", "a:0"});
+    QMap<QString, QString> out;
+    // Ogg keeps its comments on the stream, the other containers on the file.
+    const QJsonArray streams = root.value("streams").toArray();
+    QList<QJsonObject> sources{root.value("format").toObject().value("tags").toObject()};
+    if (!streams.isEmpty())
+        sources << streams.first().toObject().value("tags").toObject();
+    for (const QJsonObject& tags : sources) {
+        for (auto it = tags.begin(); it != tags.end(); ++it)
+            out.insert(it.key().toLower(), it.value().toString());
+    }
+    return out;
 }
 
 inline bool runFfmpeg(const QStringList& args)

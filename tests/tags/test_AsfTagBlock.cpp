@@ -47,19 +47,6 @@ QByteArray object(const QByteArray& guid, const QByteArray& body)
     return guid + le64(uint64_t(body.size()) + 24) + body;
 }
 
-QMap<QString, QString> probeTags(const QString& path)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "json", path});
-    p.waitForFinished(30000);
-    const QJsonObject tags =
-        QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("format").toObject().value("tags").toObject();
-    QMap<QString, QString> out;
-    for (auto it = tags.begin(); it != tags.end(); ++it)
-        out.insert(it.key().toLower(), it.value().toString());
-    return out;
-}
-
 uint64_t recordedFileSize(const QByteArray& file)
 {
     const int at = file.indexOf(kFileProperties);
@@ -87,11 +74,6 @@ QString readValue(const QString& name, int type, const QByteArray& value, int* f
     return textOf(block.items()->getItem(0).data);
 }
 
-TagItem text(int field, const wchar_t* t)
-{
-    return TagItem{-1, field, 0, int(std::wcslen(t) * 4), t};
-}
-
 } // namespace
 
 class TestAsfTagBlock : public QObject {
@@ -99,14 +81,7 @@ class TestAsfTagBlock : public QObject {
     QTemporaryDir dir;
     QString source;
 
-    QString fresh(const QString& name)
-    {
-        const QString path = dir.filePath(name);
-        QFile::remove(path);
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString fresh(const QString& name) { return writableCopy(source, dir.filePath(name)); }
 
 private slots:
     void initTestCase()
@@ -176,12 +151,12 @@ private slots:
             QCOMPARE(f.open(wide(path).c_str()), 0);
             QCOMPARE(f.fileKind(), 1);
             f.clear();
-            QCOMPARE(f.addItem(text(0, L"Title")), 0);
-            QCOMPARE(f.addItem(text(1, L"Artist")), 0);
-            QCOMPARE(f.addItem(text(2, L"Album")), 0);
-            QCOMPARE(f.addItem(text(5, L"3")), 0);
-            QCOMPARE(f.addItem(text(6, L"Comment")), 0);
-            QCOMPARE(f.addItem(text(11, L"Composer")), 0);
+            QCOMPARE(f.addItem(textItem(0, L"Title")), 0);
+            QCOMPARE(f.addItem(textItem(1, L"Artist")), 0);
+            QCOMPARE(f.addItem(textItem(2, L"Album")), 0);
+            QCOMPARE(f.addItem(textItem(5, L"3")), 0);
+            QCOMPARE(f.addItem(textItem(6, L"Comment")), 0);
+            QCOMPARE(f.addItem(textItem(11, L"Composer")), 0);
             QCOMPARE(f.addItem(TagItem{-1, 9, 1, cover.size(), cover.constData()}), 0);
             QCOMPARE(f.write(), 0);
             QCOMPARE(f.count(), 6);

@@ -15,32 +15,6 @@
 
 namespace {
 
-TagItem textItem(int field, const wchar_t* text, int kind = -1)
-{
-    return TagItem{kind, field, 0, int(std::wcslen(text) * 4), text};
-}
-
-// The container's tags as ffprobe reads them, keys in lower case.
-QMap<QString, QString> probeTags(const QString& path)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags:stream_tags", "-select_streams", "a:0", "-of",
-                        "json", path});
-    p.waitForFinished(30000);
-    const QJsonObject root = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QMap<QString, QString> out;
-    // Ogg keeps its comments on the stream, the other containers on the file.
-    const QJsonArray streams = root.value("streams").toArray();
-    QList<QJsonObject> sources{root.value("format").toObject().value("tags").toObject()};
-    if (!streams.isEmpty())
-        sources << streams.first().toObject().value("tags").toObject();
-    for (const QJsonObject& tags : sources) {
-        for (auto it = tags.begin(); it != tags.end(); ++it)
-            out.insert(it.key().toLower(), it.value().toString());
-    }
-    return out;
-}
-
 QByteArray id3v23(const QByteArray& frames)
 {
     return QByteArray("ID3\x03\x00\x00", 6) + synchsafe(uint32_t(frames.size())) + frames;

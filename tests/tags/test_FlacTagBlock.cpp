@@ -19,19 +19,6 @@ bool flacTestPasses(const QString& path)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
-QMap<QString, QString> probeTags(const QString& path)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "json", path});
-    p.waitForFinished(30000);
-    const QJsonObject tags =
-        QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("format").toObject().value("tags").toObject();
-    QMap<QString, QString> out;
-    for (auto it = tags.begin(); it != tags.end(); ++it)
-        out.insert(it.key().toUpper(), it.value().toString());
-    return out;
-}
-
 // The metadata block types from "fLaC" on, in order, with the last-block flag as "!".
 QStringList blockTypes(const QByteArray& file)
 {
@@ -52,11 +39,6 @@ QStringList blockTypes(const QByteArray& file)
     return out;
 }
 
-TagItem text(int field, const wchar_t* t)
-{
-    return TagItem{-1, field, 0, int(std::wcslen(t) * 4), t};
-}
-
 } // namespace
 
 class TestFlacTagBlock : public QObject {
@@ -64,14 +46,7 @@ class TestFlacTagBlock : public QObject {
     QTemporaryDir dir;
     QString source;
 
-    QString fresh(const QString& name)
-    {
-        const QString path = dir.filePath(name);
-        QFile::remove(path);
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString fresh(const QString& name) { return writableCopy(source, dir.filePath(name)); }
 
 private slots:
     void initTestCase()
@@ -94,12 +69,12 @@ private slots:
         QCOMPARE(f.getItem(0).tagKind, 7);
         f.clear();
         const QByteArray png = pngBytes(500);
-        QCOMPARE(f.addItem(text(0, L"New title")), 0);
+        QCOMPARE(f.addItem(textItem(0, L"New title")), 0);
         QCOMPARE(f.getItem(0).tagKind, 7);
-        QCOMPARE(f.addItem(text(0, L"Second title")), 0);
-        QCOMPARE(f.addItem(text(1, L"Ärtist")), 0);
-        QCOMPARE(f.addItem(text(8, L"Some words")), 0);
-        QCOMPARE(f.addItem(text(11, L"Composer")), 0);
+        QCOMPARE(f.addItem(textItem(0, L"Second title")), 0);
+        QCOMPARE(f.addItem(textItem(1, L"Ärtist")), 0);
+        QCOMPARE(f.addItem(textItem(8, L"Some words")), 0);
+        QCOMPARE(f.addItem(textItem(11, L"Composer")), 0);
         QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
         QCOMPARE(f.addItem(TagItem{-1, 9, 1, 8, "notapic!"}), 0);
         QCOMPARE(f.write(), 0);
@@ -109,11 +84,11 @@ private slots:
         QVERIFY(flacTestPasses(path));
         QCOMPARE(audioMd5(path), md5);
         const QMap<QString, QString> tags = probeTags(path);
-        QCOMPARE(tags.value("TITLE"), QString("New title"));
-        QCOMPARE(tags.value("ARTIST"), QString::fromUtf8("Ärtist"));
-        QCOMPARE(tags.value("LYRICS"), QString("Some words"));
-        QCOMPARE(tags.value("REPLAYGAIN_TRACK_GAIN"), QString("-3.1 dB"));
-        QCOMPARE(tags.value("MUSICBRAINZ_TRACKID"), QString("abc-123"));
+        QCOMPARE(tags.value("title"), QString("New title"));
+        QCOMPARE(tags.value("artist"), QString::fromUtf8("Ärtist"));
+        QCOMPARE(tags.value("lyrics"), QString("Some words"));
+        QCOMPARE(tags.value("replaygain_track_gain"), QString("-3.1 dB"));
+        QCOMPARE(tags.value("musicbrainz_trackid"), QString("abc-123"));
         const QByteArray bytes = readAll(path);
         QVERIFY(!bytes.contains("Composer"));
         const QStringList types = blockTypes(bytes);
@@ -146,8 +121,8 @@ private slots:
         QVERIFY(flacTestPasses(path));
         // Unknown comments stay; nothing we map is left.
         const QMap<QString, QString> tags = probeTags(path);
-        QVERIFY(!tags.contains("TITLE"));
-        QCOMPARE(tags.value("MUSICBRAINZ_TRACKID"), QString("abc-123"));
+        QVERIFY(!tags.contains("title"));
+        QCOMPARE(tags.value("musicbrainz_trackid"), QString("abc-123"));
         QCOMPARE(block.reload(), 0);
         QCOMPARE(block.items()->count(), 0);
     }
@@ -164,7 +139,7 @@ private slots:
         QCOMPARE(f.open(wide(path).c_str()), 0);
         QCOMPARE(f.fileKind(), 7);
         QCOMPARE(f.count(), 2);
-        QCOMPARE(f.setItem(0, text(0, L"Replaced")), 0);
+        QCOMPARE(f.setItem(0, textItem(0, L"Replaced")), 0);
         QCOMPARE(f.write(), 0);
         f.close();
         const QByteArray after = readAll(path);

@@ -12,19 +12,6 @@
 
 namespace {
 
-QMap<QString, QString> probeTags(const QString& path)
-{
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "json", path});
-    p.waitForFinished(30000);
-    const QJsonObject tags =
-        QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("format").toObject().value("tags").toObject();
-    QMap<QString, QString> out;
-    for (auto it = tags.begin(); it != tags.end(); ++it)
-        out.insert(it.key().toLower(), it.value().toString());
-    return out;
-}
-
 // What ffmpeg says while decoding the whole file; empty when clean.
 QString decodeErrors(const QString& path)
 {
@@ -32,11 +19,6 @@ QString decodeErrors(const QString& path)
     p.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardError()) + (p.exitCode() ? "exit code" : "");
-}
-
-TagItem text(int field, const wchar_t* t)
-{
-    return TagItem{-1, field, 0, int(std::wcslen(t) * 4), t};
 }
 
 QString decoded(const char* name, const QByteArray& value)
@@ -59,14 +41,7 @@ class TestMp4TagBlock : public QObject {
     QTemporaryDir dir;
     QString front, back;
 
-    QString copyOf(const QString& source, const QString& name)
-    {
-        const QString path = dir.filePath(name);
-        QFile::remove(path);
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString copyOf(const QString& source, const QString& name) { return writableCopy(source, dir.filePath(name)); }
 
 private slots:
     void initTestCase()
@@ -144,13 +119,13 @@ private slots:
             QCOMPARE(f.open(wide(path).c_str()), 0);
             QCOMPARE(f.fileKind(), 4);
             f.clear();
-            QCOMPARE(f.addItem(text(0, round ? L"Longer title on the second round" : L"Title")), 0);
-            QCOMPARE(f.addItem(text(1, L"Artist")), 0);
-            QCOMPARE(f.addItem(text(5, L"3/12")), 0);
-            QCOMPARE(f.addItem(text(13, L"1/2")), 0);
-            QCOMPARE(f.addItem(text(11, L"Composer")), 0);
-            QCOMPARE(f.addItem(text(6, L"first comment")), 0);
-            QCOMPARE(f.addItem(text(6, L"second comment")), 0);
+            QCOMPARE(f.addItem(textItem(0, round ? L"Longer title on the second round" : L"Title")), 0);
+            QCOMPARE(f.addItem(textItem(1, L"Artist")), 0);
+            QCOMPARE(f.addItem(textItem(5, L"3/12")), 0);
+            QCOMPARE(f.addItem(textItem(13, L"1/2")), 0);
+            QCOMPARE(f.addItem(textItem(11, L"Composer")), 0);
+            QCOMPARE(f.addItem(textItem(6, L"first comment")), 0);
+            QCOMPARE(f.addItem(textItem(6, L"second comment")), 0);
             if (round == 0)
                 QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
             QCOMPARE(f.write(), 0);
@@ -209,7 +184,7 @@ private slots:
         QVERIFY(writeAll(path, bytes));
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
-        QCOMPARE(f.addItem(text(0, L"A title that changes the size")), 0);
+        QCOMPARE(f.addItem(textItem(0, L"A title that changes the size")), 0);
         QCOMPARE(f.write(), -1);
         f.close();
         QCOMPARE(readAll(path), bytes);
@@ -223,7 +198,7 @@ private slots:
         const QByteArray before = readAll(path);
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
-        QCOMPARE(f.addItem(text(0, L"A title")), 0);
+        QCOMPARE(f.addItem(textItem(0, L"A title")), 0);
         QCOMPARE(f.write(), -1);
         f.close();
         QCOMPARE(readAll(path), before);

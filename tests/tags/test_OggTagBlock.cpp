@@ -47,11 +47,6 @@ QList<PageInfo> pages(const QByteArray& bytes)
     return out;
 }
 
-TagItem text(int field, const wchar_t* t)
-{
-    return TagItem{-1, field, 0, int(std::wcslen(t) * 4), t};
-}
-
 } // namespace
 
 class TestOggTagBlock : public QObject {
@@ -59,14 +54,7 @@ class TestOggTagBlock : public QObject {
     QTemporaryDir dir;
     QString encoded, muxed;
 
-    QString copyOf(const QString& source, const QString& name)
-    {
-        const QString path = dir.filePath(name);
-        QFile::remove(path);
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString copyOf(const QString& source, const QString& name) { return writableCopy(source, dir.filePath(name)); }
 
 private slots:
     void initTestCase()
@@ -93,7 +81,7 @@ private slots:
         QCOMPARE(f.open(wide(path).c_str()), 0);
         QCOMPARE(f.fileKind(), 5);
         QCOMPARE(textOf(f.getItem(0).data), QString("Original"));
-        QCOMPARE(f.setItem(0, text(0, L"Changed!")), 0);
+        QCOMPARE(f.setItem(0, textItem(0, L"Changed!")), 0);
         QCOMPARE(f.write(), 0);
         f.close();
         const QByteArray after = readAll(path);
@@ -126,8 +114,8 @@ private slots:
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
         QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
-        QCOMPARE(f.addItem(text(1, L"Artist")), 0);
-        QCOMPARE(f.addItem(text(1, L"Second artist")), 0);
+        QCOMPARE(f.addItem(textItem(1, L"Artist")), 0);
+        QCOMPARE(f.addItem(textItem(1, L"Second artist")), 0);
         QCOMPARE(f.write(), 0);
         QCOMPARE(f.count(), 3);
         f.close();

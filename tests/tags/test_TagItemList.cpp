@@ -76,6 +76,13 @@ private slots:
         QVERIFY(out);
         QCOMPARE(QByteArray(out, bytes.size()), bytes);
         delete[] out;
+        // The string form holds the same bytes without the terminator.
+        const int unit = encoding == TagTextEncoding::Utf16BeIn32 ? 4
+            : encoding == TagTextEncoding::Utf16Le || encoding == TagTextEncoding::Utf16Be ? 2
+                                                                                           : 1;
+        std::string converted = "stale";
+        QVERIFY(TagItemList::convertText(w.c_str(), encoding, converted));
+        QCOMPARE(QByteArray::fromStdString(converted), bytes.left(bytes.size() - unit));
     }
 
     void convertTextRefusals()
@@ -85,6 +92,10 @@ private slots:
         QVERIFY(!TagItemList::convertText(L"x", 7));
         // GBK has no Cyrillic-supplement letter Ԁ.
         QVERIFY(!TagItemList::convertText(L"\x0500", TagTextEncoding::EightBit));
+        std::string out = "kept";
+        QVERIFY(!TagItemList::convertText(L"\x0500", TagTextEncoding::EightBit, out));
+        QVERIFY(!TagItemList::convertText(nullptr, TagTextEncoding::Utf8, out));
+        QCOMPARE(out, std::string("kept"));
     }
 
     void genreExpansion_data()

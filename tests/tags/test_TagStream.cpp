@@ -129,6 +129,12 @@ private slots:
         TagFileStream u(wide(uni).c_str(), 2, &error);
         QCOMPARE(error, 0);
         QVERIFY(QFile::exists(uni));
+        // A lone surrogate is no character: nothing is opened or created under a stand-in name.
+        const std::wstring broken = wide(dir.filePath("broken")) + wchar_t(0xD800) + L".bin";
+        const int before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size();
+        TagFileStream b(broken.c_str(), 2, &error);
+        QCOMPARE(error, -1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before);
     }
 
     void regionMoves_data()

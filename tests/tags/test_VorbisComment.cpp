@@ -118,6 +118,24 @@ private slots:
         QCOMPARE(readVorbisComment(&list, &s, 5, 3), -1);
     }
 
+    void streamReaderStopsAtStreamEnd()
+    {
+        // A block in the middle of a stream that claims more than the stream holds.
+        const QByteArray b = block({"TITLE=t", "ARTIST=a"});
+        GrowingStream s(QByteArray("junk") + b);
+        QCOMPARE(s.seek(4), int64_t(4));
+        TagItemList list(20);
+        QCOMPARE(readVorbisComment(&list, &s, 5, b.size() + 100), 0);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(fieldText(list, 1), QString("a"));
+        // A vendor string longer than the block, or than the stream, is refused.
+        GrowingStream v(le32(1000) + QByteArray(1100, 'v'));
+        QCOMPARE(readVorbisComment(&list, &v, 5, 500), -1);
+        GrowingStream cut(le32(1000) + QByteArray(100, 'v'));
+        QCOMPARE(readVorbisComment(&list, &cut, 5, 2000), -1);
+        QCOMPARE(list.count(), 2);
+    }
+
     void pictureEntries_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -194,6 +212,27 @@ private slots:
         std::vector<uint8_t> small(70, 0);
         const int s = buildVorbisComment(&list, small.data(), 5, int(small.size()));
         QVERIFY(s > 0 && s <= 70);
+    }
+
+    void buildWholeBlocks()
+    {
+        TagItemList list(20);
+        list.addText(5, 0, TagTextEncoding::Utf32, L"Hi");
+        const std::vector<std::string> kept{"REPLAYGAIN_TRACK_GAIN=-1 dB"};
+        std::string out;
+        QVERIFY(buildVorbisCommentBlock(&list, 5, "vend", 100, kept, out));
+        QVERIFY(out.compare(0, 8, std::string("\4\0\0\0vend", 8)) == 0);
+        TagItemList back(20);
+        std::vector<std::string> keptBack;
+        QCOMPARE(parseVorbisComment(&back, reinterpret_cast<const uint8_t*>(out.data()), 5, int(out.size()), &keptBack),
+                 0);
+        QCOMPARE(fieldText(back, 0), QString("Hi"));
+        QCOMPARE(keptBack, kept);
+        // Without a vendor string of the file's own, the library's goes in.
+        QVERIFY(buildVorbisCommentBlock(&list, 7, "", 100, {}, out));
+        QVERIFY(QByteArray::fromStdString(out).contains("reference libFLAC"));
+        // Room beyond what an int addresses is refused, not wrapped.
+        QVERIFY(!buildVorbisCommentBlock(&list, 5, "vend", uint64_t(1) << 31, kept, out));
     }
 
     void base64Edges()
