@@ -797,11 +797,6 @@ unsigned char* PlayerEngine::capture(unsigned width, unsigned height)
 
 // ---- Audio settings ----
 
-void PlayerEngine::setVolume(int volume)
-{
-    volume_ = std::clamp(volume, 0, 200);
-}
-
 ConvertSettings PlayerEngine::soundSettings() const
 {
     ConvertSettings s;
@@ -809,7 +804,7 @@ ConvertSettings PlayerEngine::soundSettings() const
         std::lock_guard<std::mutex> lock(settingsMutex_);
         s = active_.base;
     }
-    s.volume = volume_;
+    s.volume = std::clamp(s.volume, 0, 200);
     return s;
 }
 

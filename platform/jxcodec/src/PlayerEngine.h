@@ -130,7 +130,6 @@ public:
     int overlaySlot() const;
 
     WaveRecorder& wave() { return wave_; }
-    void setVolume(int volume);
     void setAudioDevice(const std::string& name);
 
 private:
@@ -237,7 +236,6 @@ private:
     PlayerEditStep captureFilter_;
 
     WaveRecorder wave_;
-    std::atomic<int> volume_{100};
     std::mutex deviceMutex_;
     std::string device_;
 };
