@@ -83,7 +83,6 @@ public:
     bool seek(uint64_t timeUs, SeekMode mode, bool wait);
     bool beginAsyncSeek(uint64_t window);
     bool endAsyncSeek();
-    bool asyncSeeking() const { return asyncSeek_; }
     bool frameStep(int direction);
     bool keyFrameStep(int direction);
     bool canSeek() const;

@@ -17,12 +17,6 @@ void WaveRecorder::setEnabled(bool on)
         samples_.clear();
 }
 
-bool WaveRecorder::enabled() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return enabled_;
-}
-
 void WaveRecorder::append(const int16_t* samples, int frames, int channels, int rate)
 {
     if (!samples || frames <= 0 || channels <= 0 || rate <= 0)
