@@ -41,12 +41,6 @@ void PacketQueue::pushDroppingOldest(AVPacket* packet, unsigned serial)
     cond_.notify_all();
 }
 
-bool PacketQueue::full()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return items_.size() >= capacity_;
-}
-
 bool PacketQueue::pop(AVPacket*& packet, unsigned& serial, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);

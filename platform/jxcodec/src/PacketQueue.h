@@ -33,7 +33,6 @@ public:
     void reset();
     // Wakes a waiting push so it rechecks the serial.
     void wake();
-    bool full();
 
 private:
     struct Item {

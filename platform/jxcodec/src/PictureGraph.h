@@ -41,7 +41,6 @@ public:
     PictureGraph& operator=(const PictureGraph&) = delete;
 
     void setEdits(const PictureEdits& e);
-    const PictureEdits& edits() const { return edits_; }
 
     // Size of the edited picture for a w x h source (before any scaling to
     // an output size the caller makes).

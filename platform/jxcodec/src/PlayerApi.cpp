@@ -429,14 +429,7 @@ JX_API int Player_FreeAudioWaveData(void* player, unsigned char* record)
 
 // ---- Audio ----
 
-JX_API int Player_SetAudioVolume(void* player, int volume)
-{
-    PlayerEngine* p = engine(player);
-    if (!p)
-        return 0;
-    p->setVolume(volume);
-    return p->edit([&](PlayerSettings& s) { return Config_SetAudioVolume(&s.base, volume); });
-}
+JX_PLAYER_CONFIG(SetAudioVolume, (void* player, int volume), volume)
 
 JX_API int Player_SetAudioDevice(void* player, const char* name)
 {

@@ -24,8 +24,10 @@ public:
     // already there; a large value while paused).
     int64_t wallUntil(int64_t mediaUs) const;
 
-private:
+    // Monotonic wall-clock microseconds.
     static int64_t wallNow();
+
+private:
     int64_t nowLocked() const;
 
     mutable std::mutex mutex_;

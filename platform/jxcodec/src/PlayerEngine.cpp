@@ -755,17 +755,12 @@ FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PlayerEdit
 
 int64_t PlayerEngine::sinceDelivery() const
 {
-    using namespace std::chrono;
-    const int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-    return now - lastDeliveryUs_.load();
+    return PlayerClock::wallNow() - lastDeliveryUs_.load();
 }
 
 void PlayerEngine::deliver(FrameHandle* picture, int64_t pts)
 {
-    {
-        using namespace std::chrono;
-        lastDeliveryUs_ = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-    }
+    lastDeliveryUs_ = PlayerClock::wallNow();
     FrameHandle* processed = process(*picture, pts, videoFilter_, true);
     {
         std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
@@ -802,11 +797,6 @@ unsigned char* PlayerEngine::capture(unsigned width, unsigned height)
 
 // ---- Audio settings ----
 
-void PlayerEngine::setVolume(int volume)
-{
-    volume_ = std::clamp(volume, 0, 200);
-}
-
 ConvertSettings PlayerEngine::soundSettings() const
 {
     ConvertSettings s;
@@ -814,7 +804,7 @@ ConvertSettings PlayerEngine::soundSettings() const
         std::lock_guard<std::mutex> lock(settingsMutex_);
         s = active_.base;
     }
-    s.volume = volume_;
+    s.volume = std::clamp(s.volume, 0, 200);
     return s;
 }
 

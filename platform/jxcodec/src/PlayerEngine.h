@@ -83,7 +83,6 @@ public:
     bool seek(uint64_t timeUs, SeekMode mode, bool wait);
     bool beginAsyncSeek(uint64_t window);
     bool endAsyncSeek();
-    bool asyncSeeking() const { return asyncSeek_; }
     bool frameStep(int direction);
     bool keyFrameStep(int direction);
     bool canSeek() const;
@@ -130,7 +129,6 @@ public:
     int overlaySlot() const;
 
     WaveRecorder& wave() { return wave_; }
-    void setVolume(int volume);
     void setAudioDevice(const std::string& name);
 
 private:
@@ -237,7 +235,6 @@ private:
     PlayerEditStep captureFilter_;
 
     WaveRecorder wave_;
-    std::atomic<int> volume_{100};
     std::mutex deviceMutex_;
     std::string device_;
 };

@@ -35,8 +35,8 @@ PrivateFileCopy::~PrivateFileCopy()
 
 OverlayPlayerSlot& PlayerSettings::overlay()
 {
-    // The same bound as the conversion's directed setters.
-    const size_t slot = base.overlaySlot < 0 ? 0 : base.overlaySlot > 15 ? 15 : size_t(base.overlaySlot);
+    // The slot the conversion's directed setters address, grown alike.
+    const size_t slot = size_t(&base.overlay() - base.overlays.data());
     if (overlays.size() <= slot)
         overlays.resize(slot + 1);
     return overlays[slot];
@@ -44,8 +44,7 @@ OverlayPlayerSlot& PlayerSettings::overlay()
 
 BackgroundPlayerSlot& PlayerSettings::backgroundMusic()
 {
-    base.backgroundMusic();  // grows the conversion's slots alike
-    const size_t slot = base.musicSlot < 0 ? 0 : base.musicSlot > 15 ? 15 : size_t(base.musicSlot);
+    const size_t slot = size_t(&base.backgroundMusic() - base.music.data());
     if (music.size() <= slot)
         music.resize(slot + 1);
     return music[slot];

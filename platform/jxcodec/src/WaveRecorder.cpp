@@ -1,25 +1,13 @@
 #include "WaveRecorder.h"
 
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
+
 #include <cstdlib>
 #include <cstring>
 
 namespace jx {
-
-namespace {
-void put32(unsigned char* p, uint32_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
-void put16(unsigned char* p, uint16_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-}  // namespace
 
 void WaveRecorder::setEnabled(bool on)
 {
@@ -27,12 +15,6 @@ void WaveRecorder::setEnabled(bool on)
     enabled_ = on;
     if (!on)
         samples_.clear();
-}
-
-bool WaveRecorder::enabled() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return enabled_;
 }
 
 void WaveRecorder::append(const int16_t* samples, int frames, int channels, int rate)
@@ -77,20 +59,20 @@ unsigned char* WaveRecorder::take()
     if (!r)
         return nullptr;
     std::memcpy(r, "RIFF", 4);
-    put32(r + 4, 36 + dataSize);
+    AV_WL32(r + 4, 36 + dataSize);
     std::memcpy(r + 8, "WAVEfmt ", 8);
-    put32(r + 16, 16);
-    put16(r + 20, 1);  // PCM
-    put16(r + 22, 1);  // one channel
-    put32(r + 24, uint32_t(rate_));
-    put32(r + 28, uint32_t(rate_) * 2);
-    put16(r + 32, 2);
-    put16(r + 34, 16);
+    AV_WL32(r + 16, 16);
+    AV_WL16(r + 20, 1);  // PCM
+    AV_WL16(r + 22, 1);  // one channel
+    AV_WL32(r + 24, uint32_t(rate_));
+    AV_WL32(r + 28, uint32_t(rate_) * 2);
+    AV_WL16(r + 32, 2);
+    AV_WL16(r + 34, 16);
     std::memcpy(r + 36, "data", 4);
-    put32(r + 40, dataSize);
+    AV_WL32(r + 40, dataSize);
     unsigned char* out = r + kHeaderSize;
     for (uint16_t s : samples_) {
-        put16(out, s);
+        AV_WL16(out, s);
         out += 2;
     }
     samples_.clear();

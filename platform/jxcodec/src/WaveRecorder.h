@@ -15,7 +15,6 @@ public:
     static constexpr size_t kHeaderSize = 44;
 
     void setEnabled(bool on);
-    bool enabled() const;
     // Interleaved signed 16-bit samples as they are played.
     void append(const int16_t* samples, int frames, int channels, int rate);
     void clear();

@@ -4,7 +4,7 @@
 
 #include "AvHeaders.h"
 #include "FrameHandle.h"
-#include "PictureFilter.h"
+#include "PictureGraph.h"
 #include "PlayerEngine.h"
 #include "PlayerFixture.h"
 #include "libJXCodec.h"
@@ -195,18 +195,19 @@ void TestPlayerEngine::pictureEditDescription_data()
     QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock" << 0 << 0 << 1;
     QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip" << 0 << 0 << 1;
     QTest::newRow("brightness") << 0.0 << 1.0 << 0 << 0 << 50 << 0
-                                << "eq=brightness=0.500:contrast=1.000:saturation=1.000" << 0 << 0 << 1;
+                                << "eq=brightness=0.1961:contrast=1.0000:saturation=1.0000" << 0 << 0 << 1;
     QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30" << 0 << 0 << 1;
-    QTest::newRow("pad to 16:9") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "pad=426:240:53:0:color=0x000000@1.000" << 16
-                                 << 9 << 1;
-    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 4 << 3 << 1;
-    QTest::newRow("rotated, then padded") << 0.0 << 1.0 << 90 << 0 << 0 << 0
-                                          << "transpose=clock,pad=568:320:164:0:color=0x000000@1.000" << 16 << 9
-                                          << 1;
-    QTest::newRow("cropped, then padded") << 0.0 << 0.5 << 0 << 0 << 0 << 0
-                                          << "crop=160:240:0:0:exact=1,pad=320:240:80:0:color=0x000000@1.000" << 4
-                                          << 3 << 1;
-    QTest::newRow("stretched") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "setsar=4/3" << 16 << 9 << 0;
+    QTest::newRow("pad to 16:9") << 0.0 << 1.0 << 0 << 0 << 0 << 0
+                                 << "scale=320:180,setsar=1,pad=320:240:0:30:color=0x000000@1.000" << 16 << 9 << 1;
+    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "scale=320:240,setsar=1" << 4 << 3
+                                         << 1;
+    QTest::newRow("rotated, then padded")
+        << 0.0 << 1.0 << 90 << 0 << 0 << 0
+        << "transpose=clock,scale=240:134,setsar=1,pad=240:320:0:92:color=0x000000@1.000" << 16 << 9 << 1;
+    QTest::newRow("cropped, then padded")
+        << 0.0 << 0.5 << 0 << 0 << 0 << 0
+        << "crop=160:240:0:0:exact=1,scale=160:120,setsar=1,pad=160:240:0:60:color=0x000000@1.000" << 4 << 3 << 1;
+    QTest::newRow("stretched") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "scale=426:240,setsar=1" << 16 << 9 << 0;
 }
 
 void TestPlayerEngine::pictureEditDescription()
@@ -231,7 +232,9 @@ void TestPlayerEngine::pictureEditDescription()
     s.mirror = mirror;
     s.brightness = brightness;
     s.hue = hue;
-    QCOMPARE(QString::fromStdString(jx::PictureFilter::describe(s, 320, 240)), description);
+    jx::PictureGraph graph;
+    graph.setEdits(jx::PictureEdits::from(s));
+    QCOMPARE(QString::fromStdString(graph.description(320, 240)), description);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerEngine)
