@@ -43,21 +43,23 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QStringList>("codecs");
+        // The picture size ffprobe reads; the source is 320x240.
+        QTest::addColumn<QString>("size");
 
         QTest::newRow("1136 phone mp4") << "Devices" << "1136" << false << "mp4" << "mp4"
-                                         << QStringList{"h264", "aac"};
+                                         << QStringList{"h264", "aac"} << "1280x720";
         QTest::newRow("1203 HD mkv") << "HD Video" << "1203" << false << "mkv" << "matroska"
-                                      << QStringList{"h264", "aac"};
+                                      << QStringList{"h264", "aac"} << "1920x1080";
         QTest::newRow("1302 webm vp9") << "Web Video" << "1302" << false << "webm" << "webm"
-                                        << QStringList{"vp9", "vorbis"};
+                                        << QStringList{"vp9", "vorbis"} << "1280x720";
         QTest::newRow("1404 avi xvid") << "General Video" << "1404" << false << "avi" << "avi"
-                                        << QStringList{"mpeg4", "mp3"};
+                                        << QStringList{"mpeg4", "mp3"} << "320x240";
         QTest::newRow("1501 mp3 audio") << "General Audio" << "1501" << false << "mp3" << "mp3"
-                                         << QStringList{"mp3"};
+                                         << QStringList{"mp3"} << "";
         QTest::newRow("3000 high-speed Original") << "General Video" << "3000" << true << "mp4" << "mp4"
-                                                   << QStringList{"h264", "aac"};
+                                                   << QStringList{"h264", "aac"} << "320x240";
         QTest::newRow("3002 high-speed mkv") << "General Video" << "3002" << true << "mkv" << "matroska"
-                                              << QStringList{"h264", "aac"};
+                                              << QStringList{"h264", "aac"} << "320x240";
     }
 
     void profileToFile()
@@ -68,6 +70,7 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, container);
         QFETCH(QStringList, codecs);
+        QFETCH(QString, size);
 
         QVideoSettingXml::GetItemValue("FormatSet", "Format_cate_lossless", "General Video");
         QVideoSettingXml::GetItemValue("FormatSet", "Format_ID_lossless", "3000");
@@ -110,9 +113,15 @@ private slots:
         const QString formatName = probe.value("format").toObject().value("format_name").toString();
         QVERIFY2(formatName.split(',').contains(container), qPrintable(formatName));
         QStringList found;
-        for (const QJsonValue& stream : probe.value("streams").toArray())
-            found << stream.toObject().value("codec_name").toString();
+        QString picture;
+        for (const QJsonValue& value : probe.value("streams").toArray()) {
+            const QJsonObject stream = value.toObject();
+            found << stream.value("codec_name").toString();
+            if (stream.value("codec_type").toString() == "video")
+                picture = QString("%1x%2").arg(stream.value("width").toInt()).arg(stream.value("height").toInt());
+        }
         QCOMPARE(found, codecs);
+        QCOMPARE(picture, size);
         const double duration = probe.value("format").toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(duration - 1.0) < 0.3, qPrintable(QString::number(duration)));
     }
