@@ -335,8 +335,9 @@ void QSettingDlg::SaveCurrValue(int& value) const
     const int shifts[] = {28, 24, 20, 16, 12, 8, 4, 0};
     const QList<QCustomComboBox*> all = combos();
     quint32 packed = quint32(value);
+    // An empty combo has no index: its -1 would set every higher bit.
     for (int i = 0; i < all.size(); ++i)
-        packed |= quint32(all[i]->currentIndex()) << shifts[i];
+        packed |= quint32(qMax(0, all[i]->currentIndex())) << shifts[i];
     value = int(packed);
 }
 

@@ -42,6 +42,7 @@ private slots:
     void noSavedSetOrHighSpeedGivesFalse();
     void unparsableCustomFileReadsAsNoSet();
     void packedIndices();
+    void audioOnlyEditsAreTracked();
     void tabs();
     void debugDump();
 };
@@ -503,6 +504,27 @@ void TestQSettingDlg::packedIndices()
     packed = 0;
     dlg.SaveCurrValue(packed);
     QCOMPARE(packed, 0);
+
+    // An audio-only profile leaves the video combos empty: they add nothing.
+    sd::show(dlg, "General Audio", "1501");
+    dlg.ResetValue();
+    dlg.m_cmbAudioEncoder->setCurrentIndex(1);
+    packed = 0;
+    dlg.SaveCurrValue(packed);
+    QCOMPARE(quint32(packed), 0x1000u);
+}
+
+void TestQSettingDlg::audioOnlyEditsAreTracked()
+{
+    QSettingDlg dlg;
+    sd::show(dlg, "General Audio", "1501");
+    dlg.setVideoQuality(VideoQuality_HighQuality);
+    QSignalSpy changes(&dlg, &QSettingDlg::emitChangeText);
+    QVERIFY(sd::choose(dlg.m_cmbSampleRate, "22050 HZ"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).value<VideoQuality>(), VideoQuality_Customized);
+    QVERIFY(sd::choose(dlg.m_cmbSampleRate, "Auto"));
+    QCOMPARE(dlg.getChangeQuality(), VideoQuality_HighQuality);
 }
 
 void TestQSettingDlg::tabs()
