@@ -285,21 +285,21 @@ SKIN_AREA(app)
                       [](QPainter& p, const QRectF& r, int) { mainBackground(p, r); }});
 
     // Top row.
-    strip("/image/btn_add_files.png", QSize(48, 40), [](QPainter& p, const QRectF& r, int s) {
+    strip("/image/btn_add_files.png", QSize(56, 44), [](QPainter& p, const QRectF& r, int s) {
         flatFace(p, r, s);
-        filmPlus(p, glyphBox(r, 26), glyphColour(s));
+        filmPlus(p, glyphBox(r, 32), glyphColour(s));
     });
-    strip("/image/btn_dvd.png", QSize(48, 40), [](QPainter& p, const QRectF& r, int s) {
+    strip("/image/btn_dvd.png", QSize(56, 44), [](QPainter& p, const QRectF& r, int s) {
         flatFace(p, r, s);
-        disc(p, glyphBox(r, 26), glyphColour(s));
+        disc(p, glyphBox(r, 30), glyphColour(s));
     });
-    strip("/image/btn_loadmenu.png", QSize(14, 40), [](QPainter& p, const QRectF& r, int s) {
+    strip("/image/btn_loadmenu.png", QSize(16, 44), [](QPainter& p, const QRectF& r, int s) {
         flatFace(p, r, s, 3);
         triangle(p, QRectF(r.center().x() - 3.5, r.center().y() - 2, 7, 4), false, glyphColour(s));
     });
-    strip("/image/btn_converted.png", QSize(36, 36), [](QPainter& p, const QRectF& r, int s) {
+    strip("/image/btn_converted.png", QSize(40, 40), [](QPainter& p, const QRectF& r, int s) {
         flatFace(p, r, s);
-        history(p, glyphBox(r, 20), glyphColour(s));
+        history(p, glyphBox(r, 24), glyphColour(s));
     });
 
     // Bottom bar.
