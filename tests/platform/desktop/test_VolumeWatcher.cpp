@@ -6,11 +6,19 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace {
+
+// Set by main when the test runs in a mount namespace of its own, where it
+// may mount and unmount without touching the machine.
+bool g_privateMounts = false;
 
 const char kRoot[] = "/\t/dev/sda1\text4\t";
 const char kDisc[] = "/media/disc\t/dev/sr0\tudf\tDISC";
@@ -106,6 +114,29 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A real mount and unmount wake the watcher through the mount table.
+    void realMountWakesTheWatcher()
+    {
+        if (!g_privateMounts)
+            QSKIP("no mount namespace of our own here");
+        QTemporaryDir dir;
+        const QByteArray target = QFile::encodeName(dir.path());
+        VolumeWatcher watcher;
+        watcher.start();
+        QVERIFY(watcher.isWatchingMountTable());
+        QSignalSpy arrived(&watcher, &VolumeWatcher::volumeArrived);
+        QSignalSpy removed(&watcher, &VolumeWatcher::volumeRemoved);
+        QSignalSpy changed(&watcher, &VolumeWatcher::volumeChanged);
+        QVERIFY(mount("jxtest", target.constData(), "tmpfs", 0, nullptr) == 0);
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(watcher.lastTable().join('\n').contains(dir.path()));
+        QVERIFY(umount(target.constData()) == 0);
+        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(arrived.count(), 1);
+    }
+
     // A burst of udisks2 signals for media that mounts nothing: one report.
     void udisksSignalsGiveOneChange()
     {
@@ -153,5 +184,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVolumeWatcher)
+int main(int argc, char** argv)
+{
+    // Before any thread exists: a process with threads cannot change its namespace.
+    g_privateMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QCoreApplication app(argc, argv);
+    TestVolumeWatcher test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_VolumeWatcher.moc"
