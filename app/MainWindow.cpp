@@ -1,0 +1,509 @@
+#include "app/MainWindow.h"
+
+#include "app/QBaseEvent.h"
+#include "app/QShowCloseDlg.h"
+#include "app/style/QInitCtrlStyle.h"
+#include "common/QConverterOperate.h"
+#include "common/QIAnyUtil.h"
+#include "common/QVideoSettingXml.h"
+#include "convertlist/QMainDlg.h"
+#include "core/native/BqCommonInterface.h"
+#include "libJXCodec.h"
+#include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
+#include "toolkit_b/frame/QDialogColseAnimation.h"
+#include "toolkit_b/project/QInitProject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+QString resource(const char* relative)
+{
+    return QIAnyUtil::getResourcePath() + QLatin1String(relative);
+}
+
+const QColor kText(214, 214, 214);
+const QColor kDisabledText(105, 104, 119);
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QBQMainWindow(parent)
+{
+    setupUi(this);
+    init();
+}
+
+MainWindow::~MainWindow()
+{
+    QInitProject::releseProject();
+    delete m_mainDlg;
+    m_mainDlg = nullptr;
+    m_dvdActList.clear();
+}
+
+void MainWindow::init()
+{
+    setGlobalFunction();
+    initWindow();
+    InitControls();
+    initFormat();
+    InitMenu();
+    InitDVDMenu();
+    connect(QBaseEvent::getInstance(), &QSignalsObject::emitVolumeChanged, this, &MainWindow::VolumeChanged);
+    getDvdActList(m_dvdActList);
+    InitLogInfo();
+    InitAppInfo();
+    retranslateUi();
+    QInitProject::InitProject(this);
+}
+
+void MainWindow::setGlobalFunction()
+{
+    static const int pair[2] = {0, 30};
+    Global_Init(1, 1);
+    Global_SetPath(QIAnyUtil::getTempSavePath().toUtf8().constData());
+    Global_SetIntPair(pair, 2);
+}
+
+void MainWindow::initWindow()
+{
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    setMouseTracking(true);
+    centralwidget->setMouseTracking(true);
+    setBackgroundImage(resource("/image/background.png"), true);
+    // The frame's default corners leave no middle to stretch on so large an
+    // image; a sixth of it each way keeps the bands whole when maximised.
+    const QImage& background = backgroundImage();
+    if (!background.isNull()) {
+        const rectSize corner{background.width() / 12, background.height() / 12};
+        setGridViewInfo(corner, corner, corner, corner);
+    }
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("Tahoma"));
+    setAlignment(Qt::AlignCenter);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    setLogoImage(QString());
+    BqCommonInterface::InitInfoToFile((QIAnyUtil::getApplicationDirPath() + "Info.plist").toStdString());
+    setMoveTopHeight(30);
+    font.setPixelSize(12);
+    setFont(font);
+    setTransparentW(6, 6, 6, 6);
+    setStretchWidth(2);
+    setDlgTitle(QStringLiteral("Veltrano Video Converter"));
+    setWindowTitle(QStringLiteral("Veltrano Video Converter"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, QColor(255, 255, 255));
+    setPalette(palette);
+    resize(918, 648);
+    setMinimumSize(918, 648);
+    QInitProject::InitProject(this);
+}
+
+void MainWindow::InitControls()
+{
+    m_mainDlg = new QMainDlg(this);
+    connect(m_mainDlg, &QMainDlg::sendMainListIsEmpty, this, &MainWindow::mainListIsEmpty);
+    connect(m_mainDlg, &QMainDlg::emitIsStartConverter, this, &MainWindow::isStartConverter);
+    connect(this, &MainWindow::emitFormatChange, m_mainDlg, &QMainDlg::sendFormatChanged);
+    connect(this, &MainWindow::emitLosslessChange, m_mainDlg, &QMainDlg::sendLosslessChanged);
+    connect(m_mainDlg, &QMainDlg::sendConvertedCount, m_btnConverted, &QBQBaseButton::addItemCount);
+
+    m_editOutPaht->hide();
+    const QString documents = QIAnyUtil::getDocumentPath();
+    if (!QDir(documents + "/Converted/").exists())
+        QDir().mkpath(documents + "/Converted/");
+    QString defaultOut = documents + "/Converted/";
+    defaultOut.replace('\\', '/');
+    SetOutPath(QVideoSettingXml::GetItemValue("OutPut_path", "path_value", defaultOut));
+
+    connect(m_btnAddFile, &QPushButton::clicked, this, &MainWindow::onAddFile);
+    connect(m_btnLoadDvd, &QPushButton::clicked, this, &MainWindow::onLoadDVD);
+    connect(m_btnLoadMenu, &QPushButton::clicked, this, &MainWindow::OnLoadMenu);
+    connect(m_btnConverted, &QPushButton::clicked, this, &MainWindow::onConverted);
+
+    m_btnMax->setButtonImage(resource("/image/btn_max.png"), true);
+    m_btnRestore->setButtonImage(resource("/image/btn_restore.png"), true);
+    m_btnMin->setButtonImage(resource("/image/btn_min.png"), true);
+    m_btnClose->setButtonImage(resource("/image/btn_close.png"), true);
+    m_btnMenu->setButtonImage(resource("/image/btn_meun.png"), true);
+    m_btnRestore->hide();
+    // Without a menu bar the menu button is the way to Preferences and About.
+    m_btnMenu->show();
+    for (QBQBaseButton* b : {m_btnMax, m_btnRestore, m_btnMin, m_btnClose, m_btnMenu})
+        b->setCursor(Qt::PointingHandCursor);
+    connect(m_btnMax, &QPushButton::clicked, this, &MainWindow::OnMaxSize);
+    connect(m_btnRestore, &QPushButton::clicked, this, &MainWindow::OnRestoreSize);
+    connect(m_btnMin, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(m_btnClose, &QPushButton::clicked, this, &MainWindow::OnClose);
+    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::OnMenu);
+
+    m_btnAddFile->setButtonImage(resource("/image/btn_add_files.png"), true);
+    m_btnLoadDvd->setButtonImage(resource("/image/btn_dvd.png"), true);
+    m_btnLoadMenu->setButtonImage(resource("/image/btn_loadmenu.png"), true);
+    m_btnConverted->setButtonImage(resource("/image/btn_converted.png"), true);
+    m_btnConverted->setTagRect(QRect(18, 2, 14, 14));
+    m_btnConverted->setTagBgAlternateColor(QColor(255, 0, 0), QColor(255, 0, 0));
+    m_btnConverted->setTagPixelSize(10);
+    m_btnOpen->setButtonImage(resource("/image/btn_open.png"), true);
+
+    m_btnFromt->setButtonImage(resource("/image/Common_bg/btn_common2.png"), true);
+    m_btnFromt->resize(150, 25);
+    m_btnFromt->setIconRect(QRect(3, 3, 0, 0));
+    m_btnFromt->setTextRect(QRect(25, 0, 0, 0));
+    m_btnFromt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_btnOutPath->setButtonImage(resource("/image/Common_bg/btn_common2.png"), true);
+    m_btnOutPath->setBtnIcon(resource("/image/Common_bg/ico_folder.png"));
+    m_btnOutPath->setIconRect(QRect(5, 6, 0, 0));
+    m_btnOutPath->setTextRect(QRect(30, 0, 0, 0));
+    m_btnOutPath->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_btnOutPath->resize(180, 25);
+
+    m_btnConvert->setButtonImage(resource("/image/btn_convert.png"), true);
+    m_btnCancel->setButtonImage(resource("/image/btn_stop.png"), true);
+    m_btnMerge->setCheckImage(resource("/image/Common_bg/btn_check_on1.png"),
+                              resource("/image/Common_bg/btn_check_off1.png"), QString(), false);
+    for (QBQBaseButton* b : {m_btnFromt, m_btnOutPath, m_btnConvert, m_btnCancel})
+        b->setTextColor(kText, kText, kText, kDisabledText);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_btnFromt, m_labFormat, m_btnOutPath, m_labOutput})
+        QInitCtrlStyle::InitPalette(w, QPalette::WindowText, kText);
+    QInitCtrlStyle::InitPalette(m_btnMerge, QPalette::WindowText, kText);
+
+    QInitCtrlStyle::InitFont(m_btnFromt, 13);
+    QInitCtrlStyle::InitFont(m_btnMerge, 13);
+    QInitCtrlStyle::InitFont(m_btnOutPath, 13);
+    QInitCtrlStyle::InitFont(m_labFormat, 13);
+    QInitCtrlStyle::InitFont(m_labOutput, 13);
+    QInitCtrlStyle::InitFont(m_btnConvert, 16);
+    QInitCtrlStyle::InitFont(m_btnCancel, 16);
+
+    m_btnConvert->setEnabled(false);
+    m_btnCancel->hide();
+
+    connect(m_btnConvert, &QPushButton::clicked, this, &MainWindow::OnConvert);
+    connect(m_btnCancel, &QPushButton::clicked, this, &MainWindow::OnStopConvert);
+    connect(m_btnOutPath, &QPushButton::clicked, this, &MainWindow::OnSelFolder);
+    connect(m_btnOpen, &QPushButton::clicked, this, &MainWindow::OnOpenConverterPath);
+    connect(m_btnFromt, &QPushButton::clicked, this, &MainWindow::OnFormat);
+    connect(m_btnMerge, &QAbstractButton::clicked, this, &MainWindow::OnMerge);
+}
+
+// The format dialog applies the saved choice here once it exists.
+void MainWindow::initFormat() {}
+
+void MainWindow::InitMenu() {}
+
+void MainWindow::InitDVDMenu() {}
+
+void MainWindow::getDvdActList(QList<QAction*>&) {}
+
+void MainWindow::InitLogInfo()
+{
+    QConverterOperate::setLogFilePath(QIAnyUtil::getAppDataPath() + "/" + "log.txt");
+}
+
+void MainWindow::InitAppInfo()
+{
+    BqCommonInterface::InitInfoToFile((QIAnyUtil::getApplicationDirPath() + "Info.plist").toStdString());
+}
+
+void MainWindow::retranslateUi()
+{
+    if (m_menuSetting) {
+        if (m_actHome)
+            m_actHome->setText(tr("Home"));
+        if (m_actHelp)
+            m_actHelp->setText(tr("Help"));
+        if (m_actUpdates)
+            m_actUpdates->setText(tr("Check for Updates"));
+    }
+    if (m_menuHelp) {
+        m_menuHelp->setTitle(tr("Help"));
+        if (m_actHome)
+            m_actHome->setText(tr("Home"));
+        if (m_actHelp)
+            m_actHelp->setText(tr("Help"));
+        if (m_actUpdates)
+            m_actUpdates->setText(tr("Check for Updates"));
+    }
+    m_btnClose->setToolTip(tr("Close"));
+    m_btnMax->setToolTip(tr("Maximization"));
+    m_btnRestore->setToolTip(tr("Restore"));
+    m_btnMenu->setToolTip(tr("Menu"));
+    m_btnMin->setToolTip(tr("Minimize"));
+    m_btnAddFile->setToolTip(tr("Add Files"));
+    m_btnConverted->setToolTip(tr("Converted"));
+    m_btnLoadDvd->setToolTip(tr("Load DVD"));
+    m_btnConvert->setText(tr("Convert"));
+    m_btnCancel->setText(tr("Cancel"));
+    m_labFormat->setText(tr("Format:"));
+    m_labFormat->adjustSize();
+    m_btnOpen->setToolTip(tr("Open"));
+    m_labOutput->setText(tr("Output:"));
+    m_labOutput->adjustSize();
+    // The box keeps its whole text whatever the font's width.
+    m_btnMerge->adjustSize();
+    m_mainDlg->retranslateUi();
+    resetControlLocation();
+}
+
+void MainWindow::resetControlLocation()
+{
+    if (!m_btnClose || !m_mainDlg)
+        return;
+    const int W = width(), H = height();
+    m_btnClose->move(16, 13);
+    m_btnMin->move(36, 13);
+    m_btnMax->move(56, 13);
+    m_btnRestore->move(56, 13);
+    m_btnMenu->move(91, 13);
+
+    const int c = W / 2;
+    auto topY = [](QWidget* w) { return (50 - w->height()) / 2 + 30; };
+    const int wLoad = m_btnLoadDvd->width();
+    const int xLoad = c - wLoad / 2;
+    m_btnLoadDvd->move(xLoad, topY(m_btnLoadDvd));
+    m_btnLoadMenu->move(xLoad + wLoad - 1, topY(m_btnLoadMenu));
+    m_btnAddFile->move(xLoad - 60 - m_btnAddFile->width(), topY(m_btnAddFile));
+    m_btnConverted->move(c + wLoad / 2 + 60, (50 - m_btnConverted->height()) / 2 + 26);
+
+    auto bottomY = [H](QWidget* w) { return (60 - w->height()) / 2 + H - 68; };
+    auto rightEdge = [](QWidget* w) { return w->x() + w->width() - 1; };
+    m_labFormat->move(28, bottomY(m_labFormat));
+    m_btnFromt->move(rightEdge(m_labFormat) + 6, bottomY(m_btnFromt));
+    m_labOutput->move(rightEdge(m_btnFromt) + 30, bottomY(m_labOutput));
+    m_editOutPaht->move(rightEdge(m_labOutput) + 6, bottomY(m_editOutPaht));
+    m_btnOutPath->move(rightEdge(m_labOutput) + 6, bottomY(m_btnOutPath));
+    m_btnOpen->move(rightEdge(m_btnOutPath) + 6, bottomY(m_btnOpen));
+    m_btnConvert->move(W - 28 - m_btnConvert->width(), bottomY(m_btnConvert));
+    m_btnCancel->move(m_btnConvert->x(), bottomY(m_btnCancel));
+    m_btnMerge->move(m_btnConvert->x() - 3 - m_btnMerge->width(), bottomY(m_btnMerge));
+
+    m_mainDlg->setGeometry(8, 80, W - 16, H - 148);
+}
+
+void MainWindow::mainListIsEmpty(bool hasRows)
+{
+    m_btnConvert->setEnabled(hasRows);
+}
+
+void MainWindow::isStartConverter(bool converting)
+{
+    bConvertState(converting);
+}
+
+void MainWindow::bConvertState(bool converting)
+{
+    m_btnConvert->setVisible(!converting);
+    m_btnCancel->setVisible(converting);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_btnAddFile, m_btnLoadDvd, m_btnLoadMenu, m_btnFromt,
+                                                      m_editOutPaht, m_btnOutPath, m_btnMerge, m_btnMenu})
+        w->setEnabled(!converting);
+}
+
+void MainWindow::OnMaxSize()
+{
+    OnBtnMax();
+    m_btnMax->setVisible(!isMaxSize());
+    m_btnRestore->setVisible(isMaxSize());
+}
+
+void MainWindow::OnRestoreSize()
+{
+    OnMaxSize();
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    const QPoint at = event->localPos().toPoint();
+    if (!QRect(QPoint(0, 0), QPoint(width() - 1, 21)).contains(at))
+        return;
+    QWidget::mouseDoubleClickEvent(event);
+    QBaseDrawWidget::mouseDoubleClickEvent(event);
+}
+
+void MainWindow::OnMenu()
+{
+    if (m_menuSetting)
+        m_menuSetting->popup(QCursor::pos() - QPoint(50, 0));
+}
+
+void MainWindow::OnClose()
+{
+    if (QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y") == QLatin1String("Y")) {
+        QShowCloseDlg dialog(this);
+        CenterDlg(dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (dialog.isNoShowThisDlg())
+            QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "N");
+        if (dialog.isCloseDlg()) {
+            QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y");
+            QDialogColseAnimation::ColseTransparentAnimation(*this);
+        } else {
+            QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
+            showMinimized();
+        }
+        return;
+    }
+    if (QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y") == QLatin1String("Y"))
+        QDialogColseAnimation::ColseTransparentAnimation(*this);
+    else
+        showMinimized();
+}
+
+void MainWindow::SetOutPath(QString path)
+{
+    path.replace(QLatin1String("//"), QLatin1String("/"));
+    m_editOutPaht->setText(path);
+    QConverterOperate::setConverterPath(path);
+    QVideoSettingXml::SetItemValue("OutPut_path", "path_value", path);
+    QString name = QDir(path).dirName();
+    if (name.isEmpty())
+        name = path.left(2);
+    m_btnOutPath->setToolTip(path);
+    m_btnOutPath->setText(name);
+}
+
+void MainWindow::OnConvert()
+{
+    bConvertState(true);
+    m_mainDlg->OnConvert();
+}
+
+void MainWindow::OnMerge()
+{
+    m_mainDlg->setIsMeger(m_btnMerge->isChecked());
+}
+
+void MainWindow::OnStopConvert()
+{
+    m_mainDlg->OnStopConvert();
+}
+
+void MainWindow::onAddFile()
+{
+    m_mainDlg->addImportFile();
+}
+
+void MainWindow::OnSelFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save to"), m_editOutPaht->text(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        SetOutPath(folder + "/");
+}
+
+void MainWindow::OnOpenConverterPath()
+{
+    const QString path = m_editOutPaht->text();
+    if (QDir(path).exists())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString(path).replace('\\', '/')));
+    else
+        QBQMessageBox::ShowMessage(this, tr("Invalid path"), QString(), QBQMessageBox::NoIcon, QBQMessageBox::OkButton);
+}
+
+void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+        showNormal();
+        activateWindow();
+    }
+}
+
+void MainWindow::ActOnPreferDlg() {}
+void MainWindow::setAutoUpdate(bool on) { BqCommonInterface::setAutoCheckUpdate(on); }
+
+void MainWindow::LangugeChangeSet(bool)
+{
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator);
+}
+
+void MainWindow::ActOnHome() {}
+void MainWindow::ActOnHelp() {}
+void MainWindow::ActOnUpdates() { BqCommonInterface::checkForUpdate(); }
+void MainWindow::ActShowLog() { BqCommonInterface::showFileInFolder(QConverterOperate::getLogFilePath().toStdString()); }
+void MainWindow::ActOnAbout() {}
+void MainWindow::onLoadDVD() {}
+void MainWindow::OnLoadMenu() {}
+void MainWindow::onConverted() {}
+void MainWindow::dvdFloder() {}
+void MainWindow::isoFiles() {}
+void MainWindow::dvdAction() {}
+void MainWindow::OnFormat() {}
+
+void MainWindow::VolumeChanged()
+{
+    deleteActList();
+    getDvdActList(m_dvdActList);
+}
+
+void MainWindow::InitSystemTray()
+{
+    m_trayIcon = new QSystemTrayIcon(QIcon(resource("/image/Common_bg/main_logo.png")), this);
+    m_actTrayHide = new QAction(tr("Hidden (&H)"), this);
+    m_actTrayShow = new QAction(tr("Show Window (&S)"), this);
+    m_actTrayQuit = new QAction(tr("Quit (&Q)"), this);
+    m_menuTray = new QBQMenu(this);
+    QInitCtrlStyle::InitBqMenu(m_menuTray);
+    m_menuTray->addAction(m_actTrayHide);
+    m_menuTray->addAction(m_actTrayShow);
+    m_menuTray->addSeparator();
+    m_menuTray->addAction(m_actTrayQuit);
+    m_trayIcon->setContextMenu(m_menuTray);
+    connect(m_actTrayHide, &QAction::triggered, this, &QWidget::hide);
+    connect(m_actTrayShow, &QAction::triggered, this, &QWidget::show);
+    connect(m_actTrayQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
+}
+
+// The updater's identity; nothing takes it on this platform.
+void MainWindow::InitUpdater()
+{
+    const QStringList identity{QStringLiteral("Veltrano"), QStringLiteral("Veltrano Video Converter"),
+                               QStringLiteral("3.0.0")};
+    Q_UNUSED(identity);
+}
+
+void MainWindow::InitDirverData()
+{
+    connect(QBaseEvent::getInstance(), &QSignalsObject::emitVolumeChanged, this, &MainWindow::VolumeChanged,
+            Qt::UniqueConnection);
+    getDvdActList(m_dvdActList);
+}
+
+void MainWindow::resizeShow()
+{
+    m_btnMax->setVisible(!isMaxSize());
+    m_btnRestore->setVisible(isMaxSize());
+}
+
+void MainWindow::deleteActList()
+{
+    qDeleteAll(m_dvdActList);
+    m_dvdActList.clear();
+}
+
+void MainWindow::InitLanguge() {}
+
+bool MainWindow::setLanguge(QString)
+{
+    return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/Ui_MainWindow.h"
+#include "toolkit_b/frame/QBQMainWindow.h"
+
+#include <QList>
+#include <QSystemTrayIcon>
+
+class FormatWidget;
+class QAction;
+class QBQMenu;
+class QMainDlg;
+class QMenu;
+class QMenuBar;
+class QTranslator;
+
+// The one top-level window: title strip, the import and history row, the
+// list page in the middle and the bottom bar with format, output folder,
+// merge and Convert. Its constructor runs the program's start-up.
+class MainWindow : public QBQMainWindow, public Ui::MainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void resetControlLocation() override;
+    void bConvertState(bool converting);
+    void SetOutPath(QString path);
+    void retranslateUi();
+
+    QMainDlg* mainDlg() const { return m_mainDlg; }
+    QBQMenu* settingMenu() const { return m_menuSetting; }
+    QMenuBar* windowMenuBar() const { return m_menuBar; }
+
+signals:
+    void emitFormatChange();
+    void emitLosslessChange();
+
+public slots:
+    void OnMaxSize();
+    void OnRestoreSize();
+    void OnClose();
+    void OnMenu();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void ActOnPreferDlg();
+    void setAutoUpdate(bool on);
+    void LangugeChangeSet(bool);
+    void ActOnHome();
+    void ActOnHelp();
+    void ActOnUpdates();
+    void ActShowLog();
+    void ActOnAbout();
+    void onAddFile();
+    void onLoadDVD();
+    void OnLoadMenu();
+    void onConverted();
+    void dvdFloder();
+    void isoFiles();
+    void dvdAction();
+    void mainListIsEmpty(bool hasRows);
+    void isStartConverter(bool converting);
+    void OnSelFolder();
+    void OnOpenConverterPath();
+    void OnFormat();
+    void OnConvert();
+    void OnMerge();
+    void OnStopConvert();
+    void VolumeChanged();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void init();
+    void setGlobalFunction();
+    void initWindow();
+    void InitControls();
+    void initFormat();
+    void InitMenu();
+    void InitDVDMenu();
+    void getDvdActList(QList<QAction*>& list);
+    void InitLogInfo();
+    void InitAppInfo();
+
+    // Built but not called at start-up.
+    void InitSystemTray();
+    void InitUpdater();
+    void InitDirverData();
+    void resizeShow();
+    void deleteActList();
+    void InitLanguge();
+    bool setLanguge(QString name);
+
+    QBQMenu* m_menuSetting = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QAction* m_actHome = nullptr;
+    QAction* m_actHelp = nullptr;
+    QAction* m_actAbout = nullptr;
+    QAction* m_actPreferences = nullptr;
+    QAction* m_actUpdates = nullptr;
+    QMenu* m_menuHelp = nullptr;
+    QBQMenu* m_menuLoad = nullptr;
+    QAction* m_actLoadDvdFolder = nullptr;
+    QAction* m_actLoadIsoFiles = nullptr;
+    QList<QAction*> m_dvdActList;
+    QAction* m_actTrayHide = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QAction* m_actTrayShow = nullptr;
+    QAction* m_actTrayQuit = nullptr;
+    QBQMenu* m_menuTray = nullptr;
+    QTranslator* m_translator = nullptr;
+    QMainDlg* m_mainDlg = nullptr;
+    bool m_bLossless = false;
+    FormatWidget* m_formatWidget = nullptr;
+};

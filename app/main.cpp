@@ -1,0 +1,21 @@
+#include "app/MainWindow.h"
+#include "app/QBaseEvent.h"
+#include "common/QUiAnyUtiliy.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // Stay-on-top bars need a real X window stack: on Wayland, XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QUiAnyUtiliy::QDpiScaleInit();
+    QApplication app(argc, argv);
+    app.installNativeEventFilter(QBaseEvent::getInstance());
+    // On the stack: its destructor stops running work after the loop ends.
+    MainWindow window(nullptr);
+    window.show();
+    return app.exec();
+}
