@@ -22,6 +22,8 @@ public:
     bool setTagImg(QRect rect, std::string bytes);
     bool setTagImg(QRect rect, QImage image);
     bool setTagImg(QRect rect, QString path);
+    // A path given as text; without this a literal would be ambiguous.
+    bool setTagImg(QRect rect, const char* path) { return setTagImg(rect, QString::fromUtf8(path)); }
     bool hasTagImg() const { return m_bShowTag; }
     QRect tagRect() const { return m_tagRect; }
 

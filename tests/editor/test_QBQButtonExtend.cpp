@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("null image") << "image" << QByteArray() << false;
         QTest::newRow("path") << "path" << png << true;
         QTest::newRow("empty path") << "path" << QByteArray() << false;
+        QTest::newRow("text path") << "text" << png << true;
         QTest::newRow("garbage file") << "path" << QByteArray("garbage") << false;
     }
     void tagImageForms()
@@ -68,6 +69,13 @@ private slots:
             result = button.setTagImg(rect, std::string(input.constData(), size_t(input.size())));
         } else if (form == "image") {
             result = button.setTagImg(rect, QImage::fromData(input));
+        } else if (form == "text") {
+            const QString path = m_dir.filePath("text.png");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(input);
+            file.close();
+            result = button.setTagImg(rect, path.toUtf8().constData());
         } else {
             QString path;
             if (!input.isEmpty()) {
