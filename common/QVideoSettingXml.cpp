@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 convertedInfo *QVideoSettingXml::m_convertInfo = nullptr;
 QualitySet *QVideoSettingXml::m_defaultQualitySet = nullptr;
@@ -22,6 +23,30 @@ namespace {
 
 const char *const kRootTag = "ROOTITEM";
 const char *const kConvertedPathKey = "Converted_path_";
+
+// The DOM parser recurses once per level and overflows the stack on a
+// hostile file; our files are four levels deep, so anything near this bound
+// is not one of them.
+const int kMaxNestingDepth = 256;
+
+// Whether data nests no deeper than the bound. The stream reader keeps its
+// own stack of open elements, so it walks any depth safely; a document it
+// finds malformed is judged by the DOM parser as before.
+bool nestingWithinBound(const QByteArray &data)
+{
+    QXmlStreamReader reader(data);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxNestingDepth)
+                return false;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return true;
+}
 
 void startEmptyDocument(QDomDocument &doc)
 {
@@ -54,10 +79,16 @@ bool readResourceFile(const QString &path, QDomDocument &doc)
         qDebug("QVideoSettingXml: cannot read %s", qPrintable(path));
         return false;
     }
+    const QByteArray data = file.readAll();
+    if (!nestingWithinBound(data)) {
+        qDebug("QVideoSettingXml: %s is nested deeper than %d levels", qPrintable(path), kMaxNestingDepth);
+        doc = QDomDocument();
+        return false;
+    }
     QString error;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, false, &error, &line, &column)) {
+    if (!doc.setContent(data, false, &error, &line, &column)) {
         qDebug("QVideoSettingXml: %s does not parse (line %d, column %d: %s)",
                qPrintable(path), line, column, qPrintable(error));
         doc = QDomDocument();
@@ -240,10 +271,14 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    if (doc.setContent(&file, false))
-        return true;
-    const bool hadContent = file.size() > 0;
+    const QByteArray data = file.readAll();
     file.close();
+    const bool tooDeep = !nestingWithinBound(data);
+    if (tooDeep)
+        qWarning("QVideoSettingXml: %s is nested deeper than %d levels", qPrintable(path), kMaxNestingDepth);
+    else if (doc.setContent(data, false))
+        return true;
+    const bool hadContent = !data.isEmpty();
 
     // The user's data is kept beside the new file, never thrown away; an
     // empty file holds nothing worth keeping.

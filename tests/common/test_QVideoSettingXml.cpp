@@ -46,6 +46,20 @@ QDomElement rootOf(const QString &path)
     return doc.documentElement();
 }
 
+// A document whose root holds depth nested elements, the innermost carrying
+// a settings value.
+QByteArray nestedDocument(const char *root, int depth)
+{
+    QByteArray text = QByteArray("<") + root + ">";
+    text += QByteArray("<CLOSE_ITEM bIsCloseDlg=\"N\">");
+    for (int i = 1; i < depth; ++i)
+        text += "<n>";
+    for (int i = 1; i < depth; ++i)
+        text += "</n>";
+    text += QByteArray("</CLOSE_ITEM></") + root + ">\n";
+    return text;
+}
+
 } // namespace
 
 class TestQVideoSettingXml : public QObject
@@ -64,6 +78,9 @@ private slots:
     void corruptFileKeptAsBad();
     void emptyFileIsStartedAgain();
     void unreadableFileIsLeftAlone();
+    void deeplyNestedFileIsKeptAsBad_data();
+    void deeplyNestedFileIsKeptAsBad();
+    void nestingWithinBoundStillReads();
     void failedWriteKeepsOldFile();
     void unwritableFileWarns();
     void snapshotItems();
@@ -94,6 +111,7 @@ private slots:
     void languageShipped();
     void languageList();
     void languageResourceNeverRewritten();
+    void deeplyNestedResourceIsSkipped();
 
 private:
     QString m_dataDir;
@@ -286,6 +304,57 @@ void TestQVideoSettingXml::unreadableFileIsLeftAlone()
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(!QFileInfo::exists(path + ".bad"));
     QVERIFY(QDir(path).removeRecursively());
+}
+
+void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::newRow("settings") << 0;
+    QTest::newRow("history") << 1;
+    QTest::newRow("custom formats") << 2;
+}
+
+void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad()
+{
+    // Nesting this deep once overflowed the stack of the DOM parser at every
+    // start; such a file is refused before it is parsed.
+    QFETCH(int, file);
+    const QString paths[] = {QVideoSettingXml::settingFilePath(), QVideoSettingXml::convertedFilePath(),
+                             QVideoSettingXml::customFormatFilePath()};
+    const QString path = paths[file];
+    const QByteArray deep = nestedDocument("ROOTITEM", 100000);
+    writeAll(path, deep);
+
+    QList<convertedInfo *> list;
+    switch (file) {
+    case 0:
+        QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+        break;
+    case 1:
+        QVideoSettingXml::analysisConvertedInfo(&list);
+        QVERIFY(list.isEmpty());
+        break;
+    default:
+        QVERIFY(!QVideoSettingXml::GetDefaultFormat("1101"));
+        break;
+    }
+    QCOMPARE(readAll(path + ".bad"), deep);
+    QVERIFY(!readAll(path).contains("<n>"));
+
+    // The fresh file is used as any other.
+    if (file == 0) {
+        QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
+        QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
+    }
+}
+
+void TestQVideoSettingXml::nestingWithinBoundStillReads()
+{
+    const QString path = QVideoSettingXml::settingFilePath();
+    const QByteArray nested = nestedDocument("ROOTITEM", 200);
+    writeAll(path, nested);
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
+    QVERIFY(!QFileInfo::exists(path + ".bad"));
 }
 
 void TestQVideoSettingXml::failedWriteKeepsOldFile()
@@ -1016,6 +1085,18 @@ void TestQVideoSettingXml::languageResourceNeverRewritten()
     QVERIFY(QVideoSettingXml::GetLanguage(list).isEmpty());
     QCOMPARE(QVideoSettingXml::GetLanguageFile(list, "English"), qMakePair(QString(), QString()));
     QCOMPARE(readAll(list), damaged);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"Language.xml"}));
+}
+
+void TestQVideoSettingXml::deeplyNestedResourceIsSkipped()
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath("Language.xml");
+    const QByteArray deep = nestedDocument("LANGUAGELIST", 100000);
+    writeAll(list, deep);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("nested"));
+    QVERIFY(QVideoSettingXml::GetLanguage(list).isEmpty());
+    QCOMPARE(readAll(list), deep);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"Language.xml"}));
 }
 
