@@ -387,22 +387,15 @@ QStringList QVideoSettingXml::GetConvertedPath()
     QDomDocument doc;
     if (!openExisting(file, doc))
         return result;
-    QDomElement root = doc.documentElement();
-    bool changed = false;
-    QDomNode node = root.firstChild();
-    while (!node.isNull()) {
-        const QDomNode next = node.nextSibling();
+    // An output out of reach may only be on a disk that is not plugged in:
+    // it is left out of the list, but its record goes only when the user
+    // deletes it.
+    const QDomElement root = doc.documentElement();
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QString path = node.toElement().attribute(kConvertedPathKey);
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (!path.isEmpty() && QFileInfo::exists(path))
             result << path;
-        } else {
-            root.removeChild(node);
-            changed = true;
-        }
-        node = next;
     }
-    if (changed)
-        SaveXml(file, doc);
     return result;
 }
 

@@ -461,13 +461,21 @@ void TestQVideoSettingXml::historyPaths()
     QCOMPARE(QVideoSettingXml::GetConvertedPath(), files);
     QCOMPARE(inodeOf(history), inode);
 
-    // Two missing neighbours and the last one go; the file is rewritten.
+    // Outputs out of reach (an unplugged disk) are not listed, two
+    // neighbours and the last one included, but their records stay: only
+    // the user deletes a record.
+    const QByteArray before = readAll(history);
     QFile::remove(files[1]);
     QFile::remove(files[2]);
     QFile::remove(files[4]);
     QCOMPARE(QVideoSettingXml::GetConvertedPath(), QStringList({files[0], files[3]}));
-    QVERIFY(inodeOf(history) != inode);
-    QCOMPARE(rootOf(history).childNodes().count(), 2);
+    QCOMPARE(inodeOf(history), inode);
+    QCOMPARE(readAll(history), before);
+
+    // Back in reach, they are listed again in their place.
+    writeAll(files[2], "x");
+    QCOMPARE(QVideoSettingXml::GetConvertedPath(), QStringList({files[0], files[2], files[3]}));
+    QCOMPARE(rootOf(history).childNodes().count(), 5);
 }
 
 void TestQVideoSettingXml::historyDelete()
