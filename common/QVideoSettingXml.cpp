@@ -152,31 +152,15 @@ QString yesNo(bool value)
     return value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-// Reads group/key; a missing group is created holding the default. With
-// fillEmpty an existing group without the key gets the default written too.
-QString readSetting(const QString &group, const QString &key, const QString &defaultValue, bool fillEmpty)
+// Reads group/key: the stored value, or the default when the file, the group
+// or the value is missing or empty. A read never writes the file.
+QString readSetting(const QString &group, const QString &key, const QString &defaultValue)
 {
-    const QString path = QVideoSettingXml::settingFilePath();
     QDomDocument doc;
-    if (!openOrCreate(path, doc))
+    if (!openExisting(QVideoSettingXml::settingFilePath(), doc))
         return defaultValue;
-
-    QDomElement root = doc.documentElement();
-    QDomElement element = childWithTag(root, group);
-    QString result = defaultValue;
-    if (element.isNull()) {
-        element = doc.createElement(group);
-        element.setAttribute(key, defaultValue);
-        root.appendChild(element);
-    } else {
-        const QString stored = element.attribute(key);
-        if (!stored.isEmpty())
-            result = stored;
-        else if (fillEmpty)
-            element.setAttribute(key, defaultValue);
-    }
-    QVideoSettingXml::SaveXml(path, doc);
-    return result;
+    const QString stored = childWithTag(doc.documentElement(), group).attribute(key);
+    return stored.isEmpty() ? defaultValue : stored;
 }
 
 QString catalogueUnitFor(const QString &key)
@@ -324,24 +308,30 @@ bool QVideoSettingXml::SaveXml(QString path, QDomDocument &doc)
 
 QString QVideoSettingXml::GetItemValue(QString group, QString key, QString defaultValue)
 {
-    return readSetting(group, key, defaultValue, false);
+    return readSetting(group, key, defaultValue);
 }
 
 void QVideoSettingXml::SetItemValue(QString group, QString key, QString value)
 {
+    // Reads create nothing, so the file and the group come into being with
+    // their first value rather than dropping it.
     const QString path = settingFilePath();
     QDomDocument doc;
-    if (!openExisting(path, doc))
+    if (!openOrCreate(path, doc))
         return;
-    QDomElement element = childWithTag(doc.documentElement(), group);
-    if (!element.isNull())
-        element.setAttribute(key, value);
+    QDomElement root = doc.documentElement();
+    QDomElement element = childWithTag(root, group);
+    if (element.isNull()) {
+        element = doc.createElement(group);
+        root.appendChild(element);
+    }
+    element.setAttribute(key, value);
     SaveXml(path, doc);
 }
 
 QString QVideoSettingXml::getCaptureImgSuffix()
 {
-    return readSetting("Screenshots", "IMG_SUFFIX", "JPEG", true);
+    return readSetting("Screenshots", "IMG_SUFFIX", "JPEG");
 }
 
 void QVideoSettingXml::setCaptureImgSuffix(QString suffix)
@@ -356,7 +346,7 @@ QString QVideoSettingXml::getCaptrueImaSavePath()
     QString folder = documents + "/Screenshots/";
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         folder = documents;
-    return readSetting("Screenshots", "IMG_Folder", folder, true);
+    return readSetting("Screenshots", "IMG_Folder", folder);
 }
 
 void QVideoSettingXml::setCaptrueImaPath(QString folder)

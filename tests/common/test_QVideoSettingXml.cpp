@@ -137,14 +137,21 @@ void TestQVideoSettingXml::freshSettingsFileText()
     QCOMPARE(path, m_dataDir + "/VideoDefaultSetting.xml");
     QVERIFY(!QFileInfo::exists(path));
 
+    // A read never writes: no file, no group is made by it.
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("Devices"));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // The first value makes the file and its group.
+    QVideoSettingXml::SetItemValue("FormatSet", "Format_cate", "Devices");
     const QByteArray expected = "<ROOTITEM>\n    <FormatSet Format_cate=\"Devices\"/>\n</ROOTITEM>\n";
     QCOMPARE(readAll(path), expected);
 
     // A key missing from an existing group reads as its default and is not
     // written; setting it then adds it.
+    const ino_t inode = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(readAll(path), expected);
+    QCOMPARE(inodeOf(path), inode);
     QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "1101");
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1101"));
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "HD Video"), QString("Devices"));
@@ -200,9 +207,9 @@ void TestQVideoSettingXml::groupAndAttributeRules()
 {
     const QString path = QVideoSettingXml::settingFilePath();
 
-    // No file: a set is dropped and creates nothing.
+    // No file: a set makes it rather than dropping the value.
     QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "1101");
-    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1101"));
 
     // A lower-case tag is not the group, a second element of the group is
     // never looked at, and a stored empty value reads as the default.
@@ -211,8 +218,11 @@ void TestQVideoSettingXml::groupAndAttributeRules()
                    "    <FormatSet Format_ID=\"\" Format_cate=\"HD Video\"/>\n"
                    "    <FormatSet Format_ID=\"7\"/>\n"
                    "</ROOTITEM>\n");
+    const ino_t written = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("HD Video"));
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(inodeOf(path), written);
     QDomElement first = rootOf(path).firstChildElement("FormatSet");
     QVERIFY(first.hasAttribute("Format_ID"));
     QCOMPARE(first.attribute("Format_ID"), QString());
@@ -224,16 +234,13 @@ void TestQVideoSettingXml::groupAndAttributeRules()
     QCOMPARE(first.nextSiblingElement("FormatSet").attribute("Format_ID"), QString("7"));
     QCOMPARE(rootOf(path).firstChildElement("formatset").attribute("Format_ID"), QString("9"));
 
-    // A set on a group that has no element changes nothing but still writes.
-    const QByteArray before = readAll(path);
-    const ino_t inode = inodeOf(path);
+    // A set on a group that has no element appends the group with it.
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
-    QCOMPARE(readAll(path), before);
-    QVERIFY(inodeOf(path) != inode);
-    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
 
-    // New groups are appended in the order of their first read.
-    QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y");
+    // New groups are appended in the order of their first write.
+    QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N");
+    QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "Y");
     QStringList tags;
     const QDomElement root = rootOf(path);
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -273,14 +280,15 @@ void TestQVideoSettingXml::corruptFileKeptAsBad()
 
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(readAll(path + ".bad"), damaged);
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <FormatSet Format_ID=\"1136\"/>\n</ROOTITEM>\n"));
+    QCOMPARE(readAll(path), QByteArray());
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
 
-    // A set on a damaged file keeps the damage aside and drops the value.
+    // A set on a damaged file keeps the damage aside and starts afresh with
+    // the value.
     writeAll(path, damaged);
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y");
     QCOMPARE(readAll(path + ".bad"), damaged);
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM/>\n"));
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
 }
 
 void TestQVideoSettingXml::emptyFileIsStartedAgain()
@@ -291,7 +299,10 @@ void TestQVideoSettingXml::emptyFileIsStartedAgain()
     writeAll(path, QByteArray());
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
     QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
+    QCOMPARE(readAll(path), QByteArray());
+    QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
+    QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"N\"/>\n</ROOTITEM>\n"));
 }
 
 void TestQVideoSettingXml::unreadableFileIsLeftAlone()
@@ -339,7 +350,7 @@ void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad()
         break;
     }
     QCOMPARE(readAll(path + ".bad"), deep);
-    QVERIFY(!readAll(path).contains("<n>"));
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
 
     // The fresh file is used as any other.
     if (file == 0) {
@@ -360,7 +371,7 @@ void TestQVideoSettingXml::nestingWithinBoundStillReads()
 void TestQVideoSettingXml::failedWriteKeepsOldFile()
 {
     const QString path = QVideoSettingXml::settingFilePath();
-    QCOMPARE(QVideoSettingXml::GetItemValue("Open_path", "Open_path_value", "."), QString("."));
+    QVideoSettingXml::SetItemValue("Open_path", "Open_path_value", ".");
     const QByteArray before = readAll(path);
 
     // A file-size limit makes the write fail half-way, as a full disk does.
@@ -405,12 +416,12 @@ void TestQVideoSettingXml::snapshotItems()
     QCOMPARE(QVideoSettingXml::getCaptureImgSuffix(), QString("PNG"));
     QCOMPARE(QVideoSettingXml::getCaptrueImaSavePath(), QString("/not/checked/"));
 
-    // Unlike the other items, an empty snapshot value is filled in.
+    // An empty snapshot value reads as the default; the read writes nothing.
     QVideoSettingXml::setCaptureImgSuffix("");
+    const QByteArray before = readAll(QVideoSettingXml::settingFilePath());
     QCOMPARE(QVideoSettingXml::getCaptureImgSuffix(), QString("JPEG"));
-    QCOMPARE(rootOf(QVideoSettingXml::settingFilePath()).firstChildElement("Screenshots")
-                 .attribute("IMG_SUFFIX"),
-             QString("JPEG"));
+    QCOMPARE(QVideoSettingXml::getCaptrueImaSavePath(), QString("/not/checked/"));
+    QCOMPARE(readAll(QVideoSettingXml::settingFilePath()), before);
 
     // A default folder that cannot be made falls back to the documents folder.
     init();
