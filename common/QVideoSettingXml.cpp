@@ -29,23 +29,37 @@ const char *const kConvertedPathKey = "Converted_path_";
 // is not one of them.
 const int kMaxNestingDepth = 256;
 
-// Whether data nests no deeper than the bound. The stream reader keeps its
-// own stack of open elements, so it walks any depth safely; a document it
-// finds malformed is judged by the DOM parser as before.
-bool nestingWithinBound(const QByteArray &data)
+enum class Scan { Fits, TooDeep, Malformed };
+
+// Walks data before the DOM parser may see it. The stream reader keeps its
+// own stack of open elements, so it reads any depth safely. A document it
+// cannot read is not handed on either: what follows the fault could nest
+// without bound.
+Scan scanNesting(const QByteArray &data, QString *problem)
 {
     QXmlStreamReader reader(data);
+    // As the DOM parser is used: prefixes are plain parts of a name.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (++depth > kMaxNestingDepth)
-                return false;
+            if (++depth > kMaxNestingDepth) {
+                *problem = QString("nested deeper than %1 levels").arg(kMaxNestingDepth);
+                return Scan::TooDeep;
+            }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
-    return true;
+    if (reader.hasError()) {
+        *problem = QString("line %1, column %2: %3")
+                       .arg(reader.lineNumber())
+                       .arg(reader.columnNumber())
+                       .arg(reader.errorString());
+        return Scan::Malformed;
+    }
+    return Scan::Fits;
 }
 
 void startEmptyDocument(QDomDocument &doc)
@@ -80,8 +94,11 @@ bool readResourceFile(const QString &path, QDomDocument &doc)
         return false;
     }
     const QByteArray data = file.readAll();
-    if (!nestingWithinBound(data)) {
-        qDebug("QVideoSettingXml: %s is nested deeper than %d levels", qPrintable(path), kMaxNestingDepth);
+    QString problem;
+    const Scan scan = scanNesting(data, &problem);
+    if (scan != Scan::Fits) {
+        qDebug("QVideoSettingXml: %s %s (%s)", qPrintable(path),
+               scan == Scan::TooDeep ? "is refused" : "does not parse", qPrintable(problem));
         doc = QDomDocument();
         return false;
     }
@@ -257,12 +274,13 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
         return false;
     const QByteArray data = file.readAll();
     file.close();
-    const bool tooDeep = !nestingWithinBound(data);
-    if (tooDeep)
-        qWarning("QVideoSettingXml: %s is nested deeper than %d levels", qPrintable(path), kMaxNestingDepth);
-    else if (doc.setContent(data, false))
+    QString problem;
+    const Scan scan = scanNesting(data, &problem);
+    if (scan == Scan::Fits && doc.setContent(data, false))
         return true;
     const bool hadContent = !data.isEmpty();
+    if (hadContent && scan != Scan::Fits)
+        qWarning("QVideoSettingXml: %s: %s", qPrintable(path), qPrintable(problem));
 
     // The user's data is kept beside the new file, never thrown away; an
     // empty file holds nothing worth keeping.

@@ -81,6 +81,8 @@ private slots:
     void deeplyNestedFileIsKeptAsBad_data();
     void deeplyNestedFileIsKeptAsBad();
     void nestingWithinBoundStillReads();
+    void deepNestingAfterAFaultIsKeptAsBad_data();
+    void deepNestingAfterAFaultIsKeptAsBad();
     void failedWriteKeepsOldFile();
     void unwritableFileWarns();
     void snapshotItems();
@@ -366,6 +368,32 @@ void TestQVideoSettingXml::nestingWithinBoundStillReads()
     writeAll(path, nested);
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
     QVERIFY(!QFileInfo::exists(path + ".bad"));
+}
+
+void TestQVideoSettingXml::deepNestingAfterAFaultIsKeptAsBad_data()
+{
+    // Faults the DOM parser reads past, into the nesting below them.
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("undeclared entity") << QByteArray("<ROOTITEM>&bogus;");
+    QTest::newRow("attribute given twice") << QByteArray("<ROOTITEM a=\"1\" a=\"2\">");
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><ROOTITEM>");
+    QTest::newRow("undeclared prefix") << QByteArray("<ROOTITEM><x:y>");
+}
+
+void TestQVideoSettingXml::deepNestingAfterAFaultIsKeptAsBad()
+{
+    QFETCH(QByteArray, head);
+    const QString path = QVideoSettingXml::settingFilePath();
+    QByteArray deep = head;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<n>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</n>";
+    deep += "</ROOTITEM>\n";
+    writeAll(path, deep);
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(readAll(path + ".bad"), deep);
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
 }
 
 void TestQVideoSettingXml::failedWriteKeepsOldFile()
