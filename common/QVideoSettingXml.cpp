@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 convertedInfo *QVideoSettingXml::m_convertInfo = nullptr;
 QualitySet *QVideoSettingXml::m_defaultQualitySet = nullptr;
@@ -22,6 +23,44 @@ namespace {
 
 const char *const kRootTag = "ROOTITEM";
 const char *const kConvertedPathKey = "Converted_path_";
+
+// The DOM parser recurses once per level and overflows the stack on a
+// hostile file; our files are four levels deep, so anything near this bound
+// is not one of them.
+const int kMaxNestingDepth = 256;
+
+enum class Scan { Fits, TooDeep, Malformed };
+
+// Walks data before the DOM parser may see it. The stream reader keeps its
+// own stack of open elements, so it reads any depth safely. A document it
+// cannot read is not handed on either: what follows the fault could nest
+// without bound.
+Scan scanNesting(const QByteArray &data, QString *problem)
+{
+    QXmlStreamReader reader(data);
+    // As the DOM parser is used: prefixes are plain parts of a name.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxNestingDepth) {
+                *problem = QString("nested deeper than %1 levels").arg(kMaxNestingDepth);
+                return Scan::TooDeep;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        *problem = QString("line %1, column %2: %3")
+                       .arg(reader.lineNumber())
+                       .arg(reader.columnNumber())
+                       .arg(reader.errorString());
+        return Scan::Malformed;
+    }
+    return Scan::Fits;
+}
 
 void startEmptyDocument(QDomDocument &doc)
 {
@@ -54,10 +93,19 @@ bool readResourceFile(const QString &path, QDomDocument &doc)
         qDebug("QVideoSettingXml: cannot read %s", qPrintable(path));
         return false;
     }
+    const QByteArray data = file.readAll();
+    QString problem;
+    const Scan scan = scanNesting(data, &problem);
+    if (scan != Scan::Fits) {
+        qDebug("QVideoSettingXml: %s %s (%s)", qPrintable(path),
+               scan == Scan::TooDeep ? "is refused" : "does not parse", qPrintable(problem));
+        doc = QDomDocument();
+        return false;
+    }
     QString error;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, false, &error, &line, &column)) {
+    if (!doc.setContent(data, false, &error, &line, &column)) {
         qDebug("QVideoSettingXml: %s does not parse (line %d, column %d: %s)",
                qPrintable(path), line, column, qPrintable(error));
         doc = QDomDocument();
@@ -121,31 +169,15 @@ QString yesNo(bool value)
     return value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-// Reads group/key; a missing group is created holding the default. With
-// fillEmpty an existing group without the key gets the default written too.
-QString readSetting(const QString &group, const QString &key, const QString &defaultValue, bool fillEmpty)
+// Reads group/key: the stored value, or the default when the file, the group
+// or the value is missing or empty. A read never writes the file.
+QString readSetting(const QString &group, const QString &key, const QString &defaultValue)
 {
-    const QString path = QVideoSettingXml::settingFilePath();
     QDomDocument doc;
-    if (!openOrCreate(path, doc))
+    if (!openExisting(QVideoSettingXml::settingFilePath(), doc))
         return defaultValue;
-
-    QDomElement root = doc.documentElement();
-    QDomElement element = childWithTag(root, group);
-    QString result = defaultValue;
-    if (element.isNull()) {
-        element = doc.createElement(group);
-        element.setAttribute(key, defaultValue);
-        root.appendChild(element);
-    } else {
-        const QString stored = element.attribute(key);
-        if (!stored.isEmpty())
-            result = stored;
-        else if (fillEmpty)
-            element.setAttribute(key, defaultValue);
-    }
-    QVideoSettingXml::SaveXml(path, doc);
-    return result;
+    const QString stored = childWithTag(doc.documentElement(), group).attribute(key);
+    return stored.isEmpty() ? defaultValue : stored;
 }
 
 QString catalogueUnitFor(const QString &key)
@@ -240,10 +272,15 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    if (doc.setContent(&file, false))
-        return true;
-    const bool hadContent = file.size() > 0;
+    const QByteArray data = file.readAll();
     file.close();
+    QString problem;
+    const Scan scan = scanNesting(data, &problem);
+    if (scan == Scan::Fits && doc.setContent(data, false))
+        return true;
+    const bool hadContent = !data.isEmpty();
+    if (hadContent && scan != Scan::Fits)
+        qWarning("QVideoSettingXml: %s: %s", qPrintable(path), qPrintable(problem));
 
     // The user's data is kept beside the new file, never thrown away; an
     // empty file holds nothing worth keeping.
@@ -289,24 +326,30 @@ bool QVideoSettingXml::SaveXml(QString path, QDomDocument &doc)
 
 QString QVideoSettingXml::GetItemValue(QString group, QString key, QString defaultValue)
 {
-    return readSetting(group, key, defaultValue, false);
+    return readSetting(group, key, defaultValue);
 }
 
 void QVideoSettingXml::SetItemValue(QString group, QString key, QString value)
 {
+    // Reads create nothing, so the file and the group come into being with
+    // their first value rather than dropping it.
     const QString path = settingFilePath();
     QDomDocument doc;
-    if (!openExisting(path, doc))
+    if (!openOrCreate(path, doc))
         return;
-    QDomElement element = childWithTag(doc.documentElement(), group);
-    if (!element.isNull())
-        element.setAttribute(key, value);
+    QDomElement root = doc.documentElement();
+    QDomElement element = childWithTag(root, group);
+    if (element.isNull()) {
+        element = doc.createElement(group);
+        root.appendChild(element);
+    }
+    element.setAttribute(key, value);
     SaveXml(path, doc);
 }
 
 QString QVideoSettingXml::getCaptureImgSuffix()
 {
-    return readSetting("Screenshots", "IMG_SUFFIX", "JPEG", true);
+    return readSetting("Screenshots", "IMG_SUFFIX", "JPEG");
 }
 
 void QVideoSettingXml::setCaptureImgSuffix(QString suffix)
@@ -321,7 +364,7 @@ QString QVideoSettingXml::getCaptrueImaSavePath()
     QString folder = documents + "/Screenshots/";
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         folder = documents;
-    return readSetting("Screenshots", "IMG_Folder", folder, true);
+    return readSetting("Screenshots", "IMG_Folder", folder);
 }
 
 void QVideoSettingXml::setCaptrueImaPath(QString folder)
@@ -352,22 +395,15 @@ QStringList QVideoSettingXml::GetConvertedPath()
     QDomDocument doc;
     if (!openExisting(file, doc))
         return result;
-    QDomElement root = doc.documentElement();
-    bool changed = false;
-    QDomNode node = root.firstChild();
-    while (!node.isNull()) {
-        const QDomNode next = node.nextSibling();
+    // An output out of reach may only be on a disk that is not plugged in:
+    // it is left out of the list, but its record goes only when the user
+    // deletes it.
+    const QDomElement root = doc.documentElement();
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QString path = node.toElement().attribute(kConvertedPathKey);
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (!path.isEmpty() && QFileInfo::exists(path))
             result << path;
-        } else {
-            root.removeChild(node);
-            changed = true;
-        }
-        node = next;
     }
-    if (changed)
-        SaveXml(file, doc);
     return result;
 }
 

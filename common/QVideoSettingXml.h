@@ -41,6 +41,7 @@ public:
     static void setCaptrueImaPath(QString folder);
 
     static void SetConvertedPath(QString path);
+    // The recorded outputs that can be reached now; never drops a record.
     static QStringList GetConvertedPath();
     static void DeleteConvertedPath(QStringList paths);
     static QString getPreferencePath(QString path);

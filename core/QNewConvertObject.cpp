@@ -40,7 +40,7 @@ void QNewConvertObject::AddConvertItem(QList<BqVideoConvertItem*> list)
     list.removeAll(nullptr);
     m_convertList = list;
     for (BqVideoConvertItem* item : m_convertList)
-        setState(item, QConvertState_Waiting);
+        updateConvertState(item, QConvertState_Waiting);
     m_nTotal = m_convertList.size();
 }
 
@@ -57,12 +57,28 @@ void QNewConvertObject::ClearConvertItem()
     m_nTotal = 0;
 }
 
-void QNewConvertObject::setState(BqVideoConvertItem* item, QConvertState state)
+void QNewConvertObject::updateConvertState(BqVideoConvertItem* item, QConvertState state)
 {
     if (!item)
         return;
     item->setConvertState(state);
     emit emitConvertStateChanged(item);
+}
+
+void QNewConvertObject::SetConvertProgress(unsigned int percent, convertState state)
+{
+    emit emitConvertPro(percent, state);
+}
+
+void QNewConvertObject::ConvertFinishedCount(bool ok)
+{
+    // Stop means stop: a count that comes after it starts no further item.
+    if (!m_bRunning)
+        return;
+    if (m_bMerge)
+        OneMergerFinishedCount(ok);
+    else
+        OneConvertFinishedCount(ok);
 }
 
 void QNewConvertObject::removeOutput(const QString& path)
@@ -114,7 +130,7 @@ bool QNewConvertObject::beginRun(bool merge)
         OnStopConvert();
         m_convertList = list;
         for (BqVideoConvertItem* item : list)
-            setState(item, QConvertState_Waiting);
+            updateConvertState(item, QConvertState_Waiting);
     }
     m_bStop = false;
     m_bMerge = merge;
@@ -125,7 +141,7 @@ bool QNewConvertObject::beginRun(bool merge)
     m_bRunning = true;
     emit emitStartConverter();
     m_pCurrentItem = m_convertList.first();
-    setState(m_pCurrentItem, QConvertState_Converting);
+    updateConvertState(m_pCurrentItem, QConvertState_Converting);
     return true;
 }
 
@@ -135,7 +151,7 @@ bool QNewConvertObject::advanceToNext()
         return false;
     ++m_nIndex;
     m_pCurrentItem = m_convertList.first();
-    setState(m_pCurrentItem, QConvertState_Converting);
+    updateConvertState(m_pCurrentItem, QConvertState_Converting);
     return true;
 }
 
@@ -171,7 +187,7 @@ void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
                                                     NewConvertPro, true);
     delete param;
     if (!started) {
-        setState(item, QConvertState_Failed);
+        updateConvertState(item, QConvertState_Failed);
         OneConvertFinishedCount(false);
     }
 }
@@ -182,7 +198,7 @@ void QNewConvertObject::OneConvertFinishedCount(bool ok)
     m_convertList.removeOne(item);
     if (ok) {
         ++m_nSucceeded;
-        setState(item, QConvertState_Converted);
+        updateConvertState(item, QConvertState_Converted);
         emit emitConvertedFinished(true);
     } else {
         // A title that did not convert leaves nothing behind, and still
@@ -217,7 +233,7 @@ void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState stat
     emit emitConvertTotalPro(share * p / 100.0f + float(m_nIndex) * share);
     switch (state) {
     case convertState_Finished:
-        setState(m_pCurrentItem, QConvertState_Converted);
+        updateConvertState(m_pCurrentItem, QConvertState_Converted);
         if (m_bMerge)
             OneMergerFinishedCount(true);
         else
@@ -226,7 +242,7 @@ void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState stat
     case convertState_Failed:
     case convertState_Stopped:
         // A stop nobody asked for is a failure of this item.
-        setState(m_pCurrentItem, QConvertState_Failed);
+        updateConvertState(m_pCurrentItem, QConvertState_Failed);
         if (m_bMerge)
             MergeFailed();
         else
@@ -266,7 +282,7 @@ void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
         ok = m_pMergeConverter->AddMergerTask(item->getFilePath().toUtf8().constData(), param, this, NewMergerPro);
     delete param;
     if (!ok) {
-        setState(item, QConvertState_Failed);
+        updateConvertState(item, QConvertState_Failed);
         MergeFailed();
     }
 }
@@ -284,7 +300,7 @@ void QNewConvertObject::MergeFailed()
     // The sources not merged yet were never started.
     for (BqVideoConvertItem* item : m_convertList)
         if (item != m_pCurrentItem && item->getConvertState() == QConvertState_Waiting)
-            setState(item, QConvertState_Idle);
+            updateConvertState(item, QConvertState_Idle);
     m_convertList.clear();
     removeOutput(m_strMergerOutputPath);
     emit emitStopConverter();
@@ -318,7 +334,7 @@ void QNewConvertObject::OneMergerFinishedCount(bool ok)
 void QNewConvertObject::OnStopConvert()
 {
     for (BqVideoConvertItem* item : m_convertList)
-        setState(item, QConvertState_Idle);
+        updateConvertState(item, QConvertState_Idle);
     const bool wasRunning = m_bRunning;
     m_bStop = true;
     m_bRunning = false;

@@ -33,6 +33,13 @@ public:
     int getConvertConut() const { return m_nSucceeded; }
     bool isMergeMode() const { return m_bMerge; }
 
+    // Counts the current item as ended, as a report of its converter does.
+    // Outside a run (after a stop or the end) it starts and counts nothing.
+    void ConvertFinishedCount(bool ok);
+    // Hands a report to the driver as a converter's callback does.
+    void SetConvertProgress(unsigned int percent, convertState state);
+    void updateConvertState(BqVideoConvertItem* item, QConvertState state);
+
     // Called by the converters' threads: they only emit.
     static void NewConvertPro(unsigned int percent, void* user, convertState state);
     static void NewMergerPro(unsigned int percent, void* user, convertState state);
@@ -43,6 +50,7 @@ public slots:
     void OnStopConvert();
     void OnCancelConvert();
     void UpdataConvertPro(unsigned int percent, convertState state);
+    bool isStopConvert() const { return m_bStop; }
 
 signals:
     void emitConvertPro(unsigned int percent, convertState state);
@@ -66,7 +74,6 @@ private:
     void OneConvertFinishedCount(bool ok);
     void OneMergerFinishedCount(bool ok);
     void MergeFailed();
-    void setState(BqVideoConvertItem* item, QConvertState state);
     void stopActiveConverter();
     void dropLateReports();
     static void removeOutput(const QString& path);

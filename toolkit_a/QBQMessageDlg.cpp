@@ -122,6 +122,7 @@ void QBQMessageDlg::LoadTitleIconImg()
 {
     delete m_pTitleIcon;
     m_pTitleIcon = loadRatio2(imagePath("msg_title_icon.png"));
+    SetTitleImageRect();
 }
 
 int QBQMessageDlg::messageWidth(const QFontMetrics& metrics) const
@@ -258,6 +259,8 @@ void QBQMessageDlg::showEvent(QShowEvent* event)
     InitMessageRect();
     InitButton();
     InitIcon();
+    SetTitleImageRect();
+    SetIconRect();
     setGeometry(m_rcDialog);
     if (m_nMoveX != -1)
         move(m_nMoveX, m_nMoveY);
@@ -266,9 +269,33 @@ void QBQMessageDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void QBQMessageDlg::SetTitleImageRect() {}
+namespace {
 
-void QBQMessageDlg::SetIconRect() {}
+QSize logicalSize(const QPixmap& pixmap)
+{
+    return pixmap.size() / pixmap.devicePixelRatio();
+}
+
+}
+
+void QBQMessageDlg::SetTitleImageRect()
+{
+    m_rcTitleIcon = QRect();
+    if (m_pTitleIcon && !m_pTitleIcon->isNull())
+        m_rcTitleIcon = QRect(QPoint(18, 13), logicalSize(*m_pTitleIcon));
+}
+
+void QBQMessageDlg::SetIconRect()
+{
+    m_rcIcon = QRect();
+    if (!(m_nStyle & StyleIcon) || !hasMessageIcon())
+        return;
+    // Beside the message, 10 pixels to its left, centred on its lines.
+    const QSize icon = logicalSize(*m_pMessageIcon);
+    m_rcIcon = QRect(QPoint(m_rcMessage.left() - 10 - icon.width(),
+                            m_rcMessage.top() + 4 + (m_rcMessage.height() - icon.height()) / 2),
+                     icon);
+}
 
 void QBQMessageDlg::DrawBackground(QPainter* painter)
 {
@@ -297,14 +324,10 @@ void QBQMessageDlg::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     DrawBackground(&painter);
     DrawTexts(&painter);
-    if (m_pTitleIcon && !m_pTitleIcon->isNull())
-        painter.drawPixmap(QPoint(18, 13), *m_pTitleIcon);
-    if ((m_nStyle & StyleIcon) && hasMessageIcon()) {
-        const QSize icon = m_pMessageIcon->size() / m_pMessageIcon->devicePixelRatio();
-        painter.drawPixmap(QPoint(m_rcMessage.left() - 10 - icon.width(),
-                                  m_rcMessage.top() + 4 + (m_rcMessage.height() - icon.height()) / 2),
-                           *m_pMessageIcon);
-    }
+    if (!m_rcTitleIcon.isNull())
+        painter.drawPixmap(m_rcTitleIcon, *m_pTitleIcon);
+    if (!m_rcIcon.isNull())
+        painter.drawPixmap(m_rcIcon, *m_pMessageIcon);
 }
 
 void QBQMessageDlg::OnBtnOk()

@@ -54,6 +54,9 @@ public:
 
     QRect messageRect() const { return m_rcMessage; }
     QRect dialogRect() const { return m_rcDialog; }
+    // Where the title icon and the message icon are drawn; null without one.
+    QRect titleImageRect() const { return m_rcTitleIcon; }
+    QRect iconRect() const { return m_rcIcon; }
     QTextImageButton* okButton() const { return m_btnOk; }
     QTextImageButton* cancelButton() const { return m_btnCancel; }
     QImageButton* closeButton() const { return m_btnClose; }
@@ -84,6 +87,8 @@ private:
     QFont m_fontMessage;
     QPixmap* m_pTitleIcon = nullptr;
     QPixmap* m_pMessageIcon = nullptr;
+    QRect m_rcTitleIcon;
+    QRect m_rcIcon;
     QRect m_rcDialog;
     QPixmap* m_pBorderTop = nullptr;
     QPixmap* m_pBorderBottom = nullptr;

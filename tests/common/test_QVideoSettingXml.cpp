@@ -46,6 +46,20 @@ QDomElement rootOf(const QString &path)
     return doc.documentElement();
 }
 
+// A document whose root holds depth nested elements, the innermost carrying
+// a settings value.
+QByteArray nestedDocument(const char *root, int depth)
+{
+    QByteArray text = QByteArray("<") + root + ">";
+    text += QByteArray("<CLOSE_ITEM bIsCloseDlg=\"N\">");
+    for (int i = 1; i < depth; ++i)
+        text += "<n>";
+    for (int i = 1; i < depth; ++i)
+        text += "</n>";
+    text += QByteArray("</CLOSE_ITEM></") + root + ">\n";
+    return text;
+}
+
 } // namespace
 
 class TestQVideoSettingXml : public QObject
@@ -64,6 +78,11 @@ private slots:
     void corruptFileKeptAsBad();
     void emptyFileIsStartedAgain();
     void unreadableFileIsLeftAlone();
+    void deeplyNestedFileIsKeptAsBad_data();
+    void deeplyNestedFileIsKeptAsBad();
+    void nestingWithinBoundStillReads();
+    void deepNestingAfterAFaultIsKeptAsBad_data();
+    void deepNestingAfterAFaultIsKeptAsBad();
     void failedWriteKeepsOldFile();
     void unwritableFileWarns();
     void snapshotItems();
@@ -94,6 +113,7 @@ private slots:
     void languageShipped();
     void languageList();
     void languageResourceNeverRewritten();
+    void deeplyNestedResourceIsSkipped();
 
 private:
     QString m_dataDir;
@@ -119,14 +139,21 @@ void TestQVideoSettingXml::freshSettingsFileText()
     QCOMPARE(path, m_dataDir + "/VideoDefaultSetting.xml");
     QVERIFY(!QFileInfo::exists(path));
 
+    // A read never writes: no file, no group is made by it.
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("Devices"));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // The first value makes the file and its group.
+    QVideoSettingXml::SetItemValue("FormatSet", "Format_cate", "Devices");
     const QByteArray expected = "<ROOTITEM>\n    <FormatSet Format_cate=\"Devices\"/>\n</ROOTITEM>\n";
     QCOMPARE(readAll(path), expected);
 
     // A key missing from an existing group reads as its default and is not
     // written; setting it then adds it.
+    const ino_t inode = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(readAll(path), expected);
+    QCOMPARE(inodeOf(path), inode);
     QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "1101");
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1101"));
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "HD Video"), QString("Devices"));
@@ -182,9 +209,9 @@ void TestQVideoSettingXml::groupAndAttributeRules()
 {
     const QString path = QVideoSettingXml::settingFilePath();
 
-    // No file: a set is dropped and creates nothing.
+    // No file: a set makes it rather than dropping the value.
     QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "1101");
-    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1101"));
 
     // A lower-case tag is not the group, a second element of the group is
     // never looked at, and a stored empty value reads as the default.
@@ -193,8 +220,11 @@ void TestQVideoSettingXml::groupAndAttributeRules()
                    "    <FormatSet Format_ID=\"\" Format_cate=\"HD Video\"/>\n"
                    "    <FormatSet Format_ID=\"7\"/>\n"
                    "</ROOTITEM>\n");
+    const ino_t written = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("HD Video"));
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(inodeOf(path), written);
     QDomElement first = rootOf(path).firstChildElement("FormatSet");
     QVERIFY(first.hasAttribute("Format_ID"));
     QCOMPARE(first.attribute("Format_ID"), QString());
@@ -206,16 +236,13 @@ void TestQVideoSettingXml::groupAndAttributeRules()
     QCOMPARE(first.nextSiblingElement("FormatSet").attribute("Format_ID"), QString("7"));
     QCOMPARE(rootOf(path).firstChildElement("formatset").attribute("Format_ID"), QString("9"));
 
-    // A set on a group that has no element changes nothing but still writes.
-    const QByteArray before = readAll(path);
-    const ino_t inode = inodeOf(path);
+    // A set on a group that has no element appends the group with it.
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
-    QCOMPARE(readAll(path), before);
-    QVERIFY(inodeOf(path) != inode);
-    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
 
-    // New groups are appended in the order of their first read.
-    QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y");
+    // New groups are appended in the order of their first write.
+    QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N");
+    QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "Y");
     QStringList tags;
     const QDomElement root = rootOf(path);
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -255,14 +282,15 @@ void TestQVideoSettingXml::corruptFileKeptAsBad()
 
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(readAll(path + ".bad"), damaged);
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <FormatSet Format_ID=\"1136\"/>\n</ROOTITEM>\n"));
+    QCOMPARE(readAll(path), QByteArray());
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
 
-    // A set on a damaged file keeps the damage aside and drops the value.
+    // A set on a damaged file keeps the damage aside and starts afresh with
+    // the value.
     writeAll(path, damaged);
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y");
     QCOMPARE(readAll(path + ".bad"), damaged);
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM/>\n"));
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
 }
 
 void TestQVideoSettingXml::emptyFileIsStartedAgain()
@@ -273,7 +301,10 @@ void TestQVideoSettingXml::emptyFileIsStartedAgain()
     writeAll(path, QByteArray());
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
     QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
-    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
+    QCOMPARE(readAll(path), QByteArray());
+    QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
+    QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"N\"/>\n</ROOTITEM>\n"));
 }
 
 void TestQVideoSettingXml::unreadableFileIsLeftAlone()
@@ -288,10 +319,87 @@ void TestQVideoSettingXml::unreadableFileIsLeftAlone()
     QVERIFY(QDir(path).removeRecursively());
 }
 
+void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::newRow("settings") << 0;
+    QTest::newRow("history") << 1;
+    QTest::newRow("custom formats") << 2;
+}
+
+void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad()
+{
+    // Nesting this deep once overflowed the stack of the DOM parser at every
+    // start; such a file is refused before it is parsed.
+    QFETCH(int, file);
+    const QString paths[] = {QVideoSettingXml::settingFilePath(), QVideoSettingXml::convertedFilePath(),
+                             QVideoSettingXml::customFormatFilePath()};
+    const QString path = paths[file];
+    const QByteArray deep = nestedDocument("ROOTITEM", 100000);
+    writeAll(path, deep);
+
+    QList<convertedInfo *> list;
+    switch (file) {
+    case 0:
+        QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+        break;
+    case 1:
+        QVideoSettingXml::analysisConvertedInfo(&list);
+        QVERIFY(list.isEmpty());
+        break;
+    default:
+        QVERIFY(!QVideoSettingXml::GetDefaultFormat("1101"));
+        break;
+    }
+    QCOMPARE(readAll(path + ".bad"), deep);
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+
+    // The fresh file is used as any other.
+    if (file == 0) {
+        QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
+        QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
+    }
+}
+
+void TestQVideoSettingXml::nestingWithinBoundStillReads()
+{
+    const QString path = QVideoSettingXml::settingFilePath();
+    const QByteArray nested = nestedDocument("ROOTITEM", 200);
+    writeAll(path, nested);
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
+    QVERIFY(!QFileInfo::exists(path + ".bad"));
+}
+
+void TestQVideoSettingXml::deepNestingAfterAFaultIsKeptAsBad_data()
+{
+    // Faults the DOM parser reads past, into the nesting below them.
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("undeclared entity") << QByteArray("<ROOTITEM>&bogus;");
+    QTest::newRow("attribute given twice") << QByteArray("<ROOTITEM a=\"1\" a=\"2\">");
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><ROOTITEM>");
+    QTest::newRow("undeclared prefix") << QByteArray("<ROOTITEM><x:y>");
+}
+
+void TestQVideoSettingXml::deepNestingAfterAFaultIsKeptAsBad()
+{
+    QFETCH(QByteArray, head);
+    const QString path = QVideoSettingXml::settingFilePath();
+    QByteArray deep = head;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<n>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</n>";
+    deep += "</ROOTITEM>\n";
+    writeAll(path, deep);
+    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(readAll(path + ".bad"), deep);
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+}
+
 void TestQVideoSettingXml::failedWriteKeepsOldFile()
 {
     const QString path = QVideoSettingXml::settingFilePath();
-    QCOMPARE(QVideoSettingXml::GetItemValue("Open_path", "Open_path_value", "."), QString("."));
+    QVideoSettingXml::SetItemValue("Open_path", "Open_path_value", ".");
     const QByteArray before = readAll(path);
 
     // A file-size limit makes the write fail half-way, as a full disk does.
@@ -336,12 +444,12 @@ void TestQVideoSettingXml::snapshotItems()
     QCOMPARE(QVideoSettingXml::getCaptureImgSuffix(), QString("PNG"));
     QCOMPARE(QVideoSettingXml::getCaptrueImaSavePath(), QString("/not/checked/"));
 
-    // Unlike the other items, an empty snapshot value is filled in.
+    // An empty snapshot value reads as the default; the read writes nothing.
     QVideoSettingXml::setCaptureImgSuffix("");
+    const QByteArray before = readAll(QVideoSettingXml::settingFilePath());
     QCOMPARE(QVideoSettingXml::getCaptureImgSuffix(), QString("JPEG"));
-    QCOMPARE(rootOf(QVideoSettingXml::settingFilePath()).firstChildElement("Screenshots")
-                 .attribute("IMG_SUFFIX"),
-             QString("JPEG"));
+    QCOMPARE(QVideoSettingXml::getCaptrueImaSavePath(), QString("/not/checked/"));
+    QCOMPARE(readAll(QVideoSettingXml::settingFilePath()), before);
 
     // A default folder that cannot be made falls back to the documents folder.
     init();
@@ -392,13 +500,21 @@ void TestQVideoSettingXml::historyPaths()
     QCOMPARE(QVideoSettingXml::GetConvertedPath(), files);
     QCOMPARE(inodeOf(history), inode);
 
-    // Two missing neighbours and the last one go; the file is rewritten.
+    // Outputs out of reach (an unplugged disk) are not listed, two
+    // neighbours and the last one included, but their records stay: only
+    // the user deletes a record.
+    const QByteArray before = readAll(history);
     QFile::remove(files[1]);
     QFile::remove(files[2]);
     QFile::remove(files[4]);
     QCOMPARE(QVideoSettingXml::GetConvertedPath(), QStringList({files[0], files[3]}));
-    QVERIFY(inodeOf(history) != inode);
-    QCOMPARE(rootOf(history).childNodes().count(), 2);
+    QCOMPARE(inodeOf(history), inode);
+    QCOMPARE(readAll(history), before);
+
+    // Back in reach, they are listed again in their place.
+    writeAll(files[2], "x");
+    QCOMPARE(QVideoSettingXml::GetConvertedPath(), QStringList({files[0], files[2], files[3]}));
+    QCOMPARE(rootOf(history).childNodes().count(), 5);
 }
 
 void TestQVideoSettingXml::historyDelete()
@@ -1016,6 +1132,18 @@ void TestQVideoSettingXml::languageResourceNeverRewritten()
     QVERIFY(QVideoSettingXml::GetLanguage(list).isEmpty());
     QCOMPARE(QVideoSettingXml::GetLanguageFile(list, "English"), qMakePair(QString(), QString()));
     QCOMPARE(readAll(list), damaged);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"Language.xml"}));
+}
+
+void TestQVideoSettingXml::deeplyNestedResourceIsSkipped()
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath("Language.xml");
+    const QByteArray deep = nestedDocument("LANGUAGELIST", 100000);
+    writeAll(list, deep);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("nested"));
+    QVERIFY(QVideoSettingXml::GetLanguage(list).isEmpty());
+    QCOMPARE(readAll(list), deep);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"Language.xml"}));
 }
 

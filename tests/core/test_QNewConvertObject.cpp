@@ -53,6 +53,7 @@ private slots:
     void failedTitleReportsItsEnd();
     void stoppedTitleReportsItsEndAndNothingFollows();
     void startedAgainWhileRunningConvertsTheWholeList();
+    void reportsAndCountsFromOutsideFollowTheStop();
     void mergeOfThreeSources();
     void missingSecondSourceEndsTheMerge_data();
     void missingSecondSourceEndsTheMerge();
@@ -207,6 +208,62 @@ void TestQNewConvertObject::stoppedTitleReportsItsEndAndNothingFollows()
     QCOMPARE(log.names, (QStringList{"start", "title failed", "stop"}));
     QCOMPARE(b->getConvertState(), QConvertState_Idle);
     QCOMPARE(mediaFiles(m_out), QStringList());
+}
+
+void TestQNewConvertObject::reportsAndCountsFromOutsideFollowTheStop()
+{
+    BqVideoConvertItem* a = item("hd720.mp4");
+    BqVideoConvertItem* b = item("small.mp4");
+    BqVideoConvertItem* c = item("tiny.mp4");
+    QVERIFY(a && b && c);
+    QNewConvertObject driver;
+    SignalLog log(&driver);
+    QList<BqVideoConvertItem*> changed;
+    connect(&driver, &QNewConvertObject::emitConvertStateChanged, this,
+            [&changed](BqVideoConvertItem* i) { changed.append(i); });
+
+    // Outside a run a count starts nothing and a report moves nothing.
+    QVERIFY(!driver.isStopConvert());
+    driver.AddConvertItem(QList<BqVideoConvertItem*>{a, b, c});
+    driver.ConvertFinishedCount(true);
+    driver.SetConvertProgress(50, convertState_Converting);
+    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.totalPro.isEmpty());
+    QCOMPARE(driver.getConvertConut(), 0);
+
+    driver.updateConvertState(a, QConvertState_Failed);
+    QCOMPARE(a->getConvertState(), QConvertState_Failed);
+    QCOMPARE(changed.last(), a);
+
+    driver.OnStartToConvert();
+    QVERIFY(!driver.isStopConvert());
+    // A report given by hand counts as the running converter's.
+    driver.SetConvertProgress(50, convertState_Converting);
+    QCOMPARE(log.onePro.value(a), QList<float>{50.0f});
+    QVERIFY(qAbs(log.totalPro.last() - 100.0f / 6.0f) < 0.01f);
+
+    // Counting the current title as ended moves the run on to the next.
+    driver.ConvertFinishedCount(true);
+    QCOMPARE(driver.getConvertConut(), 1);
+    QCOMPARE(a->getConvertState(), QConvertState_Converted);
+    QCOMPARE(driver.GetCurrentItem(), b);
+    QCOMPARE(b->getConvertState(), QConvertState_Converting);
+    QCOMPARE(log.names, (QStringList{"start", "title ok"}));
+
+    driver.OnStopConvert();
+    QVERIFY(driver.isStopConvert());
+    const QStringList stopped = log.names;
+    QCOMPARE(stopped, (QStringList{"start", "title ok", "title failed", "stop"}));
+
+    // After the stop neither a count nor a finished report starts the third.
+    driver.ConvertFinishedCount(true);
+    driver.SetConvertProgress(100, convertState_Finished);
+    QTest::qWait(500);
+    QCOMPARE(log.names, stopped);
+    QCOMPARE(driver.getConvertConut(), 1);
+    QCOMPARE(c->getConvertState(), QConvertState_Idle);
+    QCOMPARE(driver.GetCurrentItem(), b);
+    QVERIFY(!QFile::exists(b->getOutputPath()));
 }
 
 void TestQNewConvertObject::startedAgainWhileRunningConvertsTheWholeList()

@@ -90,6 +90,51 @@ private slots:
         QCOMPARE(dialog.width(), 600);
     }
 
+    void iconRectsFollowTheMessage_data()
+    {
+        QTest::addColumn<unsigned int>("style");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("withIcon");
+        QTest::newRow("short with warning") << 0x12u << "Done." << true;
+        QTest::newRow("wide with error") << 0x32u << QString("wide ").repeated(120).trimmed() << true;
+        QTest::newRow("tall with success") << 0x22u << QString("line\n").repeated(12).trimmed() << true;
+        QTest::newRow("icon bit without a kind") << 0x02u << "Done." << false;
+        QTest::newRow("kind without the icon bit") << 0x10u << "Done." << false;
+    }
+
+    void iconRectsFollowTheMessage()
+    {
+        QFETCH(unsigned int, style);
+        QFETCH(QString, message);
+        QFETCH(bool, withIcon);
+        QBQMessageDlg dialog;
+        // The title icon has its place before the dialog is first shown.
+        QCOMPARE(dialog.titleImageRect().topLeft(), QPoint(18, 13));
+        QVERIFY(!dialog.titleImageRect().isEmpty());
+        dialog.SetMessage(message);
+        dialog.SetMessageStyle(style);
+        dialog.show();
+        QCOMPARE(dialog.titleImageRect().topLeft(), QPoint(18, 13));
+        if (!withIcon) {
+            QVERIFY(dialog.iconRect().isNull());
+            return;
+        }
+        const QRect icon = dialog.iconRect();
+        const QRect text = dialog.messageRect();
+        QVERIFY(!icon.isEmpty());
+        QCOMPARE(icon.right() + 1 + 10, text.left());
+        QCOMPARE(icon.top(), text.top() + 4 + (text.height() - icon.height()) / 2);
+        QVERIFY(dialog.rect().contains(icon));
+
+        // A new message moves the icon with it at the next show.
+        dialog.hide();
+        dialog.SetMessage("Ok");
+        dialog.show();
+        QCOMPARE(dialog.iconRect().right() + 1 + 10, dialog.messageRect().left());
+        QCOMPARE(dialog.iconRect().size(), icon.size());
+        QVERIFY(dialog.iconRect().left() != icon.left());
+    }
+
     void tallMessageGrowsTheDialog()
     {
         QStringList lines;

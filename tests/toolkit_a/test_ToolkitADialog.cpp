@@ -188,12 +188,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<unsigned int>("style");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("icon");
         QTest::newRow("warning") << "The output path is invalid!\nPlease choose another folder." << 0x112u
-                                 << "toolkit_a_message.png";
+                                 << "toolkit_a_message.png" << "/pic/warning.png";
         QTest::newRow("long question")
             << "File conversion failed, please check whether the output format parameters and output file "
                "directory are set correctly. Do you want to open the output folder now to check it?"
-            << 0x432u << "toolkit_a_message_long.png";
+            << 0x432u << "toolkit_a_message_long.png" << "/pic/error.png";
     }
 
     void messageDialog()
@@ -201,6 +202,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(unsigned int, style);
         QFETCH(QString, file);
+        QFETCH(QString, icon);
         QBQMessageDlg dialog;
         dialog.SetTitle("Video Converter");
         dialog.SetMessage(message);
@@ -208,10 +210,26 @@ private slots:
         dialog.setMovePos(100, 100);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.grab().toImage().save(shotPath(file)));
+        const QImage shot = dialog.grab().toImage();
+        QVERIFY(shot.save(shotPath(file)));
         // The message stays inside the dialog, clear of the button bar.
         QVERIFY(dialog.rect().contains(dialog.messageRect()));
         QVERIFY(dialog.messageRect().bottom() < dialog.okButton()->y());
+
+        // Both icons are painted where their rectangles say: the middle of
+        // each rectangle shows the middle of its picture.
+        const auto showsAt = [&shot](const QString& path, const QRect& place) {
+            const QImage picture(qEnvironmentVariable("JX_RESOURCES") + path);
+            const QColor want = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            const QColor got = shot.pixelColor(place.center() * shot.devicePixelRatio());
+            return want.alpha() == 255 && qAbs(want.red() - got.red()) < 24 &&
+                   qAbs(want.green() - got.green()) < 24 && qAbs(want.blue() - got.blue()) < 24;
+        };
+        QCOMPARE(dialog.titleImageRect().topLeft(), QPoint(18, 13));
+        QVERIFY(showsAt("/pic/msg_title_icon.png", dialog.titleImageRect()));
+        QVERIFY(!dialog.iconRect().isEmpty());
+        QCOMPARE(dialog.iconRect().right() + 11, dialog.messageRect().left());
+        QVERIFY(showsAt(icon, dialog.iconRect()));
     }
 };
 

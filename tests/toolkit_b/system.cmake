@@ -1,1 +1,2 @@
 jx_add_qtest(test_QUiCommonInterface SOURCES test_QUiCommonInterface.cpp LIBS toolkit_b)
+jx_add_qtest(test_BqMacosInterface SOURCES test_BqMacosInterface.cpp LIBS toolkit_b)

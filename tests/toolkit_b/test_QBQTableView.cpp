@@ -4,6 +4,7 @@
 #include "toolkit_b/table/QBQBaseSortModel.h"
 #include "toolkit_b/table/QBQBaseStyleDelegate.h"
 #include "toolkit_b/table/QBQStyleButton.h"
+#include "toolkit_b/table/QBQStyleProgress.h"
 #include "toolkit_b/table/QBQTableView.h"
 #include "toolkit_b/table/QCheckHeaderView.h"
 #include "toolkit_b/table/QDelegateControl.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+
+#include <cmath>
 
 // The table view, its check header and the style delegate with cell buttons.
 class TestQBQTableView : public QObject
@@ -277,6 +280,134 @@ private slots:
         QCOMPARE(QColor(shot.pixel(plain)), QColor(40, 90, 160));
         // The selection colour of the delegate fills the rest of a selected row.
         QCOMPARE(QColor(shot.pixel(t.cellPoint(1, 0, 140))), t.delegate.getSelectedBackgroundColor());
+    }
+
+    void progressFillWidth_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("width");
+        QTest::newRow("start") << 0.0 << 100.0 << 0.0 << 0;
+        QTest::newRow("half") << 0.0 << 100.0 << 50.0 << 40;
+        QTest::newRow("end") << 0.0 << 100.0 << 100.0 << 80;
+        QTest::newRow("above the range") << 0.0 << 100.0 << 250.0 << 80;
+        QTest::newRow("below the range") << 0.0 << 100.0 << -5.0 << 0;
+        QTest::newRow("offset range") << 10.0 << 20.0 << 15.0 << 40;
+        QTest::newRow("empty range") << 5.0 << 5.0 << 5.0 << 0;
+        QTest::newRow("reversed range") << 100.0 << 0.0 << 50.0 << 0;
+        QTest::newRow("not a number") << 0.0 << 100.0 << std::nan("") << 0;
+    }
+
+    void progressFillWidth()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, value);
+        QFETCH(int, width);
+        QBQStyleProgress progress;
+        progress.setRange(minimum, maximum);
+        QCOMPARE(progress.fillWidth(80, value), width);
+        QCOMPARE(progress.fillWidth(0, value), 0);
+    }
+
+    void progressCellShowsEachRowsValue()
+    {
+        // Column 1 gives each row's progress: 0, 50, 100 and none.
+        struct ProgressModel : TitleModel
+        {
+            using TitleModel::TitleModel;
+            QVariant data(const QModelIndex& index, int role) const override
+            {
+                if (role == QBQStyleProgress::ProgressRole && index.column() == 1 && index.row() < 3)
+                    return index.row() * 50;
+                return TitleModel::data(index, role);
+            }
+        };
+        Rows rows;
+        for (int i = 0; i < 4; ++i)
+            rows.add("r" + std::to_string(i));
+        ProgressModel model;
+        model.setHeaderList({"Name", "Progress"});
+        model.setDatas(&rows.list);
+        QBQBaseStyleDelegate delegate;
+        QBQStyleButton stop;
+        stop.setButtonImage(strip("stop", {20, 20}, QColor(40, 90, 160)), QString(), false);
+        QBQStyleProgress progress;
+        progress.resize(80, 10);
+        QPalette palette = progress.palette();
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::Highlight, QColor(0, 200, 0));
+        progress.setPalette(palette);
+        QDelegateControl group(1);
+        QVERIFY(group.addProgress(&progress));
+        QVERIFY(group.addButton(&stop));
+        QVERIFY(!group.addProgress(nullptr));
+        QCOMPARE(group.count(), 2);
+        QCOMPARE(group.allWidgetWidth(), 100);
+        group.setDrawAlignment(Qt::AlignLeft);
+        group.setHoverShow(false);
+        delegate.addButtonWidget(&group);
+        QBQTableView view;
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+        view.setSourceModel(&model);
+        view.setStyleDelegate(&delegate);
+        view.resize(300, 200);
+        view.setColumnWidth(0, 100);
+        view.setColumnWidth(1, 150);
+        view.show();
+
+        auto at = [&](int row, int dx) {
+            const QRect r = view.visualRect(model.index(row, 1));
+            return QPoint(r.left() + dx, r.center().y());
+        };
+        auto render = [&] {
+            QImage shot(view.viewport()->size(), QImage::Format_ARGB32);
+            shot.fill(Qt::black);
+            view.viewport()->render(&shot);
+            return shot;
+        };
+        const QColor track(30, 30, 30), fill(0, 200, 0);
+        QImage shot = render();
+        QCOMPARE(QColor(shot.pixel(at(0, 5))), track);
+        QCOMPARE(QColor(shot.pixel(at(1, 35))), fill);
+        QCOMPARE(QColor(shot.pixel(at(1, 45))), track);
+        QCOMPARE(QColor(shot.pixel(at(2, 75))), fill);
+        QCOMPARE(QColor(shot.pixel(at(3, 5))), track);
+        // The button after it keeps its place and its look.
+        QCOMPARE(QColor(shot.pixel(at(1, 90))), QColor(40, 90, 160));
+
+        // Pictures: the fill is cut at the row's share, not squeezed into it.
+        const QString trackPicture = solid("track", {160, 20}, QColor(60, 60, 200));
+        QImage gradient(160, 20, QImage::Format_ARGB32);
+        for (int x = 0; x < 160; ++x)
+            for (int y = 0; y < 20; ++y)
+                gradient.setPixelColor(x, y, x < 80 ? QColor(200, 0, 0) : QColor(200, 200, 0));
+        const QString fillPicture = m_dir.path() + "/fill.png";
+        QVERIFY(gradient.save(fillPicture));
+        QVERIFY(!progress.setProgressImage(m_dir.path() + "/missing.png", fillPicture));
+        QCOMPARE(progress.size(), QSize(80, 10));
+        QVERIFY(progress.setProgressImage(trackPicture, fillPicture));
+        QCOMPARE(progress.size(), QSize(80, 10));
+        shot = render();
+        const QString shots = qEnvironmentVariable("JX_BUILD_DIR") + "/screenshots";
+        if (QDir().mkpath(shots))
+            shot.save(shots + "/table_progress_cells.png");
+        QCOMPARE(QColor(shot.pixel(at(0, 5))), QColor(60, 60, 200));
+        QCOMPARE(QColor(shot.pixel(at(1, 20))), QColor(200, 0, 0));
+        QCOMPARE(QColor(shot.pixel(at(1, 60))), QColor(60, 60, 200));
+        QCOMPARE(QColor(shot.pixel(at(2, 60))), QColor(200, 200, 0));
+
+        // It takes no clicks: the pointer over it is over the row.
+        QSignalSpy anyClick(&delegate, &QBQBaseStyleDelegate::clickWidgt);
+        mouse(view.viewport(), QEvent::MouseMove, at(1, 20));
+        QVERIFY(!view.mouseIsInCtrlRect());
+        mouse(view.viewport(), QEvent::MouseButtonPress, at(1, 20), Qt::LeftButton);
+        mouse(view.viewport(), QEvent::MouseButtonRelease, at(1, 20));
+        QCOMPARE(anyClick.count(), 0);
+        mouse(view.viewport(), QEvent::MouseMove, at(1, 90));
+        QVERIFY(view.mouseIsInCtrlRect());
     }
 
     void hoverOnlyGroupsShowOnTheHoverRow()

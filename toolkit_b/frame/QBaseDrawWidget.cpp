@@ -1,6 +1,7 @@
 #include "QBaseDrawWidget.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
+#include "toolkit_b/native/BqMacosInterface.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -294,9 +295,14 @@ void QBaseDrawWidget::mousePressEvent(QMouseEvent* event)
 {
     if (!d->host)
         return;
-    // On this platform the native window's top-left is the widget's own position.
     const QPoint pos = d->host->pos();
-    d->pressOffset = QPoint(event->globalPos().x() - pos.x(), event->globalPos().y() - pos.y());
+    // The native origin is the window's bottom-left corner, counted up from
+    // the bottom of the primary screen. A window not on screen yet has no
+    // native frame to ask: its own position stands in, as for a child.
+    int top = pos.y();
+    if (d->type != dlgChildWidget && d->host->window()->windowHandle())
+        top = primaryScreenGeometry().height() - BqMacosInterface::getWindowPos(d->host).y() - d->host->height();
+    d->pressOffset = QPoint(event->globalPos().x() - pos.x(), event->globalPos().y() - top);
     if (event->button() == Qt::LeftButton)
         d->pressed = true;
 }

@@ -3,6 +3,7 @@
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/table/IBaseChunk.h"
 #include "toolkit_b/table/QBQStyleButton.h"
+#include "toolkit_b/table/QBQStyleProgress.h"
 #include "toolkit_b/table/QDelegateControl.h"
 
 #include <QMouseEvent>
@@ -200,6 +201,10 @@ void QBQBaseStyleDelegate::drawControl(QPainter* painter, const QStyleOptionView
         if (!button->isShow())
             continue;
         const QRect rect = buttonRect(group, i, option.rect);
+        if (auto* progress = qobject_cast<QBQStyleProgress*>(button)) {
+            progress->drawProgress(painter, rect, index.data(progress->valueRole()).toDouble());
+            continue;
+        }
         button->SetBgSelected(option.state & QStyle::State_Selected);
         QStyleOptionButton opt;
         opt.rect = rect;
@@ -301,7 +306,8 @@ bool QBQBaseStyleDelegate::editorControlEvent(QEvent* event, QAbstractItemModel*
             button->setBtnState(0);
             continue;
         }
-        if (!button->isShow())
+        // A progress cell is only drawn: the pointer over it is over the row.
+        if (!button->isShow() || qobject_cast<QBQStyleProgress*>(button))
             continue;
         d->mouseState = 0;
         button->setBtnState(0);

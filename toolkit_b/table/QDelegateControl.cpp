@@ -1,6 +1,7 @@
 #include "QDelegateControl.h"
 
 #include "toolkit_b/table/QBQStyleButton.h"
+#include "toolkit_b/table/QBQStyleProgress.h"
 
 class QDelegateControlPrivate
 {
@@ -31,6 +32,11 @@ bool QDelegateControl::addButton(QBQStyleButton* button)
     d->widgets.append(button);
     d->allWidth += button->width();
     return true;
+}
+
+bool QDelegateControl::addProgress(QBQStyleProgress* progress)
+{
+    return addButton(progress);
 }
 
 int QDelegateControl::column() const { return d->column; }

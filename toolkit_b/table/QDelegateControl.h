@@ -4,6 +4,7 @@
 #include <Qt>
 
 class QBQStyleButton;
+class QBQStyleProgress;
 class QDelegateControlPrivate;
 
 // The group of cell buttons of one table column.
@@ -16,6 +17,8 @@ public:
     QDelegateControl& operator=(const QDelegateControl&) = delete;
 
     bool addButton(QBQStyleButton* button);
+    // A progress cell takes its place in the group as a button does.
+    bool addProgress(QBQStyleProgress* progress);
     int column() const;
     QList<QBQStyleButton*> getDrawWidgetList() const;
     void setDrawAlignment(Qt::Alignment alignment);
