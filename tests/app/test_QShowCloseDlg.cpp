@@ -63,9 +63,9 @@ private slots:
         QCOMPARE(dialog.isCloseDlg(), exits);
         QCOMPARE(dialog.m_radioClose->isChecked(), exits);
         QCOMPARE(dialog.m_radioMin->isChecked(), !exits);
-        // A missing item is created with its default.
+        // Showing the dialog only reads: a missing item stays missing.
         QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "unset"),
-                 stored.isNull() ? QStringLiteral("Y") : stored);
+                 stored.isNull() ? QStringLiteral("unset") : stored);
     }
 
     void radiosKeepExactlyOneChoice()
