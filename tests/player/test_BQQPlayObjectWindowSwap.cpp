@@ -1,0 +1,49 @@
+#include "player/BQQPlayObject.h"
+#include "player/VideoImageWindow.h"
+#include "TestMedia.h"
+
+#include <QtTest>
+
+// The surface rebuilds its video window while a file plays; frames from
+// the playback thread must never reach a window already deleted.
+class TestBQQPlayObjectWindowSwap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void swapWhilePlaying()
+    {
+        BQQPlayObject player;
+        QObject counter;
+        int frames = 0;
+        const auto watch = [&](VideoImageWindow* window) {
+            // Queued to this thread: the view emits on the playback thread.
+            connect(window->m_ImageWidget, &QBQVideoShowWidget::emitDrawYUVImageData, &counter, [&] { ++frames; });
+            connect(window->m_ImageWidget, &QBQVideoShowWidget::emitDrawImageData, &counter, [&] { ++frames; });
+        };
+        VideoImageWindow* window = new VideoImageWindow;
+        watch(window);
+        player.SetPlayWindows(window);
+        QVERIFY(player.SetPlayFile(TestMedia::fixture(QStringLiteral("clip.mp4")), 0, 0));
+        player.StartPlay();
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(40);
+            VideoImageWindow* next = new VideoImageWindow;
+            watch(next);
+            player.SetPlayWindows(next);
+            delete window;
+            window = next;
+            if (i % 5 == 4)
+                player.InitPlayViewParameter();
+        }
+        QTest::qWait(100);
+        player.SetPlayWindows(nullptr);
+        delete window;
+        QTest::qWait(100);
+        QVERIFY2(frames > 10, qPrintable(QString::number(frames)));
+        QVERIFY(!player.IsPause());
+        player.closePlay();
+    }
+};
+
+QTEST_MAIN(TestBQQPlayObjectWindowSwap)
+#include "test_BQQPlayObjectWindowSwap.moc"
