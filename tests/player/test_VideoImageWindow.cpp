@@ -1,5 +1,7 @@
+#include "player/BQQPlayObject.h"
 #include "player/VideoFit.h"
 #include "player/VideoImageWindow.h"
+#include "TestMedia.h"
 
 #include <QDir>
 #include <QOpenGLContext>
@@ -198,6 +200,34 @@ private slots:
         const QColor centre = at(346, 239);
         QVERIFY2(qAbs(centre.red() - 40) < 6 && qAbs(centre.green() - 160) < 6 && qAbs(centre.blue() - 220) < 6,
                  qPrintable(centre.name()));
+    }
+
+    // The controller's frames (planar YUV from the library) in the window.
+    void playsIntoTheWindow()
+    {
+        BQQPlayObject player;
+        VideoImageWindow window;
+        window.resize(640, 480);
+        player.SetPlayWindows(&window);
+        QVERIFY(player.SetPlayFile(TestMedia::fixture(QStringLiteral("clip.mp4")), 0, 0));
+        QCOMPARE(window.getVideoRect(), QRect(0, 60, 640, 360));
+        player.StartPlay();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!window.m_ImageWidget->context() || !window.m_ImageWidget->context()->isValid())
+            QSKIP("no OpenGL context");
+        QTRY_VERIFY(window.m_ImageWidget->drawnCount() >= 5);
+        player.pausePlay();
+        QTest::qWait(150);
+        const QImage shot = window.grab().toImage();
+        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/VideoImageWindow_playing.png")));
+        const qreal ratio = shot.devicePixelRatio();
+        const auto at = [&](int x, int y) { return shot.pixelColor(int(x * ratio), int(y * ratio)); };
+        QCOMPARE(at(320, 30), QColor(0, 0, 0));
+        QCOMPARE(at(320, 450), QColor(0, 0, 0));
+        // The test picture's colour bars: the leftmost is red.
+        const QColor bar = at(40, 200);
+        QVERIFY2(bar.red() > 180 && bar.green() < 60 && bar.blue() < 60, qPrintable(bar.name()));
+        player.closePlay();
     }
 
     // Frames from a playback thread while the GUI thread is busy: nine wait,
