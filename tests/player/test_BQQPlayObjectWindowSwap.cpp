@@ -10,8 +10,20 @@ class TestBQQPlayObjectWindowSwap : public QObject
 {
     Q_OBJECT
 private slots:
+    void swapWhilePlaying_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("swaps");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("a swap a frame") << "clip.mp4" << 20 << 40;
+        // Large frames take long to copy: a swap lands inside a hand-over.
+        QTest::newRow("bursts of swaps") << "hd720.mp4" << 400 << 1;
+    }
     void swapWhilePlaying()
     {
+        QFETCH(QString, file);
+        QFETCH(int, swaps);
+        QFETCH(int, waitMs);
         BQQPlayObject player;
         QObject counter;
         int frames = 0;
@@ -23,10 +35,10 @@ private slots:
         VideoImageWindow* window = new VideoImageWindow;
         watch(window);
         player.SetPlayWindows(window);
-        QVERIFY(player.SetPlayFile(TestMedia::fixture(QStringLiteral("clip.mp4")), 0, 0));
+        QVERIFY(player.SetPlayFile(TestMedia::fixture(file), 0, 0));
         player.StartPlay();
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(40);
+        for (int i = 0; i < swaps; ++i) {
+            QTest::qWait(waitMs);
             VideoImageWindow* next = new VideoImageWindow;
             watch(next);
             player.SetPlayWindows(next);
