@@ -492,7 +492,7 @@ void BQQPlayObject::getSubltListOrAudioList(QList<subltItemInfo*>& subtitles, QS
     for (const SideSubtitleKind& kind : kSideSubtitles) {
         const QString file = base + QLatin1String(kind.ext);
         const QFileInfo fileInfo(file);
-        if (!fileInfo.exists())
+        if (!fileInfo.isFile())
             continue;
         const QString text = QLatin1Char('(') + fileInfo.baseName() + QLatin1String(")[") + QLatin1String(kind.label)
             + QLatin1Char(']');

@@ -29,7 +29,8 @@ public:
 
     bool SetPlayFile(QString path, unsigned int width, unsigned int height);
     // The window may be swapped while playing: no frame reaches the old one
-    // once this returns.
+    // once this returns, so the owner deletes a window only after handing
+    // over its successor (or null).
     void SetPlayWindows(VideoImageWindow* window);
     void InitPlayViewParameter();
     void IsNoVideoSet();

@@ -117,6 +117,7 @@ private slots:
         QVERIFY(copyFixture("multi.srt", dir.filePath(QStringLiteral("multi.srt"))));
         QVERIFY(touch(dir.filePath(QStringLiteral("multi.idx"))));
         QVERIFY(touch(dir.filePath(QStringLiteral("other.ass")))); // another base name
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("multi.ssa")));   // a folder, not a file
         Lists beside = lists(movie);
         QCOMPARE(beside.subtitleTexts,
                  QStringList({"No Subtitle", alone.subtitleTexts.at(1), "(multi)[SRT]", "(multi)[VOBSUB]"}));
