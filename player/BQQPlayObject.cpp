@@ -84,6 +84,7 @@ BQQPlayObject::BQQPlayObject(QObject* parent)
 
 BQQPlayObject::~BQQPlayObject()
 {
+    disconnect(m_windowGoing);
     if (m_player) {
         Player_SetVideoFrameHandle(m_player, nullptr, nullptr);
         Player_Close(m_player);
@@ -148,7 +149,11 @@ void BQQPlayObject::SetPlayWindows(VideoImageWindow* window)
     // across the player calls a callback might be waiting behind.
     if (m_player)
         Player_SetVideoFrameHandle(m_player, nullptr, nullptr);
+    disconnect(m_windowGoing);
     m_window = window;
+    if (window)
+        m_windowGoing = connect(window, &VideoImageWindow::emitWindowDestroying, this,
+                                [this] { SetPlayWindows(nullptr); }, Qt::DirectConnection);
     registerFrameCallback();
 }
 

@@ -29,8 +29,7 @@ public:
 
     bool SetPlayFile(QString path, unsigned int width, unsigned int height);
     // The window may be swapped while playing: no frame reaches the old one
-    // once this returns, so the owner deletes a window only after handing
-    // over its successor (or null).
+    // once this returns. A window deleted while still set is let go first.
     void SetPlayWindows(VideoImageWindow* window);
     void InitPlayViewParameter();
     void IsNoVideoSet();
@@ -100,6 +99,7 @@ private:
     QTimer* m_audioDataTimer = nullptr;
     float m_volume = 100.0f;
     VideoImageWindow* m_window = nullptr;
+    QMetaObject::Connection m_windowGoing;
     bool m_bAudioOnly = false;
     bool m_bKeepScale = true;
     // Our library forgets the end once the end-of-play tick has stopped it;

@@ -17,6 +17,8 @@ VideoImageWindow::VideoImageWindow(QWidget* parent)
     m_ImageWidget->setMouseTracking(true);
 }
 
+VideoImageWindow::~VideoImageWindow() { emit emitWindowDestroying(); }
+
 void VideoImageWindow::fit(int w, int h)
 {
     m_ImageWidget->setGeometry(fitVideoRect(size(), w, h));

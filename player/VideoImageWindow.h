@@ -15,6 +15,7 @@ class VideoImageWindow : public QWidget, public Ui::VideoImageWindow
     Q_OBJECT
 public:
     explicit VideoImageWindow(QWidget* parent = nullptr);
+    ~VideoImageWindow() override;
 
     void setVideoSize(int w, int h);
     void setVideoScale(int w, int h);
@@ -37,6 +38,9 @@ signals:
     void emitMouseDown(QMouseEvent* event);
     void emitMouseUp(QMouseEvent* event);
     void emitMouseLeave();
+    // First thing in the destructor, while the frame view still exists: a
+    // controller stops handing frames to the window before it goes.
+    void emitWindowDestroying();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

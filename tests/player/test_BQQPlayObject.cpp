@@ -231,10 +231,11 @@ private slots:
         player.StartPlay();
         QVERIFY(player.isAudioDataTimerActive());
         QVERIFY(player.isPlayTimerActive());
-        QTest::qWait(1000);
+        // A record a 50 ms tick: ten of them take about half a second (more
+        // on a loaded machine, never less).
+        QTRY_VERIFY_WITH_TIMEOUT(records >= 10, 8000);
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!window.isVisible());
-        // About twenty 50 ms ticks a second, nearly all with a record.
-        QVERIFY2(records >= 10 && records <= 25, qPrintable(QString::number(records)));
         QCOMPARE(lastRate, 22050);
         QVERIFY(lastBytes > 0);
         QVERIFY(maxLevel > 0);

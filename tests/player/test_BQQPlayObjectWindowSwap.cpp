@@ -55,6 +55,31 @@ private slots:
         QVERIFY(!player.IsPause());
         player.closePlay();
     }
+
+    // An owner that deletes the window it gave, without handing over first.
+    void windowDeletedWhileSet()
+    {
+        BQQPlayObject player;
+        VideoImageWindow* window = new VideoImageWindow;
+        player.SetPlayWindows(window);
+        QVERIFY(player.SetPlayFile(TestMedia::fixture(QStringLiteral("hd720.mp4")), 0, 0));
+        player.StartPlay();
+        for (int i = 0; i < 200; ++i) {
+            QTest::qWait(2);
+            delete window;
+            window = new VideoImageWindow;
+            player.SetPlayWindows(window);
+        }
+        delete window;
+        // Frames go on, to no window, and the controller stays usable.
+        QTest::qWait(100);
+        window = new VideoImageWindow;
+        player.SetPlayWindows(window);
+        player.ResizeVideoWindow(true);
+        QCOMPARE(window->getVideoRect(), QRect(0, 44, 692, 389));
+        player.closePlay();
+        delete window;
+    }
 };
 
 QTEST_MAIN(TestBQQPlayObjectWindowSwap)
