@@ -1,7 +1,11 @@
 #include "player/QMediaElementWindow.h"
 
+#include <QDir>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <vector>
 
 // The editor previews' surface: the same fit as the player's window, each
 // refit announced once.
@@ -92,6 +96,41 @@ private slots:
         QCOMPARE(toggles.count(), 1);
         QCOMPARE(presses.count(), 2);
         QCOMPARE(releases.count(), 2);
+    }
+
+    // A packed picture in the fitted view, black above and below, looked at.
+    void drawsFittedPicture()
+    {
+        QMediaElementWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!window.m_videoElement->context() || !window.m_videoElement->context()->isValid())
+            QSKIP("no OpenGL context");
+        window.setVideoElementSize(1280, 720);
+        const int w = 320, h = 180;
+        std::vector<unsigned char> frame(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char* p = &frame[(size_t(y) * w + x) * 4];
+                p[0] = uchar(x < w / 2 ? 30 : 220); // B
+                p[1] = uchar(y * 255 / h);          // G
+                p[2] = uchar(x < w / 2 ? 220 : 30); // R
+                p[3] = 255;
+            }
+        window.showImage(frame.data(), w, h, w * 4);
+        QTRY_COMPARE(window.m_videoElement->drawnCount(), 1);
+        window.updateRepaint();
+        const QImage shot = window.grab().toImage();
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(shot.save(dir + QStringLiteral("/QMediaElementWindow.png")));
+        const qreal r = shot.devicePixelRatio();
+        QCOMPARE(shot.pixelColor(int(395 * r), int(20 * r)), QColor(0, 0, 0));
+        QCOMPARE(shot.pixelColor(int(395 * r), int(500 * r)), QColor(0, 0, 0));
+        const QColor left = shot.pixelColor(int(100 * r), int(260 * r));
+        QVERIFY2(left.red() > 200 && left.blue() < 50, qPrintable(left.name()));
+        const QColor right = shot.pixelColor(int(690 * r), int(260 * r));
+        QVERIFY2(right.blue() > 200 && right.red() < 50, qPrintable(right.name()));
     }
 };
 
