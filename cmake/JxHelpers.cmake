@@ -26,13 +26,15 @@ function(jx_autogen_follows_sources name sources)
 endfunction()
 
 # jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s]
-#              [XVFB] [DBUS] [MEDIA] [SERIAL])
+#              [XVFB] [XCB] [DBUS] [MEDIA] [SERIAL])
 #   A Qt Test executable in <build>/bin, run by tests/run-test.sh with a
 #   temporary HOME and XDG folders. XVFB: inside a private Xvfb (GL and
-#   real windows). DBUS: inside dbus-run-session. MEDIA: needs the generated
-#   media fixtures ($JX_FIXTURES). SERIAL: never alongside other tests.
+#   real windows). XCB: the same with QT_QPA_PLATFORM=xcb, for GL views
+#   (the offscreen platform's context draws nothing there). DBUS: inside
+#   dbus-run-session. MEDIA: needs the generated media fixtures
+#   ($JX_FIXTURES). SERIAL: never alongside other tests.
 function(jx_add_qtest name)
-    cmake_parse_arguments(T "XVFB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests)
@@ -43,9 +45,9 @@ endfunction()
 # jx_register_test(name command... same options) for a command that is not
 # a Qt Test executable of ours (a script, a C test program).
 function(jx_register_test name command)
-    cmake_parse_arguments(T "XVFB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     set(runner_opts "")
-    if(T_XVFB)
+    if(T_XVFB OR T_XCB)
         list(APPEND runner_opts --xvfb)
     endif()
     if(T_DBUS)
@@ -57,6 +59,9 @@ function(jx_register_test name command)
         set(T_TIMEOUT 300)
     endif()
     set(env "JX_FIXTURES=${JX_FIXTURE_DIR};JX_SOURCE_DIR=${PROJECT_SOURCE_DIR};JX_BUILD_DIR=${PROJECT_BINARY_DIR};JX_RESOURCES=${JX_RESOURCE_DIR}")
+    if(T_XCB)
+        list(APPEND env "QT_QPA_PLATFORM=xcb")
+    endif()
     # A sanitizer build gives every test the one set of suppressions, so a
     # hand run of ctest there reports what CI reports.
     if(JX_SANITIZE STREQUAL "address")

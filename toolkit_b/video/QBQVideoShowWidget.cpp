@@ -3,6 +3,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_0>
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -76,6 +78,15 @@ public:
     mutable std::mutex lock;
     std::list<FrameRecord> queue;
     QColor background = QColor(0, 0, 0, 255);
+    std::atomic<int> dropped{0};
+    std::atomic<int> drawn{0};
+
+    void refuse(const char* tooSlow)
+    {
+        ++dropped;
+        std::printf("%s\n", tooSlow);
+        std::fflush(stdout);
+    }
 
     // Appends a record unless it carries pixels and the queue is full; a
     // refused record's buffers are released here.
@@ -90,8 +101,7 @@ public:
             }
         }
         record.release();
-        std::printf("%s\n", tooSlow);
-        std::fflush(stdout);
+        refuse(tooSlow);
         return false;
     }
 
@@ -138,8 +148,7 @@ void QBQVideoShowWidget::showImage(unsigned char* data, unsigned int width, unsi
                                    unsigned int lineBytes)
 {
     if (data && d->isFull()) {
-        std::printf("showImage too slow...\n");
-        std::fflush(stdout);
+        d->refuse("showImage too slow...");
         return;
     }
     FrameRecord record;
@@ -163,8 +172,7 @@ void QBQVideoShowWidget::showYUVImage(unsigned char** planes, int width, int hei
                    || lineSizes[0] < width || lineSizes[1] <= 0 || lineSizes[2] <= 0))
         return;
     if (planes && d->isFull()) {
-        std::printf("showYUVImage too slow...\n");
-        std::fflush(stdout);
+        d->refuse("showYUVImage too slow...");
         return;
     }
     FrameRecord record;
@@ -206,6 +214,8 @@ int QBQVideoShowWidget::pendingCount() const
 QSize QBQVideoShowWidget::textureSize() const { return QSize(d->textureWidth, d->textureHeight); }
 QSize QBQVideoShowWidget::frameSize() const { return QSize(d->frameWidth, d->frameHeight); }
 QSizeF QBQVideoShowWidget::textureScale() const { return QSizeF(d->hScale, d->vScale); }
+int QBQVideoShowWidget::droppedCount() const { return d->dropped; }
+int QBQVideoShowWidget::drawnCount() const { return d->drawn; }
 
 void QBQVideoShowWidget::drawImageData()
 {
@@ -248,6 +258,7 @@ void QBQVideoShowWidget::drawImageData()
         f->glBindTexture(GL_TEXTURE_2D, d->packedTexture);
         f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsPerLine, record.height, GL_BGRA, GL_UNSIGNED_BYTE,
                            record.buffers[0]);
+        ++d->drawn;
     }
     record.release();
     doneCurrent();
@@ -372,6 +383,7 @@ void QBQVideoShowWidget::drawYUVImageData()
                                GL_UNSIGNED_BYTE, record.buffers[i]);
         }
         f->glActiveTexture(GL_TEXTURE0);
+        ++d->drawn;
     }
     record.release();
     doneCurrent();

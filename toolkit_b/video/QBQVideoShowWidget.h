@@ -33,6 +33,10 @@ public:
     QSize textureSize() const;
     QSize frameSize() const;
     QSizeF textureScale() const;
+    // Since construction (a reset keeps them): frames refused by the
+    // nine-frame limit, and frames uploaded for drawing.
+    int droppedCount() const;
+    int drawnCount() const;
 
 signals:
     void emitDrawImageData();
