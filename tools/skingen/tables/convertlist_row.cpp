@@ -203,10 +203,17 @@ void infoIcons(QPainter& p, const QRectF& r, QSizeF cell)
     }
 }
 
-void speakerGlyph(QPainter& p, const QRectF& r)
+// The combo icons follow the combo's state: normal, hover, pressed, disabled.
+QColor iconColour(int state)
 {
+    return state == 3 ? SkinPaint::disabledText() : state == 0 ? SkinPaint::text() : QColor(Qt::white);
+}
+
+void speakerGlyph(QPainter& p, const QRectF& r, int state)
+{
+    const QColor c = iconColour(state);
     p.setPen(Qt::NoPen);
-    p.setBrush(SkinPaint::text());
+    p.setBrush(c);
     QPainterPath body;
     body.moveTo(r.left(), r.top() + 3);
     body.lineTo(r.left() + 2.5, r.top() + 3);
@@ -216,14 +223,15 @@ void speakerGlyph(QPainter& p, const QRectF& r)
     body.lineTo(r.left(), r.bottom() - 3);
     body.closeSubpath();
     p.drawPath(body);
-    p.setPen(QPen(SkinPaint::text(), 1));
+    p.setPen(QPen(c, 1));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(r.left() + 4, r.top() + 1.5, 5, r.height() - 3), -60 * 16, 120 * 16);
 }
 
-void subtitleGlyph(QPainter& p, const QRectF& r)
+void subtitleGlyph(QPainter& p, const QRectF& r, int state)
 {
-    p.setPen(QPen(SkinPaint::text(), 1));
+    const QColor c = iconColour(state);
+    p.setPen(QPen(c, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
     p.drawLine(QPointF(r.left() + 2.5, r.bottom() - 3), QPointF(r.right() - 2.5, r.bottom() - 3));
@@ -256,9 +264,10 @@ SKIN_AREA(convertlist_row)
                       [](QPainter& p, const QRectF& r, int state) { mask(p, r, state); }});
     images.push_back({dir + "item_Icon.png", SkinImage::Icon, QSize(4 * 12, 2 * 12),
                       [](QPainter& p, const QRectF& r, int) { infoIcons(p, r, QSizeF(12, 12)); }});
-    images.push_back({dir + "icon_audio.png", SkinImage::Icon, QSize(11, 9),
-                      [](QPainter& p, const QRectF& r, int) { speakerGlyph(p, r); }});
-    images.push_back({dir + "icon_sublt.png", SkinImage::Icon, QSize(11, 9),
-                      [](QPainter& p, const QRectF& r, int) { subtitleGlyph(p, r); }});
+    // The track lists draw their icons as state strips.
+    images.push_back({dir + "icon_audio.png", SkinImage::StateStrip, QSize(11, 9),
+                      [](QPainter& p, const QRectF& r, int state) { speakerGlyph(p, r, state); }});
+    images.push_back({dir + "icon_sublt.png", SkinImage::StateStrip, QSize(11, 9),
+                      [](QPainter& p, const QRectF& r, int state) { subtitleGlyph(p, r, state); }});
     return images;
 }
