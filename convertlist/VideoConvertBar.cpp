@@ -173,13 +173,20 @@ void VideoConvertBar::removeOutPutDir()
 {
     if (!m_pVideoItem)
         return;
-    const QString own = normalisedFolder(m_pVideoItem->m_strOutputDir);
-    const QString shared = normalisedFolder(QConverterOperate::getConverterPath());
-    if (own.isEmpty() || own == shared)
+    QString own = normalisedFolder(m_pVideoItem->m_strOutputDir);
+    QString shared = normalisedFolder(QConverterOperate::getConverterPath());
+    while (own.endsWith(QLatin1Char('/')))
+        own.chop(1);
+    while (shared.endsWith(QLatin1Char('/')))
+        shared.chop(1);
+    // Only an empty folder below the output folder goes: never the output
+    // folder itself, a folder above it or one elsewhere on the disk.
+    if (shared.isEmpty() || !own.startsWith(shared + QLatin1Char('/')))
         return;
-    QDir folder(own);
-    if (folder.exists() && folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                               .isEmpty())
+    const QFileInfo info(own);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    if (QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         QDir().rmdir(own);
 }
 

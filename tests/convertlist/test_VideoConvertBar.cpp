@@ -14,7 +14,11 @@
 #include "VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
+#include "common/QConverterOperate.h"
 #include "jxcodec/libJXCodec.h"
+#include "toolkit_b/controls/QBQScrollBar.h"
+
+#include <QListWidget>
 
 // The list row bound to real items of the process-wide list: its texts,
 // thumbnail cache, conversion states, track lists, renaming, mouse signals
@@ -751,6 +755,66 @@ private slots:
         selected.setEnabled(false);
         QCOMPARE(QColor(selected.grab().toImage().pixel(600, 20)), normalLook);
         QCOMPARE(int(selected.getMouseState()), 0);
+    }
+
+    void emptyOutputFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("empty, below the output folder") << "out/sub" << false << true;
+        QTest::newRow("not empty") << "out/sub" << true << false;
+        QTest::newRow("the output folder itself") << "out" << false << false;
+        QTest::newRow("outside the output folder") << "elsewhere" << false << false;
+        QTest::newRow("sibling sharing the prefix") << "out2" << false << false;
+    }
+
+    void emptyOutputFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, withFile);
+        QFETCH(bool, removed);
+        QTemporaryDir base;
+        const QString output = base.filePath("out") + "/";
+        const QString own = base.filePath(folder);
+        QVERIFY(QDir().mkpath(output) && QDir().mkpath(own));
+        if (withFile) {
+            QFile file(own + "/done.mp4");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QConverterOperate::setConverterPath(output);
+        VideoConvertBar* row = boundRow(m_clipMov);
+        QVERIFY(row);
+        row->getVideoItemInfo()->m_strOutputDir = own + "/";
+        row->removeOutPutDir();
+        QCOMPARE(!QFileInfo::exists(own), removed);
+        QVERIFY(QFileInfo(output).isDir());
+    }
+
+    void popupsHaveTheirOwnScrollBars()
+    {
+        VideoConvertBar row;
+        auto* audio = qobject_cast<QBQScrollBar*>(row.m_cmbAudio->popupList()->verticalScrollBar());
+        auto* subtitle = qobject_cast<QBQScrollBar*>(row.m_cmbSubtitle->popupList()->verticalScrollBar());
+        QVERIFY(audio && subtitle);
+        QVERIFY(audio != subtitle);
+    }
+
+    void sharedImages()
+    {
+        {
+            VideoConvertBar row;
+            QVERIFY(VideoConvertBar::g_btnEditImage && !VideoConvertBar::g_btnEditImage->isNull());
+            QSignalSpy shown(&row, &VideoConvertBar::emitRepaint);
+            row.show();
+            QCOMPARE(shown.count(), 1);
+        }
+        VideoConvertBar::ReleaseResources();
+        QCOMPARE(VideoConvertBar::g_btnEditImage, nullptr);
+        QCOMPARE(VideoConvertBar::g_btnCloseImage, nullptr);
+        VideoConvertBar again;
+        QVERIFY(VideoConvertBar::g_btnEditTImage && !VideoConvertBar::g_btnEditTImage->isNull());
+        QVERIFY(VideoConvertBar::g_btnMarkImage && !VideoConvertBar::g_btnMarkImage->isNull());
     }
 
     void rebindingAfterAReorder()
