@@ -1,3 +1,4 @@
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -111,11 +112,46 @@ private slots:
         for (QWidget* w : hoverButtons)
             QVERIFY(!w->isVisible());
 
+        // Hovering a selected row keeps its look; its buttons use the upper strips.
+        QTest::mouseMove(bars[2], QPoint(450, 20));
+        QTRY_VERIFY(bars[2]->m_btnEdit->isVisible());
+        QCOMPARE(int(bars[2]->getMouseState()), 2);
+        shoot(window, "convertlist_row_selected_hover.png");
+        QTest::mouseMove(&window, QPoint(450, 400));
+        QTest::mouseMove(bars[0], QPoint(450, 100));
+        QTRY_VERIFY(!bars[2]->m_btnEdit->isVisible());
+        QCOMPARE(int(bars[2]->getMouseState()), 2);
+
         // A disabled row paints the normal look whatever its state.
         bars[2]->setEnabled(false);
         const QImage disabled = shoot(window, "convertlist_rows_disabled.png");
         QCOMPARE(QColor(disabled.pixel(600, 2 * 71 + 20)), looks[0]);
         rows::list()->ClearItems();
+    }
+
+    void highSpeedPopup()
+    {
+        QVERIFY(rows::chooseFormat("General Video", "3002", true));
+        QWidget window;
+        window.setWindowTitle("High-speed row");
+        window.resize(900, 71);
+        window.move(20, 20);
+        BqVideoConvertItem* item = rows::add(TestMedia::fixture("multi.mkv"));
+        QVERIFY(item);
+        auto* bar = new VideoConvertBar(&window);
+        bar->resize(900, 71);
+        bar->setVideoItemInfo(item);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->m_cmbAudio->showPopup();
+        QTRY_VERIFY(bar->m_cmbAudio->popupList()->isVisible());
+        QTest::qWait(200);
+        const QImage screen = window.screen()->grabWindow(0).toImage();
+        screen.copy(0, 0, 960, 260).save(shotPath("convertlist_row_audio_popup.png"));
+        QVERIFY(bar->m_cmbAudio->checkMode());
+        bar->m_cmbAudio->hidePopup();
+        rows::list()->ClearItems();
+        QVERIFY(rows::encodingMode());
     }
 };
 
