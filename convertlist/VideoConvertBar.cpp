@@ -116,8 +116,6 @@ VideoConvertBar::VideoConvertBar(QWidget* parent)
     m_labVideoName->setFixedWidth(200);
     m_labVideoName->setPixelSize(12);
     m_labVideoName->setIgnoreExten(false);
-    QInitCtrlStyle::InitPalette(m_labVideoName, QPalette::WindowText, Qt::white);
-
     resetStaticControls(0);
     m_btnClose->setButtonImage(g_btnCloseImage, true, false);
     m_btnMask->setButtonImage(g_btnMarkImage, true, false);
@@ -385,7 +383,11 @@ void VideoConvertBar::resetStaticControls(int state)
     if (half == m_nButtonHalf)
         return;
     m_nButtonHalf = half;
-    QInitCtrlStyle::InitPalette(m_labVideoName, QPalette::WindowText, Qt::white);
+    // White, but the form's own colour while disabled.
+    QPalette name = m_labVideoName->palette();
+    name.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
+    name.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
+    m_labVideoName->setPalette(name);
     if (g_btnEditTImage)
         RefreshBtn(*g_btnEditTImage, stripHalf(g_btnEditTImage, state), m_btnEditName);
     if (g_btnEditImage)
