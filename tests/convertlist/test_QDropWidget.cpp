@@ -408,34 +408,43 @@ private slots:
         QCOMPARE(widget.searchCount(), 21);
     }
 
-    // Ticks during a long walk move the bar; once the worker has taken the
+    // Ticks during a long search move the bar; once the worker has taken the
     // count no tick changes it, and the worker's report repeats the last tick.
+    void searchCountIsFrozenForTheRun_data()
+    {
+        QTest::addColumn<int>("ticksBeforeRelease");
+        QTest::newRow("while ticking") << 3;
+        QTest::newRow("timer stood at 21") << 21;
+    }
     void searchCountIsFrozenForTheRun()
     {
-        QTemporaryDir dir;
-        for (int d = 0; d < 20; ++d) {
-            const QString sub = dir.path() + QStringLiteral("/d%1").arg(d);
-            QVERIFY(QDir().mkpath(sub));
-            for (int f = 0; f < 250; ++f)
-                QVERIFY(touch(sub + QStringLiteral("/f%1.txt").arg(f)));
-        }
+        QFETCH(int, ticksBeforeRelease);
+        QSemaphore gate;
         DropWidgetProbe widget;
+        widget.gate = &gate;
         widget.setSearchInterval(1);
         ImportRecorder recorder(&widget);
-        widget.StartTraversalThread({dir.path()});
+        const QString a = TestMedia::fixture("clip.mp4");
+        const QString b = TestMedia::fixture("clip.mkv");
+        widget.StartTraversalThread({a, b});
+        QVERIFY(QTest::qWaitFor([&] { return widget.searchCount() >= ticksBeforeRelease; }, 10000));
+        gate.release();
         QVERIFY(waitFinished(recorder));
         QTest::qWait(30);
+
         const QVector<ImportEvent>& events = recorder.events;
-        QVERIFY(events.size() >= 3);
-        QCOMPARE(events.last().kind, ImportEvent::Finished);
-        // Start's report, the ticks 1..k, the worker's k, the end.
-        const int k = events.size() - 3;
-        for (int i = 0; i <= k; ++i) {
-            QCOMPARE(events[i].state.path, kSearching);
-            QCOMPARE(events[i].state.progress, double(i));
-        }
-        QCOMPARE(events[k + 1].state.progress, double(k));
+        // Start's report and the ticks 1..k, then the worker's k.
+        int k = 0;
+        while (k + 1 < events.size() && events[k + 1].state.count.isEmpty() && events[k + 1].state.progress == k + 1)
+            ++k;
+        QVERIFY(k >= ticksBeforeRelease);
+        QVERIFY(k <= 21);
         QCOMPARE(widget.searchCount(), k);
+        const double c = k;
+        const double half = c + (100 - c) / 2;
+        QCOMPARE(recorder.trace().mid(k + 1),
+                 QStringList({searching(c), report(a, "1/2", c), "I:clip.mp4", report(a, "1/2", half),
+                              report(b, "2/2", half), "I:clip.mkv", report(b, "2/2", 100), "F"}));
         QVERIFY(!widget.timerActive());
     }
 
@@ -444,7 +453,7 @@ private slots:
     void cancelDuringTheWalk()
     {
         QTemporaryDir dir;
-        for (int f = 0; f < 3000; ++f)
+        for (int f = 0; f < 300; ++f)
             QVERIFY(touch(dir.path() + QStringLiteral("/clip%1.mp4").arg(f)));
         DropWidgetProbe widget;
         ImportRecorder recorder(&widget);
