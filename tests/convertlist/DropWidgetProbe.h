@@ -19,6 +19,11 @@ public:
         Stop();
     }
 
+    // Called directly: QApplication sends drops only to the target of a
+    // real drag in progress.
+    using QDropWidget::dragEnterEvent;
+    using QDropWidget::dropEvent;
+
     int searchCount() const { return m_searchCount; }
     bool timerActive() const { return m_traversalTimer->isActive(); }
     void startSearchTimer(int ms) { m_traversalTimer->start(ms); }

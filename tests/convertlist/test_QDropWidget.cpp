@@ -122,7 +122,7 @@ private slots:
         data.setData(format, "file:///tmp/x.mp4\r\n");
         QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.setAccepted(!accepted);
-        QCoreApplication::sendEvent(&widget, &event);
+        widget.dragEnterEvent(&event);
         QCOMPARE(event.isAccepted(), accepted);
     }
 
@@ -133,9 +133,24 @@ private slots:
         QMimeData data;
         data.setUrls({QUrl("https://example.invalid/a.mp4"), QUrl("ftp://example.invalid/b.mkv")});
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        widget.dropEvent(&event);
         QVERIFY(waitFinished(recorder));
         QCOMPARE(recorder.trace(), QStringList({searching(0), searching(0), "F"}));
+    }
+
+    // Local links become paths in their order; the others give empty paths
+    // that the expansion drops.
+    void dropOfLocalFiles()
+    {
+        DropWidgetProbe widget;
+        ImportRecorder recorder(&widget);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(TestMedia::fixture("small.mp4")), QUrl("https://example.invalid/a.mp4"),
+                      QUrl::fromLocalFile(TestMedia::fixture("tiny.mp4"))});
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        widget.dropEvent(&event);
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(recorder.itemNames(), QStringList({"small.mp4", "tiny.mp4"}));
     }
 
     void dropWithoutUrlsDoesNothing()
@@ -145,7 +160,7 @@ private slots:
         QMimeData data;
         data.setText("not a list of links");
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
+        widget.dropEvent(&event);
         QTest::qWait(100);
         QVERIFY(recorder.events.isEmpty());
     }
