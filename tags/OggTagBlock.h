@@ -59,6 +59,10 @@ private:
     uint32_t commentIndex = 0;
     uint32_t commentLength = 0;
     std::vector<std::string> kept;
+    // A page of the stream failed its checksum or went missing before the
+    // comment was read.
+    bool damaged = false;
+    int writeTag();
 };
 
 // Replaces [offset, offset + oldLength) with the replacement pages and adds

@@ -212,8 +212,9 @@ private slots:
         QCOMPARE(block.items()->count(), 2);
         const QByteArray comm = QByteArray("COMM") + be32(14) + QByteArray(2, 0)
             + QByteArray("\x01" "eng\xFF\xFE\x00\x00\xFF\xFEo\x00k\x00", 14);
-        const QByteArray apic = QByteArray("APIC") + be32(9 + 9 + png.size()) + QByteArray(2, 0)
-            + QByteArray("\x01image/png\x00\x03\xFF\xFE\x65\x00\x00\x00", 18) + png;
+        // A new picture has an empty description.
+        const QByteArray apic = QByteArray("APIC") + be32(9 + 7 + png.size()) + QByteArray(2, 0)
+            + QByteArray("\x01image/png\x00\x03\xFF\xFE\x00\x00", 16) + png;
         QCOMPARE(s.bytes.mid(10, comm.size()), comm);
         QCOMPARE(s.bytes.mid(10 + comm.size(), apic.size()), apic);
     }

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(f.addItem(textItem(1, L"Artist")), 0);
         QCOMPARE(f.addItem(textItem(1, L"Second artist")), 0);
         QCOMPARE(f.write(), 0);
-        QCOMPARE(f.count(), 3);
+        // Both artists stay: a Vorbis key may hold several values.
+        QCOMPARE(f.count(), 4);
         f.close();
         QString log;
         QVERIFY2(oggInfoClean(path, &log), qPrintable(log));
@@ -128,7 +129,7 @@ private slots:
             QCOMPARE(after[i].sequence, uint32_t(i));
         const QByteArray bytes = readAll(path);
         QVERIFY(bytes.contains("REPLAYGAIN_TRACK_GAIN=-2 dB"));
-        QVERIFY(!bytes.contains("Second artist"));
+        QVERIFY(bytes.contains("ARTIST=Second artist"));
 
         // And back down: the setup header and pages are renumbered again.
         AudioTagFile g;
