@@ -43,6 +43,9 @@ private:
     int64_t udtaSize = 0;
     uint32_t moovLarge = 0;
     bool hadTags = false;
+    // A meta box whose boxes do not add up: never written over.
+    bool unreadable = false;
+    int writeTag();
     // Whole atoms kept on rewrite: unknown ilst items, other meta children
     // and other udta children.
     std::vector<std::string> keptItems;

@@ -129,7 +129,8 @@ private slots:
             if (round == 0)
                 QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
             QCOMPARE(f.write(), 0);
-            QCOMPARE(f.count(), round == 0 ? 7 : 6);
+            // Both comments stay, as two values of one atom.
+            QCOMPARE(f.count(), round == 0 ? 8 : 7);
         }
         QCOMPARE(decodeErrors(path), QString());
         QCOMPARE(audioMd5(path), md5);
