@@ -240,7 +240,9 @@ int Id3v2TagBlock::parse(TagStream* stream_)
         // The extended header may be a false one after all.
         std::vector<Frame> again;
         pos = 0;
-        if (walk(version == 4, again) || (version == 4 && (again.clear(), walk(false, again)))) {
+        const bool walked = walk(version == 4, again) || (version == 4 && (again.clear(), walk(false, again)));
+        // Zero bytes at the start read as padding: that is no reading.
+        if (walked && !again.empty()) {
             frames.swap(again);
             whole = true;
         }

@@ -334,6 +334,65 @@ private slots:
         QCOMPARE(c.write(), 0);
         QCOMPARE(cut.bytes.size(), 0);
     }
+
+    // Some writers set the extended-header flag with no extended header:
+    // the frames are read all the same and survive a rewrite.
+    void falseExtendedHeaderFlag_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("v2.3") << 3;
+        QTest::newRow("v2.4") << 4;
+    }
+
+    void falseExtendedHeaderFlag()
+    {
+        QFETCH(int, version);
+        auto f = [&](const char* id, const char* text) {
+            return version == 3 ? frame23(id, latin(text)) : frame24(id, latin(text));
+        };
+        const QByteArray frames = f("TIT2", "Old") + f("TPE1", "Artist") + f("TALB", "Album") + f("TCON", "Jazz")
+            + f("TRCK", "3") + f("TPE2", "Band") + f("TCOM", "Writer");
+        GrowingStream s(tag(version, frames, 0x40) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(block.items()->count(), 7);
+        QCOMPARE(fieldText(block.items(), 11), QString("Writer"));
+        block.items()->setItem(0, TagItem{1, 0, 0, 12, L"New"});
+        QCOMPARE(block.write(), 0);
+        Id3v2TagBlock again(&s, &error);
+        QCOMPARE(again.items()->count(), 7);
+        QCOMPARE(fieldText(again.items(), 0), QString("New"));
+        QCOMPARE(fieldText(again.items(), 1), QString("Artist"));
+        QCOMPARE(fieldText(again.items(), 3), QString("Jazz"));
+        QCOMPARE(fieldText(again.items(), 11), QString("Writer"));
+    }
+
+    // A tag the walk cannot get through is refused, never written over.
+    void unreadableTagIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray past = QByteArray("TPE1") + be32(1000) + QByteArray(2, 0) + "x";
+        QTest::newRow("v2.3 frame past the tag") << tag(3, frame23("TIT2", latin("A")) + past);
+        QTest::newRow("v2.4 frame past the tag")
+            << tag(4, frame24("TIT2", latin("A")) + QByteArray("TPE1") + synchsafe(1000) + QByteArray(2, 0) + "x");
+        QTest::newRow("extended header and frame past the tag")
+            << tag(4, synchsafe(6) + QByteArray("\x01\x00", 2) + frame24("TIT2", latin("A")) + past, 0x40);
+    }
+
+    void unreadableTagIsNotWrittenOver()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray file = bytes + mpegFrames(1);
+        GrowingStream s(file);
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        block.items()->addText(1, 0, TagTextEncoding::Utf32, L"New");
+        QCOMPARE(block.write(), -1);
+        QCOMPARE(s.bytes, file);
+        block.items()->clear();
+        QCOMPARE(block.write(), -1);
+        QCOMPARE(s.bytes, file);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestId3v2TagBlock)

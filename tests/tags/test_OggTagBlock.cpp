@@ -235,6 +235,23 @@ private slots:
         OggTagBlock b(&noBos, &error);
         QCOMPARE(error, -1);
     }
+
+    // A comment page that fails its checksum was never read: not written over.
+    void damagedCommentPageIsNotWrittenOver()
+    {
+        const QString path = copyOf(encoded, "crc.ogg");
+        QByteArray bytes = readAll(path);
+        const int at = bytes.indexOf("\x03vorbis");
+        QVERIFY(at > 0);
+        bytes[at + 20] = char(bytes[at + 20] ^ 0x55);
+        QVERIFY(writeAll(path, bytes));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.addItem(textItem(0, L"New")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOggTagBlock)
