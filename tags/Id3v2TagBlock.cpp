@@ -573,7 +573,8 @@ int Id3v2TagBlock::writeTag()
             content.append(2, '\0');
             content += utf16Frame(static_cast<const wchar_t*>(item.data));
         } else if (item.fieldId == TagField::Year) {
-            // TYER holds four digits; a month and day go to TDAT as DDMM.
+            // TYER holds four digits; a month and day go to TDAT as DDMM,
+            // a time to TIME as HHMM.
             const wchar_t* v = static_cast<const wchar_t*>(item.data);
             const size_t n = std::wcslen(v);
             auto digits = [&](size_t from, size_t count) {
@@ -588,9 +589,14 @@ int Id3v2TagBlock::writeTag()
                 putFrame("TYER", '\x01' + utf16Frame(year.c_str()));
                 // A kept date belonged to the old year.
                 written.push_back("TDAT");
+                written.push_back("TIME");
                 if (n >= 10 && v[4] == L'-' && digits(5, 2) && v[7] == L'-' && digits(8, 2)) {
                     const std::wstring date{v[8], v[9], v[5], v[6]};
                     putFrame("TDAT", '\x01' + utf16Frame(date.c_str()));
+                    if (n >= 16 && v[10] == L'T' && digits(11, 2) && v[13] == L':' && digits(14, 2)) {
+                        const std::wstring time{v[11], v[12], v[14], v[15]};
+                        putFrame("TIME", '\x01' + utf16Frame(time.c_str()));
+                    }
                 }
                 continue;
             }

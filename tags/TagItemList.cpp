@@ -532,15 +532,24 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
         out += name;
         out += L' ';
     };
+    // References count only at the start, as ID3v2.3 puts them; from the
+    // first other character on the text is copied as it stands, so that
+    // "Top (40)" stays "Top (40)".
     bool inRef = false;
+    bool freeText = false;
     size_t refStart = 0;
     int number = 0;
     for (size_t i = 0; text[i]; ++i) {
         const wchar_t c = text[i];
+        if (freeText) {
+            out += c;
+            continue;
+        }
         if (!inRef) {
             if (c == L'(' && text[i + 1] == L'(') {
                 out += L'(';
                 ++i;
+                freeText = true;
             } else if (c == L'(' && text[i + 1] == L'R' && text[i + 2] == L'X' && text[i + 3] == L')') {
                 putName(L"Remix");
                 i += 3;
@@ -553,6 +562,7 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
                 number = 0;
             } else {
                 out += c;
+                freeText = true;
             }
             continue;
         }
@@ -561,6 +571,7 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
             if (number >= 148) {
                 out.append(text + refStart, i + 1 - refStart);
                 inRef = false;
+                freeText = true;
             }
         } else if (c == L')') {
             putName(kGenres[number]);
@@ -568,9 +579,11 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
         } else {
             out.append(text + refStart, i + 1 - refStart);
             inRef = false;
+            freeText = true;
         }
     }
-    if (!out.empty() && out.back() == L' ')
+    // The space after a name, not one of the caller's.
+    if (!freeText && !out.empty() && out.back() == L' ')
         out.pop_back();
     return copyWide(out);
 }

@@ -393,6 +393,74 @@ private slots:
         QCOMPARE(block.write(), -1);
         QCOMPARE(s.bytes, file);
     }
+
+    // A field the caller did not set goes back as it was read; the genre
+    // shown expands only references at the start.
+    void genreReadAndKeptRaw_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("reference and refinement") << latin("(3)Dance") << "Dance Dance";
+        QTest::newRow("reference") << latin("(17)") << "Rock";
+        QTest::newRow("number in free text") << latin("Top (40)") << "Top (40)";
+        QTest::newRow("words in parentheses") << latin("Rock (live)") << "Rock (live)";
+        QTest::newRow("escaped parenthesis") << latin("((Live)") << "(Live)";
+    }
+
+    void genreReadAndKeptRaw()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        const QByteArray tcon = frame23("TCON", body);
+        GrowingStream s(tag(3, frame23("TIT2", latin("Old")) + tcon) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 3), shown);
+        QCOMPARE(block.items()->setItem(0, TagItem{1, 0, 0, 12, L"New"}), 0);
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(tcon));
+        QCOMPARE(fieldText(block.items(), 3), shown);
+    }
+
+    // 2.3 has TYER for four digits and TDAT for day and month.
+    void dateWrittenAsYearAndDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QByteArray>("year");
+        QTest::addColumn<QByteArray>("day");
+        QTest::newRow("full date") << "2009-05-03" << QByteArray("2009") << QByteArray("0305");
+        QTest::newRow("year and month") << "2009-05" << QByteArray("2009") << QByteArray();
+        QTest::newRow("year") << "2009" << QByteArray("2009") << QByteArray();
+        QTest::newRow("date and time") << "2009-05-03T10:20" << QByteArray("2009") << QByteArray("0305");
+        QTest::newRow("free text") << "circa 1920" << QByteArray("circa 1920") << QByteArray();
+    }
+
+    void dateWrittenAsYearAndDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(QByteArray, year);
+        QFETCH(QByteArray, day);
+        auto utf16 = [](const QByteArray& latinText) {
+            QByteArray out("\x01\xFF\xFE", 3);
+            for (char c : latinText)
+                out += QByteArray(1, c) + QByteArray(1, 0);
+            return out;
+        };
+        GrowingStream s(tag(4, frame24("TIT2", latin("T")) + frame24("TDRC", latin(date.toLatin1().constData())))
+                        + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 4), date);
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(frame23("TYER", utf16(year))));
+        QCOMPARE(s.bytes.contains("TDAT"), !day.isEmpty());
+        if (!day.isEmpty())
+            QVERIFY(s.bytes.contains(frame23("TDAT", utf16(day))));
+        QCOMPARE(s.bytes.contains(frame23("TIME", utf16("1020"))), date.contains("T10:20"));
+        QVERIFY(!s.bytes.contains("TDRC"));
+        Id3v2TagBlock again(&s, &error);
+        QCOMPARE(fieldText(again.items(), 4), QString(year));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestId3v2TagBlock)

@@ -111,7 +111,12 @@ private slots:
         QTest::newRow("plain") << "Pop" << "Pop";
         QTest::newRow("too big") << "(255)" << "(255)";
         QTest::newRow("letters") << "(abc)" << "(abc)";
-        QTest::newRow("open") << "Rock (12" << "Rock";
+        // References inside free text are text.
+        QTest::newRow("free text") << "Rock (12" << "Rock (12";
+        QTest::newRow("top 40") << "Top (40)" << "Top (40)";
+        QTest::newRow("live") << "Rock (live)" << "Rock (live)";
+        QTest::newRow("after refinement") << "(17)Rock (live)" << "Rock Rock (live)";
+        QTest::newRow("open") << "(12" << "";
         QTest::newRow("empty ref") << "()" << "Blues";
     }
 
