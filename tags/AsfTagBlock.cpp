@@ -381,15 +381,28 @@ int AsfTagBlock::write()
         return nullptr;
     };
     uint64_t newTagBytes = 0;
+    struct LargeValue {
+        std::string name;
+        int type;
+        std::string value;
+    };
+    std::vector<LargeValue> largeValues;
     {
         static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
         std::string strings[4];
         bool any = !rating.empty();
+        static const char* const cdNames[4] = {"Title", "Author", "Copyright", "Description"};
         for (int k = 0; k < 4; ++k) {
             if (const wchar_t* t = firstText(fields[k])) {
-                strings[k] = utf16z(t);
-                if (strings[k].size() > 65534)
-                    strings[k] = strings[k].substr(0, 65532) + std::string(2, '\0');
+                std::string value = utf16z(t);
+                // The content description has 16-bit lengths: a longer value
+                // goes whole to the metadata library, which readers take
+                // under the same name.
+                if (value.size() > 65535) {
+                    largeValues.push_back({utf16z(cdNames[k]), 0, std::move(value)});
+                    continue;
+                }
+                strings[k] = std::move(value);
                 any = true;
             }
         }
@@ -408,7 +421,6 @@ int AsfTagBlock::write()
         }
     }
 
-    std::string libraryPicture;
     {
         std::string descriptors;
         uint32_t n = 0;
@@ -429,14 +441,12 @@ int AsfTagBlock::write()
                 value.append(2, '\0');
                 value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
                 type = 1;
-                if (value.size() >= 65536) {
-                    libraryPicture = value;
-                    continue;
-                }
             } else {
                 value = utf16z(static_cast<const wchar_t*>(item.data));
-                if (value.size() > 65534)
-                    value = value.substr(0, 65532) + std::string(2, '\0');
+            }
+            if (value.size() > 65535) {
+                largeValues.push_back({utf16z(name), type, std::move(value)});
+                continue;
             }
             const std::string nameBytes = utf16z(name);
             appendLe16(descriptors, uint32_t(nameBytes.size()));
@@ -469,15 +479,16 @@ int AsfTagBlock::write()
             records += kept;
             ++n;
         }
-        if (!libraryPicture.empty()) {
-            const std::string nameBytes = utf16z("WM/Picture");
+        for (const LargeValue& v : largeValues) {
+            if (v.value.size() > 0xFFFFFFFFu || v.name.size() > 0xFFFF)
+                return -1;
             appendLe16(records, 0);
             appendLe16(records, 0);
-            appendLe16(records, uint32_t(nameBytes.size()));
-            appendLe16(records, 1);
-            appendLe32(records, uint32_t(libraryPicture.size()));
-            records += nameBytes;
-            records += libraryPicture;
+            appendLe16(records, uint32_t(v.name.size()));
+            appendLe16(records, uint32_t(v.type));
+            appendLe32(records, uint32_t(v.value.size()));
+            records += v.name;
+            records += v.value;
             ++n;
         }
         std::string extensionBody = extensionObjects;

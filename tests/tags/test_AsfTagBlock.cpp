@@ -224,6 +224,46 @@ private slots:
         QCOMPARE(block.write(), -1);
         QCOMPARE(s.bytes, header);
     }
+
+    // Values past the 16-bit lengths of the description objects go whole
+    // to the metadata library; nothing is cut.
+    void longValuesAreNotCut_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("comment") << int(TagField::Comment);
+        QTest::newRow("title") << int(TagField::Title);
+        QTest::newRow("lyrics") << int(TagField::Lyrics);
+    }
+
+    void longValuesAreNotCut()
+    {
+        QFETCH(int, field);
+        const QString path = fresh("long.wma");
+        const QByteArray md5 = audioMd5(path);
+        std::wstring text;
+        for (int i = 0; i < 100000; ++i)
+            text += wchar_t(L'a' + i % 26);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.removeField(field), 0);
+        QCOMPARE(f.addItem(textItem(field, text.c_str())), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(recordedFileSize(bytes), uint64_t(bytes.size()));
+        QVERIFY(bytes.indexOf(kLibrary) > 0);
+        QCOMPARE(audioMd5(path), md5);
+        AudioTagFile g;
+        QCOMPARE(g.open(wide(path).c_str()), 0);
+        int found = 0;
+        for (int i = 0; i < g.count(); ++i) {
+            if (g.getItem(i).fieldId == field) {
+                QCOMPARE(textOf(g.getItem(i).data).toStdWString(), text);
+                ++found;
+            }
+        }
+        QCOMPARE(found, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAsfTagBlock)
