@@ -157,7 +157,8 @@ wchar_t* fromIconv(const char* charset, const char* text)
     if (!iconvAll(charset, "UTF-32LE", text, n, out, n * 4 + 4))
         return nullptr;
     std::wstring s(out.size() / 4, 0);
-    std::memcpy(&s[0], out.data(), s.size() * 4);
+    if (!s.empty())
+        std::memcpy(&s[0], out.data(), s.size() * 4);
     return copyWide(s);
 }
 
@@ -204,7 +205,9 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     const size_t n = std::wcslen(text);
     auto finish = [](const std::vector<char>& bytes, size_t terminator) {
         char* out = new char[bytes.size() + terminator];
-        std::memcpy(out, bytes.data(), bytes.size());
+        // An empty text has no bytes to copy (and data() may be null).
+        if (!bytes.empty())
+            std::memcpy(out, bytes.data(), bytes.size());
         std::memset(out + bytes.size(), 0, terminator);
         return out;
     };
@@ -242,7 +245,8 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     }
     case TagTextEncoding::Utf32: {
         std::vector<char> out(n * 4);
-        std::memcpy(out.data(), text, n * 4);
+        if (n > 0)
+            std::memcpy(out.data(), text, n * 4);
         return finish(out, 4);
     }
     case TagTextEncoding::Utf16BeIn32: {
