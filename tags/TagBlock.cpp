@@ -132,6 +132,16 @@ void TagBlock::splitChanges(TagItemList* list, std::vector<std::string>& unchang
         rest.data.push_back(value);
         restTakes.push_back(owner);
     }
+    // A field the caller shortened lost what is left over; one whose items
+    // were all given the new value (as replaceField does) keeps the others.
+    auto shortened = [&](int field) {
+        int now = 0, before = 0;
+        for (int i = 0; i < list->count(); ++i)
+            now += list->getItem(i).fieldId == field;
+        for (const Original& o : originals)
+            before += o.field == field;
+        return now < before;
+    };
     unchanged.clear();
     for (size_t k = 0; k < n; ++k) {
         const Original& o = originals[k];
@@ -139,7 +149,7 @@ void TagBlock::splitChanges(TagItemList* list, std::vector<std::string>& unchang
             std::find(changedFields.begin(), changedFields.end(), o.field) != changedFields.end();
         // An original kept as it was: matched, or left over in a field that
         // got a new value elsewhere.
-        const bool keep = matched[k] || (fieldChanged && !taken[k]);
+        const bool keep = matched[k] || (fieldChanged && !taken[k] && !shortened(o.field));
         if (!keep)
             continue;
         if (!o.raw.empty()) {

@@ -52,7 +52,8 @@ protected:
     // The list then holds only new values; takes[i] is the original whose
     // attributes item i inherits, or null for a new entry. Within a changed
     // field the preferred (else the first) original takes the new value and
-    // the other originals stay; a field with no items left loses them all.
+    // the other originals stay, unless the caller left the field fewer
+    // items than it had; a field with no items left loses them all.
     void splitChanges(TagItemList* list, std::vector<std::string>& unchanged,
                       std::vector<const Original*>& takes) const;
 
