@@ -34,4 +34,5 @@ private:
     int32_t tagLength = 0;
     bool unreadable = false;
     std::vector<std::string> kept;
+    int writeTag();
 };
