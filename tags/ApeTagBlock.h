@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     void close();
 
     int64_t start() const { return tagStart; }

@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     int close();
 
     static void decodeItem(TagItemList* list, const uint8_t* atomName, int fieldId, const uint8_t* value,

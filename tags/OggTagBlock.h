@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !damaged; }
     int close();
 
     // One page as it lies in the file.

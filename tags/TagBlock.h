@@ -19,6 +19,8 @@ public:
     // do, negative on failure (the file is then as it was).
     virtual int write() = 0;
     virtual TagItemList* items() = 0;
+    // False when a tag is there but could not be read: write then refuses.
+    virtual bool understood() const { return true; }
 
 protected:
     // An item as it was read, with the entry that held it in the form the

@@ -669,6 +669,22 @@ private slots:
         f.close();
         QVERIFY(!readAll(path).contains("COMM"));
     }
+
+    // A tag that is there but cannot be read stops the whole write: the
+    // readable ID3v1 title is not changed on its own either.
+    void unreadableTagStopsTheWholeWrite()
+    {
+        const QString path = dir.filePath("broken.mp3");
+        const QByteArray past = QByteArray("TPE1") + be32(1000) + QByteArray(2, 0) + "x";
+        const QByteArray file = id3v23(frame23("TIT2", QByteArray("\0Old", 4)) + past) + readAll(mp3) + id3v1("Old");
+        QVERIFY(writeAll(path, file));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), file);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioTagFile)
