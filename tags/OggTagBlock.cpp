@@ -386,8 +386,12 @@ int OggTagBlock::writeTag()
     keepWritableItems(list, takes, TagField::Cover);
     // New values keep the key of the entry they replace.
     std::vector<std::string> ownKeys;
-    for (const Original* o : takes)
-        ownKeys.push_back(o && !o->raw.empty() ? o->raw.substr(0, o->raw.find('=')) : std::string());
+    for (const Original* o : takes) {
+        if (o && o->field == TagField::Cover)
+            ownKeys.push_back(o->raw);
+        else
+            ownKeys.push_back(o && !o->raw.empty() ? o->raw.substr(0, o->raw.find('=')) : std::string());
+    }
     std::vector<std::string> entries = unchanged;
     entries.insert(entries.end(), kept.begin(), kept.end());
     uint64_t reserved = 0;

@@ -369,7 +369,27 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         if (item.fieldId == TagField::Cover) {
             if (tagKind == 7)
                 continue;
-            const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
+            // A picture in place of an old entry keeps its type and description.
+            uint32_t pictureType = 3;
+            std::string description;
+            if (keys && size_t(i) < keys->size()) {
+                const std::string& old = (*keys)[size_t(i)];
+                const size_t eq = old.find('=');
+                if (eq != std::string::npos && old.size() > eq + 1) {
+                    std::vector<uint8_t> oldRecord(old.size() - eq);
+                    const int k = base64Decode(old.data() + eq + 1, int(old.size() - eq - 1), oldRecord.data(),
+                                               int(oldRecord.size()));
+                    uint64_t at, n;
+                    if (k >= 0 && findPictureData(oldRecord.data(), uint64_t(k), &at, &n)) {
+                        const uint8_t* d = oldRecord.data();
+                        const uint32_t mime = be32(d + 4);
+                        pictureType = be32(d);
+                        description.assign(reinterpret_cast<const char*>(d + 12 + mime), be32(d + 8 + mime));
+                    }
+                }
+            }
+            const std::string record =
+                buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size, pictureType, description);
             const std::string key = kWriteKeys[9];
             const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
             if (room < 4)

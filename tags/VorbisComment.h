@@ -34,7 +34,8 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
                        std::vector<std::string>* kept = nullptr, std::vector<std::string>* raws = nullptr);
 // Writes a block into buffer; on entry its first 4 bytes hold the length of
 // a vendor string already behind them, or 0. Kept entries follow the items.
-// keys, when given, holds a key per item (empty for the field's own).
+// keys, when given, holds a key per item (empty for the field's own); for a
+// picture, the whole entry it replaces, whose type and description it keeps.
 // Returns the block length, or -1.
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
                        const std::vector<std::string>* kept = nullptr,

@@ -685,6 +685,44 @@ private slots:
         f.close();
         QCOMPARE(readAll(path), file);
     }
+
+    // A new picture in place of the front one keeps its type and
+    // description; the back one stays as it was.
+    void changedPictureKeepsItsAttributes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("flac") << "flac";
+        QTest::newRow("ogg") << "ogg";
+    }
+
+    void changedPictureKeepsItsAttributes()
+    {
+        QFETCH(QString, kind);
+        const QString path = richFile(kind);
+        QVERIFY(!path.isEmpty());
+        const QByteArray png = pngBytes(90);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        for (int i = 0; i < f.count(); ++i) {
+            const TagItem item = f.getItem(i);
+            if (item.fieldId == TagField::Cover && QByteArray(static_cast<const char*>(item.data), item.size) == pngBytes(40)) {
+                QCOMPARE(f.setItem(i, TagItem{-1, TagField::Cover, 1, png.size(), png.constData()}), 0);
+                break;
+            }
+        }
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QList<QByteArray> records;
+        for (const QByteArray& part : kind == "flac" ? flacParts(readAll(path)) : oggParts(readAll(path))) {
+            if (part.startsWith("6:"))
+                records << part.mid(2);
+            else if (part.startsWith("entry:METADATA_BLOCK_PICTURE="))
+                records << QByteArray::fromBase64(part.mid(29));
+        }
+        QCOMPARE(records.size(), 2);
+        QVERIFY(records.contains(pictureRecord(4, "", pngBytes(70))));
+        QVERIFY(records.contains(pictureRecord(3, "front", png)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioTagFile)
