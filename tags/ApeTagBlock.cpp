@@ -105,6 +105,7 @@ int ApeTagBlock::parse(TagStream* stream_)
     tagLength = 0;
     unreadable = false;
     kept.clear();
+    originals.clear();
 
     TagBufferedReader reader(stream);
     const int64_t size = reader.size();
@@ -173,7 +174,12 @@ int ApeTagBlock::parse(TagStream* stream_)
                     == 0;
             }
         }
-        if (!used_ && valueLength > 0)
+        // A 1.0 text is not always UTF-8, which the 2.0 tag written holds:
+        // it is written anew.
+        if (used_)
+            noteOriginal(list, used.version < 2000 && field != TagField::Cover ? std::string()
+                                                                               : items.substr(pos, next - pos));
+        else if (valueLength > 0)
             kept.push_back(items.substr(pos, next - pos));
         pos = next;
     }
@@ -184,8 +190,40 @@ int ApeTagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    keepWritableItems(list, TagField::Cover);
-    if (list->count() == 0 && kept.empty()) {
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r == 0)
+        reload();
+    else
+        restoreList(list, saved);
+    return r;
+}
+
+int ApeTagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Cover);
+    // Keys are unique in a tag: an item's key is taken once, by the first
+    // value that has it.
+    std::vector<std::string> keys;
+    auto keyOf = [](const std::string& item) {
+        const size_t zero = item.find('\0', 8);
+        return item.size() > 8 && zero != std::string::npos ? item.substr(8, zero - 8) : std::string();
+    };
+    auto taken = [&](const std::string& key) {
+        for (const std::string& k : keys) {
+            if (equalsIgnoringCase(k, key.c_str()))
+                return true;
+        }
+        return false;
+    };
+    for (const std::string& item : unchanged)
+        keys.push_back(keyOf(item));
+    for (const std::string& item : kept)
+        keys.push_back(keyOf(item));
+    if (list->count() == 0 && kept.empty() && unchanged.empty()) {
         if (tagLength == 0)
             return 1;
         if (replaceStreamRegion(stream, tagStart, tagLength, nullptr, 0) < 0)
@@ -197,8 +235,18 @@ int ApeTagBlock::write()
 
     std::string body;
     uint32_t count = 0;
+    for (const std::string& item : unchanged) {
+        body += item;
+        ++count;
+    }
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
+        // A new value goes under the key of the item it replaces.
+        const Original* o = takes[size_t(i)];
+        const std::string key = o && !o->raw.empty() ? keyOf(o->raw) : std::string(kKeys[item.fieldId]);
+        if (key.empty() || taken(key))
+            continue;
+        keys.push_back(key);
         if (item.fieldId == TagField::Cover) {
             const uint8_t* picture = static_cast<const uint8_t*>(item.data);
             const char* mime = sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr);
@@ -208,7 +256,7 @@ int ApeTagBlock::write()
                                                                   : "conver.jpg";
             appendLe32(body, uint32_t(item.size) + 11);
             appendLe32(body, 2);
-            body += kKeys[TagField::Cover];
+            body += key;
             body += '\0';
             body.append(name, 11);
             body.append(reinterpret_cast<const char*>(picture), size_t(item.size));
@@ -218,7 +266,7 @@ int ApeTagBlock::write()
                 continue;
             appendLe32(body, uint32_t(value.size()));
             appendLe32(body, 0);
-            body += kKeys[item.fieldId];
+            body += key;
             body += '\0';
             body += value;
         }

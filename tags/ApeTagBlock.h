@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     void close();
 
     int64_t start() const { return tagStart; }
@@ -34,4 +35,5 @@ private:
     int32_t tagLength = 0;
     bool unreadable = false;
     std::vector<std::string> kept;
+    int writeTag();
 };

@@ -32,6 +32,11 @@ const uint8_t kLibraryGuid[16] = {0x94, 0x1C, 0x23, 0x44, 0x98, 0x94, 0xD1, 0x49
 const uint8_t kReservedGuid[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11,
                                    0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
 
+// Mark the stored form of an original: an extended content descriptor or
+// a metadata library record.
+const char kDescriptorMark = 'D';
+const char kRecordMark = 'L';
+
 struct AttributeName {
     const char* name;
     int field;
@@ -107,6 +112,35 @@ std::string object(const uint8_t* guid, const std::string& body)
     return out + body;
 }
 
+// The picture type and the zero-terminated description of a stored
+// WM/Picture descriptor or record, when it is one.
+void pictureAttributes(const std::string& raw, char* type, std::string* description)
+{
+    if (raw.size() < 2)
+        return;
+    const uint8_t* d = reinterpret_cast<const uint8_t*>(raw.data()) + 1;
+    const size_t n = raw.size() - 1;
+    size_t value = 0;
+    if (raw[0] == kDescriptorMark && n >= 2)
+        value = 2 + size_t(le16(d)) + 4;
+    else if (raw[0] == kRecordMark && n >= 12)
+        value = 12 + size_t(le16(d + 4));
+    if (value == 0 || value + 5 > n)
+        return;
+    size_t pos = value + 5;
+    // Past the MIME type, then the description.
+    while (pos + 2 <= n && le16(d + pos) != 0)
+        pos += 2;
+    pos += 2;
+    const size_t start = pos;
+    while (pos + 2 <= n && le16(d + pos) != 0)
+        pos += 2;
+    if (pos + 2 > n)
+        return;
+    *type = char(d[value]);
+    description->assign(reinterpret_cast<const char*>(d + start), pos + 2 - start);
+}
+
 } // namespace
 
 AsfTagBlock::AsfTagBlock(TagStream* stream_, int* error)
@@ -129,6 +163,7 @@ int AsfTagBlock::close()
     headerLength = tagBytes = 0;
     objectCount = 0;
     rating.clear();
+    originals.clear();
     keptDescriptors.clear();
     keptRecords.clear();
     return 0;
@@ -242,7 +277,8 @@ int AsfTagBlock::parse(TagStream* source)
                     if (k < 4 && lengths[k] > 0) {
                         std::string text(reinterpret_cast<const char*>(o + at), lengths[k]);
                         text.append(4, '\0');
-                        list->addText(TagKind::Asf, fields[k], TagTextEncoding::Utf16Le, text.data());
+                        if (list->addText(TagKind::Asf, fields[k], TagTextEncoding::Utf16Le, text.data()) == 0)
+                            noteOriginal(list, std::string());
                     } else if (k == 4) {
                         rating.assign(reinterpret_cast<const char*>(o + at), lengths[k]);
                     }
@@ -268,9 +304,17 @@ int AsfTagBlock::parse(TagStream* source)
                         break;
                     const AttributeName* a = lookup(name, nameLength);
                     bool used = false;
+                    const int before = list->count();
                     if (a && valueLength > 0)
                         used = readExtendedContent(list, name + nameLength + 4, a->field, a->fromZero, type, valueLength,
                                                    a->field == -2);
+                    // A plain attribute goes back as it was; the items of an
+                    // embedded tag are written anew.
+                    const std::string raw = used && a->field != -2
+                        ? kDescriptorMark + header.substr(size_t(pos + at), size_t(end - at))
+                        : std::string();
+                    for (int n = before; used && n < list->count(); ++n)
+                        noteOriginal(list, raw, false, n);
                     if (!used && !(a && a->field == -2))
                         keptDescriptors.push_back(header.substr(size_t(pos + at), size_t(end - at)));
                     at = end;
@@ -300,9 +344,15 @@ int AsfTagBlock::parse(TagStream* source)
                             break;
                         const AttributeName* a = lookup(e + r + 12, nameLength);
                         bool used = false;
+                        const int before = list->count();
                         if (a && dataLength >= 1 && dataLength <= kMaxValue)
                             used = readExtendedContent(list, e + r + 12 + nameLength, a->field, a->fromZero, type,
                                                        int(dataLength), a->field == -2);
+                        const std::string raw = used && a->field != -2
+                            ? kRecordMark + header.substr(size_t(pos + at + r), size_t(recordEnd - r))
+                            : std::string();
+                        for (int n = before; used && n < list->count(); ++n)
+                            noteOriginal(list, raw, false, n);
                         if (!used && !(a && a->field == -2))
                             keptRecords.push_back(header.substr(size_t(pos + at + r), size_t(recordEnd - r)));
                         r = recordEnd;
@@ -313,6 +363,19 @@ int AsfTagBlock::parse(TagStream* source)
         }
         pos += objectSize;
     }
+    // Other writers repeat the description in attributes: one item each.
+    for (int i = 0; i < list->count() && size_t(i) < originals.size(); ++i) {
+        const TagItem a = list->getItem(i);
+        for (int k = 0; k < i; ++k) {
+            const TagItem b = list->getItem(k);
+            if (a.fieldId == b.fieldId && a.size == b.size && std::memcmp(a.data, b.data, size_t(a.size)) == 0) {
+                list->removeItem(i);
+                originals.erase(originals.begin() + i);
+                --i;
+                break;
+            }
+        }
+    }
     return 0;
 }
 
@@ -320,8 +383,38 @@ int AsfTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    keepWritableItems(list, TagField::Cover);
-    if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty())
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r == 0)
+        reload();
+    else if (list)
+        restoreList(list, saved);
+    return r;
+}
+
+int AsfTagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Cover);
+    // A value given twice (the description and an embedded tag) is written once.
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem a = list->getItem(i);
+        for (int k = 0; k < i; ++k) {
+            const TagItem b = list->getItem(k);
+            if (a.fieldId == b.fieldId && a.size == b.size && std::memcmp(a.data, b.data, size_t(a.size)) == 0) {
+                list->removeItem(i);
+                takes.erase(takes.begin() + i);
+                --i;
+                break;
+            }
+        }
+    }
+    std::vector<std::string> unchangedDescriptors, unchangedRecords;
+    for (const std::string& u : unchanged)
+        (u[0] == kDescriptorMark ? unchangedDescriptors : unchangedRecords).push_back(u.substr(1));
+    if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty() && unchanged.empty())
         return 1;
 
     // Re-read the header as it is now; a part that cannot be read stops the write.
@@ -373,23 +466,41 @@ int AsfTagBlock::write()
         pos += objectSize;
     }
 
+    // The description object holds the first value of its fields; the
+    // others go to the metadata library under the same names.
+    std::vector<bool> inDescription(size_t(list->count()), false);
     auto firstText = [&](int field) -> const wchar_t* {
         for (int i = 0; i < list->count(); ++i) {
-            if (list->getItem(i).fieldId == field)
+            if (list->getItem(i).fieldId == field) {
+                inDescription[size_t(i)] = true;
                 return static_cast<const wchar_t*>(list->getItem(i).data);
+            }
         }
         return nullptr;
     };
     uint64_t newTagBytes = 0;
+    struct LargeValue {
+        std::string name;
+        int type;
+        std::string value;
+    };
+    std::vector<LargeValue> largeValues;
     {
         static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
         std::string strings[4];
         bool any = !rating.empty();
+        static const char* const cdNames[4] = {"Title", "Author", "Copyright", "Description"};
         for (int k = 0; k < 4; ++k) {
             if (const wchar_t* t = firstText(fields[k])) {
-                strings[k] = utf16z(t);
-                if (strings[k].size() > 65534)
-                    strings[k] = strings[k].substr(0, 65532) + std::string(2, '\0');
+                std::string value = utf16z(t);
+                // The content description has 16-bit lengths: a longer value
+                // goes whole to the metadata library, which readers take
+                // under the same name.
+                if (value.size() > 65535) {
+                    largeValues.push_back({utf16z(cdNames[k]), 0, std::move(value)});
+                    continue;
+                }
+                strings[k] = std::move(value);
                 any = true;
             }
         }
@@ -408,35 +519,46 @@ int AsfTagBlock::write()
         }
     }
 
-    std::string libraryPicture;
     {
         std::string descriptors;
         uint32_t n = 0;
         static const char* const names[10] = {nullptr, nullptr, "WM/AlbumTitle", "WM/Genre", "WM/Year",
                                               "WM/TrackNumber", nullptr, nullptr, "WM/Lyrics", "WM/Picture"};
+        static const char* const descriptionNames[8] = {"Title", "Author", nullptr, nullptr,
+                                                       nullptr, nullptr, "Description", "Copyright"};
         for (int i = 0; i < list->count(); ++i) {
             const TagItem item = list->getItem(i);
+            if (inDescription[size_t(i)])
+                continue;
+            if (item.fieldId < 8 && descriptionNames[item.fieldId]) {
+                largeValues.push_back({utf16z(descriptionNames[item.fieldId]), 0,
+                                       utf16z(static_cast<const wchar_t*>(item.data))});
+                continue;
+            }
             const char* name = names[item.fieldId];
             if (!name)
                 continue;
             std::string value;
             int type = 0;
             if (item.fieldId == TagField::Cover) {
+                // A new picture in place of an old one keeps its type and description.
+                char pictureType = '\x03';
+                std::string description(2, '\0');
+                if (const Original* o = takes[size_t(i)])
+                    pictureAttributes(o->raw, &pictureType, &description);
                 const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-                value += '\x03';
+                value += pictureType;
                 appendLe32(value, uint32_t(item.size));
                 value += utf16z(sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr));
-                value.append(2, '\0');
+                value += description;
                 value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
                 type = 1;
-                if (value.size() >= 65536) {
-                    libraryPicture = value;
-                    continue;
-                }
             } else {
                 value = utf16z(static_cast<const wchar_t*>(item.data));
-                if (value.size() > 65534)
-                    value = value.substr(0, 65532) + std::string(2, '\0');
+            }
+            if (value.size() > 65535) {
+                largeValues.push_back({utf16z(name), type, std::move(value)});
+                continue;
             }
             const std::string nameBytes = utf16z(name);
             appendLe16(descriptors, uint32_t(nameBytes.size()));
@@ -444,6 +566,10 @@ int AsfTagBlock::write()
             appendLe16(descriptors, uint32_t(type));
             appendLe16(descriptors, uint32_t(value.size()));
             descriptors += value;
+            ++n;
+        }
+        for (const std::string& kept : unchangedDescriptors) {
+            descriptors += kept;
             ++n;
         }
         for (const std::string& kept : keptDescriptors) {
@@ -465,19 +591,24 @@ int AsfTagBlock::write()
     {
         std::string records;
         uint32_t n = 0;
+        for (const std::string& kept : unchangedRecords) {
+            records += kept;
+            ++n;
+        }
         for (const std::string& kept : keptRecords) {
             records += kept;
             ++n;
         }
-        if (!libraryPicture.empty()) {
-            const std::string nameBytes = utf16z("WM/Picture");
+        for (const LargeValue& v : largeValues) {
+            if (v.value.size() > 0xFFFFFFFFu || v.name.size() > 0xFFFF)
+                return -1;
             appendLe16(records, 0);
             appendLe16(records, 0);
-            appendLe16(records, uint32_t(nameBytes.size()));
-            appendLe16(records, 1);
-            appendLe32(records, uint32_t(libraryPicture.size()));
-            records += nameBytes;
-            records += libraryPicture;
+            appendLe16(records, uint32_t(v.name.size()));
+            appendLe16(records, uint32_t(v.type));
+            appendLe32(records, uint32_t(v.value.size()));
+            records += v.name;
+            records += v.value;
             ++n;
         }
         std::string extensionBody = extensionObjects;

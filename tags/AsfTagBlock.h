@@ -40,4 +40,5 @@ private:
     std::string rating;
     std::vector<std::string> keptDescriptors;
     std::vector<std::string> keptRecords;
+    int writeTag();
 };

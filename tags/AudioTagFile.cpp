@@ -216,6 +216,12 @@ int AudioTagFile::write()
 {
     if (mainKind == -1)
         return -1;
+    // A changed tag that could not be read stops the whole write before
+    // any part of the file changes.
+    for (int k = 0; k < 8; ++k) {
+        if (blocks[k] && modified[k] && !blocks[k]->understood())
+            return -1;
+    }
     int result = 0;
     auto writeSlot = [&](int k) -> int {
         if (!blocks[k] || !modified[k])

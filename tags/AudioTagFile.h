@@ -19,8 +19,9 @@ public:
     int openStream(TagStream* stream) override;
     int close() override;
     int fileKind() override;
-    // Writes the changed blocks; -1 when nothing is open or a block could
-    // not be written (that block's part of the file is then unchanged).
+    // Writes the changed blocks; -1 when nothing is open, a changed block
+    // holds a tag it could not read (the file is then unchanged) or a block
+    // could not be written (that block's part of the file is then unchanged).
     int write() override;
     int count() override;
     TagItem getItem(int index) override;

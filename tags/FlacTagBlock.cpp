@@ -16,6 +16,8 @@ namespace {
 
 constexpr uint32_t kMaxBlockBody = 0xFFFFFF;
 constexpr uint32_t kMaxPicture = 8388608;
+// Marks a stored PICTURE block among the comment entries of the originals.
+const char kPictureMark = '\x06';
 
 void putHeader(std::string& out, int type, uint32_t length)
 {
@@ -46,6 +48,8 @@ int FlacTagBlock::close()
     tagBytes = 0;
     metaLength = 0;
     kept.clear();
+    keptPictures.clear();
+    originals.clear();
     return 0;
 }
 
@@ -128,17 +132,24 @@ int FlacTagBlock::parse(TagStream* source)
     metaLength = uint32_t(pos - streamStart);
 
     for (const Body& c : comments) {
+        std::vector<std::string> raws;
+        const int before = list->count();
         if (tagSeekTo(&reader, c.offset))
-            readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept);
+            readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept, &raws);
+        for (int i = before; i < list->count() && size_t(i - before) < raws.size(); ++i)
+            noteOriginal(list, raws[size_t(i - before)], false, i);
     }
     for (const Body& p : pictures) {
-        if (p.length < 8 || p.length > kMaxPicture)
-            continue;
         std::vector<uint8_t> record(p.length);
+        if (!tagReadAt(&reader, p.offset, record.data(), p.length))
+            continue;
+        const std::string whole = kPictureMark + std::string(reinterpret_cast<const char*>(record.data()), p.length);
         uint64_t at, n;
-        if (tagReadAt(&reader, p.offset, record.data(), p.length) && findPictureData(record.data(), p.length, &at, &n)
-            && n > 0)
-            list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at);
+        if (p.length >= 8 && p.length <= kMaxPicture && findPictureData(record.data(), p.length, &at, &n) && n > 0
+            && list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at) == 0)
+            noteOriginal(list, whole);
+        else
+            keptPictures.push_back(whole.substr(1));
     }
     return 0;
 }
@@ -147,13 +158,40 @@ int FlacTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    keepWritableItems(list, TagField::Cover);
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r == 0)
+        reload();
+    else if (list)
+        restoreList(list, saved);
+    return r;
+}
+
+int FlacTagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Cover);
+    // Pictures the caller did not change go back as their own blocks.
+    std::vector<std::string> entries, pictureBlocks = keptPictures;
+    for (const std::string& u : unchanged) {
+        if (!u.empty() && u[0] == kPictureMark)
+            pictureBlocks.push_back(u.substr(1));
+        else
+            entries.push_back(u);
+    }
+    entries.insert(entries.end(), kept.begin(), kept.end());
+    std::vector<std::string> ownKeys;
+    for (const Original* o : takes)
+        ownKeys.push_back(o && !o->raw.empty() && o->raw[0] != kPictureMark ? o->raw.substr(0, o->raw.find('='))
+                                                                            : std::string());
     uint64_t reserved = 0;
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         reserved += (item.fieldId == TagField::Cover ? uint64_t(item.size) : 2 * uint64_t(item.size)) + 60;
     }
-    if (reserved == 0 && tagBytes == 0 && kept.empty())
+    if (reserved == 0 && tagBytes == 0 && entries.empty() && pictureBlocks.empty())
         return 1;
 
     // Copy every block that is not a tag; a walk that does not end on the
@@ -209,17 +247,37 @@ int FlacTagBlock::write()
     const size_t commentOffset = out.size();
     std::string comment;
     // Bodies are 24-bit: larger tags are refused, never wrapped.
-    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, kept, comment)
+    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, entries, comment, &ownKeys)
         || comment.size() > kMaxBlockBody)
         return -1;
     putHeader(out, 4, uint32_t(comment.size()));
     out += comment;
     size_t lastHeader = commentOffset;
+    for (const std::string& record : pictureBlocks) {
+        lastHeader = out.size();
+        putHeader(out, 6, uint32_t(record.size()));
+        out += record;
+    }
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         if (item.fieldId != TagField::Cover)
             continue;
-        const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
+        // A new picture in place of an old one keeps its type and description.
+        uint32_t type = 3;
+        std::string description;
+        const Original* o = takes[size_t(i)];
+        if (o && o->raw.size() > 1 && o->raw[0] == kPictureMark) {
+            const uint8_t* d = reinterpret_cast<const uint8_t*>(o->raw.data() + 1);
+            const uint64_t length = o->raw.size() - 1;
+            uint64_t at, n;
+            if (findPictureData(d, length, &at, &n)) {
+                type = be32(d);
+                const uint32_t mime = be32(d + 4);
+                description.assign(reinterpret_cast<const char*>(d + 12 + mime), be32(d + 8 + mime));
+            }
+        }
+        const std::string record =
+            buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size, type, description);
         if (record.size() > kMaxBlockBody)
             return -1;
         lastHeader = out.size();

@@ -34,4 +34,7 @@ private:
     uint32_t metaLength = 0;
     // Comment entries with keys that map to no field, kept on rewrite.
     std::vector<std::string> kept;
+    // PICTURE blocks that give no item, kept as they are.
+    std::vector<std::string> keptPictures;
+    int writeTag();
 };

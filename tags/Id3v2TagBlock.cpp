@@ -6,6 +6,7 @@
 #include "tags/TagStream.h"
 #include "tags/VorbisComment.h"
 
+#include <cctype>
 #include <cstring>
 #include <cwchar>
 
@@ -136,12 +137,16 @@ int Id3v2TagBlock::parse(TagStream* stream_)
 {
     if (!stream_)
         return -1;
-    delete list;
     stream = stream_;
-    list = new TagItemList(20);
+    if (list)
+        list->clear();
+    else
+        list = new TagItemList(20);
     tagLength = 0;
     unreadable = false;
     kept.clear();
+    originals.clear();
+    attributes.clear();
 
     TagBufferedReader reader(stream);
     unsigned char header[10];
@@ -175,14 +180,16 @@ int Id3v2TagBlock::parse(TagStream* stream_)
         body = undoUnsync(body);
 
     size_t pos = 0;
-    if (version >= 3 && (flags & 0x40)) {
-        if (body.size() < 4)
-            return 0;
+    // An extended header whose size does not fit is taken as absent, as
+    // other readers do: some writers set the flag without one.
+    bool extended = false;
+    if (version >= 3 && (flags & 0x40) && body.size() >= 4) {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(body.data());
         const uint64_t ext = version == 3 ? uint64_t(be32(p)) + 4 : synchsafe32(p);
-        if (ext > body.size())
-            return 0;
-        pos = size_t(ext);
+        if (ext >= (version == 3 ? 10u : 6u) && ext <= body.size()) {
+            pos = size_t(ext);
+            extended = true;
+        }
     }
 
     const size_t headerLength = version == 2 ? 6 : 10;
@@ -221,11 +228,28 @@ int Id3v2TagBlock::parse(TagStream* stream_)
     std::vector<Frame> frames;
     // Some writers put plain sizes into 2.4 frames; read them as such when
     // only that reading walks the whole tag.
-    if (!walk(version == 4, frames) && version == 4) {
+    bool whole = walk(version == 4, frames);
+    if (!whole && version == 4) {
         std::vector<Frame> plain;
-        if (walk(false, plain))
+        if (walk(false, plain)) {
             frames.swap(plain);
+            whole = true;
+        }
     }
+    if (!whole && extended) {
+        // The extended header may be a false one after all.
+        std::vector<Frame> again;
+        pos = 0;
+        const bool walked = walk(version == 4, again) || (version == 4 && (again.clear(), walk(false, again)));
+        // Zero bytes at the start read as padding: that is no reading.
+        if (walked && !again.empty()) {
+            frames.swap(again);
+            whole = true;
+        }
+    }
+    // Frames the walk could not reach would be lost on a rewrite.
+    if (!whole)
+        unreadable = true;
     for (const Frame& f : frames) {
         if (f.size > 0)
             handleFrame(version, f.id, f.flags, body.substr(f.offset, f.size), tagUnsync);
@@ -260,9 +284,63 @@ void Id3v2TagBlock::handleFrame(int version, const char* id, int flags, std::str
             content = content.size() > skip ? content.substr(skip) : std::string();
         }
     }
-    if (field >= 0 && plain && decodeFrame(field, id, content))
+    std::string raw = frameFor23(version, id, flags, data, tagUnsync);
+    const int before = list->count();
+    if (field >= 0 && plain && decodeFrame(field, id, content) && list->count() > before) {
+        Attributes a;
+        bool preferred = false;
+        const int enc = content.empty() ? 0 : (unsigned char)content[0];
+        auto wideAt = [&](size_t from, size_t to, int e) {
+            std::string bytes = content.substr(from, to > from ? to - from : 0);
+            bytes.append(4, '\0');
+            const int encoding = e == 0 ? TagTextEncoding::EightBit
+                : e == 1                ? TagTextEncoding::Auto
+                : e == 2                ? TagTextEncoding::Utf16Be
+                                        : TagTextEncoding::Utf8;
+            size_t skip = 0;
+            int actual = encoding;
+            const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
+            if (e == 1 && b[0] == 0xFF && b[1] == 0xFE)
+                actual = TagTextEncoding::Utf16Le, skip = 2;
+            else if (e == 1 && b[0] == 0xFE && b[1] == 0xFF)
+                actual = TagTextEncoding::Utf16Be, skip = 2;
+            else if (e == 1)
+                actual = TagTextEncoding::Utf16Le;
+            wchar_t* w = TagItemList::decodeText(bytes.data() + skip, actual);
+            std::wstring out = w ? w : L"";
+            delete[] w;
+            return out;
+        };
+        if (field == TagField::Comment || field == TagField::Lyrics) {
+            a.language = content.substr(1, 3);
+            const size_t end = skipString(content, 4, enc);
+            a.description = wideAt(4, end, enc);
+            while (!a.description.empty() && a.description.back() == 0)
+                a.description.pop_back();
+            preferred = a.description.empty();
+        } else if (field == TagField::Cover && std::strcmp(id, "APIC") == 0) {
+            const size_t mimeEnd = skipString(content, 1, 0);
+            a.mime = content.substr(1, mimeEnd > 1 ? mimeEnd - 2 : 0);
+            if (mimeEnd < content.size()) {
+                a.pictureType = (unsigned char)content[mimeEnd];
+                a.description = wideAt(mimeEnd + 1, skipString(content, mimeEnd + 1, enc), enc);
+            }
+        } else if (field == TagField::Cover && std::strcmp(id, "PIC") == 0 && content.size() > 4) {
+            a.pictureType = (unsigned char)content[4];
+            a.description = wideAt(5, skipString(content, 5, enc), enc);
+        }
+        // A 2.4 frame in UTF-8 or a 2.4 date has no 2.3 form as it stands:
+        // it is built anew from its value when written.
+        if (version == 4 && id[0] != 'T' && (enc == 2 || enc == 3))
+            raw.clear();
+        if (version == 4 && std::strcmp(id, "TDRC") == 0)
+            raw.clear();
+        noteOriginal(list, std::move(raw), preferred);
+        attributes.push_back(a);
         return;
-    keepFrame(version, id, flags, std::move(data), tagUnsync);
+    }
+    if (!raw.empty())
+        kept.push_back(std::move(raw));
 }
 
 bool Id3v2TagBlock::decodeFrame(int field, const char* id, const std::string& d)
@@ -332,7 +410,7 @@ bool Id3v2TagBlock::decodeFrame(int field, const char* id, const std::string& d)
     return list->addText(TagKind::Id3v2, field, encoding, value.data() + skip) == 0;
 }
 
-void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::string data, bool tagUnsync)
+std::string Id3v2TagBlock::frameFor23(int version, const char* id, int flags, std::string data, bool tagUnsync)
 {
     std::string out;
     if (version == 2) {
@@ -347,7 +425,7 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
                 name = f.v23;
         }
         if (!name)
-            return;
+            return std::string();
         out.append(name, 4);
         appendBe32(out, uint32_t(data.size()));
         out.append(2, '\0');
@@ -372,19 +450,19 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         std::string group, method, dataLength;
         if (flags & 0x40) {
             if (pos + 1 > data.size())
-                return;
+                return std::string();
             group = data.substr(pos, 1);
             pos += 1;
         }
         if (flags & 0x04) {
             if (pos + 1 > data.size())
-                return;
+                return std::string();
             method = data.substr(pos, 1);
             pos += 1;
         }
         if (flags & 0x01) {
             if (pos + 4 > data.size())
-                return;
+                return std::string();
             const uint32_t n = synchsafe32(data.data() + pos);
             appendBe32(dataLength, n);
             pos += 4;
@@ -395,7 +473,7 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         if (flags & 0x08) {
             // 2.3 needs the decompressed size, which 2.4 gives only with a length indicator.
             if (dataLength.empty())
-                return;
+                return std::string();
             format |= 0x80;
             extras += dataLength;
         }
@@ -416,15 +494,32 @@ void Id3v2TagBlock::keepFrame(int version, const char* id, int flags, std::strin
         out += extras;
         out += payload;
     }
-    kept.push_back(std::move(out));
+    return out;
 }
 
 int Id3v2TagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    keepWritableItems(list, TagField::Disc, TagField::Grouping);
-    if (list->count() == 0 && kept.empty()) {
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    // The list then shows what the file holds; after a failure, what the
+    // caller had set.
+    if (r == 0)
+        parse(stream);
+    else
+        restoreList(list, saved);
+    return r;
+}
+
+int Id3v2TagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    // Drop what 2.3 cannot hold, keeping each item's inherited attributes.
+    keepWritableItems(list, takes, TagField::Disc, TagField::Grouping);
+    if (list->count() == 0 && kept.empty() && unchanged.empty()) {
         if (tagLength == 0)
             return 1;
         if (replaceStreamRegion(stream, 0, tagLength, nullptr, 0) < 0)
@@ -435,33 +530,83 @@ int Id3v2TagBlock::write()
 
     std::string tag("ID3\x03\x00\x00\x00\x00\x00\x00", 10);
     std::vector<std::string> written;
-    for (int i = 0; i < list->count(); ++i) {
-        const TagItem item = list->getItem(i);
-        const char* id = kWriteIds[item.fieldId];
-        std::string content;
-        if (item.fieldId == TagField::Cover) {
-            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-            content += '\x01';
-            content += sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr);
-            content += '\0';
-            content += '\x03';
-            content.append("\xFF\xFE\x65\x00\x00\x00", 6);
-            content.append(reinterpret_cast<const char*>(picture), size_t(item.size));
-        } else if (item.fieldId == TagField::Comment || item.fieldId == TagField::Lyrics) {
-            const char* lang = TagItemList::localeLanguageCode();
-            content += '\x01';
-            content.append(lang ? lang : "eng", 3);
-            content.append("\xFF\xFE\x00\x00", 4);
-            content += utf16Frame(static_cast<const wchar_t*>(item.data));
-        } else {
-            content += '\x01';
-            content += utf16Frame(static_cast<const wchar_t*>(item.data));
-        }
+    auto putFrame = [&](const char* id, const std::string& content) {
         tag.append(id, 4);
         appendBe32(tag, uint32_t(content.size()));
         tag.append(2, '\0');
         tag += content;
         written.push_back(id);
+    };
+    for (const std::string& frame : unchanged)
+        tag += frame;
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem item = list->getItem(i);
+        const Attributes* a = takes[size_t(i)] ? &attributes[size_t(takes[size_t(i)] - originals.data())] : nullptr;
+        const char* id = kWriteIds[item.fieldId];
+        std::string content;
+        if (item.fieldId == TagField::Cover) {
+            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+            std::string mime = sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr);
+            // The stored MIME type stays unless the picture changed format.
+            if (a && !a->mime.empty() && a->mime.size() == mime.size()) {
+                bool same = true;
+                for (size_t k = 0; k < mime.size(); ++k)
+                    same = same && std::tolower((unsigned char)a->mime[k]) == mime[k];
+                if (same || (mime == "image/jpeg" && a->mime == "image/jpg"))
+                    mime = a->mime;
+            }
+            content += '\x01';
+            content += mime;
+            content += '\0';
+            content += char(a ? a->pictureType : 3);
+            content += utf16Frame(a ? a->description.c_str() : L"");
+            content.append(2, '\0');
+            content.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+        } else if (item.fieldId == TagField::Comment || item.fieldId == TagField::Lyrics) {
+            const char* lang = TagItemList::localeLanguageCode();
+            content += '\x01';
+            if (a && a->language.size() == 3)
+                content += a->language;
+            else
+                content.append(lang ? lang : "eng", 3);
+            content += utf16Frame(a ? a->description.c_str() : L"");
+            content.append(2, '\0');
+            content += utf16Frame(static_cast<const wchar_t*>(item.data));
+        } else if (item.fieldId == TagField::Year) {
+            // TYER holds four digits; a month and day go to TDAT as DDMM,
+            // a time to TIME as HHMM.
+            const wchar_t* v = static_cast<const wchar_t*>(item.data);
+            const size_t n = std::wcslen(v);
+            auto digits = [&](size_t from, size_t count) {
+                for (size_t k = from; k < from + count; ++k) {
+                    if (k >= n || v[k] < L'0' || v[k] > L'9')
+                        return false;
+                }
+                return true;
+            };
+            if (n >= 4 && digits(0, 4) && (n == 4 || v[4] == L'-' || v[4] == L'T')) {
+                const std::wstring year(v, 4);
+                putFrame("TYER", '\x01' + utf16Frame(year.c_str()));
+                // A kept date belonged to the old year.
+                written.push_back("TDAT");
+                written.push_back("TIME");
+                if (n >= 10 && v[4] == L'-' && digits(5, 2) && v[7] == L'-' && digits(8, 2)) {
+                    const std::wstring date{v[8], v[9], v[5], v[6]};
+                    putFrame("TDAT", '\x01' + utf16Frame(date.c_str()));
+                    if (n >= 16 && v[10] == L'T' && digits(11, 2) && v[13] == L':' && digits(14, 2)) {
+                        const std::wstring time{v[11], v[12], v[14], v[15]};
+                        putFrame("TIME", '\x01' + utf16Frame(time.c_str()));
+                    }
+                }
+                continue;
+            }
+            content += '\x01';
+            content += utf16Frame(v);
+        } else {
+            content += '\x01';
+            content += utf16Frame(static_cast<const wchar_t*>(item.data));
+        }
+        putFrame(id, content);
     }
     for (const std::string& frame : kept) {
         const std::string id = frame.substr(0, 4);

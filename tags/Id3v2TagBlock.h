@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     void close();
 
     uint32_t length() const { return tagLength; }
@@ -31,11 +32,23 @@ public:
 private:
     void handleFrame(int version, const char* id, int flags, std::string data, bool tagUnsync);
     bool decodeFrame(int field, const char* id, const std::string& data);
-    void keepFrame(int version, const char* id, int flags, std::string data, bool tagUnsync);
+    // The frame in the 2.3 layout, or empty when 2.3 has no room for it.
+    static std::string frameFor23(int version, const char* id, int flags, std::string data, bool tagUnsync);
+    int writeTag();
+
+    // What a decoded frame had besides its value, for a new value to inherit.
+    struct Attributes {
+        std::string language;
+        std::wstring description;
+        std::string mime;
+        int pictureType = 3;
+    };
 
     TagStream* stream = nullptr;
     TagItemList* list = nullptr;
     uint32_t tagLength = 0;
     bool unreadable = false;
     std::vector<std::string> kept;
+    // One per original, in the same order.
+    std::vector<Attributes> attributes;
 };

@@ -55,7 +55,8 @@ struct Child {
     const uint8_t* type;
 };
 
-std::vector<Child> children(const std::string& data, size_t begin, size_t end)
+// complete, when given, turns false when the boxes do not fill [begin, end).
+std::vector<Child> children(const std::string& data, size_t begin, size_t end, bool* complete = nullptr)
 {
     std::vector<Child> out;
     const uint8_t* d = reinterpret_cast<const uint8_t*>(data.data());
@@ -69,6 +70,9 @@ std::vector<Child> children(const std::string& data, size_t begin, size_t end)
         out.push_back({pos, size_t(size), d + pos + 4});
         pos += size_t(size);
     }
+    // Four zero bytes may end a list of boxes.
+    if (complete && pos != end && !(end - pos == 4 && be32(d + pos) == 0))
+        *complete = false;
     return out;
 }
 
@@ -99,6 +103,8 @@ int Mp4TagBlock::close()
     moovOffset = moovSize = udtaOffset = udtaSize = 0;
     moovLarge = 0;
     hadTags = false;
+    unreadable = false;
+    originals.clear();
     keptItems.clear();
     keptMeta.clear();
     keptUserData.clear();
@@ -226,30 +232,54 @@ int Mp4TagBlock::parse(TagStream* source)
             const std::string whole = movie.substr(u.offset, u.size);
             if (isType(u, "meta") && u.size > 11) {
                 hadTags = true;
-                for (const Child& m : children(movie, u.offset + 12, u.offset + u.size)) {
+                // The ISO form has four bytes of version and flags before the
+                // children; the QuickTime form starts with them at once.
+                size_t first = u.offset + 12;
+                if (u.size >= 16 && (std::memcmp(d + u.offset + 12, "hdlr", 4) == 0
+                                     || std::memcmp(d + u.offset + 12, "ilst", 4) == 0
+                                     || std::memcmp(d + u.offset + 12, "keys", 4) == 0))
+                    first = u.offset + 8;
+                bool whole = true;
+                for (const Child& m : children(movie, first, u.offset + u.size, &whole)) {
                     if (isType(m, "hdlr"))
                         continue;
                     if (!isType(m, "ilst")) {
                         keptMeta.push_back(movie.substr(m.offset, m.size));
                         continue;
                     }
-                    for (const Child& item : children(movie, m.offset + 8, m.offset + m.size)) {
+                    for (const Child& item : children(movie, m.offset + 8, m.offset + m.size, &whole)) {
                         const int field = fieldOfAtom(item.type);
                         bool used = false;
                         if (field >= 0 && item.size >= 16 && item.size <= kMaxItem) {
-                            for (const Child& data : children(movie, item.offset + 8, item.offset + item.size)) {
-                                if (isType(data, "data") && data.size >= 17) {
-                                    const int before = list->count();
+                            // Every value of the item (a second cover, say) is its own item.
+                            const int before = list->count();
+                            const size_t noted = originals.size();
+                            bool all = true;
+                            for (const Child& data : children(movie, item.offset + 8, item.offset + item.size, &all)) {
+                                const int at = list->count();
+                                if (isType(data, "data") && data.size >= 17)
                                     decodeItem(list, item.type, field, d + data.offset + 16, int(data.size - 16));
-                                    used = list->count() > before;
+                                if (list->count() != at + 1) {
+                                    all = false;
                                     break;
                                 }
+                                noteOriginal(list, std::string(reinterpret_cast<const char*>(item.type), 4)
+                                                       + movie.substr(data.offset, data.size));
+                            }
+                            used = all && list->count() > before;
+                            if (!used) {
+                                while (list->count() > before)
+                                    list->removeItem(list->count() - 1);
+                                originals.resize(noted);
                             }
                         }
                         if (!used)
                             keptItems.push_back(movie.substr(item.offset, item.size));
                     }
                 }
+                // A tag whose boxes do not add up is not written over.
+                if (!whole)
+                    unreadable = true;
                 continue;
             }
             const int field = fieldOfAtom(u.type);
@@ -316,13 +346,30 @@ bool Mp4TagBlock::rewriteMetadata(std::string& movie, size_t headerLength, int64
 
 int Mp4TagBlock::write()
 {
-    if (!stream || !list)
+    if (!stream || !list || unreadable)
         return -1;
-    keepWritableItems(list, TagField::Disc);
-    if (list->count() == 0 && keptItems.empty() && !hadTags)
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r == 0)
+        reload();
+    else if (list)
+        restoreList(list, saved);
+    return r;
+}
+
+int Mp4TagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Disc);
+    if (list->count() == 0 && keptItems.empty() && unchanged.empty() && !hadTags)
         return 1;
 
-    std::string ilst;
+    // Values as (atom name, data box); one atom per name holds them all.
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& u : unchanged)
+        values.emplace_back(u.substr(0, 4), u.substr(4));
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         const char* name = atomOfField(item.fieldId);
@@ -353,13 +400,31 @@ int Mp4TagBlock::write()
         }
         if (value.size() > kMaxItem)
             return -1;
-        appendBe32(ilst, uint32_t(value.size() + 24));
-        ilst.append(name, 4);
-        appendBe32(ilst, uint32_t(value.size() + 16));
-        ilst += "data";
-        appendBe32(ilst, type);
-        appendBe32(ilst, 0);
-        ilst += value;
+        std::string data;
+        appendBe32(data, uint32_t(value.size() + 16));
+        data += "data";
+        appendBe32(data, type);
+        appendBe32(data, 0);
+        data += value;
+        values.emplace_back(std::string(name, 4), std::move(data));
+    }
+    std::string ilst;
+    std::vector<bool> done(values.size(), false);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (done[i])
+            continue;
+        std::string atom;
+        for (size_t k = i; k < values.size(); ++k) {
+            if (!done[k] && values[k].first == values[i].first) {
+                atom += values[k].second;
+                done[k] = true;
+            }
+        }
+        if (atom.size() + 8 > 0xFFFFFFFFu)
+            return -1;
+        appendBe32(ilst, uint32_t(atom.size() + 8));
+        ilst += values[i].first;
+        ilst += atom;
     }
     for (const std::string& atom : keptItems)
         ilst += atom;

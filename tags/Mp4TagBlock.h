@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     int close();
 
     static void decodeItem(TagItemList* list, const uint8_t* atomName, int fieldId, const uint8_t* value,
@@ -43,6 +44,9 @@ private:
     int64_t udtaSize = 0;
     uint32_t moovLarge = 0;
     bool hadTags = false;
+    // A meta box whose boxes do not add up: never written over.
+    bool unreadable = false;
+    int writeTag();
     // Whole atoms kept on rewrite: unknown ilst items, other meta children
     // and other udta children.
     std::vector<std::string> keptItems;

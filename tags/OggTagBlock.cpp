@@ -195,6 +195,8 @@ int OggTagBlock::close()
     idPage = serial = commentIndex = commentLength = 0;
     commentStart = commentEnd = 0;
     kept.clear();
+    originals.clear();
+    damaged = false;
     return 0;
 }
 
@@ -242,6 +244,7 @@ int OggTagBlock::parse(TagStream* source)
 
     int64_t consumed = begin; // file offset of the next byte the sync state hands out
     bool eof = false;
+    bool skipped = false;
     auto feed = [&]() -> bool {
         char* buffer = ogg_sync_buffer(&sync, kReadChunk);
         if (!buffer)
@@ -264,7 +267,9 @@ int OggTagBlock::parse(TagStream* source)
                 return true;
             }
             if (n < 0) {
+                // Bytes that are no page, or a page that fails its checksum.
                 consumed += -n;
+                skipped = true;
                 continue;
             }
             if (eof || !feed())
@@ -308,13 +313,16 @@ int OggTagBlock::parse(TagStream* source)
     list = new TagItemList(20);
     serial = chosenSerial;
     commentStart = commentEnd = consumed;
+    skipped = false;
 
     int64_t candidate = consumed;
     uint32_t fromCandidate = 0;
     int64_t lastPaged = consumed;
     for (;;) {
-        if (!nextPage(page, pageOffset))
+        if (!nextPage(page, pageOffset)) {
+            damaged = skipped;
             return 0;
+        }
         if (uint32_t(ogg_page_serialno(&page)) != serial)
             continue;
         if (ogg_stream_pagein(&os, &page) != 0)
@@ -326,10 +334,17 @@ int OggTagBlock::parse(TagStream* source)
         }
         int r;
         while ((r = ogg_stream_packetout(&os, &packet)) != 0) {
-            if (r < 0)
+            if (r < 0) {
+                // A hole: a page of the stream was lost or damaged.
+                damaged = true;
                 continue;
+            }
             if (isVorbisHeader(packet.packet, packet.bytes, 3)) {
-                parseVorbisComment(list, packet.packet + 7, TagKind::Ogg, int(packet.bytes - 7), &kept);
+                std::vector<std::string> raws;
+                parseVorbisComment(list, packet.packet + 7, TagKind::Ogg, int(packet.bytes - 7), &kept, &raws);
+                for (int i = 0; i < list->count() && size_t(i) < raws.size(); ++i)
+                    noteOriginal(list, raws[size_t(i)], false, i);
+                damaged = damaged || skipped;
                 if (packet.bytes >= 11) {
                     const uint32_t v = le32(packet.packet + 7);
                     const uint64_t n = std::min<uint64_t>({v, 60, uint64_t(packet.bytes - 11)});
@@ -342,8 +357,10 @@ int OggTagBlock::parse(TagStream* source)
                 commentEnd = lastPaged;
                 return 0;
             }
-            if (packet.packetno > 2)
+            if (packet.packetno > 2) {
+                damaged = damaged || skipped;
                 return 0;
+            }
             ++fromCandidate;
         }
     }
@@ -351,20 +368,43 @@ int OggTagBlock::parse(TagStream* source)
 
 int OggTagBlock::write()
 {
-    if (!stream || !list)
+    // A comment that could not be read is not written over.
+    if (!stream || !list || damaged)
         return -1;
-    keepWritableItems(list, TagField::Cover);
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r != 0 && list)
+        restoreList(list, saved);
+    return r;
+}
+
+int OggTagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Cover);
+    // New values keep the key of the entry they replace.
+    std::vector<std::string> ownKeys;
+    for (const Original* o : takes) {
+        if (o && o->field == TagField::Cover)
+            ownKeys.push_back(o->raw);
+        else
+            ownKeys.push_back(o && !o->raw.empty() ? o->raw.substr(0, o->raw.find('=')) : std::string());
+    }
+    std::vector<std::string> entries = unchanged;
+    entries.insert(entries.end(), kept.begin(), kept.end());
     uint64_t reserved = 0;
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         reserved += 2 * uint64_t(item.size) + (item.fieldId == TagField::Cover ? 116 : 60);
     }
-    if (reserved == 0 && commentLength == 0 && kept.empty())
+    if (reserved == 0 && commentLength == 0 && entries.empty())
         return 1;
 
     // The new comment packet.
     std::string comment;
-    if (!buildVorbisCommentBlock(list, TagKind::Ogg, vendor, reserved, kept, comment))
+    if (!buildVorbisCommentBlock(list, TagKind::Ogg, vendor, reserved, entries, comment, &ownKeys))
         return -1;
     const std::string packet = std::string("\x03vorbis", 7) + comment + '\x01';
 

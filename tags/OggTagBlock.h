@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !damaged; }
     int close();
 
     // One page as it lies in the file.
@@ -59,6 +60,10 @@ private:
     uint32_t commentIndex = 0;
     uint32_t commentLength = 0;
     std::vector<std::string> kept;
+    // A page of the stream failed its checksum or went missing before the
+    // comment was read.
+    bool damaged = false;
+    int writeTag();
 };
 
 // Replaces [offset, offset + oldLength) with the replacement pages and adds

@@ -90,6 +90,7 @@ int RiffInfoTagBlock::parse(TagStream* stream_)
     list = new TagItemList(20);
     stream = stream_;
     kept.clear();
+    originals.clear();
     riffSize = le32(header + 4);
     listOffset = 0;
     listLength = 0;
@@ -148,12 +149,15 @@ int RiffInfoTagBlock::parse(TagStream* stream_)
             text += '\0';
             used = list->addText(TagKind::RiffInfo, field, TagTextEncoding::EightBit, text.data()) == 0;
         }
-        if (!used && size > 0 && size <= kMaxValue) {
+        if (size > 0 && size <= kMaxValue) {
             std::string chunk(reinterpret_cast<const char*>(sub), 8);
             chunk += data;
             if (size & 1)
                 chunk += '\0';
-            kept.push_back(chunk);
+            if (used)
+                noteOriginal(list, chunk);
+            else
+                kept.push_back(chunk);
         }
         pos += 8 + size + (size & 1);
     }
@@ -164,14 +168,28 @@ int RiffInfoTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    keepWritableItems(list, TagField::Copyright);
+    const ListCopy saved = copyList(list);
+    const int r = writeTag();
+    if (r == 0)
+        parse(stream);
+    else
+        restoreList(list, saved);
+    return r;
+}
+
+int RiffInfoTagBlock::writeTag()
+{
+    std::vector<std::string> unchanged;
+    std::vector<const Original*> takes;
+    splitChanges(list, unchanged, takes);
+    keepWritableItems(list, takes, TagField::Copyright);
     const int64_t fileSize = stream->size();
     if (fileSize < 12)
         return -1;
     // The RIFF size as the file really is, before this change.
     const int64_t riffData = riffEnd - 8;
 
-    if (list->count() == 0 && kept.empty()) {
+    if (list->count() == 0 && kept.empty() && unchanged.empty()) {
         if (listLength == 0)
             return 1;
         if (replaceWithRiffSize(stream, listOffset, listLength, std::string(), uint32_t(riffData - listLength)) < 0)
@@ -183,6 +201,8 @@ int RiffInfoTagBlock::write()
     }
 
     std::string chunk("LIST\0\0\0\0INFO", 12);
+    for (const std::string& sub : unchanged)
+        chunk += sub;
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         std::string text;
@@ -190,7 +210,9 @@ int RiffInfoTagBlock::write()
             continue;
         // The value keeps its terminator and is padded to an even size.
         const size_t n = text.size() + 1;
-        chunk.append(kWriteIds[item.fieldId], 4);
+        // A new value keeps the id of the chunk it replaces.
+        const Original* o = takes[size_t(i)];
+        chunk.append(o && o->raw.size() >= 8 ? o->raw.data() : kWriteIds[item.fieldId], 4);
         appendLe32(chunk, uint32_t((n + 1) & ~size_t(1)));
         chunk.append(text.c_str(), n);
         if (n & 1)

@@ -36,4 +36,5 @@ private:
     int64_t riffEnd = 0;
     int64_t chunksEnd = 0;
     std::vector<std::string> kept;
+    int writeTag();
 };

@@ -3,7 +3,8 @@
 #include "tags/TagStream.h"
 
 // A read-only 4096-byte read buffer in front of another stream, so that
-// parsers reading many small fields cost no system call each.
+// parsers reading many small fields cost no system call each. While it is
+// in use, nothing else moves the source.
 class TagBufferedReader : public TagStream {
 public:
     explicit TagBufferedReader(TagStream* source);
@@ -25,4 +26,9 @@ private:
     int capacity = 4096;
     int bufferPos = 0;
     int available = 0;
+    // Where the source stands, as far as this reader moved it; -1 until
+    // asked once. Probing seeks often: asking the file each time costs a
+    // system call per probe.
+    int64_t sourcePos = -1;
+    int64_t sourcePosition();
 };

@@ -157,7 +157,8 @@ wchar_t* fromIconv(const char* charset, const char* text)
     if (!iconvAll(charset, "UTF-32LE", text, n, out, n * 4 + 4))
         return nullptr;
     std::wstring s(out.size() / 4, 0);
-    std::memcpy(&s[0], out.data(), s.size() * 4);
+    if (!s.empty())
+        std::memcpy(&s[0], out.data(), s.size() * 4);
     return copyWide(s);
 }
 
@@ -204,7 +205,9 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     const size_t n = std::wcslen(text);
     auto finish = [](const std::vector<char>& bytes, size_t terminator) {
         char* out = new char[bytes.size() + terminator];
-        std::memcpy(out, bytes.data(), bytes.size());
+        // An empty text has no bytes to copy (and data() may be null).
+        if (!bytes.empty())
+            std::memcpy(out, bytes.data(), bytes.size());
         std::memset(out + bytes.size(), 0, terminator);
         return out;
     };
@@ -242,7 +245,8 @@ char* TagItemList::convertText(const wchar_t* text, int encoding)
     }
     case TagTextEncoding::Utf32: {
         std::vector<char> out(n * 4);
-        std::memcpy(out.data(), text, n * 4);
+        if (n > 0)
+            std::memcpy(out.data(), text, n * 4);
         return finish(out, 4);
     }
     case TagTextEncoding::Utf16BeIn32: {
@@ -532,15 +536,24 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
         out += name;
         out += L' ';
     };
+    // References count only at the start, as ID3v2.3 puts them; from the
+    // first other character on the text is copied as it stands, so that
+    // "Top (40)" stays "Top (40)".
     bool inRef = false;
+    bool freeText = false;
     size_t refStart = 0;
     int number = 0;
     for (size_t i = 0; text[i]; ++i) {
         const wchar_t c = text[i];
+        if (freeText) {
+            out += c;
+            continue;
+        }
         if (!inRef) {
             if (c == L'(' && text[i + 1] == L'(') {
                 out += L'(';
                 ++i;
+                freeText = true;
             } else if (c == L'(' && text[i + 1] == L'R' && text[i + 2] == L'X' && text[i + 3] == L')') {
                 putName(L"Remix");
                 i += 3;
@@ -553,6 +566,7 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
                 number = 0;
             } else {
                 out += c;
+                freeText = true;
             }
             continue;
         }
@@ -561,6 +575,7 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
             if (number >= 148) {
                 out.append(text + refStart, i + 1 - refStart);
                 inRef = false;
+                freeText = true;
             }
         } else if (c == L')') {
             putName(kGenres[number]);
@@ -568,9 +583,11 @@ wchar_t* TagItemList::expandGenreText(const wchar_t* text)
         } else {
             out.append(text + refStart, i + 1 - refStart);
             inRef = false;
+            freeText = true;
         }
     }
-    if (!out.empty() && out.back() == L' ')
+    // The space after a name, not one of the caller's.
+    if (!freeText && !out.empty() && out.back() == L' ')
         out.pop_back();
     return copyWide(out);
 }

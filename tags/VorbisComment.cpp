@@ -88,15 +88,16 @@ const char* sniffPictureFormat(const uint8_t* d, int size, uint32_t* width, uint
     return mime;
 }
 
-std::string buildPictureRecord(const uint8_t* picture, int size)
+std::string buildPictureRecord(const uint8_t* picture, int size, uint32_t type, const std::string& description)
 {
     uint32_t w, h, depth;
     const char* mime = sniffPictureFormat(picture, size, &w, &h, &depth);
     std::string record;
-    appendBe32(record, 3);
+    appendBe32(record, type);
     appendBe32(record, uint32_t(std::strlen(mime)));
     record += mime;
-    appendBe32(record, 0);
+    appendBe32(record, uint32_t(description.size()));
+    record += description;
     appendBe32(record, w);
     appendBe32(record, h);
     appendBe32(record, depth);
@@ -218,15 +219,17 @@ bool keyEquals(const std::string& a, const char* b)
     return true;
 }
 
-// Handles one entry; false ends reading.
-bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::vector<std::string>* kept,
-               std::vector<std::string>& lyricists)
+// Handles one entry. An empty or malformed one, or one with an empty value,
+// is no item but is kept as it stands.
+void takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::vector<std::string>* kept,
+               std::vector<std::string>& lyricists, std::vector<std::string>* raws)
 {
-    if (entry.empty())
-        return false;
     const size_t eq = entry.find('=');
-    if (eq == std::string::npos || eq + 1 == entry.size())
-        return false;
+    if (entry.empty() || eq == std::string::npos || eq == 0 || eq + 1 == entry.size()) {
+        if (kept)
+            kept->push_back(entry);
+        return;
+    }
     int field = -1;
     if (eq <= 32) {
         const std::string key = entry.substr(0, eq);
@@ -238,7 +241,7 @@ bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::ve
         }
         if (field < 0 && keyEquals(key, "LYRICIST")) {
             lyricists.push_back(entry);
-            return true;
+            return;
         }
     }
     bool used = false;
@@ -256,13 +259,14 @@ bool takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::ve
             used = list->addText(tagKind, field, TagTextEncoding::Utf8, value.data()) == 0;
         }
     }
+    if (used && raws)
+        raws->push_back(entry);
     if (!used && kept)
         kept->push_back(entry);
-    return true;
 }
 
 void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyricists,
-                  std::vector<std::string>* kept)
+                  std::vector<std::string>* kept, std::vector<std::string>* raws)
 {
     bool haveLyrics = false;
     for (int i = 0; i < list->count(); ++i)
@@ -274,6 +278,8 @@ void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyri
             value += '\0';
             used = list->addText(tagKind, TagField::Lyrics, TagTextEncoding::Utf8, value.data()) == 0;
         }
+        if (used && raws)
+            raws->push_back(entry);
         if (!used && kept)
             kept->push_back(entry);
     }
@@ -282,7 +288,7 @@ void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyri
 } // namespace
 
 int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length,
-                       std::vector<std::string>* kept)
+                       std::vector<std::string>* kept, std::vector<std::string>* raws)
 {
     if (!list || !data || length < 4)
         return -1;
@@ -300,15 +306,14 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
             break;
         const std::string entry(reinterpret_cast<const char*>(data + p + 4), size_t(l));
         p += 4 + l;
-        if (!takeEntry(list, tagKind, entry, kept, lyricists))
-            break;
+        takeEntry(list, tagKind, entry, kept, lyricists, raws);
     }
-    finishLyrics(list, tagKind, lyricists, kept);
+    finishLyrics(list, tagKind, lyricists, kept, raws);
     return 0;
 }
 
 int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length,
-                      std::vector<std::string>* kept)
+                      std::vector<std::string>* kept, std::vector<std::string>* raws)
 {
     if (!list || !stream || length < 4)
         return -1;
@@ -322,11 +327,11 @@ int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int len
         return -1;
     if (uint64_t(le32(block.data())) + 8 > uint64_t(length))
         return -1;
-    return parseVorbisComment(list, block.data(), tagKind, int(block.size()), kept);
+    return parseVorbisComment(list, block.data(), tagKind, int(block.size()), kept, raws);
 }
 
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
-                       const std::vector<std::string>* kept)
+                       const std::vector<std::string>* kept, const std::vector<std::string>* keys)
 {
     if (!list || !buffer || capacity < 4)
         return -1;
@@ -364,7 +369,27 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         if (item.fieldId == TagField::Cover) {
             if (tagKind == 7)
                 continue;
-            const std::string record = buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size);
+            // A picture in place of an old entry keeps its type and description.
+            uint32_t pictureType = 3;
+            std::string description;
+            if (keys && size_t(i) < keys->size()) {
+                const std::string& old = (*keys)[size_t(i)];
+                const size_t eq = old.find('=');
+                if (eq != std::string::npos && old.size() > eq + 1) {
+                    std::vector<uint8_t> oldRecord(old.size() - eq);
+                    const int k = base64Decode(old.data() + eq + 1, int(old.size() - eq - 1), oldRecord.data(),
+                                               int(oldRecord.size()));
+                    uint64_t at, n;
+                    if (k >= 0 && findPictureData(oldRecord.data(), uint64_t(k), &at, &n)) {
+                        const uint8_t* d = oldRecord.data();
+                        const uint32_t mime = be32(d + 4);
+                        pictureType = be32(d);
+                        description.assign(reinterpret_cast<const char*>(d + 12 + mime), be32(d + 8 + mime));
+                    }
+                }
+            }
+            const std::string record =
+                buildPictureRecord(static_cast<const uint8_t*>(item.data), item.size, pictureType, description);
             const std::string key = kWriteKeys[9];
             const int64_t room = int64_t(capacity) - 5 - int64_t(key.size()) - int64_t(p);
             if (room < 4)
@@ -385,7 +410,8 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
         std::string value;
         if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, value))
             continue;
-        putEntry(kWriteKeys[item.fieldId], value.data(), value.size());
+        const bool ownKey = keys && size_t(i) < keys->size() && !(*keys)[size_t(i)].empty();
+        putEntry(ownKey ? (*keys)[size_t(i)] : std::string(kWriteKeys[item.fieldId]), value.data(), value.size());
     }
     if (kept) {
         for (const std::string& entry : *kept) {
@@ -403,7 +429,8 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
 }
 
 bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& vendor, uint64_t reserved,
-                             const std::vector<std::string>& kept, std::string& out)
+                             const std::vector<std::string>& kept, std::string& out,
+                             const std::vector<std::string>* keys)
 {
     uint64_t capacity = reserved + 136 + vendor.size();
     for (const std::string& e : kept)
@@ -413,7 +440,7 @@ bool buildVorbisCommentBlock(TagItemList* list, int tagKind, const std::string& 
     std::vector<uint8_t> block(size_t(capacity), 0);
     setLe32(block.data(), uint32_t(vendor.size()));
     std::memcpy(block.data() + 4, vendor.data(), vendor.size());
-    int n = buildVorbisComment(list, block.data(), tagKind, int(block.size()), &kept);
+    int n = buildVorbisComment(list, block.data(), tagKind, int(block.size()), &kept, keys);
     if (n <= 0) {
         n = int(8 + vendor.size());
         std::memset(block.data() + 4 + vendor.size(), 0, 4);

@@ -9,7 +9,11 @@ fixtures=${JX_BUILD_DIR:-build}/fixtures
 for kind in asan:address tsan:thread; do
     label=${kind%%:*} sanitizer=${kind##*:}
     dir=build-$label
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer -DJX_FIXTURE_DIR="$fixtures" >/dev/null
+    # The tag tests run under UndefinedBehaviorSanitizer too, in the address build.
+    ubsan=OFF
+    [ "$label" = asan ] && ubsan=ON
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJX_SANITIZE=$sanitizer -DJX_TAGS_UBSAN=$ubsan \
+        -DJX_FIXTURE_DIR="$fixtures" >/dev/null
     # The executables the labelled tests run: what run-test.sh gets after "--".
     targets=$(ctest --test-dir "$dir" -L "^$label\$" --show-only=json-v1 |
         python3 -c '

@@ -209,6 +209,31 @@ private slots:
         QCOMPARE(block.items()->count(), 1);
         QCOMPARE(fieldText(block.items(), 0), QString("Good"));
     }
+
+    // A title-only write keeps every other item byte for byte: a list of
+    // two artists, two comments, two pictures and items of no field.
+    void titleOnlyWriteKeepsEveryOtherItem()
+    {
+        const QList<QByteArray> others{
+            apeItem("Artist", QByteArray("One\0Two", 7)), apeItem("Comment", "visible"),
+            apeItem("Comment (iTunNORM)", " 0000A2B 0000B3C"),
+            apeItem("Cover Art (Front)", QByteArray("front.png\0", 10) + pngBytes(40), 2),
+            apeItem("Cover Art (Back)", QByteArray("back.png\0", 9) + pngBytes(70), 2),
+            apeItem("MUSICBRAINZ_ALBUMID", "abc"), apeItem("REPLAYGAIN_TRACK_GAIN", "-3.1 dB")};
+        const QByteArray audio = mpegFrames(2);
+        GrowingStream s(audio + apeTag(QList<QByteArray>{apeItem("Title", "Old")} + others));
+        int error = 0;
+        ApeTagBlock block(&s, &error);
+        QCOMPARE(block.items()->count(), 5);
+        QCOMPARE(block.items()->getItem(0).fieldId, 0);
+        QCOMPARE(block.items()->setItem(0, TagItem{6, 0, 0, 12, L"New"}), 0);
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.startsWith(audio));
+        for (const QByteArray& item : others)
+            QVERIFY2(s.bytes.contains(item), item.left(20).constData());
+        QVERIFY(s.bytes.contains(apeItem("Title", "New")));
+        QCOMPARE(fieldText(block.items(), 0), QString("New"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestApeTagBlock)

@@ -58,6 +58,71 @@ uint64_t recordedFileSize(const QByteArray& file)
     return v;
 }
 
+uint64_t le64At(const QByteArray& b, int at)
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= uint64_t((unsigned char)b[at + i]) << (8 * i);
+    return v;
+}
+
+uint32_t le32At(const QByteArray& b, int at)
+{
+    return uint32_t(le64At(b + QByteArray(8, 0), at));
+}
+
+int le16At(const QByteArray& b, int at)
+{
+    return int((unsigned char)b[at]) | int((unsigned char)b[at + 1]) << 8;
+}
+
+// What the header holds besides the title, sorted: the description's other
+// strings, every descriptor and every library record, each whole.
+QStringList headerParts(const QByteArray& file)
+{
+    QStringList out;
+    const uint32_t count = le32At(file, 24);
+    for (uint64_t pos = 30, i = 0; i < count; ++i) {
+        const int at = int(pos);
+        const QByteArray guid = file.mid(at, 16);
+        const uint64_t size = le64At(file, at + 16);
+        if (guid == kContent) {
+            int s = at + 34;
+            for (int k = 0; k < 5; ++k) {
+                const int length = le16At(file, at + 24 + 2 * k);
+                if (k > 0)
+                    out << "cd" + QString::number(k) + ":" + file.mid(s, length).toHex();
+                s += length;
+            }
+        } else if (guid == kExtended) {
+            int s = at + 26;
+            for (int k = 0; k < le16At(file, at + 24); ++k) {
+                const int nameLength = le16At(file, s);
+                const int valueLength = le16At(file, s + 2 + nameLength + 2);
+                const int length = 2 + nameLength + 4 + valueLength;
+                out << "d:" + file.mid(s, length).toHex();
+                s += length;
+            }
+        } else if (guid == kExtension) {
+            for (int e = at + 46; e + 24 <= at + int(size);) {
+                const int extSize = int(le64At(file, e + 16));
+                if (file.mid(e, 16) == kLibrary) {
+                    int r = e + 26;
+                    for (int k = 0; k < le16At(file, e + 24); ++k) {
+                        const int length = 12 + le16At(file, r + 4) + int(le32At(file, r + 8));
+                        out << "l:" + file.mid(r, length).toHex();
+                        r += length;
+                    }
+                }
+                e += extSize;
+            }
+        }
+        pos += size;
+    }
+    out.sort();
+    return out;
+}
+
 QString readValue(const QString& name, int type, const QByteArray& value, int* field = nullptr)
 {
     // A header holding one extended content descriptor.
@@ -223,6 +288,126 @@ private slots:
         block.items()->addText(3, 0, TagTextEncoding::Utf32, L"x");
         QCOMPARE(block.write(), -1);
         QCOMPARE(s.bytes, header);
+    }
+
+    // Values past the 16-bit lengths of the description objects go whole
+    // to the metadata library; nothing is cut.
+    void longValuesAreNotCut_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("comment") << int(TagField::Comment);
+        QTest::newRow("title") << int(TagField::Title);
+        QTest::newRow("lyrics") << int(TagField::Lyrics);
+    }
+
+    void longValuesAreNotCut()
+    {
+        QFETCH(int, field);
+        const QString path = fresh("long.wma");
+        const QByteArray md5 = audioMd5(path);
+        std::wstring text;
+        for (int i = 0; i < 100000; ++i)
+            text += wchar_t(L'a' + i % 26);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.removeField(field), 0);
+        QCOMPARE(f.addItem(textItem(field, text.c_str())), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(recordedFileSize(bytes), uint64_t(bytes.size()));
+        QVERIFY(bytes.indexOf(kLibrary) > 0);
+        QCOMPARE(audioMd5(path), md5);
+        AudioTagFile g;
+        QCOMPARE(g.open(wide(path).c_str()), 0);
+        int found = 0;
+        for (int i = 0; i < g.count(); ++i) {
+            if (g.getItem(i).fieldId == field) {
+                QCOMPARE(textOf(g.getItem(i).data).toStdWString(), text);
+                ++found;
+            }
+        }
+        QCOMPARE(found, 1);
+    }
+
+    // Two artists (the description's and a library record), two comments,
+    // two pictures (a front one described "front", a back one) and
+    // attributes of no field: a title-only write keeps them byte for byte.
+    void titleOnlyWriteKeepsEveryOtherItem()
+    {
+        const QString path = dir.filePath("rich.wma");
+        QFile::remove(path);
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=700:duration=1", "-c:a", "wmav2", "-map_metadata",
+                           "-1", "-metadata", "title=Old", "-metadata", "artist=One", path}));
+        const QByteArray front = pngBytes(40), back = pngBytes(70);
+        auto picture = [](int type, const QString& description, const QByteArray& png) {
+            return QByteArray(1, char(type)) + le32(uint32_t(png.size())) + utf16z("image/png") + utf16z(description)
+                + png;
+        };
+        auto record = [](const QString& name, int type, const QByteArray& value) {
+            const QByteArray n = utf16z(name);
+            return le16(0) + le16(0) + le16(n.size()) + le16(type) + le32(uint32_t(value.size())) + n + value;
+        };
+        const QByteArray ecd = object(kExtended, le16(6) + descriptor("WM/Picture", 1, picture(3, "front", front))
+                                                     + descriptor("Description", 0, utf16z("visible"))
+                                                     + descriptor("WM/Picture", 1, picture(4, "", back))
+                                                     + descriptor("WM/AlbumTitle", 0, utf16z("Album"))
+                                                     + descriptor("WM/MusicBrainz/AlbumId", 0, utf16z("abc"))
+                                                     + descriptor("WM/Mood", 0, utf16z("keep me")));
+        const QByteArray library = object(kLibrary, le16(3) + record("Author", 0, utf16z("Two"))
+                                                        + record("Description", 0, utf16z("second comment"))
+                                                        + record("WM/MediaClassPrimaryID", 6, QByteArray(16, '\x5A')));
+        // The header again, with these objects in place of ffmpeg's.
+        QByteArray bytes = readAll(path);
+        const uint64_t headerSize = le64At(bytes, 16);
+        const uint32_t count = le32At(bytes, 24);
+        QByteArray objects;
+        uint32_t n = 0;
+        for (uint64_t pos = 30, i = 0; i < count; ++i) {
+            const QByteArray guid = bytes.mid(int(pos), 16);
+            const uint64_t size = le64At(bytes, int(pos) + 16);
+            if (guid == kExtension) {
+                const QByteArray head = bytes.mid(int(pos) + 24, 18);
+                objects += object(kExtension, head + le32(uint32_t(library.size())) + library);
+                ++n;
+            } else if (guid != kExtended) {
+                objects += bytes.mid(int(pos), int(size));
+                ++n;
+            }
+            pos += size;
+        }
+        objects += ecd;
+        ++n;
+        QByteArray header = bytes.left(16) + le64(uint64_t(30 + objects.size())) + le32(n) + bytes.mid(28, 2) + objects;
+        bytes = header + bytes.mid(int(headerSize));
+        const int fp = bytes.indexOf(kFileProperties);
+        bytes.replace(fp + 40, 8, le64(uint64_t(bytes.size())));
+        QVERIFY(writeAll(path, bytes));
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        const QStringList parts = headerParts(bytes);
+        QCOMPARE(parts.size(), 13);
+
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        int artists = 0, covers = 0, comments = 0;
+        for (int i = 0; i < f.count(); ++i) {
+            const int field = f.getItem(i).fieldId;
+            artists += field == TagField::Artist;
+            covers += field == TagField::Cover;
+            comments += field == TagField::Comment;
+        }
+        QCOMPARE(artists, 2);
+        QCOMPARE(covers, 2);
+        QCOMPARE(comments, 2);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New title")), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        const QByteArray after = readAll(path);
+        QCOMPARE(headerParts(after), parts);
+        QCOMPARE(recordedFileSize(after), uint64_t(after.size()));
+        QCOMPARE(audioMd5(path), md5);
+        QCOMPARE(probeTags(path).value("title"), QString("New title"));
     }
 };
 

@@ -43,6 +43,131 @@ QByteArray id3v1(const QByteArray& title)
     return QByteArray("TAG") + title.leftJustified(30, '\0') + QByteArray(94, 0) + char(17);
 }
 
+
+// Parsers of the parts a tag is made of, to compare files before and after a write.
+
+QByteArray atom(const char* type, const QByteArray& payload)
+{
+    return be32(uint32_t(payload.size() + 8)) + QByteArray(type, 4) + payload;
+}
+
+QByteArray dataAtom(uint32_t type, const QByteArray& value)
+{
+    return atom("data", be32(type) + be32(0) + value);
+}
+
+QByteArray freeformAtom(const char* name, const QByteArray& value)
+{
+    return atom("----", atom("mean", be32(0) + "com.apple.iTunes") + atom("name", be32(0) + name) + dataAtom(1, value));
+}
+
+uint32_t readBe32(const QByteArray& b, int at)
+{
+    return uint32_t((unsigned char)b[at]) << 24 | uint32_t((unsigned char)b[at + 1]) << 16
+        | uint32_t((unsigned char)b[at + 2]) << 8 | (unsigned char)b[at + 3];
+}
+
+uint32_t readLe32(const QByteArray& b, int at)
+{
+    return uint32_t((unsigned char)b[at]) | uint32_t((unsigned char)b[at + 1]) << 8
+        | uint32_t((unsigned char)b[at + 2]) << 16 | uint32_t((unsigned char)b[at + 3]) << 24;
+}
+
+// The frames of the ID3v2.3 tag at the start, each whole.
+QList<QByteArray> id3Frames(const QByteArray& file)
+{
+    QList<QByteArray> out;
+    if (!file.startsWith("ID3"))
+        return out;
+    const int size = ((file[6] & 0x7F) << 21) | ((file[7] & 0x7F) << 14) | ((file[8] & 0x7F) << 7) | (file[9] & 0x7F);
+    for (int pos = 10; pos + 10 <= 10 + size && file[pos] != 0;) {
+        const int length = int(readBe32(file, pos + 4));
+        out << file.mid(pos, 10 + length);
+        pos += 10 + length;
+    }
+    return out;
+}
+
+// The entries of a Vorbis comment block.
+QList<QByteArray> vorbisEntries(const QByteArray& block)
+{
+    QList<QByteArray> out;
+    const int vendor = int(readLe32(block, 0));
+    const int count = int(readLe32(block, 4 + vendor));
+    int pos = 8 + vendor;
+    for (int i = 0; i < count && pos + 4 <= block.size(); ++i) {
+        const int length = int(readLe32(block, pos));
+        out << "entry:" + block.mid(pos + 4, length);
+        pos += 4 + length;
+    }
+    return out;
+}
+
+// The metadata blocks of a FLAC stream but padding, the comment block as its entries.
+QList<QByteArray> flacParts(const QByteArray& file)
+{
+    QList<QByteArray> out;
+    int pos = file.indexOf("fLaC") + 4;
+    for (;;) {
+        const int type = (unsigned char)file[pos] & 0x7F;
+        const int length = int(readBe32(file, pos) & 0xFFFFFF);
+        const QByteArray body = file.mid(pos + 4, length);
+        if (type == 4)
+            out += vorbisEntries(body);
+        else if (type != 1)
+            out << QByteArray::number(type) + ":" + body;
+        if ((unsigned char)file[pos] & 0x80)
+            break;
+        pos += 4 + length;
+    }
+    return out;
+}
+
+// The comment entries of an Ogg Vorbis file whose comment packet lies on one page.
+QList<QByteArray> oggParts(const QByteArray& file)
+{
+    return vorbisEntries(file.mid(file.indexOf("\x03vorbis") + 7));
+}
+
+// The children of the ilst box, each whole.
+QList<QByteArray> mp4Parts(const QByteArray& file)
+{
+    QList<QByteArray> out;
+    const int at = file.indexOf("ilst") - 4;
+    if (at < 0)
+        return out;
+    const int end = at + int(readBe32(file, at));
+    for (int pos = at + 8; pos + 8 <= end;) {
+        const int length = int(readBe32(file, pos));
+        out << file.mid(pos, length);
+        pos += length;
+    }
+    return out;
+}
+
+// The parts of a file's main tag that hold no title, sorted.
+QList<QByteArray> untitledParts(const QString& kind, const QByteArray& file)
+{
+    QList<QByteArray> parts = kind == "flac" ? flacParts(file)
+        : kind == "ogg"                      ? oggParts(file)
+        : kind == "m4a"                      ? mp4Parts(file)
+                                             : id3Frames(file);
+    QList<QByteArray> out;
+    for (const QByteArray& p : parts) {
+        const bool title = p.startsWith("TIT2") || p.toUpper().startsWith("ENTRY:TITLE=") || p.mid(4, 4) == "\xA9nam";
+        if (!title)
+            out << p;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QByteArray pictureRecord(uint32_t type, const QByteArray& description, const QByteArray& png)
+{
+    return be32(type) + be32(9) + "image/png" + be32(uint32_t(description.size())) + description + be32(300)
+        + be32(200) + be32(32) + be32(0) + be32(uint32_t(png.size())) + png;
+}
+
 } // namespace
 
 class TestAudioTagFile : public QObject {
@@ -385,6 +510,218 @@ private slots:
                 QCOMPARE(readAll(path), cutBytes);
             f.close();
         }
+    }
+
+    // A file of the kind with two comments (one described), two pictures
+    // (a front one described "front" and a back one), two artists and
+    // private data, made by the usual tools or laid out here.
+    QString richFile(const QString& kind)
+    {
+        const QString path = dir.filePath("rich." + kind);
+        QFile::remove(path);
+        const QByteArray front = pngBytes(40), back = pngBytes(70);
+        const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=500:duration=0.5", "-map_metadata", "-1",
+                               "-fflags", "+bitexact"};
+        if (kind == "mp3" || kind == "aac") {
+            const QString raw = dir.filePath("raw." + kind);
+            QFile::remove(raw);
+            const QStringList codec = kind == "mp3"
+                ? QStringList{"-c:a", "libmp3lame", "-write_xing", "0", "-id3v2_version", "0", "-write_id3v1", "0"}
+                : QStringList{"-c:a", "aac", "-f", "adts"};
+            if (!runFfmpeg(tone + codec + QStringList{raw}))
+                return QString();
+            const QByteArray frames = frame23("TIT2", QByteArray("\0Old title", 10)) + frame23("TPE1", QByteArray("\0One", 4))
+                + frame23("TPE1", QByteArray("\0Two", 4)) + frame23("COMM", QByteArray("\0eng\0visible", 12))
+                + frame23("COMM", QByteArray("\0engiTunNORM\0 0000A2B 0000B3C", 29))
+                + frame23("APIC", QByteArray("\0image/png\0\x03" "front\0", 18) + front)
+                + frame23("APIC", QByteArray("\0image/png\0\x04\0", 13) + back)
+                + frame23("PRIV", QByteArray("owner@example\0\x01\x02\x03", 17))
+                + frame23("TXXX", QByteArray("\0MusicBrainz Album Id\0abc", 25));
+            return writeAll(path, id3v23(frames) + readAll(raw)) ? path : QString();
+        }
+        if (kind == "flac") {
+            writeAll(dir.filePath("front.png"), front);
+            writeAll(dir.filePath("back.png"), back);
+            if (!runFfmpeg(tone + QStringList{"-c:a", "flac", path}))
+                return QString();
+            return TestMedia::run("metaflac", {"--remove-all-tags", "--set-tag=TITLE=Old title", "--set-tag=COMMENT=",
+                                               "--set-tag=ARTIST=One", "--set-tag=ARTIST=Two",
+                                               "--set-tag=COMMENT=visible", "--set-tag=DESCRIPTION=second comment",
+                                               "--set-tag=REPLAYGAIN_TRACK_GAIN=-3.1 dB",
+                                               "--set-tag=MUSICBRAINZ_ALBUMID=abc",
+                                               "--import-picture-from=3|image/png|front|300x200x32|" + dir.filePath("front.png"),
+                                               "--import-picture-from=4|image/png||300x200x32|" + dir.filePath("back.png"),
+                                               path})
+                ? path
+                : QString();
+        }
+        if (kind == "ogg") {
+            if (!runFfmpeg(tone + QStringList{"-c:a", "libvorbis", path}))
+                return QString();
+            const QStringList entries{"TITLE=Old title", "COMMENT=", "ARTIST=One", "ARTIST=Two", "COMMENT=visible",
+                                      "DESCRIPTION=second comment", "REPLAYGAIN_TRACK_GAIN=-3.1 dB",
+                                      "MUSICBRAINZ_ALBUMID=abc",
+                                      "METADATA_BLOCK_PICTURE=" + pictureRecord(3, "front", front).toBase64(),
+                                      "METADATA_BLOCK_PICTURE=" + pictureRecord(4, "", back).toBase64()};
+            QStringList args{"-w"};
+            for (const QString& e : entries)
+                args << "-t" << e;
+            return TestMedia::run("vorbiscomment", args << path) ? path : QString();
+        }
+        if (kind == "m4a") {
+            // The movie box comes last, so a new user data box moves no media.
+            if (!runFfmpeg(tone + QStringList{"-c:a", "aac", path}))
+                return QString();
+            QByteArray bytes = readAll(path);
+            const int moov = bytes.lastIndexOf("moov") - 4;
+            if (moov < 0 || int(readBe32(bytes, moov)) != bytes.size() - moov)
+                return QString();
+            const QByteArray ilst = atom("\xA9nam", dataAtom(1, "Old title"))
+                + atom("\xA9" "ART", dataAtom(1, "One") + dataAtom(1, "Two")) + atom("\xA9" "cmt", dataAtom(1, "visible"))
+                + freeformAtom("iTunNORM", " 0000A2B 0000B3C") + atom("covr", dataAtom(14, front) + dataAtom(14, back))
+                + freeformAtom("MusicBrainz Album Id", "abc");
+            const QByteArray meta = atom("meta", be32(0) + atom("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0))
+                                                     + atom("ilst", ilst));
+            QByteArray movie = bytes.mid(moov + 8);
+            const int udta = movie.indexOf("udta") - 4;
+            if (udta >= 0)
+                movie.remove(udta, int(readBe32(movie, udta)));
+            movie += atom("udta", meta);
+            return writeAll(path, bytes.left(moov) + atom("moov", movie)) ? path : QString();
+        }
+        return QString();
+    }
+
+    void titleOnlyWriteKeepsEveryOtherItem_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* k : {"mp3", "aac", "flac", "ogg", "m4a"})
+            QTest::newRow(k) << QString(k);
+    }
+
+    void titleOnlyWriteKeepsEveryOtherItem()
+    {
+        QFETCH(QString, kind);
+        const QString path = richFile(kind);
+        QVERIFY(!path.isEmpty());
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        const QByteArray before = readAll(path);
+        const QList<QByteArray> parts = untitledParts(kind, before);
+        QVERIFY(parts.size() >= 5);
+
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        int artists = 0, covers = 0, comments = 0;
+        for (int i = 0; i < f.count(); ++i) {
+            const int field = f.getItem(i).fieldId;
+            artists += field == TagField::Artist;
+            covers += field == TagField::Cover;
+            comments += field == TagField::Comment;
+        }
+        QCOMPARE(artists, 2);
+        QCOMPARE(covers, 2);
+        QVERIFY(comments >= 1);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New title")), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+
+        const QByteArray after = readAll(path);
+        QCOMPARE(untitledParts(kind, after), parts);
+        QVERIFY(after.contains(kind == "mp3" || kind == "aac" ? QByteArray("N\0e\0w\0 \0t\0i\0t\0l\0e", 17)
+                                                              : QByteArray("New title")));
+        QCOMPARE(audioMd5(path), md5);
+        QCOMPARE(probeTags(path).value("title"), QString("New title"));
+    }
+
+    // A changed field: the comment without description takes the value,
+    // the described one stays; a new picture keeps the old one's attributes.
+    void changedFieldKeepsTheOtherItems()
+    {
+        const QString path = richFile("mp3");
+        QVERIFY(!path.isEmpty());
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Comment, textItem(TagField::Comment, L"changed")), 0);
+        const QByteArray png = pngBytes(90);
+        for (int i = 0; i < f.count(); ++i) {
+            if (f.getItem(i).fieldId == TagField::Cover) {
+                QCOMPARE(f.setItem(i, TagItem{-1, TagField::Cover, 1, png.size(), png.constData()}), 0);
+                break;
+            }
+        }
+        QCOMPARE(f.write(), 0);
+        f.close();
+        const QList<QByteArray> frames = id3Frames(readAll(path));
+        QVERIFY(frames.contains(frame23("COMM", QByteArray("\0engiTunNORM\0 0000A2B 0000B3C", 29))));
+        QVERIFY(frames.contains(frame23("APIC", QByteArray("\0image/png\0\x04\0", 13) + pngBytes(70))));
+        QVERIFY(!frames.contains(frame23("COMM", QByteArray("\0eng\0visible", 12))));
+        const QByteArray newComment = QByteArray("\x01" "eng\xFF\xFE\0\0\xFF\xFE" "c\0h\0a\0n\0g\0e\0d\0", 24);
+        QVERIFY(frames.contains(frame23("COMM", newComment)));
+        const QByteArray newPicture =
+            QByteArray("\x01image/png\0\x03\xFF\xFE" "f\0r\0o\0n\0t\0\0\0", 26) + png;
+        QVERIFY(frames.contains(frame23("APIC", newPicture)));
+
+        // Clearing a field removes all its items.
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.removeField(TagField::Comment), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QVERIFY(!readAll(path).contains("COMM"));
+    }
+
+    // A tag that is there but cannot be read stops the whole write: the
+    // readable ID3v1 title is not changed on its own either.
+    void unreadableTagStopsTheWholeWrite()
+    {
+        const QString path = dir.filePath("broken.mp3");
+        const QByteArray past = QByteArray("TPE1") + be32(1000) + QByteArray(2, 0) + "x";
+        const QByteArray file = id3v23(frame23("TIT2", QByteArray("\0Old", 4)) + past) + readAll(mp3) + id3v1("Old");
+        QVERIFY(writeAll(path, file));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), file);
+    }
+
+    // A new picture in place of the front one keeps its type and
+    // description; the back one stays as it was.
+    void changedPictureKeepsItsAttributes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("flac") << "flac";
+        QTest::newRow("ogg") << "ogg";
+    }
+
+    void changedPictureKeepsItsAttributes()
+    {
+        QFETCH(QString, kind);
+        const QString path = richFile(kind);
+        QVERIFY(!path.isEmpty());
+        const QByteArray png = pngBytes(90);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        for (int i = 0; i < f.count(); ++i) {
+            const TagItem item = f.getItem(i);
+            if (item.fieldId == TagField::Cover && QByteArray(static_cast<const char*>(item.data), item.size) == pngBytes(40)) {
+                QCOMPARE(f.setItem(i, TagItem{-1, TagField::Cover, 1, png.size(), png.constData()}), 0);
+                break;
+            }
+        }
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QList<QByteArray> records;
+        for (const QByteArray& part : kind == "flac" ? flacParts(readAll(path)) : oggParts(readAll(path))) {
+            if (part.startsWith("6:"))
+                records << part.mid(2);
+            else if (part.startsWith("entry:METADATA_BLOCK_PICTURE="))
+                records << QByteArray::fromBase64(part.mid(29));
+        }
+        QCOMPARE(records.size(), 2);
+        QVERIFY(records.contains(pictureRecord(4, "", pngBytes(70))));
+        QVERIFY(records.contains(pictureRecord(3, "front", png)));
     }
 };
 

@@ -78,13 +78,14 @@ private slots:
         QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
         QCOMPARE(f.addItem(TagItem{-1, 9, 1, 8, "notapic!"}), 0);
         QCOMPARE(f.write(), 0);
-        QCOMPARE(f.count(), 4);
+        // Both titles stay: a Vorbis key may hold several values.
+        QCOMPARE(f.count(), 5);
         f.close();
 
         QVERIFY(flacTestPasses(path));
         QCOMPARE(audioMd5(path), md5);
         const QMap<QString, QString> tags = probeTags(path);
-        QCOMPARE(tags.value("title"), QString("New title"));
+        QCOMPARE(tags.value("title"), QString("New title;Second title"));
         QCOMPARE(tags.value("artist"), QString::fromUtf8("Ärtist"));
         QCOMPARE(tags.value("lyrics"), QString("Some words"));
         QCOMPARE(tags.value("replaygain_track_gain"), QString("-3.1 dB"));
@@ -99,7 +100,7 @@ private slots:
         // Reading back gives the kept items, the picture included.
         AudioTagFile g;
         QCOMPARE(g.open(wide(path).c_str()), 0);
-        QCOMPARE(g.count(), 4);
+        QCOMPARE(g.count(), 5);
         bool found = false;
         for (int i = 0; i < g.count(); ++i) {
             const TagItem item = g.getItem(i);

@@ -212,8 +212,9 @@ private slots:
         QCOMPARE(block.items()->count(), 2);
         const QByteArray comm = QByteArray("COMM") + be32(14) + QByteArray(2, 0)
             + QByteArray("\x01" "eng\xFF\xFE\x00\x00\xFF\xFEo\x00k\x00", 14);
-        const QByteArray apic = QByteArray("APIC") + be32(9 + 9 + png.size()) + QByteArray(2, 0)
-            + QByteArray("\x01image/png\x00\x03\xFF\xFE\x65\x00\x00\x00", 18) + png;
+        // A new picture has an empty description.
+        const QByteArray apic = QByteArray("APIC") + be32(9 + 7 + png.size()) + QByteArray(2, 0)
+            + QByteArray("\x01image/png\x00\x03\xFF\xFE\x00\x00", 16) + png;
         QCOMPARE(s.bytes.mid(10, comm.size()), comm);
         QCOMPARE(s.bytes.mid(10 + comm.size(), apic.size()), apic);
     }
@@ -332,6 +333,133 @@ private slots:
         c.items()->clear();
         QCOMPARE(c.write(), 0);
         QCOMPARE(cut.bytes.size(), 0);
+    }
+
+    // Some writers set the extended-header flag with no extended header:
+    // the frames are read all the same and survive a rewrite.
+    void falseExtendedHeaderFlag_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("v2.3") << 3;
+        QTest::newRow("v2.4") << 4;
+    }
+
+    void falseExtendedHeaderFlag()
+    {
+        QFETCH(int, version);
+        auto f = [&](const char* id, const char* text) {
+            return version == 3 ? frame23(id, latin(text)) : frame24(id, latin(text));
+        };
+        const QByteArray frames = f("TIT2", "Old") + f("TPE1", "Artist") + f("TALB", "Album") + f("TCON", "Jazz")
+            + f("TRCK", "3") + f("TPE2", "Band") + f("TCOM", "Writer");
+        GrowingStream s(tag(version, frames, 0x40) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(block.items()->count(), 7);
+        QCOMPARE(fieldText(block.items(), 11), QString("Writer"));
+        block.items()->setItem(0, TagItem{1, 0, 0, 12, L"New"});
+        QCOMPARE(block.write(), 0);
+        Id3v2TagBlock again(&s, &error);
+        QCOMPARE(again.items()->count(), 7);
+        QCOMPARE(fieldText(again.items(), 0), QString("New"));
+        QCOMPARE(fieldText(again.items(), 1), QString("Artist"));
+        QCOMPARE(fieldText(again.items(), 3), QString("Jazz"));
+        QCOMPARE(fieldText(again.items(), 11), QString("Writer"));
+    }
+
+    // A tag the walk cannot get through is refused, never written over.
+    void unreadableTagIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray past = QByteArray("TPE1") + be32(1000) + QByteArray(2, 0) + "x";
+        QTest::newRow("v2.3 frame past the tag") << tag(3, frame23("TIT2", latin("A")) + past);
+        QTest::newRow("v2.4 frame past the tag")
+            << tag(4, frame24("TIT2", latin("A")) + QByteArray("TPE1") + synchsafe(1000) + QByteArray(2, 0) + "x");
+        QTest::newRow("extended header and frame past the tag")
+            << tag(4, synchsafe(6) + QByteArray("\x01\x00", 2) + frame24("TIT2", latin("A")) + past, 0x40);
+    }
+
+    void unreadableTagIsNotWrittenOver()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray file = bytes + mpegFrames(1);
+        GrowingStream s(file);
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        block.items()->addText(1, 0, TagTextEncoding::Utf32, L"New");
+        QCOMPARE(block.write(), -1);
+        QCOMPARE(s.bytes, file);
+        block.items()->clear();
+        QCOMPARE(block.write(), -1);
+        QCOMPARE(s.bytes, file);
+    }
+
+    // A field the caller did not set goes back as it was read; the genre
+    // shown expands only references at the start.
+    void genreReadAndKeptRaw_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("reference and refinement") << latin("(3)Dance") << "Dance Dance";
+        QTest::newRow("reference") << latin("(17)") << "Rock";
+        QTest::newRow("number in free text") << latin("Top (40)") << "Top (40)";
+        QTest::newRow("words in parentheses") << latin("Rock (live)") << "Rock (live)";
+        QTest::newRow("escaped parenthesis") << latin("((Live)") << "(Live)";
+    }
+
+    void genreReadAndKeptRaw()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        const QByteArray tcon = frame23("TCON", body);
+        GrowingStream s(tag(3, frame23("TIT2", latin("Old")) + tcon) + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 3), shown);
+        QCOMPARE(block.items()->setItem(0, TagItem{1, 0, 0, 12, L"New"}), 0);
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(tcon));
+        QCOMPARE(fieldText(block.items(), 3), shown);
+    }
+
+    // 2.3 has TYER for four digits and TDAT for day and month.
+    void dateWrittenAsYearAndDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QByteArray>("year");
+        QTest::addColumn<QByteArray>("day");
+        QTest::newRow("full date") << "2009-05-03" << QByteArray("2009") << QByteArray("0305");
+        QTest::newRow("year and month") << "2009-05" << QByteArray("2009") << QByteArray();
+        QTest::newRow("year") << "2009" << QByteArray("2009") << QByteArray();
+        QTest::newRow("date and time") << "2009-05-03T10:20" << QByteArray("2009") << QByteArray("0305");
+        QTest::newRow("free text") << "circa 1920" << QByteArray("circa 1920") << QByteArray();
+    }
+
+    void dateWrittenAsYearAndDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(QByteArray, year);
+        QFETCH(QByteArray, day);
+        auto utf16 = [](const QByteArray& latinText) {
+            QByteArray out("\x01\xFF\xFE", 3);
+            for (char c : latinText)
+                out += QByteArray(1, c) + QByteArray(1, 0);
+            return out;
+        };
+        GrowingStream s(tag(4, frame24("TIT2", latin("T")) + frame24("TDRC", latin(date.toLatin1().constData())))
+                        + mpegFrames(1));
+        int error = 0;
+        Id3v2TagBlock block(&s, &error);
+        QCOMPARE(fieldText(block.items(), 4), date);
+        QCOMPARE(block.write(), 0);
+        QVERIFY(s.bytes.contains(frame23("TYER", utf16(year))));
+        QCOMPARE(s.bytes.contains("TDAT"), !day.isEmpty());
+        if (!day.isEmpty())
+            QVERIFY(s.bytes.contains(frame23("TDAT", utf16(day))));
+        QCOMPARE(s.bytes.contains(frame23("TIME", utf16("1020"))), date.contains("T10:20"));
+        QVERIFY(!s.bytes.contains("TDRC"));
+        Id3v2TagBlock again(&s, &error);
+        QCOMPARE(fieldText(again.items(), 4), QString(year));
     }
 };
 

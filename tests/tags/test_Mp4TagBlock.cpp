@@ -129,7 +129,8 @@ private slots:
             if (round == 0)
                 QCOMPARE(f.addItem(TagItem{-1, 9, 1, png.size(), png.constData()}), 0);
             QCOMPARE(f.write(), 0);
-            QCOMPARE(f.count(), round == 0 ? 7 : 6);
+            // Both comments stay, as two values of one atom.
+            QCOMPARE(f.count(), round == 0 ? 8 : 7);
         }
         QCOMPARE(decodeErrors(path), QString());
         QCOMPARE(audioMd5(path), md5);
@@ -216,6 +217,48 @@ private slots:
         GrowingStream bad(box("ftyp", "M4A ") + be32(0xFFFFFF) + "moov");
         Mp4TagBlock c(&bad, &error);
         QCOMPARE(error, -1);
+    }
+
+    // A QuickTime-style meta box has no version and flags before its boxes.
+    void metaWithoutVersionBytes()
+    {
+        const QString path = dir.filePath("qt.m4a");
+        const QByteArray hdlr = box("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0));
+        const QByteArray data = be32(1) + be32(0);
+        const QByteArray ilst = box("ilst", box("\xA9nam", box("data", data + "Old"))
+                                                + box("\xA9" "ART", box("data", data + "Artist")));
+        QVERIFY(writeAll(path, box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1))
+                                   + box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", hdlr + ilst)))));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.replaceField(0, textItem(0, L"New")), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.count(), 2);
+        QStringList values{textOf(f.getItem(0).data), textOf(f.getItem(1).data)};
+        values.sort();
+        QCOMPARE(values, QStringList({"Artist", "New"}));
+    }
+
+    // Boxes in the tag that do not add up: the write is refused.
+    void unreadableMetaIsNotWrittenOver()
+    {
+        const QString path = dir.filePath("bad.m4a");
+        const QByteArray data = be32(1) + be32(0);
+        QByteArray item = box("\xA9nam", box("data", data + "Old"));
+        const QByteArray badItem = be32(200) + "\xA9" "ART" + box("data", data + "Artist");
+        const QByteArray ilst = box("ilst", item + badItem);
+        const QByteArray file = box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1))
+            + box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", be32(0) + ilst)));
+        QVERIFY(writeAll(path, file));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(0, textItem(0, L"New")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), file);
     }
 };
 

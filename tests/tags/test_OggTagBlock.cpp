@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(f.addItem(textItem(1, L"Artist")), 0);
         QCOMPARE(f.addItem(textItem(1, L"Second artist")), 0);
         QCOMPARE(f.write(), 0);
-        QCOMPARE(f.count(), 3);
+        // Both artists stay: a Vorbis key may hold several values.
+        QCOMPARE(f.count(), 4);
         f.close();
         QString log;
         QVERIFY2(oggInfoClean(path, &log), qPrintable(log));
@@ -128,7 +129,7 @@ private slots:
             QCOMPARE(after[i].sequence, uint32_t(i));
         const QByteArray bytes = readAll(path);
         QVERIFY(bytes.contains("REPLAYGAIN_TRACK_GAIN=-2 dB"));
-        QVERIFY(!bytes.contains("Second artist"));
+        QVERIFY(bytes.contains("ARTIST=Second artist"));
 
         // And back down: the setup header and pages are renumbered again.
         AudioTagFile g;
@@ -233,6 +234,23 @@ private slots:
         GrowingStream noBos(bytes);
         OggTagBlock b(&noBos, &error);
         QCOMPARE(error, -1);
+    }
+
+    // A comment page that fails its checksum was never read: not written over.
+    void damagedCommentPageIsNotWrittenOver()
+    {
+        const QString path = copyOf(encoded, "crc.ogg");
+        QByteArray bytes = readAll(path);
+        const int at = bytes.indexOf("\x03vorbis");
+        QVERIFY(at > 0);
+        bytes[at + 20] = char(bytes[at + 20] ^ 0x55);
+        QVERIFY(writeAll(path, bytes));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.addItem(textItem(0, L"New")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), bytes);
     }
 };
 

@@ -127,8 +127,8 @@ private slots:
         RiffInfoTagBlock block(&s, &error);
         QCOMPARE(fieldText(block.items(), 5), QString("3"));
         QCOMPARE(block.write(), 0);
-        // The track comes back as IPRT, the unknown chunk stays.
-        QCOMPARE(s.bytes, riff(head + info(chunk("IPRT", QByteArray("3\0", 2)) + unknown) + tail));
+        // The track the caller did not set stays as it was read, and so does the unknown chunk.
+        QCOMPARE(s.bytes, riff(head + info(chunk("ITRK", QByteArray("3\0", 2)) + unknown) + tail));
 
         block.items()->clear();
         QCOMPARE(block.write(), 0);
@@ -187,6 +187,25 @@ private slots:
         QCOMPARE(listAt % 2, 0);
         RiffInfoTagBlock again(&s, &error);
         QCOMPARE(fieldText(again.items(), 0), QString("Hi"));
+    }
+
+    // A title-only write keeps every other chunk byte for byte, two artists
+    // and two comments included; a new value keeps its chunk's id.
+    void titleOnlyWriteKeepsEveryOtherChunk()
+    {
+        const QByteArray head = fmtChunk() + chunk("data", QByteArray(100, 1));
+        const QByteArray items = chunk("IART", "One\0") + chunk("IART", "Two\0") + chunk("ICMT", "visible\0")
+            + chunk("CMNT", "second\0");
+        const QByteArray unknown = chunk("ISFT", "Lavf\0") + chunk("IKEY", "words\0");
+        GrowingStream s(riff(head + info(chunk("TITL", "Old\0") + items + unknown)));
+        int error = 0;
+        RiffInfoTagBlock block(&s, &error);
+        QCOMPARE(block.items()->count(), 5);
+        QCOMPARE(block.items()->getItem(0).fieldId, 0);
+        QCOMPARE(block.items()->setItem(0, TagItem{2, 0, 0, 12, L"New"}), 0);
+        QCOMPARE(block.write(), 0);
+        QCOMPARE(s.bytes.mid(head.size() + 12), info(items + chunk("TITL", QByteArray("New\0", 4)) + unknown));
+        QCOMPARE(riffSizeOf(s.bytes), uint32_t(s.bytes.size() - 8));
     }
 };
 

@@ -98,6 +98,32 @@ private slots:
         QCOMPARE(out, std::string("kept"));
     }
 
+    // An empty text converts to an empty, terminated buffer in every
+    // encoding (an ID3v2 frame with an empty description writes one).
+    void emptyTextConverts_data()
+    {
+        QTest::addColumn<int>("encoding");
+        for (int e : {TagTextEncoding::EightBit, TagTextEncoding::Utf8, TagTextEncoding::Utf16Le,
+                      TagTextEncoding::Utf16Be, TagTextEncoding::Utf32, TagTextEncoding::Utf16BeIn32})
+            QTest::newRow(qPrintable(QString::number(e))) << e;
+    }
+
+    void emptyTextConverts()
+    {
+        QFETCH(int, encoding);
+        char* converted = TagItemList::convertText(L"", encoding);
+        QVERIFY(converted);
+        QCOMPARE(TagItemList::convertedLength(converted, encoding), 0);
+        delete[] converted;
+        std::string out = "x";
+        QVERIFY(TagItemList::convertText(L"", encoding, out));
+        QVERIFY(out.empty());
+        wchar_t* back = TagItemList::decodeText("\0\0\0\0", encoding);
+        QVERIFY(back);
+        QCOMPARE(back[0], wchar_t(0));
+        delete[] back;
+    }
+
     void genreExpansion_data()
     {
         QTest::addColumn<QString>("input");
@@ -111,7 +137,12 @@ private slots:
         QTest::newRow("plain") << "Pop" << "Pop";
         QTest::newRow("too big") << "(255)" << "(255)";
         QTest::newRow("letters") << "(abc)" << "(abc)";
-        QTest::newRow("open") << "Rock (12" << "Rock";
+        // References inside free text are text.
+        QTest::newRow("free text") << "Rock (12" << "Rock (12";
+        QTest::newRow("top 40") << "Top (40)" << "Top (40)";
+        QTest::newRow("live") << "Rock (live)" << "Rock (live)";
+        QTest::newRow("after refinement") << "(17)Rock (live)" << "Rock Rock (live)";
+        QTest::newRow("open") << "(12" << "";
         QTest::newRow("empty ref") << "()" << "Blues";
     }
 

@@ -1,5 +1,6 @@
 #include "TagTestSupport.h"
 
+#include "tags/AudioTagFile.h"
 #include "tags/TagBufferedReader.h"
 #include "tags/TagFileStream.h"
 #include "tags/TagMemoryStream.h"
@@ -22,7 +23,19 @@ public:
         ++reads;
         return GrowingStream::read(buffer, count);
     }
+    int64_t tell() override
+    {
+        ++tells;
+        return GrowingStream::tell();
+    }
+    int64_t seek(int64_t p) override
+    {
+        ++seeks;
+        return GrowingStream::seek(p);
+    }
     int reads = 0;
+    int tells = 0;
+    int seeks = 0;
 };
 
 QByteArray pattern(int n)
@@ -85,6 +98,26 @@ private slots:
         QCOMPARE(src.reads, 2);
         QCOMPARE(QByteArray(b, 4), pattern(10000).mid(9000, 4));
         QCOMPARE(r.write(b, 1), -1);
+    }
+
+    // Probing a file of no kind seeks thousands of times inside the reader's
+    // buffer: none of that may reach the file.
+    void refusedOpenStaysInTheBuffer_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("noise") << pattern(200000);
+        QTest::newRow("text") << QByteArray(50000, 'a');
+        QTest::newRow("zeros") << QByteArray(50000, 0);
+    }
+
+    void refusedOpenStaysInTheBuffer()
+    {
+        QFETCH(QByteArray, bytes);
+        CountingStream src(bytes);
+        AudioTagFile f;
+        QCOMPARE(f.openStream(&src), -1);
+        QVERIFY2(src.tells + src.seeks < 400, qPrintable(QString("%1 tells, %2 seeks").arg(src.tells).arg(src.seeks)));
+        QVERIFY2(src.reads < 400, qPrintable(QString("%1 reads").arg(src.reads)));
     }
 
     void bufferedReaderBypassesForLargeReads()

@@ -82,22 +82,28 @@ private slots:
         QCOMPARE(kept.size(), size_t(1));
     }
 
-    void damagedEntriesEndReading_data()
+    void damagedEntriesSkippedAndKept_data()
     {
         QTest::addColumn<QByteArray>("bad");
-        QTest::newRow("empty value") << QByteArray("TITLE=");
+        QTest::newRow("empty value") << QByteArray("COMMENT=");
         QTest::newRow("no equals") << QByteArray("TITLE");
         QTest::newRow("zero length") << QByteArray();
+        QTest::newRow("empty key") << QByteArray("=x");
     }
 
-    void damagedEntriesEndReading()
+    // An entry that gives no item neither ends reading nor gets lost.
+    void damagedEntriesSkippedAndKept()
     {
         QFETCH(QByteArray, bad);
         TagItemList list(20);
+        std::vector<std::string> kept;
         const QByteArray b = block({"ARTIST=before", bad, "ALBUM=after"});
-        QCOMPARE(parseVorbisComment(&list, reinterpret_cast<const uint8_t*>(b.constData()), 5, b.size()), 0);
-        QCOMPARE(list.count(), 1);
+        QCOMPARE(parseVorbisComment(&list, reinterpret_cast<const uint8_t*>(b.constData()), 5, b.size(), &kept), 0);
+        QCOMPARE(list.count(), 2);
         QCOMPARE(fieldText(list, 1), QString("before"));
+        QCOMPARE(fieldText(list, 2), QString("after"));
+        QCOMPARE(kept.size(), size_t(1));
+        QCOMPARE(QByteArray::fromStdString(kept[0]), bad);
     }
 
     void structuralDamage()

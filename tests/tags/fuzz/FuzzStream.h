@@ -16,7 +16,8 @@ public:
         if (count < 0 || pos > int64_t(bytes.size()))
             return -1;
         const int n = int(std::min<int64_t>(count, int64_t(bytes.size()) - pos));
-        std::memcpy(buffer, bytes.data() + pos, size_t(n));
+        if (n > 0)
+            std::memcpy(buffer, bytes.data() + pos, size_t(n));
         pos += n;
         return n;
     }
@@ -26,7 +27,8 @@ public:
             return -1;
         if (size_t(pos + count) > bytes.size())
             bytes.resize(size_t(pos + count));
-        std::memcpy(bytes.data() + pos, buffer, size_t(count));
+        if (count > 0)
+            std::memcpy(bytes.data() + pos, buffer, size_t(count));
         pos += count;
         return count;
     }

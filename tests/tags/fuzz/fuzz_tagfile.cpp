@@ -4,7 +4,8 @@
 
 #include <cwchar>
 
-// The whole object: every container kind tried, items replaced, written.
+// The whole object: every container kind tried, one field edited and
+// written, then items replaced and written again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzStream stream(data, size);
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     for (int i = 0; i < file.count(); ++i)
         file.getItem(i);
+    // A title-only edit first: every other item goes back as it was read.
+    const wchar_t* edited = L"Edited";
+    file.replaceField(0, TagItem{-1, 0, 0, int(std::wcslen(edited) * 4), edited});
+    file.write();
     file.clear();
     const wchar_t* title = L"Fuzz";
     file.addItem(TagItem{-1, 0, 0, int(std::wcslen(title) * 4), title});
