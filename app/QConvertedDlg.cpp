@@ -247,9 +247,6 @@ void QConvertedDlg::initStyleDelegate()
                                "/image/Converted_Dlg/btn_sreach_selected.png");
     m_btnCellDelete = makeButton(QStringLiteral("delete"), "/image/Converted_Dlg/btn_delete.png",
                                  "/image/Converted_Dlg/btn_delete_selected.png");
-    m_btnCellPlay->setToolTip(tr("Play"));
-    m_btnCellOpen->setToolTip(tr("Show in folder"));
-    m_btnCellDelete->setToolTip(tr("Delete"));
     connect(m_btnCellPlay, &QBQStyleButton::emitClickIndex, this, &QConvertedDlg::PlayFile);
     connect(m_btnCellOpen, &QBQStyleButton::emitClickIndex, this, &QConvertedDlg::OpenFile);
     connect(m_btnCellDelete, &QBQStyleButton::emitClickIndex, this, &QConvertedDlg::DeleteItemFile);
