@@ -9,6 +9,7 @@
 #include "HistoryFixture.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestQConvertedDlgScreens : public QObject
@@ -97,6 +98,13 @@ private slots:
             r.time = QString("00:0%1:1%2").arg(i).arg(i);
             records << r;
         }
+        // More rows than the table shows: the scroll bar appears.
+        for (int i = 0; i < 12; ++i) {
+            HistoryRecord r;
+            r.path = QString("batch/part_%1.mp4").arg(i + 1, 2, 10, QChar('0'));
+            r.size = QString("%1 KB").arg(300 + i * 7);
+            records << r;
+        }
         QVERIFY(m_fx.write(records));
         QConvertedDlg dlg;
         dlg.show();
@@ -120,6 +128,7 @@ private slots:
         const QRect buttons = third.translated(table + QPoint(0, headerHeight)).adjusted(2, 4, -2, -4);
         const auto cells = range(shot, buttons);
         QVERIFY2(cells.first - cells.second > 60, qPrintable(QString("%1 %2").arg(cells.first).arg(cells.second)));
+        QVERIFY(dlg.m_tableView->verticalScrollBar()->isVisible());
         // Nothing of the bottom row is cut: both controls lie inside the window.
         QVERIFY(dlg.rect().contains(dlg.m_btnDelete->geometry()));
         QVERIFY(dlg.rect().contains(dlg.m_editSearch->geometry()));
