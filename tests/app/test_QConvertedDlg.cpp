@@ -264,9 +264,21 @@ private slots:
     {
         QVERIFY(m_fx.write(standard()));
         QConvertedDlg dlg;
-        QTest::ignoreMessage(QtDebugMsg, "QPlayDlgFactory: no player is built in; nothing is played");
-        dlg.doubleClickItemView(rowNamed(dlg, "small_1"));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtDebugMsg, "QPlayDlgFactory: no player is built in; nothing is played");
+        // The play button, a double click on a row and "Play" return at once.
+        dlg.PlayFile(rowNamed(dlg, "small_1", 5));
+        const QPoint onRow = dlg.m_tableView->visualRect(rowNamed(dlg, "README")).center();
+        // As the system sends it: press, release, double click, release.
+        QTest::mouseClick(dlg.m_tableView->viewport(), Qt::LeftButton, {}, onRow);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(onRow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.m_tableView->viewport(), &twice);
+        QTest::mouseRelease(dlg.m_tableView->viewport(), Qt::LeftButton, {}, onRow);
+        dlg.playAction()->trigger();
         QCOMPARE(dlg.playingChunk(), nullptr);
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &dlg);
     }
 
     void playerSteps_data()
