@@ -253,7 +253,13 @@ private slots:
     {
         QVERIFY(m_fx.write(standard()));
         QConvertedDlg dlg;
-        dlg.m_tableView->sortByColumn(4, Qt::AscendingOrder);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QHeaderView* header = dlg.m_tableView->horizontalHeader();
+        const QPoint section(header->sectionViewportPosition(4) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section);
+        QCOMPARE(header->sortIndicatorSection(), 4);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         QStringList sizes;
         for (int row = 0; row < dlg.sortModel()->rowCount(); ++row)
             sizes << dlg.sortModel()->index(row, 4).data().toString();
