@@ -392,6 +392,8 @@ private slots:
             << "small/small_1.mp4" << 2 << "" << false << QStringList{"small"} << QStringList{""};
         QTest::newRow("nested folders go up to the output folder")
             << "a/b/c.mp4" << 2 << "" << false << QStringList{"a/b", "a"} << QStringList{""};
+        QTest::newRow("the record's preference folder stops the walk")
+            << "a/b/c.mp4" << 2 << "preference" << false << QStringList{"a/b"} << QStringList{"a"};
         QTest::newRow("the output folder stays when emptied") << "only.mp4" << 2 << "" << false << QStringList{}
                                                               << QStringList{""};
         QTest::newRow("a folder with another file stays")
@@ -421,6 +423,8 @@ private slots:
             QVERIFY(QFile::link(elsewhere, m_fx.out() + "linked"));
         HistoryRecord target;
         target.path = file;
+        if (setup == "preference")
+            target.preference = m_fx.out() + "a";
         HistoryRecord other;
         other.path = "other.mp4";
         QVERIFY(m_fx.write({other, target}));
