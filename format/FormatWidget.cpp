@@ -31,6 +31,19 @@ const QRect kPanelShown(40, 275, 556, 130);
 const QRect kPanelHidden(40, 405, 556, 0);
 
 constexpr int kWidth = 636;
+// The preset field is 30 pixels wider than the 90 it was drawn for: the
+// font that stands in for Tahoma needs them to show "High Quality" whole
+// before the field's arrow.
+constexpr int kQualityWidth = 120;
+constexpr int kQualityExtra = kQualityWidth - 90;
+
+// The caption strip of the preset field for a language's rectangle, kept
+// clear of the arrow's 22 pixels at the right.
+QRect qualityTextRect(QRect designed)
+{
+    designed.setWidth(qMin(designed.width() + kQualityExtra, kQualityWidth - 22 - designed.x()));
+    return designed;
+}
 constexpr int kFullHeight = 496;
 constexpr int kFoldedHeight = 183;
 
@@ -115,6 +128,11 @@ void FormatWidget::InitDlg()
     }
     m_btnCategoriesWgt->setGeometry(40, 118, 556, 25);
     m_btnCategoriesLosslessWgt->setGeometry(198, 118, 232, 25);
+    // Wider, and centred over the grid, when the catalogue has more tabs
+    // than the strip holds (five of 90 pixels do not fit in 232).
+    const int tabs = int(losslessReader()->getCategories().size());
+    if (tabs * 90 > 232)
+        m_btnCategoriesLosslessWgt->setGeometry(40 + (556 - tabs * 90) / 2, 118, tabs * 90, 25);
     m_settingDlg->move(174, 395);
 
     m_formatItemLosslessDlg->hide();
@@ -202,12 +220,14 @@ void FormatWidget::InitBtn()
 
     InitLossless();
 
-    m_cmbQuality->setImageForRect(res("/image/Common_bg/bg_combobox1.png"), QRect(0, 0, 90, 21));
+    m_cmbQuality->setImageForRect(res("/image/Common_bg/bg_combobox1.png"), QRect(0, 0, kQualityWidth, 21));
     m_cmbQuality->setBtnIcon(res("/image/Format_Dlg/btn_quality.png"), true);
-    m_cmbQuality->setTextPixelSize(11);
+    // The field takes its text size in points: 9 keeps "High Quality" whole
+    // in its 80-pixel strip.
+    m_cmbQuality->setTextPixelSize(9);
     m_cmbQuality->setItemFontPointSize(11);
-    m_cmbQuality->setIconRect(QRect(75, 7, 0, 0));
-    m_cmbQuality->setTextRect(QRect(10, 0, 80, 0));
+    m_cmbQuality->setIconRect(QRect(75 + kQualityExtra, 7, 0, 0));
+    m_cmbQuality->setTextRect(qualityTextRect(QRect(10, 0, 80, 0)));
     m_cmbQuality->setTextColor(kLightText, kLightText, kLightText, kDisabledText);
     m_cmbQuality->setPopupX(0);
     m_cmbQuality->setItemDefaultW(m_cmbQuality->width() - 7);
@@ -758,8 +778,8 @@ void FormatWidget::retranslateUi(int language)
     }
     m_btnLosslessShow->resize(advanced);
     m_btnLosslessHidden->resize(advanced);
-    m_cmbQuality->setIconRect(icon);
-    m_cmbQuality->setTextRect(text);
+    m_cmbQuality->setIconRect(icon.translated(kQualityExtra, 0));
+    m_cmbQuality->setTextRect(qualityTextRect(text));
 
     m_cmbQuality->setIndexText(0, tr("High Quality"));
     m_cmbQuality->setIndexText(1, tr("Small Size"));
@@ -771,6 +791,11 @@ void FormatWidget::retranslateUi(int language)
     m_LabPreset->setText(tr("Preset:"));
     m_LabPreset->hide();
 
+    const QString losslessText = tr("High - Speed mode - Fast and Lossless (Recommended)");
+    const QString customizeText = tr("Encoding mode - Customize file format, quality and codec (Slow)");
+    QFont modeFont;
+    modeFont.setFamily(QStringLiteral("Tahoma"));
+    modeFont.setPixelSize(12);
     int losslessWidth = -1, customizeWidth = -1;
     switch (language) {
     case 0:
@@ -781,16 +806,13 @@ void FormatWidget::retranslateUi(int language)
         losslessWidth = 374;
         customizeWidth = 412;
         break;
-    case 3: {
+    case 3:
         losslessWidth = 333;
         customizeWidth = 458;
-        QFont small;
-        small.setFamily(QStringLiteral("Tahoma"));
-        small.setPixelSize(11);
-        m_radLosslessMode->setFont(small);
-        m_radCustomize->setFont(small);
+        modeFont.setPixelSize(11);
+        m_radLosslessMode->setFont(modeFont);
+        m_radCustomize->setFont(modeFont);
         break;
-    }
     case 4:
         losslessWidth = 212;
         customizeWidth = 452;
@@ -799,13 +821,19 @@ void FormatWidget::retranslateUi(int language)
         break;
     }
     if (losslessWidth >= 0) {
+        // The widths fit the texts in Tahoma; where the font that stands in
+        // for it runs wider, the text still shows whole.
+        // Measured on the button itself, as its painter measures when it elides.
+        const QFontMetrics metrics(modeFont, m_radCustomize);
+        losslessWidth = qMax(losslessWidth, metrics.horizontalAdvance(losslessText) + 2);
+        customizeWidth = qMax(customizeWidth, metrics.horizontalAdvance(customizeText) + 2);
         m_radLosslessMode->setTextRect(QRect(15, 0, losslessWidth, 16));
         m_radCustomize->setTextRect(QRect(15, 0, customizeWidth, 16));
     }
 
-    m_radLosslessMode->setText(tr("High - Speed mode - Fast and Lossless (Recommended)"));
+    m_radLosslessMode->setText(losslessText);
     m_radLosslessMode->adjustSize();
-    m_radCustomize->setText(tr("Encoding mode - Customize file format, quality and codec (Slow)"));
+    m_radCustomize->setText(customizeText);
     m_radCustomize->adjustSize();
 
     m_settingDlg->retranslateUi();
