@@ -531,8 +531,6 @@ QString FormatWidget::getItemIcon() const
     return QIAnyUtil::getResourcePath() + "/image/Format/" + QString("icon_%1.png").arg(m_curItemID);
 }
 
-// ---- choice and presets
-
 void FormatWidget::dropCustomizedItem()
 {
     if (m_cmbQuality->size() >= 3)
@@ -749,8 +747,6 @@ FormatSetting FormatWidget::getFormatSetting()
     setting.icon = QString::fromUtf8(reader->getFormatInfoForKey(category, id, "icon").c_str());
     return setting;
 }
-
-// ---- texts, placement and painting
 
 void FormatWidget::retranslateUi()
 {
