@@ -2,6 +2,7 @@
 
 #include "common/QIAnyUtil.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -41,7 +42,16 @@ void FormatItem::setIcon(QString name)
 void FormatItem::setItemName(QString name)
 {
     m_itemName = name;
+    // The strip holds one line: a title too wide for the 11-pixel font
+    // (the stand-in for Tahoma runs wider) takes a smaller one, down to 9,
+    // instead of wrapping out of sight.
+    QFont font = m_labName->font();
+    font.setPixelSize(11);
+    while (font.pixelSize() > 9 && QFontMetrics(font, m_labName).horizontalAdvance(name) > width())
+        font.setPixelSize(font.pixelSize() - 1);
+    m_labName->setFont(font);
     m_labName->setText(name);
+    m_labName->setToolTip(name);
 }
 
 void FormatItem::setBgImage(QString path)

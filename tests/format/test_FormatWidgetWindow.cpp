@@ -98,6 +98,32 @@ private slots:
         QTRY_VERIFY(dlg.m_settingDlg->isHidden());
     }
 
+    // Every shipped title shows on one line of its tile: a wrapped second
+    // line would fall outside the 20-pixel strip.
+    void titlesFitTheirTiles()
+    {
+        FormatWidget dlg;
+        dlg.OnClickCustomizeFormat();
+        for (bool highSpeed : {false, true}) {
+            const QList<QTextImageButton*> tabs = highSpeed ? dlg.typeLosslessButtons() : dlg.typeButtons();
+            FormatItemWidget* grid = highSpeed ? dlg.m_formatItemLosslessDlg : dlg.m_formatItemDlg;
+            for (QTextImageButton* tab : tabs) {
+                tab->click();
+                QVERIFY(!grid->items().isEmpty());
+                for (FormatItem* item : grid->items()) {
+                    const QFontMetrics metrics(item->m_labName->font(), item->m_labName);
+                    QVERIFY2(metrics.horizontalAdvance(item->getItemName()) <= item->width(),
+                             qPrintable(item->getItemName()));
+                }
+            }
+        }
+        dlg.typeButtons().at(1)->click();
+        dlg.move(60, 60);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        shoot(&dlg, "FormatWidget_encoding_hd.png");
+    }
+
     void highSpeedMode()
     {
         FormatWidget dlg;
