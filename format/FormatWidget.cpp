@@ -724,6 +724,11 @@ void FormatWidget::OnBtnCancel()
         OnClickCustomizeFormat();
 }
 
+void FormatWidget::reject()
+{
+    OnBtnCancel();
+}
+
 FormatSetting FormatWidget::getFormatSetting()
 {
     FormatSetting setting;

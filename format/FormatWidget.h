@@ -182,6 +182,9 @@ private slots:
     void valueChangeText(VideoQuality q);
 
 protected:
+    // Escape is Cancel: a plain reject would keep an unconfirmed mode in
+    // the process-wide encode record.
+    void reject() override;
     bool eventFilter(QObject* obj, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -337,6 +337,23 @@ private slots:
         QCOMPARE(dlg.m_formatItemDlg->selectedItem()->getItemID(), QString("1136"));
     }
 
+    // Escape closes as Cancel does: the mode switched in this run is undone,
+    // also in the encode record the conversions read.
+    void escapeIsCancel()
+    {
+        FormatWidget dlg;
+        openOn(dlg, false);
+        dlg.show();
+        dlg.m_radLosslessMode->setChecked(true);
+        emit dlg.m_radLosslessMode->clicked();
+        QVERIFY(QSettingDlg::m_attributeSetting->bLossless);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(dlg.isHidden());
+        QVERIFY(!QSettingDlg::m_attributeSetting->bLossless);
+        QVERIFY(dlg.m_radCustomize->isChecked());
+        QCOMPARE(ft::setting("LOSSLESS_ITEM", "Lossless_convert"), QString("N"));
+    }
+
     void highSpeedOk()
     {
         FormatWidget dlg;
