@@ -268,7 +268,8 @@ void MainWindow::changeFormatSetting()
     const FormatSetting setting = FormatWidget::getFormatSetting();
     m_btnFromt->setText(setting.title);
     const QImage icon(QIAnyUtil::getResourcePath() + "/image/Format/" + QString("icon_%1.png").arg(setting.icon));
-    m_btnFromt->setBtnIcon(icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // A missing picture leaves the button without an icon.
+    m_btnFromt->setBtnIcon(icon.isNull() ? QImage() : icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MainWindow::InitMenu() {}

@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(losslessChanged.count(), 1);
     }
 
+    // A stored profile the catalogue no longer holds: no title, no icon, and
+    // the window still starts.
+    void storedProfileMissing()
+    {
+        QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices");
+        QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "9999");
+        QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "9999");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.m_btnFromt->text(), QString());
+        window.m_btnFromt->grab();
+    }
+
     void dialogStaysOnScreenPastTheLeftEdge()
     {
         MainWindow window;
