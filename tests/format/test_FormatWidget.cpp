@@ -224,6 +224,19 @@ private slots:
         QCOMPARE(dlg.m_formatItemDlg->items().first()->getItemID(), QString("1501"));
     }
 
+    // The button of the mode already shown re-applies its stored choice.
+    void sameModeDropsUnconfirmedTile()
+    {
+        FormatWidget dlg;
+        openOn(dlg, false);
+        ft::press(tile(dlg.m_formatItemDlg, "1120"));
+        QCOMPARE(dlg.curItemID(), QString("1120"));
+        ft::press(dlg.m_radCustomize);
+        QVERIFY(dlg.m_radCustomize->isChecked());
+        QCOMPARE(dlg.curItemID(), QString("1136"));
+        QCOMPARE(dlg.m_formatItemDlg->selectedItem()->getItemID(), QString("1136"));
+    }
+
     void panelSlides()
     {
         FormatWidget dlg;
