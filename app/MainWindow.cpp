@@ -7,6 +7,8 @@
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
 #include "convertlist/QMainDlg.h"
+#include "format/FormatWidget.h"
+#include "format/QSettingDlg.h"
 #include "core/native/BqCommonInterface.h"
 #include "libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
@@ -201,8 +203,74 @@ void MainWindow::InitControls()
     connect(m_btnMerge, &QAbstractButton::clicked, this, &MainWindow::OnMerge);
 }
 
-// The format dialog applies the saved choice here once it exists.
-void MainWindow::initFormat() {}
+// Applies the saved choice to the format dialog (steps shared with OnFormat).
+static void applySavedFormat(FormatWidget* dialog)
+{
+    const bool lossless = QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N") == QLatin1String("Y");
+    if (lossless)
+        dialog->setFormatIdLossLess(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate_lossless", "General Video"),
+                                    QVideoSettingXml::GetItemValue("FormatSet", "Format_ID_lossless", "3000"), true);
+    else
+        dialog->setFormatId(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"),
+                            QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), true);
+    dialog->setDefaultSet();
+}
+
+static void applySavedMode(FormatWidget* dialog)
+{
+    if (QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N") == QLatin1String("Y"))
+        dialog->OnClickLossless();
+    else
+        dialog->OnClickCustomizeFormat();
+    // Not a number reads as 0.
+    const int quality = QVideoSettingXml::GetItemValue("VIDEO_QUALITY_ITEM", "quality_value", "0").toInt();
+    dialog->setDefaultQuality(QualityItem(quality));
+}
+
+void MainWindow::initFormat()
+{
+    m_formatWidget = FormatWidget::getFormatWidget(this);
+    applySavedFormat(m_formatWidget);
+    applySavedMode(m_formatWidget);
+    m_formatWidget->saveDefaultQuality();
+    changeFormatSetting();
+    m_bLossless = QSettingDlg::m_attributeSetting->bLossless;
+}
+
+void MainWindow::OnFormat()
+{
+    m_formatWidget = FormatWidget::getFormatWidget(this);
+    applySavedFormat(m_formatWidget);
+    m_formatWidget->OnShowSettingDlg(false);
+    applySavedMode(m_formatWidget);
+
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+    int x = g.x() + (width() - m_formatWidget->width()) / 2;
+    int y = g.y() + (height() - m_formatWidget->height()) / 2;
+    if (x <= 0)
+        x = 50;
+    if (y <= 0)
+        y = 50;
+    m_formatWidget->move(x, y);
+    m_formatWidget->exec();
+
+    changeFormatSetting();
+    emit emitFormatChange();
+    const bool lossless = QSettingDlg::m_attributeSetting->bLossless;
+    if (lossless != m_bLossless) {
+        m_bLossless = lossless;
+        emit emitLosslessChange();
+    }
+}
+
+void MainWindow::changeFormatSetting()
+{
+    const FormatSetting setting = FormatWidget::getFormatSetting();
+    m_btnFromt->setText(setting.title);
+    const QImage icon(QIAnyUtil::getResourcePath() + "/image/Format/" + QString("icon_%1.png").arg(setting.icon));
+    // A missing picture leaves the button without an icon.
+    m_btnFromt->setBtnIcon(icon.isNull() ? QImage() : icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 void MainWindow::InitMenu() {}
 
@@ -446,7 +514,6 @@ void MainWindow::onConverted() {}
 void MainWindow::dvdFloder() {}
 void MainWindow::isoFiles() {}
 void MainWindow::dvdAction() {}
-void MainWindow::OnFormat() {}
 
 void MainWindow::VolumeChanged()
 {

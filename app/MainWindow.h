@@ -30,6 +30,7 @@ public:
     void retranslateUi();
 
     QMainDlg* mainDlg() const { return m_mainDlg; }
+    FormatWidget* formatWidget() const { return m_formatWidget; }
     QBQMenu* settingMenu() const { return m_menuSetting; }
     QMenuBar* windowMenuBar() const { return m_menuBar; }
 
@@ -77,6 +78,7 @@ private:
     void initWindow();
     void InitControls();
     void initFormat();
+    void changeFormatSetting();
     void InitMenu();
     void InitDVDMenu();
     void getDvdActList(QList<QAction*>& list);

@@ -221,6 +221,13 @@ void *QPlistRead::findProfile(const std::string &category, const std::string &id
     return nullptr;
 }
 
+bool QPlistRead::hasProfile(std::string category, std::string id) const
+{
+    if (category.empty() || id.empty())
+        return false;
+    return findProfile(category, id) != nullptr;
+}
+
 std::string QPlistRead::getFormatInfoForKey(std::string category, std::string id, std::string key)
 {
     if (category.empty() || id.empty())

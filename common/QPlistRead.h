@@ -38,6 +38,9 @@ public:
                                          std::string resolution, std::string audioEncoder,
                                          std::string channel);
     std::string getFormatInfoForKey(std::string category, std::string id, std::string key);
+    // Whether the category lists a profile with this id (GetFormatInfoForPlist
+    // answers an unknown id with an id-only record).
+    bool hasProfile(std::string category, std::string id) const;
     std::string getCodecsForKey(std::string key);
 
     bool isLoaded() const { return m_dict != nullptr; }

@@ -11,6 +11,13 @@ enum VideoQuality {
     VideoQuality_Customized = 2,
 };
 
+// The same presets as the main window stores and hands back.
+enum QualityItem {
+    QualityItem_SmallSize = VideoQuality_SmallSize,
+    QualityItem_HighQuality = VideoQuality_HighQuality,
+    QualityItem_Customized = VideoQuality_Customized,
+};
+
 Q_DECLARE_METATYPE(VideoQuality)
 
 #endif

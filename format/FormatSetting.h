@@ -1,0 +1,16 @@
+#ifndef FORMAT_FORMATSETTING_H
+#define FORMAT_FORMATSETTING_H
+
+#include <QString>
+
+// The stored output choice as the main window shows it on its format button.
+struct FormatSetting
+{
+    QString categories;
+    QString itemID;
+    QString icon;   // an icon name: the picture is "icon_<icon>.png"
+    QString title;  // " (Lossless)" appended in the high-speed mode
+    bool bLossless = false;
+};
+
+#endif

@@ -1,0 +1,186 @@
+// The main window's format button on a real X screen: the saved choice at
+// first start, the dialog's place when opened, what OK in either mode
+// brings back to the button and the signals to the list page.
+#include "app/MainWindow.h"
+#include "common/QIAnyUtil.h"
+#include "common/QVideoSettingXml.h"
+#include "format/FormatItem.h"
+#include "format/FormatWidget.h"
+#include "format/QSettingDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString shotPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name;
+}
+
+QString setting(const char* group, const char* key)
+{
+    return QVideoSettingXml::GetItemValue(group, key, "unset");
+}
+
+// Opens the format dialog from the button and runs `inside` on it once it is
+// up; `inside` ends the run (OK or Cancel).
+void runFormatDialog(MainWindow& window, std::function<void(FormatWidget*)> inside, bool* seen)
+{
+    *seen = false;
+    QTimer::singleShot(100, &window, [&window, inside, seen] {
+        FormatWidget* dlg = window.formatWidget();
+        *seen = dlg && dlg->isVisible();
+        if (dlg)
+            inside(dlg);
+    });
+    window.m_btnFromt->click();
+}
+
+// Closes the advanced warning as soon as it shows.
+void closeMessageBoxes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            box->accept();
+    }
+}
+
+} // namespace
+
+class TestMainWindowFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(QVideoSettingXml::settingFilePath());
+        QFile::remove(QVideoSettingXml::customFormatFilePath());
+    }
+
+    void firstStartShowsDefault()
+    {
+        MainWindow window;
+        window.move(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.m_btnFromt->text(), QString("Universal Phone"));
+        QVERIFY(window.formatWidget());
+        QCOMPARE(window.formatWidget(), FormatWidget::getFormatWidget(nullptr));
+        QVERIFY(!QSettingDlg::m_attributeSetting->bLossless);
+        QCOMPARE(QSettingDlg::m_attributeSetting->fileExtend, QString("mp4"));
+
+        QCoreApplication::processEvents();
+        QTest::qWait(200);
+        const QImage shot = window.screen()->grabWindow(0).toImage().copy(window.frameGeometry());
+        shot.save(shotPath("MainWindow_format_button.png"));
+        const QRect button(window.m_btnFromt->mapTo(&window, QPoint(0, 0)), window.m_btnFromt->size());
+        shot.copy(button.adjusted(-4, -4, 4, 4)).scaled(button.size() * 3 + QSize(24, 24)).save(
+            shotPath("MainWindow_format_button_zoom.png"));
+        // The icon: the device badge's blue inside the icon's 18-pixel square.
+        bool blue = false;
+        for (int y = button.y() + 4; y < button.y() + 20; ++y)
+            for (int x = button.x() + 4; x < button.x() + 20; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                blue = blue || (c.blue() > 150 && c.red() < 120);
+            }
+        QVERIFY(blue);
+    }
+
+    void dialogPlacedAndHighSpeedOk()
+    {
+        MainWindow window;
+        window.move(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy formatChanged(&window, &MainWindow::emitFormatChange);
+        QSignalSpy losslessChanged(&window, &MainWindow::emitLosslessChange);
+
+        bool seen = false;
+        QPoint at;
+        runFormatDialog(window, [&](FormatWidget* dlg) {
+            at = dlg->pos();
+            dlg->grab().save(shotPath("MainWindow_format_dialog.png"));
+            dlg->m_radLosslessMode->setChecked(true);
+            emit dlg->m_radLosslessMode->clicked();
+            dlg->m_btnOk->click();
+        }, &seen);
+        QVERIFY(seen);
+        const QPoint g = window.mapToGlobal(QPoint(0, 0));
+        QCOMPARE(at, QPoint(g.x() + (window.width() - 636) / 2, g.y() + (window.height() - 496) / 2));
+        QCOMPARE(formatChanged.count(), 1);
+        QCOMPARE(losslessChanged.count(), 1);
+        QCOMPARE(setting("LOSSLESS_ITEM", "Lossless_convert"), QString("Y"));
+        QCOMPARE(window.m_btnFromt->text(), QString("Original (Lossless)"));
+        QVERIFY(QSettingDlg::m_attributeSetting->bLossless);
+
+        // High-speed MP4 chosen through the advanced tiles.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, closeMessageBoxes);
+        closer.start(20);
+        runFormatDialog(window, [&](FormatWidget* dlg) {
+            dlg->m_btnLosslessShow->click();
+            for (FormatItem* item : dlg->m_formatItemLosslessDlg->items()) {
+                if (item->getItemID() == "3001") {
+                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), item->mapToGlobal(QPoint(5, 5)),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(item, &press);
+                }
+            }
+            dlg->m_btnOk->click();
+        }, &seen);
+        QVERIFY(seen);
+        QCOMPARE(window.m_btnFromt->text(), QString("MP4 (Lossless)"));
+        QCOMPARE(losslessChanged.count(), 1);
+        QCOMPARE(formatChanged.count(), 2);
+
+        // Cancel changes nothing and the mode stays.
+        runFormatDialog(window, [](FormatWidget* dlg) { dlg->m_btnCancel->click(); }, &seen);
+        QVERIFY(seen);
+        QCOMPARE(window.m_btnFromt->text(), QString("MP4 (Lossless)"));
+        QCOMPARE(losslessChanged.count(), 1);
+    }
+
+    // A stored profile the catalogue no longer holds: no title, no icon, and
+    // the window still starts.
+    void storedProfileMissing()
+    {
+        QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices");
+        QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "9999");
+        QVideoSettingXml::SetItemValue("FormatSet", "Format_ID", "9999");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.m_btnFromt->text(), QString());
+        window.m_btnFromt->grab();
+    }
+
+    void dialogStaysOnScreenPastTheLeftEdge()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(-600, 40);
+        QTRY_VERIFY(window.mapToGlobal(QPoint(0, 0)).x() < -300);
+        bool seen = false;
+        QPoint at;
+        runFormatDialog(window, [&](FormatWidget* dlg) {
+            at = dlg->pos();
+            dlg->m_btnCancel->click();
+        }, &seen);
+        QVERIFY(seen);
+        QCOMPARE(at.x(), 50);
+    }
+};
+
+QTEST_MAIN(TestMainWindowFormat)
+#include "test_MainWindowFormat.moc"

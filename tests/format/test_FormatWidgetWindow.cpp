@@ -1,0 +1,159 @@
+// The format dialog on a real X screen: its places at both heights, the
+// tab row, the frame, and screenshots of both modes in <build>/screenshots.
+#include <QScreen>
+#include <QtTest>
+
+#include "FormatTestSupport.h"
+#include "format/FormatItem.h"
+#include "format/FormatWidget.h"
+
+class TestFormatWidgetWindow : public QObject
+{
+    Q_OBJECT
+
+    static QString shotPath(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + "/screenshots";
+        QDir().mkpath(dir);
+        return dir + "/" + name;
+    }
+
+    static QImage shoot(QWidget* w, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(250);
+        const QImage shot = w->screen()->grabWindow(0).toImage().copy(w->frameGeometry());
+        shot.save(shotPath(name));
+        return shot;
+    }
+
+    static bool near(QColor a, QColor b, int tolerance = 6)
+    {
+        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+               qAbs(a.blue() - b.blue()) <= tolerance;
+    }
+
+    // Every visible mode text fits its rectangle unshortened.
+    static void verifyModeTexts(FormatWidget& dlg)
+    {
+        for (QCheckButton* mode : {dlg.m_radLosslessMode, dlg.m_radCustomize}) {
+            QFont font("Tahoma");
+            font.setPixelSize(12);
+            QVERIFY2(QFontMetrics(font, mode).horizontalAdvance(mode->text()) <= mode->textRect().width(),
+                     qPrintable(mode->text()));
+            QVERIFY(mode->x() + mode->width() <= dlg.width());
+        }
+        QFont comboFont("Tahoma");
+        comboFont.setPointSize(9);
+        // Every preset name ends before the field's arrow strip.
+        for (int i = 0; i < dlg.m_cmbQuality->count(); ++i)
+            QVERIFY2(dlg.m_cmbQuality->textRect().x() +
+                             QFontMetrics(comboFont, dlg.m_cmbQuality).horizontalAdvance(dlg.m_cmbQuality->itemText(i)) <=
+                         dlg.m_cmbQuality->width() - 22,
+                     qPrintable(dlg.m_cmbQuality->itemText(i)));
+        QVERIFY(dlg.m_cmbQuality->x() + dlg.m_cmbQuality->width() <= dlg.width() - 28);
+        QVERIFY(dlg.m_btnLosslessShow->x() + dlg.m_btnLosslessShow->width() <= dlg.width() - 28);
+    }
+
+private slots:
+    void init() { ft::clearSettings(); }
+
+    void encodingMode()
+    {
+        FormatWidget dlg;
+        dlg.setFormatId("General Video", "1401", true);
+        dlg.OnClickCustomizeFormat();
+        // The stored default of the mode switch is "1101"; choose 1401 again.
+        dlg.setFormatId("General Video", "1401", true);
+        dlg.setDefaultSet();
+        dlg.move(60, 60);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.size(), QSize(636, 496));
+        QCOMPARE(dlg.m_btnOk->geometry(), QRect(544, 444, 64, 28));
+        QCOMPARE(dlg.m_btnCancel->geometry(), QRect(544 - 10 - 64, 444, 64, 28));
+
+        // Tabs in catalogue order, touching, 90 x 25.
+        const QStringList order{"Devices", "HD Video", "Web Video", "General Video", "General Audio"};
+        QCOMPARE(dlg.typeButtons().size(), order.size());
+        for (int i = 0; i < order.size(); ++i) {
+            QTextImageButton* tab = dlg.typeButtons().at(i);
+            QCOMPARE(tab->getBtnText(), order[i]);
+            QCOMPARE(tab->size(), QSize(90, 25));
+            QCOMPARE(tab->mapTo(&dlg, QPoint(0, 0)), QPoint(40 + 90 * i, 118));
+        }
+        QCOMPARE(dlg.curTypeButton(), dlg.typeButtons().at(3));
+        verifyModeTexts(dlg);
+
+        const QImage shot = shoot(&dlg, "FormatWidget_encoding.png");
+        // Skinned: the frame line and the grid's dark fill are there.
+        QVERIFY(near(shot.pixelColor(28, 200), QColor(34, 34, 34)));
+        QVERIFY(near(shot.pixelColor(300, 390), QColor(0x33, 0x32, 0x3E), 12));
+
+        // With the advanced panel slid in.
+        dlg.OnShowSettingDlg(true);
+        QTRY_COMPARE(dlg.m_settingDlg->geometry(), QRect(40, 275, 556, 130));
+        shoot(&dlg, "FormatWidget_encoding_panel.png");
+        dlg.OnShowSettingDlg(false);
+        QTRY_VERIFY(dlg.m_settingDlg->isHidden());
+    }
+
+    // Every shipped title shows on one line of its tile: a wrapped second
+    // line would fall outside the 20-pixel strip.
+    void titlesFitTheirTiles()
+    {
+        FormatWidget dlg;
+        dlg.OnClickCustomizeFormat();
+        for (bool highSpeed : {false, true}) {
+            const QList<QTextImageButton*> tabs = highSpeed ? dlg.typeLosslessButtons() : dlg.typeButtons();
+            FormatItemWidget* grid = highSpeed ? dlg.m_formatItemLosslessDlg : dlg.m_formatItemDlg;
+            for (QTextImageButton* tab : tabs) {
+                tab->click();
+                QVERIFY(!grid->items().isEmpty());
+                for (FormatItem* item : grid->items()) {
+                    const QFontMetrics metrics(item->m_labName->font(), item->m_labName);
+                    QVERIFY2(metrics.horizontalAdvance(item->getItemName()) <= item->width(),
+                             qPrintable(item->getItemName()));
+                }
+            }
+        }
+        dlg.typeButtons().at(1)->click();
+        dlg.move(60, 60);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        shoot(&dlg, "FormatWidget_encoding_hd.png");
+    }
+
+    void highSpeedMode()
+    {
+        FormatWidget dlg;
+        dlg.OnClickLossless();
+        dlg.move(60, 60);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.size(), QSize(636, 183));
+        QCOMPARE(dlg.m_btnOk->pos(), QPoint(544, 131));
+        QCOMPARE(dlg.m_btnCancel->pos(), QPoint(470, 131));
+        QVERIFY(dlg.m_btnLosslessShow->isVisible());
+        verifyModeTexts(dlg);
+        const QImage folded = shoot(&dlg, "FormatWidget_highspeed_folded.png");
+        // Folded: no frame line where the unfolded dialog draws one.
+        QVERIFY(!near(folded.pixelColor(28, 130), QColor(34, 34, 34), 2));
+
+        ft::MessageCloser closer;
+        dlg.m_btnLosslessShow->click();
+        QCOMPARE(closer.count, 1);
+        QCOMPARE(dlg.size(), QSize(636, 496));
+        QVERIFY(dlg.m_formatItemLosslessDlg->isVisible());
+        // Five tabs: the strip widens to hold them, centred over the grid.
+        QCOMPARE(dlg.m_btnCategoriesLosslessWgt->geometry(), QRect(93, 118, 450, 25));
+        QCOMPARE(dlg.typeLosslessButtons().size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(dlg.typeLosslessButtons().at(i)->mapTo(&dlg, QPoint(0, 0)), QPoint(93 + 90 * i, 118));
+        QCOMPARE(dlg.typeLosslessButtons().at(3)->getBtnText(), QString("General Video"));
+        shoot(&dlg, "FormatWidget_highspeed_advanced.png");
+    }
+};
+
+QTEST_MAIN(TestFormatWidgetWindow)
+#include "test_FormatWidgetWindow.moc"
