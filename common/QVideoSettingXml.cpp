@@ -169,14 +169,26 @@ QString yesNo(bool value)
     return value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-// Reads group/key: the stored value, or the default when the file, the group
-// or the value is missing or empty. A read never writes the file.
+// Reads group/key: the stored value, or the default when the group or the
+// value is missing or empty. A missing group is created holding the default,
+// since callers rely on the first read fixing it; any other read leaves the
+// file untouched.
 QString readSetting(const QString &group, const QString &key, const QString &defaultValue)
 {
+    const QString path = QVideoSettingXml::settingFilePath();
     QDomDocument doc;
-    if (!openExisting(QVideoSettingXml::settingFilePath(), doc))
+    if (!openOrCreate(path, doc))
         return defaultValue;
-    const QString stored = childWithTag(doc.documentElement(), group).attribute(key);
+    QDomElement root = doc.documentElement();
+    const QDomElement element = childWithTag(root, group);
+    if (element.isNull()) {
+        QDomElement created = doc.createElement(group);
+        created.setAttribute(key, defaultValue);
+        root.appendChild(created);
+        QVideoSettingXml::SaveXml(path, doc);
+        return defaultValue;
+    }
+    const QString stored = element.attribute(key);
     return stored.isEmpty() ? defaultValue : stored;
 }
 
@@ -331,8 +343,8 @@ QString QVideoSettingXml::GetItemValue(QString group, QString key, QString defau
 
 void QVideoSettingXml::SetItemValue(QString group, QString key, QString value)
 {
-    // Reads create nothing, so the file and the group come into being with
-    // their first value rather than dropping it.
+    // The file and the group come into being with their first value rather
+    // than dropping it.
     const QString path = settingFilePath();
     QDomDocument doc;
     if (!openOrCreate(path, doc))

@@ -339,8 +339,7 @@ private slots:
         window.m_btnClose->click();
         QVERIFY(seen);
         QCOMPARE(setting("CLOSE_ITEM", "bIsCloseDlg"), QStringLiteral("Y"));
-        // Still reminding: the item was never written, and a missing one reads as "Y".
-        QCOMPARE(QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y"), QStringLiteral("Y"));
+        QCOMPARE(setting("REMIND_ITEM", "isShowRemind"), QStringLiteral("Y"));
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
     }
 
@@ -364,8 +363,7 @@ private slots:
         QVERIFY(seen);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        // Still reminding: the item was never written, and a missing one reads as "Y".
-        QCOMPARE(QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y"), QStringLiteral("Y"));
+        QCOMPARE(setting("REMIND_ITEM", "isShowRemind"), QStringLiteral("Y"));
         QTest::qWait(500);
         QVERIFY(window.isVisible());
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));

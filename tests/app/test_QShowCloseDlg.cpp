@@ -63,9 +63,9 @@ private slots:
         QCOMPARE(dialog.isCloseDlg(), exits);
         QCOMPARE(dialog.m_radioClose->isChecked(), exits);
         QCOMPARE(dialog.m_radioMin->isChecked(), !exits);
-        // Showing the dialog only reads: a missing item stays missing.
+        // A missing item is created with its default.
         QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "unset"),
-                 stored.isNull() ? QStringLiteral("unset") : stored);
+                 stored.isNull() ? QStringLiteral("Y") : stored);
     }
 
     void radiosKeepExactlyOneChoice()

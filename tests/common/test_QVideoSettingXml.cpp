@@ -139,13 +139,13 @@ void TestQVideoSettingXml::freshSettingsFileText()
     QCOMPARE(path, m_dataDir + "/VideoDefaultSetting.xml");
     QVERIFY(!QFileInfo::exists(path));
 
-    // A read never writes: no file, no group is made by it.
+    // The first read of a missing group makes the file and the group with
+    // its default.
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("Devices"));
-    QVERIFY(!QFileInfo::exists(path));
-
-    // The first value makes the file and its group.
-    QVideoSettingXml::SetItemValue("FormatSet", "Format_cate", "Devices");
     const QByteArray expected = "<ROOTITEM>\n    <FormatSet Format_cate=\"Devices\"/>\n</ROOTITEM>\n";
+    QCOMPARE(readAll(path), expected);
+    // Setting the same value again changes no byte.
+    QVideoSettingXml::SetItemValue("FormatSet", "Format_cate", "Devices");
     QCOMPARE(readAll(path), expected);
 
     // A key missing from an existing group reads as its default and is not
@@ -220,10 +220,11 @@ void TestQVideoSettingXml::groupAndAttributeRules()
                    "    <FormatSet Format_ID=\"\" Format_cate=\"HD Video\"/>\n"
                    "    <FormatSet Format_ID=\"7\"/>\n"
                    "</ROOTITEM>\n");
+    // Reads of a group that exists never write.
     const ino_t written = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"), QString("HD Video"));
-    QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
+    QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_depth", "x"), QString("x"));
     QCOMPARE(inodeOf(path), written);
     QDomElement first = rootOf(path).firstChildElement("FormatSet");
     QVERIFY(first.hasAttribute("Format_ID"));
@@ -240,14 +241,14 @@ void TestQVideoSettingXml::groupAndAttributeRules()
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("N"));
 
-    // New groups are appended in the order of their first write.
+    // New groups are appended in the order of their first read or write.
     QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N");
     QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "Y");
     QStringList tags;
     const QDomElement root = rootOf(path);
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         tags << e.tagName();
-    QCOMPARE(tags, QStringList({"formatset", "FormatSet", "FormatSet", "CLOSE_ITEM", "REMIND_ITEM"}));
+    QCOMPARE(tags, QStringList({"formatset", "FormatSet", "FormatSet", "CLOSE_ITEM", "LOSSLESS_ITEM", "REMIND_ITEM"}));
 }
 
 void TestQVideoSettingXml::storedTextIsNotInterpreted_data()
@@ -282,7 +283,7 @@ void TestQVideoSettingXml::corruptFileKeptAsBad()
 
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
     QCOMPARE(readAll(path + ".bad"), damaged);
-    QCOMPARE(readAll(path), QByteArray());
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <FormatSet Format_ID=\"1136\"/>\n</ROOTITEM>\n"));
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
 
     // A set on a damaged file keeps the damage aside and starts afresh with
@@ -301,7 +302,7 @@ void TestQVideoSettingXml::emptyFileIsStartedAgain()
     writeAll(path, QByteArray());
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
     QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
-    QCOMPARE(readAll(path), QByteArray());
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
     QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
     QCOMPARE(readAll(path + ".bad"), QByteArray("kept"));
     QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"N\"/>\n</ROOTITEM>\n"));
@@ -352,7 +353,11 @@ void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad()
         break;
     }
     QCOMPARE(readAll(path + ".bad"), deep);
-    QCOMPARE(QFileInfo(path).size(), qint64(0));
+    // The settings read starts the fresh file with the group it asked for.
+    if (file == 0)
+        QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
+    else
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
 
     // The fresh file is used as any other.
     if (file == 0) {
@@ -393,7 +398,7 @@ void TestQVideoSettingXml::deepNestingAfterAFaultIsKeptAsBad()
     writeAll(path, deep);
     QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
     QCOMPARE(readAll(path + ".bad"), deep);
-    QCOMPARE(QFileInfo(path).size(), qint64(0));
+    QCOMPARE(readAll(path), QByteArray("<ROOTITEM>\n    <CLOSE_ITEM bIsCloseDlg=\"Y\"/>\n</ROOTITEM>\n"));
 }
 
 void TestQVideoSettingXml::failedWriteKeepsOldFile()
