@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,7 @@
 class BQInfoClass;
 class BQPlayerClass;
 class QMediaElementWindow;
+class QMouseEvent;
 class QTimer;
 
 // How a pan-scan crop keeps its geometry on the next application: 0 centres
@@ -85,6 +87,19 @@ public:
     static QString timeText(uint64_t position, uint64_t length);
     static QString timeTextWithMs(uint64_t position, uint64_t length);
 
+    // Dragging on the preview (BQPlayerManagerMouse.cpp). Zones: 1 top-left,
+    // 2 bottom-left, 3 left, 4 top-right, 5 bottom-right, 6 right, 7 top,
+    // 8 bottom, 9 inside; 0 nothing. Each returns true when it took the event.
+    static int hitZone(double x, double y, double w, double h, const QRect& element, const QPointF& mouse);
+    bool WatermarkTextDown(QMouseEvent* event);
+    bool WatermarkImageDown(QMouseEvent* event);
+    bool WatermarkTextMove(QMouseEvent* event);
+    bool WatermarkImageMove(QMouseEvent* event);
+    void WatermarkTextUp();
+    void WatermarkImageUp();
+    void MoveCropPanScan();
+    int cropHandle() const { return m_cropHandle; }
+
 public slots:
     void progressValueChange(double value);
     void beginAsyncSeek();
@@ -106,6 +121,13 @@ public slots:
     void updateTime();
     void updataScreen();
     void audioDataChanged();
+
+    void mouseMoveEvent(QMouseEvent* event);
+    void mousePressEvent(QMouseEvent* event);
+    void mouseReleaseEvent(QMouseEvent* event);
+    void mouseWatermarkMoveEvent(QMouseEvent* event);
+    void mouseWatermarkPressEvent(QMouseEvent* event);
+    void mouseWatermarkReleaseEvent(QMouseEvent* event);
 
 signals:
     void emitPlayProgress(double value);
@@ -147,6 +169,9 @@ private:
     void makeCurrent(const VEWatermarkSettings& settings, int index, bool refresh, bool source);
     void applyTrim(uint64_t start, uint64_t end);
     QSize videoSize();
+    void setSenderCursor(int shape);
+    bool watermarkMove(QMouseEvent* event, bool text);
+    bool watermarkDown(QMouseEvent* event, bool text);
 
     bool m_bSharedPlayer = false;
     BQPlayerClass* m_player = nullptr;
@@ -174,4 +199,10 @@ private:
     int m_lastWatermarkSlot = 0;
     int m_textDragHandle = 0;
     int m_imageDragHandle = 0;
+    // The rectangle and the watermark scale at the last press.
+    struct PressGeometry
+    {
+        double x = 0, y = 0, w = 0, h = 0, scaleX = 100, scaleY = 100;
+    };
+    PressGeometry m_press;
 };
