@@ -147,7 +147,9 @@ unsigned BQPlayerManager::drawFrame(void* frame, QMediaElementWindow* window)
         return 1;
     }
     if (format == kFormatBgra) {
-        window->showImage(wrapper.GetVideoData_Frame(0), unsigned(width), unsigned(height), 0);
+        // The view copies stride x height bytes: a stride of 0 would hand it an empty picture.
+        window->showImage(wrapper.GetVideoData_Frame(0), unsigned(width), unsigned(height),
+                          wrapper.GetVideoStride_Frame(0));
         return 1;
     }
     return 0;
