@@ -127,6 +127,22 @@ private slots:
         QTest::qWait(200);
         save(p.form, "QMediaForm_watermark");
     }
+
+    void audioOnlyView()
+    {
+        QMediaForm form;
+        form.resize(801, 300);
+        QVERIFY(QMetaObject::invokeMethod(&form, "isHaveVideo", Q_ARG(bool, false)));
+        form.setOperationType(0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(100);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
+        // Black inside the 6-pixel margin; the logo in the middle is not.
+        QCOMPARE(shot.pixel(10, 10), qRgb(0, 0, 0));
+        QVERIFY(shot.pixel(400, 150) != qRgb(0, 0, 0));
+        save(form, "QMediaForm_audio");
+    }
 };
 
 QTEST_MAIN(TestQMediaFormScreens)
