@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
-// One skin image: painted in logical pixels, stored at twice that size.
+// One skin image: painted in logical pixels, stored at twice that size
+// unless plainPixels is set (images read as plain pixels, cut at fixed
+// pixel offsets, are stored at their own size).
 // A state strip is four frames side by side (normal, hover, pressed,
 // disabled); the painter is called once per frame with its state index.
 struct SkinImage
@@ -19,9 +21,14 @@ struct SkinImage
     Kind kind;
     QSize frameSize;  // logical size of one frame (the whole image unless a strip)
     std::function<void(QPainter&, const QRectF& frame, int state)> paint;
+    bool plainPixels = false;
 
     int frameCount() const { return kind == StateStrip ? 4 : 1; }
-    QSize pixelSize() const { return QSize(frameSize.width() * 2 * frameCount(), frameSize.height() * 2); }
+    int pixelScale() const { return plainPixels ? 1 : 2; }
+    QSize pixelSize() const
+    {
+        return QSize(frameSize.width() * pixelScale() * frameCount(), frameSize.height() * pixelScale());
+    }
 };
 
 // The table of all images, gathered from the per-area files in tables/.

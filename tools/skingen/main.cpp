@@ -21,7 +21,7 @@ QByteArray renderPng(const SkinImage& skin)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(2.0, 2.0);
+        painter.scale(skin.pixelScale(), skin.pixelScale());
         const QRectF frame(0, 0, skin.frameSize.width(), skin.frameSize.height());
         for (int state = 0; state < skin.frameCount(); ++state) {
             painter.save();
