@@ -12,7 +12,7 @@ namespace jx {
 
 namespace {
 constexpr int kBufferSize = 32 * 1024;
-constexpr int kPollMs = 50;
+constexpr int kPollMs = 20;
 
 struct PipeState {
     int fd;

@@ -228,6 +228,9 @@ void PlayerEngine::stopThreads()
 
 void PlayerEngine::close()
 {
+    // An open that blocks (a silent pipe, a slow disc) gives up first, so
+    // the caller does not wait for it.
+    interrupt_.cancel();
     std::lock_guard<std::mutex> guard(openMutex_);
     stopThreads();
     source_.reset();
@@ -916,10 +919,13 @@ void PlayerEngine::demuxLoop()
         if (item->stream_index == video) {
             videoQueue_.push(item, handled, &serial_);
         } else {
+            // Only a running clock drains the sound queue. While a seek
+            // holds the clock for its picture, a wait here would keep the
+            // video packets that end the seek from ever being read.
             bool playing;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                playing = state_ == State::Playing;
+                playing = state_ == State::Playing && clock_.running();
             }
             if (playing)
                 audioQueue_.push(item, handled, &serial_);
