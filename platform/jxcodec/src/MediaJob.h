@@ -89,7 +89,8 @@ private:
 
     const bool lossless_;
     bool merge_ = false;
-    bool trackMode_ = false;
+    // Written under opLock_, read by stop() from any thread without it.
+    std::atomic<bool> trackMode_{false};
 
     std::mutex opLock_;      // open, add, close, finish
     std::mutex threadLock_;  // the worker's start and join

@@ -228,6 +228,16 @@ void PlayerEngine::stopThreads()
 
 void PlayerEngine::close()
 {
+    // A holder that is not the last (Player_AddRef) closes nothing for the
+    // others: its release sequence (stop, close, release) leaves the
+    // source open for them.
+    // Its frame callbacks go, since no callback may run once close returns;
+    // a sharer that wants pictures registers its own.
+    if (refs_.load() > 1) {
+        setProcessedCallback(nullptr, nullptr);
+        setOriginalCallback(nullptr, nullptr);
+        return;
+    }
     // An open that blocks (a silent pipe, a slow disc) gives up first, so
     // the caller does not wait for it.
     interrupt_.cancel();
