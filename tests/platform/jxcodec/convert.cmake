@@ -24,3 +24,8 @@ endforeach()
 jx_add_qtest(test_ConverterFaults
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_ConverterFaults.cpp
     LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan tsan TIMEOUT 300)
+# The audio rates the shipped profiles offer, each through its encoder.
+jx_add_qtest(test_AudioBitrates
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_AudioBitrates.cpp
+    LIBS JXCodec Qt5::Xml MEDIA TIMEOUT 300)
+add_dependencies(test_AudioBitrates jx_resources)
