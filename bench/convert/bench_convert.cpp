@@ -94,8 +94,10 @@ double ffmpegConvert(const QStringList& args)
     return run("ffmpeg", args) ? t.elapsed() / 1000.0 : -1;
 }
 
+// Of the runs that succeeded (a failed run reads -1).
 double median(std::vector<double> v)
 {
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return x < 0; }), v.end());
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n == 0 ? -1 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);

@@ -9,6 +9,7 @@
 #include "PipeReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cstdio>
 #include <vector>
@@ -88,8 +89,13 @@ AVFormatContext* DemuxSource::openLocal(const std::string& path, AVIOInterruptCB
 {
     *pipe = nullptr;
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        debugSay("opening %s failed: %s", path.c_str(),
+                 path.empty() ? "no name" : S_ISDIR(st.st_mode) ? "a folder with no disc title" : std::strerror(errno));
         return nullptr;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0)
+        debugSay("opening %s failed: the file is empty", path.c_str());
     if (S_ISREG(st.st_mode))
         return st.st_size == 0 ? nullptr : openInput(("file:" + path).c_str(), nullptr, interrupt);
     // FFmpeg's file protocol would block in open() on a FIFO without writer.

@@ -2,6 +2,7 @@
 
 #include "DemuxSource.h"
 #include "DiscSource.h"
+#include "GlobalSettings.h"
 #include "PipeReader.h"
 #include "ProgramList.h"
 
@@ -39,6 +40,7 @@ bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB
     if (disc_ || probeDisc(path) != DiscKind::None) {
         if (disc_ && openDisc())
             return true;
+        debugSay("title %u of the disc %s did not open", program, path.c_str());
         close();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "PlayerEngine.h"
 
+#include "GlobalSettings.h"
+
 #include "DemuxSource.h"
 #include "DiscSource.h"
 #include "FrameHandle.h"
@@ -127,8 +129,10 @@ bool PlayerEngine::openSource(unsigned program)
     std::vector<ProgramStreams> programs;
     if (disc_) {
         s->title = DiscTitleStream::open(path_, int(program), interrupt_.callback());
-        if (!s->title || !(s->discCtx = s->title->openFormat()))
+        if (!s->title || !(s->discCtx = s->title->openFormat())) {
+            debugSay("playing: title %u of the disc %s did not open", program, path_.c_str());
             return false;
+        }
         programs = ProgramList::of(s->discCtx, s->title->title().name);
     } else {
         if (!s->file.openFile(path_, interrupt_))

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <chrono>
 #include <mutex>
@@ -194,8 +195,11 @@ private slots:
     void sourceOpensNothingBesideIt();
     void imageNameIsOneFile();
     void hugeDeclaredPictureIsRefusedCheaply();
+    void thumbnailOfAnOddAspectIsClamped();
     void dvdTitleCopyIsAProgramStream();
     void breakSparesProbesAndPreviews();
+    void failedOpensSayWhy_data();
+    void failedOpensSayWhy();
 
 private:
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -449,6 +453,22 @@ void TestConverterFaults::hugeDeclaredPictureIsRefusedCheaply()
     QVERIFY2(peakKb() - before < 512 * 1024, qPrintable(QString("%1 kB more").arg(peakKb() - before)));
 }
 
+void TestConverterFaults::thumbnailOfAnOddAspectIsClamped()
+{
+    const QString source = path("aspect255.mkv");
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=256x256:d=1", "-vf", "setsar=255/1", "-c:v", "ffv1", source}));
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, source.toUtf8().constData()), 1);
+    const unsigned char* bmp = Info_GetVideoImage(info, 0, 0, 0, 0, 0);
+    QVERIFY(bmp);
+    qint32 width = 0, height = 0;
+    std::memcpy(&width, bmp + 18, 4);
+    std::memcpy(&height, bmp + 22, 4);
+    Info_Release(info);
+    QCOMPARE(qAbs(height), 256);
+    QCOMPARE(width, 1024);  // stretched four times at most
+}
+
 // ---- Discs ----
 
 void TestConverterFaults::dvdTitleCopyIsAProgramStream()
@@ -494,6 +514,44 @@ void TestConverterFaults::breakSparesProbesAndPreviews()
     Player_Release(player);
     QCOMPARE(probeAfterBreak, -1);
     QCOMPARE(opened.load(), 0);
+}
+
+// ---- The debug stream ----
+
+void TestConverterFaults::failedOpensSayWhy_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<unsigned>("videoCodec");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing source") << "absent.mp4" << "mp4" << 28u << "absent.mp4 failed: No such file or directory";
+    QTest::newRow("unknown muxer") << "75.mp4" << "nosuchmuxer" << 28u << "(nosuchmuxer) did not open at its muxer";
+    QTest::newRow("missing encoder") << "75.mp4" << "asf" << 72u << "did not open at its encoders";
+    QTest::newRow("folder") << "notadisc/VIDEO_TS" << "vob" << 28u << "notadisc failed: a folder with no disc title";
+}
+
+void TestConverterFaults::failedOpensSayWhy()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(unsigned, videoCodec);
+    QFETCH(QString, why);
+    if (source.startsWith("notadisc")) {
+        // A folder that looks like a DVD but holds no readable title.
+        QVERIFY(QDir(dir_.path()).mkpath(source));
+        QFile ifo(path(source + "/VIDEO_TS.IFO"));
+        QVERIFY(ifo.open(QIODevice::WriteOnly));
+        ifo.write(QByteArray(2048, 'x'));
+        ifo.close();
+        source = path("notadisc");
+    } else {
+        source = path(source);
+    }
+    void* settings = h264Aac();
+    Config_SetVideoCodec(settings, videoCodec);
+    const Run r = convert(false, source, path("said." + format), format.toUtf8().constData(), settings);
+    QVERIFY(!r.opened);
+    QCOMPARE(said(why).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestConverterFaults)
