@@ -365,6 +365,38 @@ void MediaJob::applyRange()
     const int rate = !lossless_ && outSettings_.rate > 0 ? outSettings_.rate : 100;
     total_.store(length100 * 100 / uint64_t(rate));
     position_.store(0);
+    // What the read must reach: the end of the longest stream used, where
+    // every used stream declares its length (a clip whose picture is
+    // shorter than its sound, converted without the sound, ends early by
+    // right), else the container's length.
+    expectedUs_ = total_.load();
+    const AVFormatContext* ic = input_.context();
+    int64_t streamsEnd = 0;
+    bool known = ic != nullptr;
+    auto add = [&](int index) {
+        if (!known || index < 0 || index >= int(ic->nb_streams))
+            return;
+        const AVStream* st = ic->streams[index];
+        if (st->duration == AV_NOPTS_VALUE || st->duration <= 0) {
+            known = false;
+            return;
+        }
+        const int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+        streamsEnd = std::max(streamsEnd, av_rescale_q(start + st->duration, st->time_base, AVRational{1, 1000000}));
+    };
+    if (video_)
+        add(video_->sourceIndex());
+    if (audio_)
+        add(audio_->sourceIndex());
+    for (auto& c : copies_)
+        if (c->attached() && c->kind() != AVMEDIA_TYPE_SUBTITLE)
+            add(c->sourceIndex());
+    if (known && streamsEnd > 0) {
+        const int64_t from = originUs_ + int64_t(rangeStart_);
+        const uint64_t avail = streamsEnd > from ? uint64_t(streamsEnd - from) : 0;
+        const uint64_t kept = rangeDuration_ ? std::min(rangeDuration_, avail) : avail;
+        expectedUs_ = std::min(expectedUs_, kept * 100 / uint64_t(rate));
+    }
 }
 
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
@@ -668,9 +700,9 @@ void MediaJob::run()
     // A read that ends far short of the length the source's index gave is
     // a damaged or cut file, not a whole conversion.
     const uint64_t declared = total_.load();
-    if (!merge_ && !stop_.load() && error_.load() == None && declared > 0
-        && done + std::max<uint64_t>(1000000, declared / 10) < declared) {
-        debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, declared / 1e6);
+    if (!merge_ && !stop_.load() && error_.load() == None && expectedUs_ > 0
+        && done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
+        debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
         fail(Read);
     }
     if (stop_.load() && error_.load() == None) {

@@ -187,6 +187,7 @@ private slots:
     void lastPictureIsKept();
     void shortReadFails_data();
     void shortReadFails();
+    void shorterPictureAloneIsWhole();
     void damagedPacketsAreSkipped_data();
     void damagedPacketsAreSkipped();
     void removedOutputFolderFails();
@@ -327,6 +328,21 @@ void TestConverterFaults::shortReadFails()
     QCOMPARE(r.error, 1);
     QVERIFY2(r.position < r.total * 6 / 10, qPrintable(QString("%1 of %2").arg(r.position).arg(r.total)));
     QCOMPARE(said("reading " + cut).size(), 1);
+}
+
+// One second of pictures and three of sound, converted without the sound:
+// the read ends where the picture does, and that is the whole of it.
+void TestConverterFaults::shorterPictureAloneIsWhole()
+{
+    const QString source = path("stillend.mp4");
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-c:a", "aac", source}));
+    void* settings = h264Aac();
+    Config_EnableAudio(settings, 0);
+    const Run r = convert(false, source, path("stillend.out.mp4"), "mp4", settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
 }
 
 void TestConverterFaults::damagedPacketsAreSkipped_data()
