@@ -89,9 +89,10 @@ AVFormatContext* DemuxSource::openLocal(const std::string& path, AVIOInterruptCB
 {
     *pipe = nullptr;
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    const bool found = !path.empty() && stat(path.c_str(), &st) == 0;
+    if (!found || S_ISDIR(st.st_mode)) {
         debugSay("opening %s failed: %s", path.c_str(),
-                 path.empty() ? "no name" : S_ISDIR(st.st_mode) ? "a folder with no disc title" : std::strerror(errno));
+                 path.empty() ? "no name" : !found ? std::strerror(errno) : "a folder with no disc title");
         return nullptr;
     }
     if (S_ISREG(st.st_mode) && st.st_size == 0)

@@ -705,13 +705,15 @@ void MediaJob::run()
         debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
         fail(Read);
     }
+    // The counters first, the flags last: a poller that sees a flag reads
+    // the end as it is.
     if (stop_.load() && error_.load() == None) {
         stopped_ = true;
     } else {
-        if (error_.load() != None) {
-            stopped_ = true;
+        const int error = error_.load();
+        if (error != None) {
             debugSay("converting %s to %s failed (%s error) at %.3f s", sourcePath_.c_str(), target_.c_str(),
-                     error_.load() == Read ? "read" : error_.load() == Encode ? "encode" : "write", done / 1e6);
+                     error == Read ? "read" : error == Encode ? "encode" : "write", done / 1e6);
             position_.store(std::min(done, declared ? declared : done));
         } else {
             if (total_.load() == 0)
@@ -719,6 +721,8 @@ void MediaJob::run()
             position_.store(total_.load());
         }
         ended_ = true;
+        if (error != None)
+            stopped_ = true;
     }
     running_ = false;
 }

@@ -461,7 +461,7 @@ void TestConverterFaults::hugeDeclaredPictureIsRefusedCheaply()
     timer.start();
     void* info = Info_Create(0xFFFFFFFF);
     if (Info_Open(info, f.fileName().toUtf8().constData()))
-        Info_GetVideoImage(info, 0, 0, 0, 0, 0);
+        Info_FreeVideoImage(info, Info_GetVideoImage(info, 0, 0, 0, 0, 0));
     Info_Release(info);
     const Run r = convert(false, f.fileName(), path("huge.out.mp4"), "mp4", h264Aac());
     QVERIFY(r.error != 0 || !r.opened);
@@ -475,11 +475,12 @@ void TestConverterFaults::thumbnailOfAnOddAspectIsClamped()
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=256x256:d=1", "-vf", "setsar=255/1", "-c:v", "ffv1", source}));
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, source.toUtf8().constData()), 1);
-    const unsigned char* bmp = Info_GetVideoImage(info, 0, 0, 0, 0, 0);
+    unsigned char* bmp = Info_GetVideoImage(info, 0, 0, 0, 0, 0);
     QVERIFY(bmp);
     qint32 width = 0, height = 0;
     std::memcpy(&width, bmp + 18, 4);
     std::memcpy(&height, bmp + 22, 4);
+    Info_FreeVideoImage(info, bmp);
     Info_Release(info);
     QCOMPARE(qAbs(height), 256);
     QCOMPARE(width, 1024);  // stretched four times at most

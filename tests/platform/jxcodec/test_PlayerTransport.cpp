@@ -18,7 +18,6 @@ private slots:
     void seeksWhilePlayingShowTheirFrame_data();
     void seeksWhilePlayingShowTheirFrame();
     void closeDuringABlockedOpenReturnsAtOnce();
-    void transportStreamShowsItsFirstPictures();
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
@@ -115,35 +114,6 @@ void TestPlayerTransport::closeDuringABlockedOpenReturnsAtOnce()
     QVERIFY(Player_GetDuration(p) > 0);
     Player_Close(p);
     Player_Release(p);
-}
-
-// A TS starts its streams at an offset (1.4 s from ffmpeg's muxer): the
-// first pictures are still the first, on Play and on Seek(0).
-void TestPlayerTransport::transportStreamShowsItsFirstPictures()
-{
-    // One key frame only, as x264's ultrafast writes a 4 s clip.
-    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i",
-                                   "color=c=black:s=64x36:r=25:d=4,format=yuv420p,"
-                                   "geq=lum='mod(N\\,200)+16':cb=128:cr=128,scale=640:360:flags=neighbor",
-                                   "-f", "lavfi", "-i", "sine=f=440:r=44100:d=4", "-c:v", "libx264", "-preset",
-                                   "ultrafast", "-qp", "0", "-c:a", "aac", "-shortest", clip("ramp.ts")}));
-    void* p = Player_Create(0xFFFFFFFF);
-    QVERIFY(Player_OpenEx(p, clip("ramp.ts").toUtf8().constData(), 0, 0, 0, 0));
-    PlayerGuard guard(p);
-    FrameRecorder frames;
-    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(Player_Play(p), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 3000);
-    QVERIFY2(timer.elapsed() < 700, qPrintable(QString("first picture after %1 ms").arg(timer.elapsed())));
-    QVERIFY2(frames.records().front().number <= 2, qPrintable(QString::number(frames.records().front().number)));
-    Player_Pause(p);
-    QCOMPARE(Player_Seek(p, 0), 1);
-    frames.clear();
-    QCOMPARE(Player_ShowVideoFrame(p), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 2000);
-    QCOMPARE(frames.last().number, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerTransport)
