@@ -183,6 +183,7 @@ private slots:
 
     void fifoOpenEnds_data();
     void fifoOpenEnds();
+    void fifoMusicIsLeftOut();
     void lastPictureIsKept_data();
     void lastPictureIsKept();
     void shortReadFails_data();
@@ -243,6 +244,25 @@ void TestConverterFaults::fifoOpenEnds_data()
     QTest::addColumn<bool>("byBreak");
     QTest::newRow("Converter_Stop") << false;
     QTest::newRow("Global_SetBreak") << true;
+}
+
+// Background music read from a FIFO nobody writes is left out: the
+// conversion neither waits for it nor fails.
+void TestConverterFaults::fifoMusicIsLeftOut()
+{
+    const QString fifo = path("music.fifo");
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    void* settings = h264Aac();
+    Config_SetAudioBackgroundIndex(settings, 0);
+    Config_SetAudioBackgroundFile(settings, fifo.toUtf8().constData());
+    QElapsedTimer timer;
+    timer.start();
+    const Run r = convert(false, path("75.mp4"), path("music.mp4"), "mp4", settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(said("music.fifo is no readable file").size() >= 1, true);
 }
 
 void TestConverterFaults::fifoOpenEnds()
