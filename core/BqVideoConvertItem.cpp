@@ -564,14 +564,30 @@ void BqVideoConvertItem::RefreshSplitSet()
     }
 }
 
+void BqVideoConvertItem::trimmedRange(uint64_t& from, uint64_t& to, uint64_t& lastEnd) const
+{
+    // The kept range, with the guards of the converted length: an end at or
+    // before the start, or a start past the end, keeps the whole source.
+    to = m_nTrimEnd && m_nTrimEnd < m_nDuration ? m_nTrimEnd : m_nDuration;
+    from = m_nTrimStart;
+    if (to <= from) {
+        from = 0;
+        to = m_nDuration;
+    }
+    // The last segment runs to the source's end (0) unless the trim ends it.
+    lastEnd = to < m_nDuration ? to : 0;
+}
+
 void BqVideoConvertItem::EverySplit()
 {
     // A length of 0 would never advance: such an item converts as one output.
     if (m_nDuration == 0 || m_splitInfo.nLengthCount < 1)
         return;
+    uint64_t from, to, lastEnd;
+    trimmedRange(from, to, lastEnd);
     const uint64_t step = uint64_t(m_splitInfo.nLengthCount) * (m_splitInfo.bMinuteUnit ? kMinuteUs : kHourUs);
-    for (uint64_t start = 0; start < m_nDuration; start += step) {
-        const uint64_t end = (step < m_nDuration - start) ? start + step : 0;
+    for (uint64_t start = from; start < to; start += step) {
+        const uint64_t end = (step < to - start) ? start + step : lastEnd;
         appendSegment(start, end);
     }
 }
@@ -580,12 +596,14 @@ void BqVideoConvertItem::IntoSplit()
 {
     if (m_splitInfo.nPartCount < 2 || m_nDuration == 0)
         return;
+    uint64_t from, to, lastEnd;
+    trimmedRange(from, to, lastEnd);
     const uint64_t count = uint64_t(m_splitInfo.nPartCount);
-    const uint64_t length = m_nDuration / count;
+    const uint64_t length = (to - from) / count;
     qDebug("IntoSplit count:%d", m_splitInfo.nPartCount);
     for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t start = i * length;
-        const uint64_t end = (i + 1 == count) ? 0 : (i + 1) * length;
+        const uint64_t start = from + i * length;
+        const uint64_t end = (i + 1 == count) ? lastEnd : from + (i + 1) * length;
         appendSegment(start, end);
         qDebug("%llu----%llu---len---%lld", static_cast<unsigned long long>(start),
                static_cast<unsigned long long>(end), static_cast<long long>(end - start));
@@ -873,6 +891,13 @@ uint64_t BqVideoConvertItem::getConvertedDuration() const
     uint64_t length = end > m_nTrimStart ? end - m_nTrimStart : 0;
     if (length == 0)
         length = m_nDuration;
+    // A segment's record gives that segment's own length.
+    if (m_nCurSplitIndex >= 0 && m_nCurSplitIndex < m_splitList.size()) {
+        const SplitSegment* segment = m_splitList[m_nCurSplitIndex];
+        const uint64_t segmentEnd = segment->nEnd ? segment->nEnd : m_nDuration;
+        if (segmentEnd > segment->nStart)
+            length = segmentEnd - segment->nStart;
+    }
     const int rate = m_editConfig.audio.rate;
     if (rate <= 0)
         return length;

@@ -53,6 +53,9 @@ public:
     // Segments.
     void SetDefaultSplitInfo();
     void RefreshSplitSet();
+    // The trimmed range segments divide; lastEnd is the last segment's end
+    // (0: the source's end).
+    void trimmedRange(uint64_t& from, uint64_t& to, uint64_t& lastEnd) const;
     void EverySplit();
     void IntoSplit();
     void ChaptersSplit();

@@ -1,6 +1,11 @@
 // Encodes a 20-second 720p clip through the library and through the ffmpeg
 // command at the same codec, size, rate and quality; remuxes a 5-minute clip
 // both ways; and watches the resident memory over the 5-minute encode.
+//
+// Both sides are timed the same way: the library converts in a process of
+// its own (this program run with "--one"), as ffmpeg does, and each timing
+// is that whole process's wall time. Runs alternate (library, ffmpeg, ...)
+// so that a change in the machine's load falls on both; the median counts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,9 +94,34 @@ double ffmpegConvert(const QStringList& args)
     return run("ffmpeg", args) ? t.elapsed() / 1000.0 : -1;
 }
 
-double best(std::vector<double> v)
+// Of the runs that succeeded (a failed run reads -1).
+double median(std::vector<double> v)
 {
-    return *std::min_element(v.begin(), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return x < 0; }), v.end());
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? -1 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// One conversion in this process, for the parent to time: the arguments
+// after "--one" are encode|copy, source, target, format.
+int convertOnce(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    Global_Init(1, 0);
+    const bool lossless = a[0] == "copy";
+    void* settings = lossless ? Config_Create() : h264Settings(a.size() > 5 ? a[4].toUInt() : 1280,
+                                                               a.size() > 5 ? a[5].toUInt() : 720);
+    return libraryConvert(lossless, a[1], a[2], a[3].toUtf8().constData(), settings) >= 0 ? 0 : 1;
+}
+
+// The whole run of a process, in seconds, or -1.
+double timedProcess(const QString& program, const QStringList& args)
+{
+    QElapsedTimer t;
+    t.start();
+    return run(program, args) ? t.elapsed() / 1000.0 : -1;
 }
 
 }  // namespace
@@ -99,9 +129,13 @@ double best(std::vector<double> v)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QString(argv[1]) == "--one")
+        return convertOnce(app.arguments().mid(2));
+    const QString self = app.applicationFilePath();
     QTextStream out(stdout);
     QTemporaryDir temp;
     const QString work = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    // bench_convert [work folder [rounds]]
     QDir().mkpath(work);
     Global_Init(1, 0);
 
@@ -122,31 +156,37 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int rounds = 3;
+    const int rounds = argc > 2 ? std::max(1, QString(argv[2]).toInt()) : 5;
     std::vector<double> lib, ff;
     for (int i = 0; i < rounds; ++i) {
-        lib.push_back(libraryConvert(false, clip20, work + "/lib.mp4", "mp4", h264Settings(1280, 720)));
+        lib.push_back(timedProcess(self, {"--one", "encode", clip20, work + "/lib.mp4", "mp4", "1280", "720"}));
         ff.push_back(ffmpegConvert({"-v", "error", "-y", "-i", clip20, "-c:v", "libx264", "-profile:v", "baseline",
                                     "-preset", "fast", "-crf", "23", "-s", "1280x720", "-r", "25", "-pix_fmt",
                                     "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", "44100", "-ac", "2",
                                     work + "/ff.mp4"}));
     }
-    out << QString("encode 20 s 720p H.264/AAC: library %1 s, ffmpeg %2 s, ratio %3 (target <= 1.10)\n")
-               .arg(best(lib), 0, 'f', 2)
-               .arg(best(ff), 0, 'f', 2)
-               .arg(best(lib) / best(ff), 0, 'f', 3);
+    out << QString("encode 20 s 720p H.264/AAC, median of %4 alternating runs, each a whole process: "
+                   "library %1 s, ffmpeg %2 s, ratio %3 (target <= 1.10)\n")
+               .arg(median(lib), 0, 'f', 2)
+               .arg(median(ff), 0, 'f', 2)
+               .arg(median(lib) / median(ff), 0, 'f', 3)
+               .arg(rounds);
+    out.flush();
 
     lib.clear();
     ff.clear();
     for (int i = 0; i < rounds; ++i) {
-        lib.push_back(libraryConvert(true, clip300, work + "/lib.mkv", "matroska", Config_Create()));
+        lib.push_back(timedProcess(self, {"--one", "copy", clip300, work + "/lib.mkv", "matroska"}));
         ff.push_back(ffmpegConvert({"-v", "error", "-y", "-i", clip300, "-map", "0:v:0", "-map", "0:a:0", "-c",
                                     "copy", work + "/ff.mkv"}));
     }
-    out << QString("remux 5 min mp4 -> mkv: library %1 s, ffmpeg -c copy %2 s, ratio %3 (target <= 1.3)\n")
-               .arg(best(lib), 0, 'f', 3)
-               .arg(best(ff), 0, 'f', 3)
-               .arg(best(lib) / best(ff), 0, 'f', 3);
+    out << QString("remux 5 min mp4 -> mkv, median of %4 alternating runs, each a whole process: "
+                   "library %1 s, ffmpeg -c copy %2 s, ratio %3 (target <= 1.3)\n")
+               .arg(median(lib), 0, 'f', 3)
+               .arg(median(ff), 0, 'f', 3)
+               .arg(median(lib) / median(ff), 0, 'f', 3)
+               .arg(rounds);
+    out.flush();
 
     std::vector<long> memory;
     const double longEncode = libraryConvert(false, clip300, work + "/long.mp4", "mp4", h264Settings(640, 360), &memory);

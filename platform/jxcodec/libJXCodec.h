@@ -36,8 +36,9 @@ JX_API int Global_SetPath(const char* tempFolder);
  * which a blocked open or read gives up (0 = never). count is how many of
  * the values are given (the others keep their defaults, 0 and 30). */
 JX_API int Global_SetIntPair(const int* values, unsigned count);
-/* on != 0 makes every blocking open and read of every handle return at
- * once (as failed) until Global_SetBreak(0). Returns 1. */
+/* on != 0 makes every blocking open of a conversion or merge return at
+ * once (as failed) until Global_SetBreak(0); conversions already running,
+ * information and player handles go on. Returns 1. */
 JX_API int Global_SetBreak(unsigned on);
 
 /* ---- Media information (Info_), cover values (MetaValue_), images (Image_) ---- */
@@ -164,7 +165,11 @@ JX_API int Info_EnableClosedCaption(void* info, unsigned on);
  * "cover_image" gives a cover value (read with MetaValue_). NULL when absent.
  * "major_brand" is the file's brand: an MP4's major brand ("isom", "qt  "),
  * a Matroska file's DocType ("matroska", "webm"). "ffmpeg_format" is the
- * demuxer's name, as Info_GetFormatName. "year" falls back to the year of
+ * name of FFmpeg's demuxer that reads the file, as Info_GetFormatName gives
+ * it for a file; for a disc title (whose format name is "DVD", "Bluray" or
+ * "ACD") it is the demuxer of the title's stream: "mpeg", "mpegts" or
+ * "s16le". A lossless copy of a DVD title asked for as "mpeg" is written
+ * as an MPEG-2 program stream ("vob"). "year" falls back to the year of
  * "date". */
 JX_API const void* Info_GetMetaData(void* info, const char* key);
 /* A cover value is this record. */
@@ -551,7 +556,9 @@ JX_API int Player_OpenEx(void* player, const char* path, unsigned width, unsigne
  * another with Player_SetProgrIndex. */
 JX_API int Player_OpenDVDEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1,
                             unsigned reserved2);
-/* Stops the threads; no frame callback runs once it returns. */
+/* Stops the threads; no frame callback runs once it returns. While other
+ * holders (Player_AddRef) remain, it only unregisters the frame callbacks
+ * and leaves the source open for them. */
 JX_API int Player_Close(void* player);
 /* Opens on info the source the player plays (its program selected).
  * 0 for a disc title, which Info_ does not read yet. */

@@ -69,6 +69,12 @@ private slots:
         QVERIFY(!player.IsOpenPlayerSuccess());
         QCOMPARE(player.GetDuration_Player(), uint64_t(0));
         QVERIFY(shared.IsCreatePlayer());
+        // The owner's release closed nothing for the share: it still plays.
+        QVERIFY(qAbs(double(shared.GetDuration_Player()) / 1e6 - 10.0) < 0.1);
+        g_frames = 0;
+        QVERIFY(shared.SetVideoFrameHandle_Player(&countFrame, nullptr));
+        QVERIFY(shared.Play_Player());
+        QTRY_VERIFY_WITH_TIMEOUT(g_frames.load() > 3, 3000);
         shared.SetVideoFrameHandle_Player(nullptr, nullptr);
         shared.Release_Player();
 

@@ -479,17 +479,31 @@ void TestBqVideoConvertItem::encodeParamsPerSegment()
     split.nPartCount = 3;
     item->setSplitInfo(split);
 
+    // The segments divide the trimmed 1-9 s, and each record gives its own length.
     Ranges ranges;
     QList<quint64> durations;
+    QStringList times;
     for (int i = 0; i < item->splitCount(); ++i) {
         item->m_nCurSplitIndex = i;
         CAVEncodeParam param;
         item->getEncodeParam(&param);
         ranges.append(qMakePair(quint64(param.nStartTime), quint64(param.nEndTime)));
         durations.append(param.nDuration);
+        times.append(item->getConvertedTime());
     }
-    QCOMPARE(ranges, (Ranges{{0, 3333333}, {3333333, 6666666}, {6666666, 0}}));
-    QCOMPARE(durations, (QList<quint64>{3333333, 3333333, 0}));
+    QCOMPARE(ranges, (Ranges{{1000000, 3666666}, {3666666, 6333332}, {6333332, 9000000}}));
+    QCOMPARE(durations, (QList<quint64>{2666666, 2666666, 2666668}));
+    QCOMPARE(times, (QStringList{"00:00:02", "00:00:02", "00:00:02"}));
+
+    // Untrimmed, the last segment still runs to the source's end.
+    item->m_nTrimStart = item->m_nTrimEnd = 0;
+    item->setSplitInfo(split);
+    item->m_nCurSplitIndex = 2;
+    CAVEncodeParam last;
+    item->getEncodeParam(&last);
+    QCOMPARE(quint64(last.nStartTime), quint64(6666666));
+    QCOMPARE(quint64(last.nEndTime), quint64(0));
+    QCOMPARE(item->getConvertedTime(), QStringLiteral("00:00:03"));
 }
 
 void TestBqVideoConvertItem::encodeParamsTrimRange_data()

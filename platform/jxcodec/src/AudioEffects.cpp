@@ -1,5 +1,9 @@
 #include "AudioEffects.h"
 
+#include "GlobalSettings.h"
+
+#include <sys/stat.h>
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
@@ -53,6 +57,13 @@ void AudioEffects::setSettings(const ConvertSettings& s)
     music_ = BackgroundMusic();
     for (const BackgroundMusic& m : s.music)
         if (!m.file.empty()) {
+            // FFmpeg's own reader opens the music: a FIFO or device would
+            // block it, so only a regular file is taken.
+            struct stat st;
+            if (::stat(m.file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+                debugSay("the background music %s is no readable file: left out", m.file.c_str());
+                continue;
+            }
             music_ = m;
             break;
         }

@@ -1,6 +1,7 @@
 #include "DemuxSource.h"
 
 #include "DiscSource.h"
+#include "GlobalSettings.h"
 
 #include "AvHeaders.h"
 #include "Interrupt.h"
@@ -8,6 +9,8 @@
 #include "PipeReader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 #include <sys/stat.h>
@@ -65,23 +68,46 @@ std::string DemuxSource::head(size_t size) const
 bool DemuxSource::openFile(const std::string& path, Interrupt& interrupt)
 {
     close();
-    struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    AVIOContext* pipe = nullptr;
+    ctx_ = openLocal(path, interrupt.callback(), &pipe);
+    if (!ctx_)
         return false;
-    if (S_ISREG(st.st_mode)) {
-        if (st.st_size == 0)
-            return false;
-        const std::string url = "file:" + path;
-        if (!openWith(url.c_str(), nullptr, Reader::None, interrupt))
-            return false;
-    } else {
-        // FFmpeg's file protocol would block in open() on a FIFO without writer.
-        AVIOContext* io = PipeReader::open(path, interrupt);
-        if (!io || !openWith("", io, Reader::Pipe, interrupt))
-            return false;
-    }
+    io_ = pipe;
+    reader_ = pipe ? Reader::Pipe : Reader::None;
     path_ = path;
     return true;
+}
+
+void DemuxSource::limitDecoder(AVCodecContext* dec)
+{
+    dec->max_pixels = kMaxPixels;
+    if (int64_t(dec->width) * dec->height > int64_t(3840) * 2160 && (dec->thread_count == 0 || dec->thread_count > 2))
+        dec->thread_count = 2;
+}
+
+AVFormatContext* DemuxSource::openLocal(const std::string& path, AVIOInterruptCB interrupt, AVIOContext** pipe)
+{
+    *pipe = nullptr;
+    struct stat st;
+    const bool found = !path.empty() && stat(path.c_str(), &st) == 0;
+    if (!found || S_ISDIR(st.st_mode)) {
+        debugSay("opening %s failed: %s", path.c_str(),
+                 path.empty() ? "no name" : !found ? std::strerror(errno) : "a folder with no disc title");
+        return nullptr;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0)
+        debugSay("opening %s failed: the file is empty", path.c_str());
+    if (S_ISREG(st.st_mode))
+        return st.st_size == 0 ? nullptr : openInput(("file:" + path).c_str(), nullptr, interrupt);
+    // FFmpeg's file protocol would block in open() on a FIFO without writer.
+    AVIOContext* io = PipeReader::open(path, interrupt);
+    if (!io)
+        return nullptr;
+    AVFormatContext* ctx = openInput("", io, interrupt);
+    if (!ctx)
+        PipeReader::freeReader(&io);
+    *pipe = io;
+    return ctx;
 }
 
 bool DemuxSource::openDiscTitle(const std::string& path, int title, Interrupt& interrupt)
@@ -125,6 +151,25 @@ bool DemuxSource::openWith(const char* url, AVIOContext* io, Reader reader, Inte
     return true;
 }
 
+namespace {
+using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
+IoOpen g_defaultIoOpen = nullptr;  // FFmpeg's own, the same for every context
+
+// A source reads itself only: a playlist, a reference or a sequence
+// pattern inside it must not make the demuxer open the files beside it.
+int openOwnUrlOnly(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary** options)
+{
+    if (!url || !s->url || std::strcmp(url, s->url) != 0 || !g_defaultIoOpen)
+        return AVERROR(EPERM);
+    return g_defaultIoOpen(s, pb, url, flags, options);
+}
+
+bool nestingDemuxer(const AVInputFormat* f)
+{
+    return f && (std::strcmp(f->name, "hls") == 0 || std::strcmp(f->name, "concat") == 0);
+}
+}  // namespace
+
 AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOInterruptCB interrupt)
 {
     AVFormatContext* ctx = avformat_alloc_context();
@@ -135,13 +180,34 @@ AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOIn
         ctx->pb = io;
         ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
+    if (!g_defaultIoOpen)
+        g_defaultIoOpen = ctx->io_open;
+    ctx->io_open = &openOwnUrlOnly;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "pattern_type", "none", 0);  // image2: the name is one file
     const int rc = avformat_open_input(&ctx, url, nullptr, &options);
     av_dict_free(&options);
-    if (rc < 0)
+    if (rc < 0) {
+        debugSay("opening %s failed: %s", *url ? url : "a stream", errorText(rc).c_str());
         return nullptr;  // freed by avformat_open_input
-    if (avformat_find_stream_info(ctx, nullptr) < 0 || (interrupt.callback && interrupt.callback(interrupt.opaque))) {
+    }
+    if (nestingDemuxer(ctx->iformat)) {
+        debugSay("%s is a %s list of other files: not opened", url, ctx->iformat->name);
+        avformat_close_input(&ctx);
+        return nullptr;
+    }
+    // The probe decodes a picture: a huge declared size must not take the
+    // memory of the machine.
+    std::vector<AVDictionary*> codecOptions(ctx->nb_streams, nullptr);
+    for (AVDictionary*& d : codecOptions)
+        av_dict_set_int(&d, "max_pixels", kMaxPixels, 0);
+    const int found = avformat_find_stream_info(ctx, codecOptions.empty() ? nullptr : codecOptions.data());
+    for (AVDictionary*& d : codecOptions)
+        av_dict_free(&d);
+    if (found < 0 || (interrupt.callback && interrupt.callback(interrupt.opaque))) {
+        debugSay("reading the streams of %s failed: %s", *url ? url : "a stream",
+                 found < 0 ? errorText(found).c_str() : "interrupted");
         avformat_close_input(&ctx);
         return nullptr;
     }

@@ -19,9 +19,11 @@
 //   MemoryStream  bytes in memory as a source (Info_GetCoverImage)
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+struct AVCodecContext;
 struct AVFormatContext;
 struct AVIOContext;
 struct AVIOInterruptCB;
@@ -34,6 +36,12 @@ class MemoryStream;
 
 class DemuxSource {
 public:
+    // The largest picture any decoder of the library takes (8192 x 8192).
+    static constexpr int64_t kMaxPixels = int64_t(8192) * 8192;
+    // Before avcodec_open2 of any decoder: the picture cap, and few frame
+    // threads for a huge picture (each holds pictures of its own).
+    static void limitDecoder(AVCodecContext* dec);
+
     DemuxSource();
     ~DemuxSource();
     DemuxSource(const DemuxSource&) = delete;
@@ -60,6 +68,11 @@ public:
     // (the caller frees it on failure), or null to read url itself. Null
     // on failure or when interrupted.
     static AVFormatContext* openInput(const char* url, AVIOContext* io, AVIOInterruptCB interrupt);
+    // The one way a local path is opened: a regular file through the file
+    // protocol, a FIFO or device through PipeReader (never a blocking
+    // open()). *pipe gets the reader to free after the context (null for a
+    // file). Null on failure.
+    static AVFormatContext* openLocal(const std::string& path, AVIOInterruptCB interrupt, AVIOContext** pipe);
 
 private:
     enum class Reader { None, Memory, Pipe, Disc };

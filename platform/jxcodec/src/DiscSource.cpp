@@ -140,7 +140,7 @@ bool DiscTitleStream::cancelled() const
 {
     if (interrupt_.callback)
         return interrupt_.callback(interrupt_.opaque) != 0;
-    return globalBreak();
+    return false;
 }
 
 int DiscTitleStream::readPacket(void* opaque, uint8_t* buf, int size)

@@ -1,12 +1,14 @@
 #include "EncoderChoice.h"
 
 #include "CodecIds.h"
+#include "GlobalSettings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace jx {
 
@@ -171,13 +173,79 @@ void EncoderChoice::setupVideo(AVCodecContext* enc, const ConvertSettings& s, AV
     addOptions(s.options, false, options);
 }
 
+namespace {
+// Rates (kbps) the encoders take, by codec and sample rate: MPEG audio
+// has one table per MPEG version, AC-3 one table.
+const std::vector<int>& rateTable(AVCodecID id, int sampleRate)
+{
+    static const std::vector<int> mpeg1L2{32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    static const std::vector<int> mpeg1L3{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const std::vector<int> mpeg2{8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const std::vector<int> mpeg25{8, 16, 24, 32, 40, 48, 56, 64};
+    static const std::vector<int> ac3{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
+    static const std::vector<int> none;
+    if (id == AV_CODEC_ID_MP2)
+        return sampleRate >= 32000 ? mpeg1L2 : mpeg2;
+    if (id == AV_CODEC_ID_MP3)
+        return sampleRate >= 32000 ? mpeg1L3 : sampleRate >= 16000 ? mpeg2 : mpeg25;
+    if (id == AV_CODEC_ID_AC3)
+        return ac3;
+    return none;
+}
+
+// The managed rates (bps) libvorbis's setup takes, as measured on its
+// modes: narrower below 44.1 kHz.
+void vorbisRange(int sampleRate, int channels, int64_t& low, int64_t& high)
+{
+    const bool full = sampleRate >= 44100;
+    if (channels <= 1) {
+        low = 32000;
+        high = full ? 224000 : 160000;
+    } else if (channels == 2) {
+        low = 48000;
+        high = full ? 448000 : 320000;
+    } else {
+        low = int64_t(full ? 16000 : 32000) * channels;
+        high = int64_t(120000) * channels;
+    }
+}
+}  // namespace
+
+int64_t EncoderChoice::allowedAudioRate(AVCodecID id, int sampleRate, int channels, int64_t wanted)
+{
+    if (wanted <= 0)
+        return wanted;
+    if (id == AV_CODEC_ID_VORBIS) {
+        int64_t low, high;
+        vorbisRange(sampleRate, channels, low, high);
+        return std::clamp(wanted, low, high);
+    }
+    const std::vector<int>& table = rateTable(id, sampleRate);
+    if (table.empty())
+        return wanted;
+    // AC-3 needs more than its lowest rate for many channels.
+    const int floorKbps = id == AV_CODEC_ID_AC3 && channels >= 5 && sampleRate >= 44100 ? 48 : 0;
+    int64_t best = 0;
+    for (int kbps : table) {
+        if (kbps < floorKbps)
+            continue;
+        const int64_t r = int64_t(kbps) * 1000;
+        if (!best || std::llabs(r - wanted) < std::llabs(best - wanted))
+            best = r;
+    }
+    return best;
+}
+
 void EncoderChoice::setupAudio(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options)
 {
     const AVCodecID id = enc->codec_id;
     const bool high = s.audioQuality >= 70;
     const int channels = std::max(1, enc->ch_layout.nb_channels);
     if (s.audioBitrate > 0) {
-        enc->bit_rate = s.audioBitrate;
+        enc->bit_rate = allowedAudioRate(id, enc->sample_rate, channels, s.audioBitrate);
+        if (enc->bit_rate != int64_t(s.audioBitrate))
+            debugSay("%s at %d Hz takes no %u kbps: %lld kbps instead", avcodec_get_name(id), enc->sample_rate,
+                     s.audioBitrate / 1000, (long long)(enc->bit_rate / 1000));
     } else if (id == AV_CODEC_ID_MP3) {
         enc->flags |= AV_CODEC_FLAG_QSCALE;
         enc->global_quality = int(std::lround(qualityScale(s.audioQuality, 4, 2, 0, 9) * FF_QP2LAMBDA));

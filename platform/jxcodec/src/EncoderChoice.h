@@ -17,6 +17,10 @@ public:
     // to avcodec_open2.
     static void setupVideo(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options);
     static void setupAudio(AVCodecContext* enc, const ConvertSettings& s, AVDictionary** options);
+    // The rate (bps) nearest to wanted that the codec's encoder takes at
+    // that sample rate and channel count; wanted itself when it has no
+    // fixed set.
+    static int64_t allowedAudioRate(AVCodecID id, int sampleRate, int channels, int64_t wanted);
 
     static AVPixelFormat pixelFormat(const AVCodec* codec, AVPixelFormat source);
     static AVSampleFormat sampleFormat(const AVCodec* codec, AVSampleFormat source);

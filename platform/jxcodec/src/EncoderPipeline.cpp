@@ -3,6 +3,7 @@
 #include "CodecIds.h"
 #include "EditRenderer.h"
 #include "EncoderChoice.h"
+#include "DemuxSource.h"
 #include "GlobalSettings.h"
 #include "OutputMuxer.h"
 
@@ -58,6 +59,7 @@ bool EncoderPipeline::openDecoder(const AVStream* in)
         return false;
     dec_->pkt_timebase = in->time_base;
     dec_->thread_count = GlobalSettings::decoderThreads();
+    DemuxSource::limitDecoder(dec_);
     if (avcodec_open2(dec_, codec, nullptr) < 0)
         return false;
     in_ = in;
@@ -247,21 +249,24 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         const AVRational tb = in_->time_base;
         const int64_t a = toTicks(startUs_, tb);
+        // Pictures enter the chain already shifted to the range's start
+        // (feedChain), so that the end of stream is in the chain's times.
+        shiftTicks_ = a;
         char trim[128];
         if (hasEnd)
-            std::snprintf(trim, sizeof trim, "trim=start_pts=%lld:end_pts=%lld", (long long)a,
-                          (long long)toTicks(endLimitUs_, tb));
+            std::snprintf(trim, sizeof trim, "trim=start_pts=0:end_pts=%lld",
+                          (long long)(toTicks(endLimitUs_, tb) - a));
         else
-            std::snprintf(trim, sizeof trim, "trim=start_pts=%lld", (long long)a);
+            std::snprintf(trim, sizeof trim, "trim=start_pts=0");
         char sar[64] = "";
         if (opened_ && sar_.num > 0)
             std::snprintf(sar, sizeof sar, ",setsar=%d/%d", sar_.num, sar_.den);
         char retime[64] = "";
         if (rate_ != 100)
-            std::snprintf(retime, sizeof retime, "*100/%d", rate_);
-        std::snprintf(text, sizeof text, "%s,setpts=(PTS-%lld)%s,fps=%d/%d,scale=%d:%d,format=%s%s", trim,
-                      (long long)a, retime, frameRate_.num, frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_),
-                      sar);
+            std::snprintf(retime, sizeof retime, ",setpts=PTS*100/%d", rate_);
+        std::snprintf(text, sizeof text, "%s%s,fps=%d/%d,scale=%d:%d,format=%s%s", trim, retime, frameRate_.num,
+                      frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_), sar);
+        lastEndPts_ = AV_NOPTS_VALUE;
         chainDirty_ = false;
         const AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio
                                                                      : dec_->sample_aspect_ratio;
@@ -313,8 +318,12 @@ bool EncoderPipeline::push(const AVPacket* pkt)
 bool EncoderPipeline::decodeSend(const AVPacket* pkt)
 {
     int r = avcodec_send_packet(dec_, pkt);
-    // A damaged packet costs a picture, not the job.
-    if (r < 0 && r != AVERROR(EAGAIN) && r != AVERROR_EOF && r != AVERROR_INVALIDDATA) {
+    // A damaged packet costs a picture or a moment of sound, not the job,
+    // whatever the decoder calls it (AAC says -1 of a bad header); only a
+    // long run of them, a stream that no longer decodes, ends it.
+    if (r < 0 && r != AVERROR(EAGAIN) && r != AVERROR_EOF) {
+        if (pkt && refused(r))
+            return true;
         error_ = Decode;
         return false;
     }
@@ -322,17 +331,27 @@ bool EncoderPipeline::decodeSend(const AVPacket* pkt)
         r = avcodec_receive_frame(dec_, frame_);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
             return true;
-        if (r == AVERROR_INVALIDDATA)
-            continue;
         if (r < 0) {
+            if (refused(r))
+                continue;
             error_ = Decode;
             return false;
         }
+        refusedInRow_ = 0;
         const bool ok = filterFrame(frame_);
         av_frame_unref(frame_);
         if (!ok)
             return false;
     }
+}
+
+bool EncoderPipeline::refused(int code)
+{
+    if (++refusedInRow_ <= kRefusedInRow)
+        return true;
+    debugSay("the %s decoder refused %d packets in a row: %s", kind_ == AVMEDIA_TYPE_VIDEO ? "picture" : "sound",
+             kRefusedInRow, errorText(code).c_str());
+    return false;
 }
 
 bool EncoderPipeline::filterFrame(AVFrame* frame)
@@ -394,19 +413,37 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
     // A source that changes its picture size or sound format midway (a TS
     // across an advert, say) gets a chain for the new one.
     if (inputChanged(frame)) {
-        if (chain_.push(nullptr) < 0 || !drainChain() || !buildChain(frame)) {
+        if (closeChain() < 0 || !drainChain() || !buildChain(frame)) {
             error_ = Decode;
             return false;
         }
     }
-    if (kind_ == AVMEDIA_TYPE_AUDIO)
+    if (kind_ == AVMEDIA_TYPE_AUDIO) {
         pts = av_rescale_q(pts, in_->time_base, AVRational{1, inRate_});
+    } else {
+        pts -= shiftTicks_;
+        int64_t length = frame->pkt_duration;
+        if (length <= 0 && in_->avg_frame_rate.num > 0 && in_->avg_frame_rate.den > 0)
+            length = av_rescale_q(1, av_inv_q(in_->avg_frame_rate), in_->time_base);
+        if (length <= 0)
+            length = av_rescale_q(40000, kMicro, in_->time_base);
+        lastEndPts_ = std::max(lastEndPts_ == AV_NOPTS_VALUE ? INT64_MIN : lastEndPts_, pts + std::max<int64_t>(1, length));
+    }
     frame->pts = pts;
     if (chain_.push(frame) < 0) {
         error_ = Decode;
         return false;
     }
     return drainChain();
+}
+
+int EncoderPipeline::closeChain()
+{
+    // A retimed chain's times are no longer the input's: its end is found
+    // from the last picture's stamp as before.
+    if (kind_ == AVMEDIA_TYPE_VIDEO && rate_ == 100)
+        return chain_.close(lastEndPts_);
+    return chain_.push(nullptr);
 }
 
 bool EncoderPipeline::drainChain()
@@ -486,7 +523,7 @@ bool EncoderPipeline::endSource()
             return false;
         editsOpen_ = false;
     }
-    if (chain_.push(nullptr) < 0) {
+    if (closeChain() < 0) {
         error_ = Decode;
         return false;
     }

@@ -72,10 +72,16 @@ private:
     bool inputChanged(const AVFrame* frame) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
+    // A packet or frame the decoder refused: true while it may be skipped.
+    bool refused(int code);
+    static constexpr int kRefusedInRow = 100;
+    int refusedInRow_ = 0;
     // Through the sound edits, then on to the chain.
     bool filterEdited(AVFrame* frame);
     bool feedChain(AVFrame* frame);
     bool drainChain();
+    // End of the chain's input (the last picture's end for pictures).
+    int closeChain();
     bool encode(AVFrame* frame);
 
     AVMediaType kind_;
@@ -102,6 +108,8 @@ private:
     int64_t offsetTicks_ = 0;  // offset in the encoder's time base
     int64_t endUs_ = 0;
     int64_t lastPts_ = INT64_MIN;
+    int64_t shiftTicks_ = 0;                // range start, subtracted before the chain
+    int64_t lastEndPts_ = AV_NOPTS_VALUE;   // end of the last picture in the chain's times
     bool done_ = false;
     int error_ = None;
 

@@ -101,6 +101,15 @@ int FilterChain::push(AVFrame* frame)
     return av_buffersrc_add_frame_flags(source_, frame, AV_BUFFERSRC_FLAG_KEEP_REF);
 }
 
+int FilterChain::close(int64_t endPts)
+{
+    if (!source_)
+        return AVERROR(EINVAL);
+    if (endPts == AV_NOPTS_VALUE)
+        return push(nullptr);
+    return av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+}
+
 int FilterChain::pull(AVFrame* frame)
 {
     if (!sink_)

@@ -30,6 +30,9 @@ public:
 
     // frame null: end of input.
     int push(AVFrame* frame);
+    // End of input at endPts (the input's time base), where the last
+    // picture ends: the frame-rate filter then keeps that picture.
+    int close(int64_t endPts);
     // 0 with a frame, AVERROR(EAGAIN) for none yet, AVERROR_EOF at the end.
     int pull(AVFrame* frame);
     void setFrameSize(int samples);

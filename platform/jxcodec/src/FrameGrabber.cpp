@@ -1,6 +1,7 @@
 #include "FrameGrabber.h"
 
 #include "AvHeaders.h"
+#include "DemuxSource.h"
 #include "GlobalSettings.h"
 
 namespace jx {
@@ -27,6 +28,7 @@ AVCodecContext* openDecoder(const AVStream* st)
     dec->thread_count = GlobalSettings::decoderThreads();
     // The way from the key frame may be long (a whole GOP): frame threads.
     dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    DemuxSource::limitDecoder(dec);
     if (avcodec_open2(dec, codec, nullptr) < 0)
         avcodec_free_context(&dec);
     return dec;

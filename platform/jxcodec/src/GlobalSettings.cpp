@@ -1,6 +1,10 @@
 #include "GlobalSettings.h"
 
+#include "AvHeaders.h"
+
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
@@ -56,6 +60,27 @@ void GlobalSettings::setIntPair(const int* values, unsigned count)
         g_decoderThreads.store(values[0]);
     if (count > 1 && values[1] >= 0)
         g_blockTimeout.store(values[1]);
+}
+
+}  // namespace jx
+
+namespace jx {
+
+void debugSay(const char* format, ...)
+{
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    av_log(nullptr, AV_LOG_INFO, "libJXCodec: %s\n", line);
+}
+
+std::string errorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = "";
+    av_strerror(code, text, sizeof text);
+    return text;
 }
 
 }  // namespace jx

@@ -18,4 +18,15 @@ public:
     static void setIntPair(const int* values, unsigned count);
 };
 
+// One line on the debug stream (FFmpeg's log at information level, so
+// Global_Init's quiet flag silences it): why a job or an open ended, or
+// what the library changed in a request.
+void debugSay(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+// FFmpeg's text for an error code.
+std::string errorText(int code);
+
 }  // namespace jx

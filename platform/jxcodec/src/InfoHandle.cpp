@@ -402,12 +402,21 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     if (!picture)
         return nullptr;
     // The display size: square pixels, the width stretched by the aspect.
-    const AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
+    // A pixel aspect beyond 1:4 or 4:1 is a broken header, not a picture
+    // to stretch 255 times.
+    AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
+    if (sar.num > 0 && sar.den > 0) {
+        if (av_cmp_q(sar, AVRational{4, 1}) > 0)
+            sar = AVRational{4, 1};
+        else if (av_cmp_q(sar, AVRational{1, 4}) < 0)
+            sar = AVRational{1, 4};
+    }
     int displayW = picture->width;
     if (sar.num > 0 && sar.den > 0 && sar.num != sar.den)
         displayW = std::max(2, int(av_rescale(picture->width, sar.num, sar.den)) & ~1);
-    int w = int(std::min(width, 16384u));
-    int h = int(std::min(height, 16384u));
+    constexpr unsigned kLargest = 8192;
+    int w = int(std::min(width, kLargest));
+    int h = int(std::min(height, kLargest));
     if (w == 0 && h == 0) {
         w = displayW;
         h = picture->height;
@@ -416,6 +425,8 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     } else if (w == 0) {
         w = std::max(1, int(av_rescale(h, displayW, picture->height)));
     }
+    w = std::min(w, int(kLargest));
+    h = std::min(h, int(kLargest));
     unsigned char* image = encoded == 1 ? PictureEncoder::toJpeg(picture, w, h) : PictureEncoder::toBmp(picture, w, h);
     av_frame_free(&picture);
     return image;

@@ -35,8 +35,8 @@ int Interrupt::onCheck(void* self)
 
 bool Interrupt::interrupted() const
 {
-    if (g_break.load())
-        return true;
+    // The break is the conversions' own (MediaJob): a probe or a preview
+    // beside a stopped analysis goes on.
     if (!active_.load())
         return false;
     if (generation_.load() != scopeGeneration_.load())

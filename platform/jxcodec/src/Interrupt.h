@@ -1,9 +1,9 @@
 // Ways out of a blocking FFmpeg open or read.
 //
 // Every AVFormatContext the library opens gets Interrupt::callback(): it
-// fires on the process-wide break (Global_SetBreak), on its owner's
-// cancel() (a close from another thread) and after the block timeout of
-// Global_SetIntPair. Modules that open or read media (demux source,
+// fires on its owner's cancel() (a close from another thread) and after
+// the block timeout of Global_SetIntPair. The process-wide break
+// (Global_SetBreak) is for conversions only: MediaJob has its own hook. Modules that open or read media (demux source,
 // converter, merger, player) keep one Interrupt per handle and wrap each
 // blocking step in an Interrupt::Scope.
 #pragma once

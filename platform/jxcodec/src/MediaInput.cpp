@@ -2,6 +2,8 @@
 
 #include "DemuxSource.h"
 #include "DiscSource.h"
+#include "GlobalSettings.h"
+#include "PipeReader.h"
 #include "ProgramList.h"
 
 namespace jx {
@@ -38,12 +40,13 @@ bool MediaInput::open(const std::string& path, unsigned program, AVIOInterruptCB
     if (disc_ || probeDisc(path) != DiscKind::None) {
         if (disc_ && openDisc())
             return true;
+        debugSay("title %u of the disc %s did not open", program, path.c_str());
         close();
         return false;
     }
     // A path is a local file, whatever it looks like ("concat:a|b",
-    // "http://x"): the file protocol only, as the information side opens it.
-    ctx_ = DemuxSource::openInput(("file:" + path).c_str(), nullptr, interrupt);
+    // "http://x"), opened as the information side opens it.
+    ctx_ = DemuxSource::openLocal(path, interrupt, &pipe_);
     if (!ctx_)
         return false;
 
@@ -67,6 +70,7 @@ void MediaInput::close()
     }
     if (ctx_)
         avformat_close_input(&ctx_);
+    PipeReader::freeReader(&pipe_);
     video_.clear();
     audio_.clear();
     subtitle_.clear();

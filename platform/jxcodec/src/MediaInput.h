@@ -29,6 +29,7 @@ public:
     const std::vector<int>& videoStreams() const { return video_; }
     const std::vector<int>& audioStreams() const { return audio_; }
     const std::vector<int>& subtitleStreams() const { return subtitle_; }
+    bool isDvdTitle() const { return disc_ && disc_->kind() == DiscKind::Dvd; }
     // The audio track a default choice takes: the one marked default, else the first.
     int defaultAudio() const;
 
@@ -44,6 +45,7 @@ private:
     bool openDisc();
 
     AVFormatContext* ctx_ = nullptr;
+    AVIOContext* pipe_ = nullptr;  // the reader of a FIFO source
     std::unique_ptr<DiscTitleStream> disc_;
     std::vector<int> video_, audio_, subtitle_;
 };

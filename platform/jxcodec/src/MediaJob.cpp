@@ -1,5 +1,9 @@
 #include "MediaJob.h"
 
+#include "GlobalSettings.h"
+
+#include <sys/stat.h>
+
 #include "CodecIds.h"
 #include "EncoderChoice.h"
 #include "Interrupt.h"
@@ -361,6 +365,38 @@ void MediaJob::applyRange()
     const int rate = !lossless_ && outSettings_.rate > 0 ? outSettings_.rate : 100;
     total_.store(length100 * 100 / uint64_t(rate));
     position_.store(0);
+    // What the read must reach: the end of the longest stream used, where
+    // every used stream declares its length (a clip whose picture is
+    // shorter than its sound, converted without the sound, ends early by
+    // right), else the container's length.
+    expectedUs_ = total_.load();
+    const AVFormatContext* ic = input_.context();
+    int64_t streamsEnd = 0;
+    bool known = ic != nullptr;
+    auto add = [&](int index) {
+        if (!known || index < 0 || index >= int(ic->nb_streams))
+            return;
+        const AVStream* st = ic->streams[index];
+        if (st->duration == AV_NOPTS_VALUE || st->duration <= 0) {
+            known = false;
+            return;
+        }
+        const int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+        streamsEnd = std::max(streamsEnd, av_rescale_q(start + st->duration, st->time_base, AVRational{1, 1000000}));
+    };
+    if (video_)
+        add(video_->sourceIndex());
+    if (audio_)
+        add(audio_->sourceIndex());
+    for (auto& c : copies_)
+        if (c->attached() && c->kind() != AVMEDIA_TYPE_SUBTITLE)
+            add(c->sourceIndex());
+    if (known && streamsEnd > 0) {
+        const int64_t from = originUs_ + int64_t(rangeStart_);
+        const uint64_t avail = streamsEnd > from ? uint64_t(streamsEnd - from) : 0;
+        const uint64_t kept = rangeDuration_ ? std::min(rangeDuration_, avail) : avail;
+        expectedUs_ = std::min(expectedUs_, kept * 100 / uint64_t(rate));
+    }
 }
 
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
@@ -370,16 +406,26 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
         return false;
     joinWorker();
     resetOutput();
-    merge_ = trackMode_ = false;
+    merge_ = false;
+    trackMode_ = false;
     outSettings_ = s ? *s : ConvertSettings();
     target_ = target;
     format_ = format ? format : "";
     ended_ = false;
     error_ = None;
     if (!openSource(source, outSettings_))
-        return false;
-    if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(outSettings_)
-        || !addSideSubtitles(outSettings_) || !mux_.writeHead()) {
+        return false;  // the open said why
+    // A DVD title's own container is the MPEG-2 program stream; FFmpeg's
+    // "mpeg" muxer would write MPEG-1 system packs.
+    std::string muxer = format_;
+    if (lossless_ && input_.isDvdTitle() && (muxer.empty() || muxer == "Original" || muxer == "mpeg"))
+        muxer = "vob";
+    const bool created = mux_.create(target_, muxer, input_.context()->iformat->name);
+    const bool built = created && buildOutput(outSettings_);
+    const bool side = built && addSideSubtitles(outSettings_);
+    if (!side || !mux_.writeHead()) {
+        debugSay("converting %s: the output %s (%s) did not open at its %s", source, target_.c_str(), format_.c_str(),
+                 !created ? "muxer" : !built ? "encoders or copies" : !side ? "side subtitles" : "header");
         resetOutput();
         return false;
     }
@@ -629,6 +675,14 @@ void MediaJob::run()
         if (ok && !merge_) {
             ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
             ok = mux_.finish() && ok;
+            // A folder removed meanwhile takes the written file with it
+            // while every write still succeeds.
+            struct stat st;
+            if (ok && ::stat(target_.c_str(), &st) != 0) {
+                debugSay("the output %s is gone: its folder was removed or renamed", target_.c_str());
+                fail(Write);
+                ok = false;
+            }
         }
     }
     if (!ok)
@@ -642,18 +696,33 @@ void MediaJob::run()
         reached = std::max(reached, audio_->endUs());
     if (ok && !stop_.load() && reached <= offsetUs_)
         fail(Read);
+    const uint64_t done = uint64_t(std::max<int64_t>(0, outputEndUs_ - offsetUs_));
+    // A read that ends far short of the length the source's index gave is
+    // a damaged or cut file, not a whole conversion.
+    const uint64_t declared = total_.load();
+    if (!merge_ && !stop_.load() && error_.load() == None && expectedUs_ > 0
+        && done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
+        debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
+        fail(Read);
+    }
+    // The counters first, the flags last: a poller that sees a flag reads
+    // the end as it is.
     if (stop_.load() && error_.load() == None) {
         stopped_ = true;
     } else {
-        if (error_.load() != None)
-            stopped_ = true;
-        const uint64_t done = uint64_t(std::max<int64_t>(0, outputEndUs_ - offsetUs_));
-        if (error_.load() == None) {
+        const int error = error_.load();
+        if (error != None) {
+            debugSay("converting %s to %s failed (%s error) at %.3f s", sourcePath_.c_str(), target_.c_str(),
+                     error == Read ? "read" : error == Encode ? "encode" : "write", done / 1e6);
+            position_.store(std::min(done, declared ? declared : done));
+        } else {
             if (total_.load() == 0)
                 total_.store(done);
             position_.store(total_.load());
         }
         ended_ = true;
+        if (error != None)
+            stopped_ = true;
     }
     running_ = false;
 }

@@ -89,7 +89,8 @@ private:
 
     const bool lossless_;
     bool merge_ = false;
-    bool trackMode_ = false;
+    // Written under opLock_, read by stop() from any thread without it.
+    std::atomic<bool> trackMode_{false};
 
     std::mutex opLock_;      // open, add, close, finish
     std::mutex threadLock_;  // the worker's start and join
@@ -116,6 +117,7 @@ private:
     int64_t originUs_ = 0;
     int64_t offsetUs_ = 0;       // where the attached source starts in the output
     int64_t outputEndUs_ = 0;    // end of what was written
+    uint64_t expectedUs_ = 0;    // output length the source's index promises
     std::mutex trackLock_;
     std::vector<TrackFeed*> tracks_;
 

@@ -1,5 +1,7 @@
 #include "OverlayCompositor.h"
 
+#include <sys/stat.h>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -96,6 +98,10 @@ namespace {
 // decoder give every frame with its duration.
 bool loadAnimatedPng(OverlayCompositor::Image& img, const std::string& file)
 {
+    // Read by FFmpeg's file protocol, which blocks on a FIFO: files only.
+    struct stat info;
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     const AVInputFormat* apng = av_find_input_format("apng");
     AVFormatContext* ic = nullptr;
     if (!apng || avformat_open_input(&ic, ("file:" + file).c_str(), apng, nullptr) < 0)

@@ -12,21 +12,26 @@ namespace jx {
 
 namespace {
 constexpr int kBufferSize = 32 * 1024;
-constexpr int kPollMs = 50;
+constexpr int kPollMs = 20;
 
 struct PipeState {
     int fd;
-    Interrupt* interrupt;
+    AVIOInterruptCB interrupt;
 };
 }  // namespace
 
 AVIOContext* PipeReader::open(const std::string& path, Interrupt& interrupt)
 {
+    return open(path, interrupt.callback());
+}
+
+AVIOContext* PipeReader::open(const std::string& path, AVIOInterruptCB interrupt)
+{
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-    auto* state = new PipeState{fd, &interrupt};
+    auto* state = new PipeState{fd, interrupt};
     AVIOContext* io = buffer ? avio_alloc_context(buffer, kBufferSize, 0, state, &readPacket, nullptr, nullptr) : nullptr;
     if (!io) {
         av_free(buffer);
@@ -53,7 +58,7 @@ int PipeReader::readPacket(void* opaque, uint8_t* buf, int size)
 {
     auto* state = static_cast<PipeState*>(opaque);
     for (;;) {
-        if (state->interrupt->interrupted())
+        if (state->interrupt.callback && state->interrupt.callback(state->interrupt.opaque))
             return AVERROR_EXIT;
         pollfd p{state->fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, kPollMs);

@@ -7,6 +7,7 @@
 #include <string>
 
 struct AVIOContext;
+struct AVIOInterruptCB;
 
 namespace jx {
 
@@ -16,6 +17,8 @@ class PipeReader {
 public:
     // A reader for the path, or null; the interrupt must outlive it.
     static AVIOContext* open(const std::string& path, Interrupt& interrupt);
+    // The same with any interrupt hook (the converter's own).
+    static AVIOContext* open(const std::string& path, AVIOInterruptCB interrupt);
     static void freeReader(AVIOContext** reader);
 
 private:

@@ -1,5 +1,7 @@
 #include "PlayerEngine.h"
 
+#include "GlobalSettings.h"
+
 #include "DemuxSource.h"
 #include "DiscSource.h"
 #include "FrameHandle.h"
@@ -127,8 +129,10 @@ bool PlayerEngine::openSource(unsigned program)
     std::vector<ProgramStreams> programs;
     if (disc_) {
         s->title = DiscTitleStream::open(path_, int(program), interrupt_.callback());
-        if (!s->title || !(s->discCtx = s->title->openFormat()))
+        if (!s->title || !(s->discCtx = s->title->openFormat())) {
+            debugSay("playing: title %u of the disc %s did not open", program, path_.c_str());
             return false;
+        }
         programs = ProgramList::of(s->discCtx, s->title->title().name);
     } else {
         if (!s->file.openFile(path_, interrupt_))
@@ -228,6 +232,19 @@ void PlayerEngine::stopThreads()
 
 void PlayerEngine::close()
 {
+    // A holder that is not the last (Player_AddRef) closes nothing for the
+    // others: its release sequence (stop, close, release) leaves the
+    // source open for them.
+    // Its frame callbacks go, since no callback may run once close returns;
+    // a sharer that wants pictures registers its own.
+    if (refs_.load() > 1) {
+        setProcessedCallback(nullptr, nullptr);
+        setOriginalCallback(nullptr, nullptr);
+        return;
+    }
+    // An open that blocks (a silent pipe, a slow disc) gives up first, so
+    // the caller does not wait for it.
+    interrupt_.cancel();
     std::lock_guard<std::mutex> guard(openMutex_);
     stopThreads();
     source_.reset();
@@ -916,10 +933,13 @@ void PlayerEngine::demuxLoop()
         if (item->stream_index == video) {
             videoQueue_.push(item, handled, &serial_);
         } else {
+            // Only a running clock drains the sound queue. While a seek
+            // holds the clock for its picture, a wait here would keep the
+            // video packets that end the seek from ever being read.
             bool playing;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                playing = state_ == State::Playing;
+                playing = state_ == State::Playing && clock_.running();
             }
             if (playing)
                 audioQueue_.push(item, handled, &serial_);

@@ -78,7 +78,11 @@ bool StreamCopy::open(const AVStream* in, OutputMuxer& mux, AVCodecID recodeTo)
         else if (!of->codec_tag)
             out->codecpar->codec_tag = 0;
         out->time_base = in->time_base;
+        // The container's aspect wins, as ffmpeg's copy keeps it; the muxer
+        // refuses a stream whose two aspects differ.
         out->sample_aspect_ratio = in->sample_aspect_ratio;
+        if (in->sample_aspect_ratio.num > 0 && in->sample_aspect_ratio.den > 0)
+            out->codecpar->sample_aspect_ratio = in->sample_aspect_ratio;
         out->avg_frame_rate = in->avg_frame_rate;
         out->r_frame_rate = in->r_frame_rate;
     }

@@ -1,5 +1,6 @@
 #include "StreamDecoder.h"
 
+#include "DemuxSource.h"
 #include "GlobalSettings.h"
 #include "PacketQueue.h"
 
@@ -23,6 +24,7 @@ bool StreamDecoder::open(const AVStream* stream, PacketQueue* queue)
     }
     ctx_->pkt_timebase = stream->time_base;
     ctx_->thread_count = GlobalSettings::decoderThreads();
+    DemuxSource::limitDecoder(ctx_);
     if (avcodec_open2(ctx_, codec, nullptr) < 0) {
         close();
         return false;

@@ -19,3 +19,13 @@ foreach(part IN ITEMS "Devices" "HD Video" "Web Video" "General Video" "General 
     jx_register_test(test_Profiles_${part_name} $<TARGET_FILE:test_Profiles> MEDIA TIMEOUT 300)
     set_property(TEST test_Profiles_${part_name} APPEND PROPERTY ENVIRONMENT "JX_PROFILE_PART=${part}")
 endforeach()
+# Damaged, odd and hostile sources and faults from outside (a FIFO, a cut
+# file, flipped bytes, a removed folder, playlists, huge pictures).
+jx_add_qtest(test_ConverterFaults
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_ConverterFaults.cpp
+    LIBS JXCodec PkgConfig::FFMPEG MEDIA LABELS asan tsan TIMEOUT 300)
+# The audio rates the shipped profiles offer, each through its encoder.
+jx_add_qtest(test_AudioBitrates
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_AudioBitrates.cpp
+    LIBS JXCodec Qt5::Xml MEDIA TIMEOUT 300)
+add_dependencies(test_AudioBitrates jx_resources)

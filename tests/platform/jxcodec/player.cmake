@@ -22,3 +22,7 @@ jx_add_qtest(test_PlayerOverlays MEDIA
 jx_add_qtest(test_PlayerSound LABELS asan
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerSound.cpp
     LIBS jxcodec_internals)
+# Seeks while playing and a close during an open: where the player's threads meet.
+jx_add_qtest(test_PlayerTransport MEDIA LABELS asan tsan TIMEOUT 180
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerTransport.cpp
+    LIBS JXCodec)

@@ -49,7 +49,7 @@ private slots:
     void pathsAreLocalFiles_data();
     void pathsAreLocalFiles();
     void nestedOpensStayLocal();
-    void fifoOpenEndsOnBreak();
+    void fifoOpenOutlivesTheBreak();
     void fifoOpenEndsOnTimeout();
 
     void sideSubtitleFile();
@@ -690,7 +690,9 @@ void TestInfoApi::nestedOpensStayLocal()
     QCOMPARE(connections, 0);
 }
 
-void TestInfoApi::fifoOpenEndsOnBreak()
+// The break is the conversions': a probe beside a stopped analysis goes
+// on, and only its own close ends it.
+void TestInfoApi::fifoOpenOutlivesTheBreak()
 {
     QTemporaryDir dir;
     const QByteArray fifo = dir.filePath("stream.fifo").toUtf8();
@@ -703,11 +705,14 @@ void TestInfoApi::fifoOpenEndsOnBreak()
     QTest::qWait(300);
     QCOMPARE(result.load(), -1);  // still waiting for data
     Global_SetBreak(1);
-    opener.join();
+    QTest::qWait(300);
     Global_SetBreak(0);
+    QCOMPARE(result.load(), -1);
+    Info_Close(info);
+    opener.join();
     QCOMPARE(result.load(), 0);
     QVERIFY(clock.elapsed() < 5000);
-    // After the break, opens work again.
+    // After the close, opens work again.
     QCOMPARE(Info_Open(info, fixture("tiny.mp4").toUtf8().constData()), 1);
     Info_Release(info);
 }

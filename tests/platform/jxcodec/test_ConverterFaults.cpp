@@ -1,0 +1,595 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "MediaProbe.h"
+#include "libJXCodec.h"
+
+// Conversions driven with damaged, odd and hostile sources and with
+// faults from outside: each case is a file made here.
+namespace {
+constexpr unsigned kH264 = 28, kAac = 0x15002;
+
+void* h264Aac()
+{
+    void* c = Config_Create();
+    Config_EnableVideo(c, 1);
+    Config_EnableAudio(c, 1);
+    Config_SetVideoCodec(c, kH264);
+    Config_SetAudioCodec(c, kAac);
+    Config_SetAudioChannels(c, 2);
+    Config_SetAudioSampleRate(c, 44100);
+    Config_SetVideoValue10(c, 50);
+    Config_SetAudioValue19(c, 50);
+    return c;
+}
+
+struct Run {
+    bool opened = false, ended = false;
+    int error = -1;
+    uint64_t position = 0, total = 0;
+};
+
+Run convert(bool lossless, const QString& src, const QString& dst, const char* format, void* settings,
+            bool disc = false, const std::function<void()>& started = {})
+{
+    Run r;
+    void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+    const QByteArray s = src.toUtf8(), d = dst.toUtf8();
+    r.opened = (disc ? Converter_OpenEx(conv, s.constData(), d.constData(), format, settings)
+                     : Converter_Open(conv, s.constData(), d.constData(), format, settings))
+               == 1;
+    Config_Release(settings);
+    if (r.opened && Converter_Start(conv)) {
+        if (started)
+            started();
+        MediaProbe::waitConverter(conv, 120000);
+        r.ended = Converter_GetValueA(conv) == 1;
+        r.error = Converter_GetError(conv);
+        r.position = Converter_GetValueB(conv);
+        r.total = Converter_GetValueF(conv);
+    }
+    Converter_Stop(conv);
+    Converter_Close(conv);
+    Converter_Release(conv);
+    return r;
+}
+
+int frameCount(const QString& path)
+{
+    const QString n = TestMedia::ffprobeText(
+        path, {"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0"});
+    return n.isEmpty() ? -1 : n.toInt();
+}
+
+bool ffmpeg(const QStringList& args)
+{
+    return TestMedia::ffmpeg(args, nullptr, nullptr, 120000);
+}
+
+// What the library says on FFmpeg's log while a test runs.
+std::mutex g_logLock;
+QStringList g_log;
+void collect(void*, int level, const char* format, va_list args)
+{
+    if (level > AV_LOG_INFO)
+        return;
+    char line[2048];
+    std::vsnprintf(line, sizeof line, format, args);
+    std::lock_guard<std::mutex> lock(g_logLock);
+    g_log << QString::fromUtf8(line).trimmed();
+}
+QStringList said(const QString& part)
+{
+    std::lock_guard<std::mutex> lock(g_logLock);
+    QStringList hits;
+    for (const QString& l : g_log)
+        if (l.startsWith("libJXCodec:") && l.contains(part))
+            hits << l;
+    return hits;
+}
+
+// Flips every byte of a few short runs in the middle of a file.
+bool damage(const QString& path, std::initializer_list<double> where, int length)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray all = f.readAll();
+    for (double w : where)
+        for (int i = 0; i < length; ++i)
+            all[int(all.size() * w) + i] = char(~all[int(all.size() * w) + i]);
+    f.seek(0);
+    return f.write(all) == all.size();
+}
+
+bool truncateTo(const QString& from, const QString& to, double share)
+{
+    QFile f(from);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray all = f.readAll();
+    QFile o(to);
+    return o.open(QIODevice::WriteOnly) && o.write(all.left(int(all.size() * share))) > 0;
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : data) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& body)
+{
+    QByteArray c;
+    QDataStream s(&c, QIODevice::WriteOnly);
+    s << quint32(body.size());
+    const QByteArray typed = QByteArray(type) + body;
+    c += typed;
+    QByteArray crc;
+    QDataStream cs(&crc, QIODevice::WriteOnly);
+    cs << crc32(typed);
+    return c + crc;
+}
+
+// A PNG of a few hundred bytes whose header declares width x height.
+QByteArray declaredPng(quint32 width, quint32 height)
+{
+    QByteArray ihdr;
+    QDataStream s(&ihdr, QIODevice::WriteOnly);
+    s << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    // Two rows of grey, zlib-compressed (qCompress puts a length first).
+    const QByteArray rows = QByteArray(1 + 3 * 16, char(0x80));
+    const QByteArray idat = qCompress(rows).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", {});
+}
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+}  // namespace
+
+class TestConverterFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void fifoOpenEnds_data();
+    void fifoOpenEnds();
+    void fifoMusicIsLeftOut();
+    void lastPictureIsKept_data();
+    void lastPictureIsKept();
+    void shortReadFails_data();
+    void shortReadFails();
+    void shorterPictureAloneIsWhole();
+    void damagedPacketsAreSkipped_data();
+    void damagedPacketsAreSkipped();
+    void removedOutputFolderFails();
+    void copyKeepsTheContainersAspect_data();
+    void copyKeepsTheContainersAspect();
+    void sourceOpensNothingBesideIt();
+    void imageNameIsOneFile();
+    void hugeDeclaredPictureIsRefusedCheaply();
+    void thumbnailOfAnOddAspectIsClamped();
+    void dvdTitleCopyIsAProgramStream();
+    void breakSparesProbesAndPreviews();
+    void failedOpensSayWhy_data();
+    void failedOpensSayWhy();
+
+private:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+void TestConverterFaults::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    Global_Init(0, 0);
+    av_log_set_callback(&collect);
+    // 75 pictures (3 s at 25 fps) with sound.
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest", path("75.mp4")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-frames:v", "1", path("one.png")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-frames:v", "1", "-c:v", "libx264",
+                    path("one.mp4")}));
+    // 10 s sources to cut short.
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10", "-f", "lavfi", "-i", "sine=d=10", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest", path("ten.mkv")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10", "-f", "lavfi", "-i", "sine=d=10", "-c:v",
+                    "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest",
+                    path("ten.webm")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=10", "-c:a", "libmp3lame", path("ten.mp3")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=3", "-c:a", "aac", path("three.m4a")}));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest", path("three.mov")}));
+}
+
+void TestConverterFaults::init()
+{
+    std::lock_guard<std::mutex> lock(g_logLock);
+    g_log.clear();
+}
+
+// ---- Opening ----
+
+void TestConverterFaults::fifoOpenEnds_data()
+{
+    QTest::addColumn<bool>("byBreak");
+    QTest::newRow("Converter_Stop") << false;
+    QTest::newRow("Global_SetBreak") << true;
+}
+
+// Background music read from a FIFO nobody writes is left out: the
+// conversion neither waits for it nor fails.
+void TestConverterFaults::fifoMusicIsLeftOut()
+{
+    const QString fifo = path("music.fifo");
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    void* settings = h264Aac();
+    Config_SetAudioBackgroundIndex(settings, 0);
+    Config_SetAudioBackgroundFile(settings, fifo.toUtf8().constData());
+    QElapsedTimer timer;
+    timer.start();
+    const Run r = convert(false, path("75.mp4"), path("music.mp4"), "mp4", settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(said("music.fifo is no readable file").size() >= 1, true);
+}
+
+void TestConverterFaults::fifoOpenEnds()
+{
+    QFETCH(bool, byBreak);
+    const QString fifo = path(QString("nobody%1.fifo").arg(byBreak));
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    void* conv = Converter_Create(0xFFFFFFFF);
+    void* settings = h264Aac();
+    std::atomic<int> opened{-1};
+    std::thread opener([&] {
+        opened = Converter_Open(conv, fifo.toUtf8().constData(), path("fifo.mp4").toUtf8().constData(), "mp4",
+                                settings);
+    });
+    QTest::qWait(300);
+    QCOMPARE(opened.load(), -1);
+    QElapsedTimer timer;
+    timer.start();
+    if (byBreak)
+        Global_SetBreak(1);
+    else
+        Converter_Stop(conv);
+    while (opened.load() == -1 && timer.elapsed() < 5000)
+        QTest::qWait(10);
+    if (byBreak)
+        Global_SetBreak(0);
+    const qint64 ms = timer.elapsed();
+    if (opened.load() == -1) {
+        // Do not leave the thread blocked on the pipe: give it its end.
+        QFile w(fifo);
+        w.open(QIODevice::WriteOnly);
+        w.close();
+    }
+    opener.join();
+    Config_Release(settings);
+    Converter_Release(conv);
+    QVERIFY2(ms < 2000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
+    QCOMPARE(opened.load(), 0);
+}
+
+// ---- What an encode writes ----
+
+void TestConverterFaults::lastPictureIsKept_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("75-picture clip") << "75.mp4" << 75;
+    QTest::newRow("one PNG") << "one.png" << 1;
+    QTest::newRow("one-picture clip") << "one.mp4" << 1;
+}
+
+void TestConverterFaults::lastPictureIsKept()
+{
+    QFETCH(QString, source);
+    QFETCH(int, frames);
+    const QString target = path(source + ".out.mp4");
+    const Run r = convert(false, path(source), target, "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(frameCount(target), frames);
+}
+
+void TestConverterFaults::shortReadFails_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("mkv") << "ten.mkv";
+    QTest::newRow("webm") << "ten.webm";
+    QTest::newRow("mp3") << "ten.mp3";
+}
+
+// A file cut at a third still declares its whole length (the mkv and webm
+// header, the mp3's frame count): the conversion of what is left is no
+// whole conversion.
+void TestConverterFaults::shortReadFails()
+{
+    QFETCH(QString, source);
+    const QString cut = path("cut-" + source);
+    QVERIFY(truncateTo(path(source), cut, 0.3));
+    const Run r = convert(false, cut, cut + ".out.mp4", "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);  // by itself, and failed
+    QCOMPARE(r.error, 1);
+    QVERIFY2(r.position < r.total * 6 / 10, qPrintable(QString("%1 of %2").arg(r.position).arg(r.total)));
+    QCOMPARE(said("reading " + cut).size(), 1);
+}
+
+// One second of pictures and three of sound, converted without the sound:
+// the read ends where the picture does, and that is the whole of it.
+void TestConverterFaults::shorterPictureAloneIsWhole()
+{
+    const QString source = path("stillend.mp4");
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-c:a", "aac", source}));
+    void* settings = h264Aac();
+    Config_EnableAudio(settings, 0);
+    const Run r = convert(false, source, path("stillend.out.mp4"), "mp4", settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+}
+
+void TestConverterFaults::damagedPacketsAreSkipped_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("m4a") << "three.m4a";
+    QTest::newRow("mov") << "three.mov";
+}
+
+// ffmpeg converts these whole; so must we.
+void TestConverterFaults::damagedPacketsAreSkipped()
+{
+    QFETCH(QString, source);
+    const QString flipped = path("flipped-" + source);
+    QVERIFY(QFile::copy(path(source), flipped));
+    QVERIFY(damage(flipped, {0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65}, 64));
+    QVERIFY(ffmpeg({"-i", flipped, "-f", "null", "-"}));
+    const QString target = flipped + ".out.mp4";
+    const Run r = convert(false, flipped, target, "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QCOMPARE(r.error, 0);
+    QVERIFY(r.ended);
+    QVERIFY2(MediaProbe::duration(target) > 2.5, qPrintable(QString::number(MediaProbe::duration(target))));
+}
+
+void TestConverterFaults::removedOutputFolderFails()
+{
+    QVERIFY(QDir(dir_.path()).mkpath("gone"));
+    const QString target = path("gone/out.mp4");
+    const Run r = convert(false, path("ten.mkv"), target, "mp4", h264Aac(), false,
+                          [&] { QDir(path("gone")).removeRecursively(); });
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 3);
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(said(target).size(), 2);  // what is gone, and how the job ended
+}
+
+// ---- Lossless copy ----
+
+void TestConverterFaults::copyKeepsTheContainersAspect_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("mp4") << "mp4" << "mp4";
+    QTest::newRow("matroska") << "matroska" << "mkv";
+    QTest::newRow("Original") << "Original" << "mp4";
+}
+
+void TestConverterFaults::copyKeepsTheContainersAspect()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    const QString source = path("wide.mp4");
+    if (!QFile::exists(source)) {
+        // Square pixels in the H.264 stream, 16:9 in the container.
+        QVERIFY(ffmpeg({"-i", path("75.mp4"), "-c", "copy", "-aspect", "16:9", source}));
+        QCOMPARE(MediaProbe::streamsOf(source, "video").first().toObject().value("sample_aspect_ratio").toString(),
+                 QString("4:3"));
+    }
+    const QString target = path("wide-copy." + extension);
+    const Run r = convert(true, source, target, format.toUtf8().constData(), Config_Create());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(MediaProbe::streamsOf(target, "video").first().toObject().value("display_aspect_ratio").toString(),
+             QString("16:9"));
+}
+
+// ---- Sources that name other files ----
+
+void TestConverterFaults::sourceOpensNothingBesideIt()
+{
+    // An HLS playlist, named like an mp4, beside the segment it lists.
+    QVERIFY(ffmpeg({"-i", path("75.mp4"), "-c", "copy", "-f", "mpegts", path("segment.ts")}));
+    QFile list(path("playlist.mp4"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:4\n#EXTINF:3.0,\nsegment.ts\n#EXT-X-ENDLIST\n");
+    list.close();
+    const Run r = convert(false, list.fileName(), path("playlist.out.mp4"), "mp4", h264Aac());
+    QVERIFY(!r.opened);
+    QVERIFY(!QFile::exists(path("playlist.out.mp4")));
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, list.fileName().toUtf8().constData()), 0);
+    Info_Release(info);
+    // Said once for the conversion's open, once for the probe's.
+    QCOMPARE(said("playlist.mp4 failed").size(), 2);
+}
+
+void TestConverterFaults::imageNameIsOneFile()
+{
+    // "pic%d.png" is one picture; its neighbours are of another size.
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=64x48:d=1", "-frames:v", "1", path("pic%d.png")}));
+    QVERIFY(QFile::exists(path("pic1.png")));
+    QVERIFY(QFile::rename(path("pic1.png"), path("pic%d.png")));
+    for (int i : {1, 2, 3})
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:d=1", "-frames:v", "1", "-update", "1",
+                        path(QString("pic%1.png").arg(i))}));
+    const QString target = path("pic.out.mp4");
+    const Run r = convert(false, path("pic%d.png"), target, "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(frameCount(target), 1);
+    const QJsonObject v = MediaProbe::streamsOf(target, "video").first().toObject();
+    QCOMPARE(v.value("width").toInt(), 64);
+}
+
+void TestConverterFaults::hugeDeclaredPictureIsRefusedCheaply()
+{
+    QFile f(path("huge.png"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(declaredPng(16000, 16000));
+    f.close();
+    const long before = peakKb();
+    QElapsedTimer timer;
+    timer.start();
+    void* info = Info_Create(0xFFFFFFFF);
+    if (Info_Open(info, f.fileName().toUtf8().constData()))
+        Info_FreeVideoImage(info, Info_GetVideoImage(info, 0, 0, 0, 0, 0));
+    Info_Release(info);
+    const Run r = convert(false, f.fileName(), path("huge.out.mp4"), "mp4", h264Aac());
+    QVERIFY(r.error != 0 || !r.opened);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(peakKb() - before < 512 * 1024, qPrintable(QString("%1 kB more").arg(peakKb() - before)));
+}
+
+void TestConverterFaults::thumbnailOfAnOddAspectIsClamped()
+{
+    const QString source = path("aspect255.mkv");
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=256x256:d=1", "-vf", "setsar=255/1", "-c:v", "ffv1", source}));
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, source.toUtf8().constData()), 1);
+    unsigned char* bmp = Info_GetVideoImage(info, 0, 0, 0, 0, 0);
+    QVERIFY(bmp);
+    qint32 width = 0, height = 0;
+    std::memcpy(&width, bmp + 18, 4);
+    std::memcpy(&height, bmp + 22, 4);
+    Info_FreeVideoImage(info, bmp);
+    Info_Release(info);
+    QCOMPARE(qAbs(height), 256);
+    QCOMPARE(width, 1024);  // stretched four times at most
+}
+
+// ---- Discs ----
+
+void TestConverterFaults::dvdTitleCopyIsAProgramStream()
+{
+    const QString target = path("title.mpg");
+    void* config = Config_Create();
+    Config_SetProgrIndex(config, 1);
+    const Run r = convert(true, MediaProbe::fixture("dvd"), target, "mpeg", config, true);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(16);
+    QCOMPARE(head.left(4), QByteArray("\x00\x00\x01\xba", 4));
+    QCOMPARE(quint8(head[4]) & 0xC0, 0x40);  // MPEG-2 pack header
+}
+
+// ---- The break ----
+
+void TestConverterFaults::breakSparesProbesAndPreviews()
+{
+    // A probe waiting for a pipe's bytes goes on through a break meant
+    // for the conversions; its own close ends it.
+    const QString fifo = path("probe.fifo");
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    void* info = Info_Create(0xFFFFFFFF);
+    std::atomic<int> opened{-1};
+    std::thread opener([&] { opened = Info_Open(info, fifo.toUtf8().constData()); });
+    QTest::qWait(200);
+    Global_SetBreak(1);
+    // A preview read beside it plays on.
+    void* player = Player_Create(0xFFFFFFFF);
+    const int playerOpened = Player_OpenEx(player, path("75.mp4").toUtf8().constData(), 0, 0, 0, 0);
+    QTest::qWait(300);
+    const int probeAfterBreak = opened.load();
+    Global_SetBreak(0);
+    Info_Close(info);
+    opener.join();
+    Info_Release(info);
+    QCOMPARE(playerOpened, 1);
+    QVERIFY(Player_GetDuration(player) > 0);
+    Player_Close(player);
+    Player_Release(player);
+    QCOMPARE(probeAfterBreak, -1);
+    QCOMPARE(opened.load(), 0);
+}
+
+// ---- The debug stream ----
+
+void TestConverterFaults::failedOpensSayWhy_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<unsigned>("videoCodec");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing source") << "absent.mp4" << "mp4" << 28u << "absent.mp4 failed: No such file or directory";
+    QTest::newRow("unknown muxer") << "75.mp4" << "nosuchmuxer" << 28u << "(nosuchmuxer) did not open at its muxer";
+    QTest::newRow("missing encoder") << "75.mp4" << "asf" << 72u << "did not open at its encoders";
+    QTest::newRow("folder") << "notadisc/VIDEO_TS" << "vob" << 28u << "notadisc failed: a folder with no disc title";
+}
+
+void TestConverterFaults::failedOpensSayWhy()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(unsigned, videoCodec);
+    QFETCH(QString, why);
+    if (source.startsWith("notadisc")) {
+        // A folder that looks like a DVD but holds no readable title.
+        QVERIFY(QDir(dir_.path()).mkpath(source));
+        QFile ifo(path(source + "/VIDEO_TS.IFO"));
+        QVERIFY(ifo.open(QIODevice::WriteOnly));
+        ifo.write(QByteArray(2048, 'x'));
+        ifo.close();
+        source = path("notadisc");
+    } else {
+        source = path(source);
+    }
+    void* settings = h264Aac();
+    Config_SetVideoCodec(settings, videoCodec);
+    const Run r = convert(false, source, path("said." + format), format.toUtf8().constData(), settings);
+    QVERIFY(!r.opened);
+    QCOMPARE(said(why).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestConverterFaults)
+#include "test_ConverterFaults.moc"
