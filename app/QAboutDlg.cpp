@@ -65,6 +65,8 @@ void QAboutDlg::InitCtrl()
     m_labCopyright->setText(tr("Copyright %1 Veltrano. All rights reserved.").arg(QChar(0x00A9)));
     m_labVisit->setText(tr("Visit:"));
     m_labHome->setText(AppWebAddress::linkHtml(AppWebAddress::homeUrl(), "#D6D6D6"));
+    // Without a configured home page there is nothing to visit.
+    m_labVisit->setVisible(!AppWebAddress::homeUrl().isEmpty());
 
     QFont font = m_labProject->font();
     font.setFamily(QStringLiteral("helvetica neue"));

@@ -75,6 +75,7 @@ private slots:
         QCOMPARE(dialog.m_labVersion->text(), QStringLiteral("Version 3.0.0"));
         QCOMPARE(dialog.m_labVisit->pos(), QPoint(50, 152));
         QCOMPARE(dialog.m_labVisit->text(), QStringLiteral("Visit:"));
+        QVERIFY(!dialog.m_labVisit->isHidden());
         QCOMPARE(dialog.m_labHome->pos(), QPoint(dialog.m_labVisit->geometry().right() + 5, 150));
         QCOMPARE(dialog.m_labCopyright->pos(), QPoint(50, 182));
         QVERIFY(dialog.m_labCopyright->text().contains(QChar(0x00A9)));
@@ -143,6 +144,7 @@ private slots:
         AppWebAddress::setBases(QString(), QString(), QString());
         QAboutDlg about;
         QVERIFY(about.m_labHome->text().isEmpty());
+        QVERIFY(about.m_labVisit->isHidden());
         QString message;
         answerMessage(&message);
         about.OnClickHome(QStringLiteral("https://home.example/"));
