@@ -412,5 +412,6 @@ SKIN_AREA(app)
         folder(p, r.adjusted(0.5, 0.5, -0.5, -0.5), QColor(214, 190, 120), false);
     });
     icon("/image/Common_bg/main_logo.png", QSize(64, 64), [](QPainter& p, const QRectF& r, int) { logo(p, r); });
+    icon("/image/Common_bg/no_title_logo.png", QSize(120, 120), [](QPainter& p, const QRectF& r, int) { logo(p, r); });
     return images;
 }
