@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <cstdio>
 
 #include "DriverFixtures.h"
 #include "core/BqVideoConvertItem.h"
@@ -86,6 +89,49 @@ void useAudioFormat(const QString& ext, quint32 codec, const QString& container 
     s->fileExtend = ext;
     s->ACodecsId = codec;
     s->nQuality = 50;
+}
+
+// A cover of noise, which compresses badly: the tagged file must grow.
+std::string noisyCover()
+{
+    QImage image(320, 320, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// The child of failedWriteKeepsTheOutput: converts the song to mp3 in the
+// given folder with tags too big for its file-size limit, and prints the
+// item's end state and output path.
+int convertAsChild(const QString& folder)
+{
+    useAudioFormat("mp3", 0x15001);
+    QConverterOperate::setConverterPath(folder);
+    BqVideoConvertItem* item = probedItem(fixture("song.mp3"));
+    if (!item)
+        return 2;
+    VEAudioTagInfo tags = editedTags();
+    tags.cover = noisyCover();
+    item->m_editConfig.audioTags = tags;
+    item->m_strOutputName = "limited";
+    QMultiConvertController controller;
+    QEventLoop loop;
+    QObject::connect(&controller, &QMultiConvertController::emitConverterFinishedAll, &loop, &QEventLoop::quit);
+    controller.startConvertList({item});
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    printf("\n%d %s\n", int(item->getConvertState()), qPrintable(item->getOutputPath()));
+    fflush(stdout);
+    delete item;
+    return 0;
 }
 
 } // namespace
@@ -245,6 +291,49 @@ private slots:
         QVERIFY(hasAttachedPicture(probe(a->getOutputPath())));
     }
 
+    void failedWriteKeepsTheOutput()
+    {
+        // The same conversion without tags, for the bytes to compare with.
+        useAudioFormat("mp3", 0x15001);
+        BqVideoConvertItem* plain = song(VEAudioTagInfo(), "limited");
+        QVERIFY(plain);
+        QMultiConvertController controller;
+        QSignalSpy all(&controller, &QMultiConvertController::emitConverterFinishedAll);
+        controller.startConvertList({plain});
+        QVERIFY(all.wait(120000));
+        QFile plainFile(plain->getOutputPath());
+        QVERIFY(plainFile.open(QIODevice::ReadOnly));
+        const QByteArray expected = plainFile.readAll();
+        QVERIFY(expected.size() > 10000);
+
+        // A child whose writes stop at the output's size plus a little (the
+        // limit counts 1024-byte blocks); writes past it fail with EFBIG.
+        const QString folder = m_dir.filePath("limited/");
+        QVERIFY(QDir().mkpath(folder));
+        const int blocks = expected.size() / 1024 + 8;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JX_TAG_CHILD", folder);
+        child.setProcessEnvironment(env);
+        child.start("bash", {"-c", QString("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(blocks),
+                             QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+        // The engine prints its own lines first; the answer is the last.
+        const QStringList answer =
+            QString::fromUtf8(child.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
+        QCOMPARE(answer.size(), 2);
+        QCOMPARE(answer.at(0).toInt(), int(QConvertState_Converted));
+        QFile out(answer.at(1));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll() == expected);
+        const QString log = QString::fromUtf8(child.readAllStandardError());
+        QCOMPARE(log.count("tags not written"), 1);
+        QVERIFY(log.contains(answer.at(1)));
+        // Nothing was left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+    }
+
     void stopWaitsForTheWrite()
     {
         useAudioFormat("flac", 0x1500C);
@@ -268,5 +357,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQOutputTagWriter)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString childFolder = qEnvironmentVariable("JX_TAG_CHILD");
+    if (!childFolder.isEmpty())
+        return convertAsChild(childFolder);
+    TestQOutputTagWriter test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_QOutputTagWriter.moc"
