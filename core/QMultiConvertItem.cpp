@@ -6,6 +6,7 @@
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
+#include "core/QOutputTagWriter.h"
 
 namespace {
 
@@ -25,15 +26,18 @@ void multiConvertPro(unsigned int percent, void* user, convertState state)
 QMultiConvertItem::QMultiConvertItem(QObject* parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
+    , m_tagWriter(new QOutputTagWriter(this))
 {
     qRegisterMetaType<convertState>("convertState");
     connect(this, &QMultiConvertItem::emitConvertProgress, this, &QMultiConvertItem::updateConvertProgress);
     connect(m_timer, &QTimer::timeout, this, &QMultiConvertItem::analySisProTimer);
+    connect(m_tagWriter, &QOutputTagWriter::emitTagsWritten, this, &QMultiConvertItem::tagsWritten);
 }
 
 QMultiConvertItem::~QMultiConvertItem()
 {
     m_bStop = true;
+    m_tagWriter->wait();
     releaseConverter();
 }
 
@@ -107,6 +111,13 @@ void QMultiConvertItem::stopConverter()
 {
     m_bStop = true;
     m_timer->stop();
+    // A finished segment whose tags are being written ends as finished once
+    // the write is done: its media is whole.
+    if (m_tagWriter->isBusy()) {
+        m_tagWriter->wait();
+        if (isBusy())
+            segmentDone(convertState_Finished);
+    }
     releaseConverter();
     if (isBusy())
         itemEnded(convertState_Stopped);
@@ -149,6 +160,21 @@ void QMultiConvertItem::updateConvertProgress(int percent, convertState state)
 }
 
 void QMultiConvertItem::segmentEnded(convertState state)
+{
+    // The edited tags go into the output before anyone hears it finished.
+    if (state == convertState_Finished &&
+        m_tagWriter->start(m_pItem->m_editConfig.audioTags, {m_pItem->getOutputPath()}))
+        return;
+    segmentDone(state);
+}
+
+void QMultiConvertItem::tagsWritten()
+{
+    if (isBusy())
+        segmentDone(convertState_Finished);
+}
+
+void QMultiConvertItem::segmentDone(convertState state)
 {
     if (m_pItem->m_nCurSplitIndex + 1 < segmentCount()) {
         emit emitConvertedFinishedItemTrim(m_pItem, state);

@@ -8,6 +8,7 @@
 
 class BqVideoConvertItem;
 class IAVConverter;
+class QOutputTagWriter;
 
 // One of the parallel driver's two workers: converts one item at a time,
 // segment after segment, through one converter, and reports by signals on
@@ -35,6 +36,7 @@ public:
 public slots:
     void updateConvertProgress(int percent, convertState state);
     void analySisProTimer();
+    void tagsWritten();
 
 signals:
     void emitConvertProgress(int percent, convertState state);
@@ -45,6 +47,8 @@ signals:
 private:
     int segmentCount() const;
     void segmentEnded(convertState state);
+    // After a finished segment's tags are in its output.
+    void segmentDone(convertState state);
     void itemEnded(convertState state);
     void releaseConverter();
 
@@ -54,6 +58,7 @@ private:
     IAVConverter* m_pConverter = nullptr;
     int m_nAnalysisOffset = 0;
     QTimer* m_timer = nullptr;
+    QOutputTagWriter* m_tagWriter = nullptr;
 };
 
 #endif

@@ -7,12 +7,15 @@
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
+#include "core/QOutputTagWriter.h"
 
 QNewConvertObject::QNewConvertObject(QObject* parent)
     : QObject(parent)
+    , m_tagWriter(new QOutputTagWriter(this))
 {
     qRegisterMetaType<convertState>("convertState");
     connect(this, &QNewConvertObject::emitConvertPro, this, &QNewConvertObject::UpdataConvertPro);
+    connect(m_tagWriter, &QOutputTagWriter::emitTagsWritten, this, &QNewConvertObject::tagsWritten);
 }
 
 QNewConvertObject::~QNewConvertObject()
@@ -234,10 +237,13 @@ void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState stat
     switch (state) {
     case convertState_Finished:
         updateConvertState(m_pCurrentItem, QConvertState_Converted);
-        if (m_bMerge)
+        if (m_bMerge) {
             OneMergerFinishedCount(true);
-        else
+        } else if (!(m_pCurrentItem &&
+                     m_tagWriter->start(m_pCurrentItem->m_editConfig.audioTags, {m_pCurrentItem->getOutputPath()}))) {
+            // With tags to write, the title counts as finished once they are in.
             OneConvertFinishedCount(true);
+        }
         break;
     case convertState_Failed:
     case convertState_Stopped:
@@ -331,8 +337,32 @@ void QNewConvertObject::OneMergerFinishedCount(bool ok)
     emit emitMergerTotalFinished();
 }
 
+void QNewConvertObject::tagsWritten()
+{
+    if (m_bRunning && !m_bMerge)
+        OneConvertFinishedCount(true);
+}
+
+bool QNewConvertObject::finishTagWrite()
+{
+    if (!m_tagWriter->isBusy())
+        return false;
+    m_tagWriter->wait();
+    return true;
+}
+
 void QNewConvertObject::OnStopConvert()
 {
+    // A title being tagged was converted whole: it ends as converted.
+    const bool tagged = finishTagWrite() && m_bRunning && !m_bMerge && m_pCurrentItem;
+    if (tagged) {
+        BqVideoConvertItem* done = m_pCurrentItem;
+        m_convertList.removeOne(done);
+        ++m_nSucceeded;
+        updateConvertState(done, QConvertState_Converted);
+        emit emitConvertedFinished(true);
+        m_pCurrentItem = nullptr;
+    }
     for (BqVideoConvertItem* item : m_convertList)
         updateConvertState(item, QConvertState_Idle);
     const bool wasRunning = m_bRunning;
@@ -352,14 +382,19 @@ void QNewConvertObject::OnStopConvert()
     }
     // The stopped title reports its end; the run is not complete, so no
     // total-finished follows.
-    if (m_pCurrentItem)
-        removeOutput(m_pCurrentItem->getOutputPath());
-    emit emitConvertedFinished(false);
+    if (!tagged) {
+        if (m_pCurrentItem)
+            removeOutput(m_pCurrentItem->getOutputPath());
+        emit emitConvertedFinished(false);
+    }
     emit emitStopConverter();
 }
 
 void QNewConvertObject::OnCancelConvert()
 {
+    // A title being tagged is whole: it keeps its output.
+    if (finishTagWrite())
+        m_pCurrentItem = nullptr;
     const bool wasRunning = m_bRunning;
     m_bStop = true;
     m_bRunning = false;

@@ -10,6 +10,7 @@
 
 class BqVideoConvertItem;
 class IAVConverter;
+class QOutputTagWriter;
 
 // Converts a list one item after another (the disc titles), or merges the
 // items of a list into one output file with one task per item.
@@ -52,6 +53,9 @@ public slots:
     void UpdataConvertPro(unsigned int percent, convertState state);
     bool isStopConvert() const { return m_bStop; }
 
+private slots:
+    void tagsWritten();
+
 signals:
     void emitConvertPro(unsigned int percent, convertState state);
     void emitStartConverter();
@@ -77,6 +81,9 @@ private:
     void stopActiveConverter();
     void dropLateReports();
     static void removeOutput(const QString& path);
+    // Joins a tag write in progress; true when there was one (its item's
+    // media is whole and now tagged).
+    bool finishTagWrite();
 
     bool m_bMerge = false;
     bool m_bStop = false;
@@ -90,6 +97,7 @@ private:
     int m_nSucceeded = 0;
     int m_nTotal = 0;
     bool m_bRunning = false; // from a start until the run has ended, failed or stopped
+    QOutputTagWriter* m_tagWriter = nullptr;
 };
 
 #endif

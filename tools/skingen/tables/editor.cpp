@@ -168,6 +168,52 @@ void coverPlaceholder(QPainter& p, const QRectF& r)
     p.drawPolygon(hills);
 }
 
+// The picture button of the watermark and tag pages: a dashed drop area
+// with a framed landscape and a plus.
+void addImageFace(QPainter& p, const QRectF& r, int state)
+{
+    static const QColor fills[4] = {QColor(44, 43, 54), QColor(52, 51, 64), QColor(38, 37, 47), QColor(48, 47, 58)};
+    const QColor line = state == 3 ? QColor(86, 85, 100) : glyph(state);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fills[qBound(0, state, 3)]);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setPen(QPen(state == 1 ? kAccent : QColor(86, 85, 115), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(4.5, 4.5, -4.5, -4.5), 3, 3);
+    const QRectF frame(r.center().x() - r.width() * 0.2, r.center().y() - r.height() * 0.2, r.width() * 0.4,
+                       r.height() * 0.3);
+    p.setPen(QPen(line, 1.5));
+    p.drawRoundedRect(frame, 2, 2);
+    QPolygonF hills;
+    hills << QPointF(frame.left() + 3, frame.bottom() - 3) << QPointF(frame.left() + frame.width() * 0.4, frame.top() + frame.height() * 0.4)
+          << QPointF(frame.left() + frame.width() * 0.6, frame.top() + frame.height() * 0.65)
+          << QPointF(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.5)
+          << QPointF(frame.right() - 3, frame.bottom() - 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(line);
+    p.drawPolygon(hills);
+    const QPointF plus(r.center().x(), frame.bottom() + r.height() * 0.16);
+    const double arm = r.width() * 0.06;
+    p.setPen(QPen(line, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(plus - QPointF(arm, 0), plus + QPointF(arm, 0));
+    p.drawLine(plus - QPointF(0, arm), plus + QPointF(0, arm));
+}
+
+// A small round delete mark that sits on the picture's corner.
+void deleteMark(QPainter& p, const QRectF& r, int state)
+{
+    static const QColor fills[4] = {QColor(30, 29, 37, 210), QColor(200, 60, 70, 230), QColor(150, 40, 50, 240),
+                                    QColor(60, 59, 72, 200)};
+    const QRectF ball = r.adjusted(5.5, 5.5, -5.5, -5.5);
+    p.setPen(QPen(QColor(214, 214, 214, 160), 1));
+    p.setBrush(fills[qBound(0, state, 3)]);
+    p.drawEllipse(ball);
+    const QRectF x = ball.adjusted(ball.width() * 0.3, ball.height() * 0.3, -ball.width() * 0.3, -ball.height() * 0.3);
+    p.setPen(QPen(state == 3 ? QColor(105, 104, 119) : Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(x.topLeft(), x.bottomRight());
+    p.drawLine(x.topRight(), x.bottomLeft());
+}
+
 } // namespace
 
 SKIN_AREA(editor)
@@ -251,5 +297,9 @@ SKIN_AREA(editor)
                       [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(98, 196, 84), 2); }});
     images.push_back({skin("btn_family.png"), SkinImage::StateStrip, QSize(24, 24),
                       [](QPainter& p, const QRectF& r, int state) { folderIcon(p, r, state); }});
+    images.push_back({skin("add_watermark_image.png"), SkinImage::StateStrip, QSize(125, 125),
+                      [](QPainter& p, const QRectF& r, int state) { addImageFace(p, r, state); }});
+    images.push_back({skin("delete_watermark_image.png"), SkinImage::StateStrip, QSize(31, 31),
+                      [](QPainter& p, const QRectF& r, int state) { deleteMark(p, r, state); }});
     return images;
 }
