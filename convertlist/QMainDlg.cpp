@@ -366,8 +366,20 @@ void QMainDlg::startMeger() {}
 void QMainDlg::startConvert() {}
 void QMainDlg::CenterDlg(QWidget*, QWidget*) {}
 void QMainDlg::SaveConvertedInfo(convertedInfo*) {}
-void QMainDlg::StartConverter() {}
-void QMainDlg::StopConverter() {}
+// While a driver runs the context menus stay shut.
+void QMainDlg::StartConverter()
+{
+    m_bConverting = true;
+}
+
+void QMainDlg::StopConverter()
+{
+    if (!m_convertList.isEmpty())
+        return;
+    m_bConverting = false;
+    emit emitIsStartConverter(false);
+}
+
 void QMainDlg::ConvertStateChanged(BqVideoConvertItem* item) { m_barManager->ConvertStateChanged(item); }
 void QMainDlg::ConverterOneProgress(BqVideoConvertItem*, int) {}
 void QMainDlg::ConverterFinishedOne(BqVideoConvertItem*, bool) {}
