@@ -25,7 +25,7 @@ QLoadingDlg::QLoadingDlg(QWidget* parent)
     setGridViewInfo(corner, corner, corner, corner);
     setLogoRect(QRect());
     setTitleRect(QRect());
-    setTitle(QStringLiteral("Veltrano Video Converter"));
+    // No title: the base would draw one even in an empty rectangle.
     setTextPixelSize(11);
     setTextColor(Qt::white);
     setMoveTop(30);

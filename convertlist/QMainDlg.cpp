@@ -70,6 +70,8 @@ void QMainDlg::Init()
     QInitCtrlStyle::InitPalette(m_labDrag, QPalette::WindowText, QColor(36, 35, 44));
     m_labDrag->setText(tr("Drag media files here to start"));
     m_labDrag->adjustSize();
+    // Behind the list: rows cover the label as they cover the picture.
+    m_labDrag->lower();
     setFocusPolicy(Qt::ClickFocus);
 }
 
