@@ -48,11 +48,16 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     qint64 last = -1;
     qint64 longest = 0;
+    qint64 longestAt = 0;
+    int rowsAt = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (last >= 0)
-            longest = qMax(longest, now - last);
+        if (last >= 0 && now - last > longest) {
+            longest = now - last;
+            longestAt = now;
+            rowsAt = page.barManager()->bars().size();
+        }
         last = now;
     });
     qint64 importEnd = -1;
@@ -72,6 +77,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out << "clips imported: " << page.barManager()->bars().size() << " of " << count << "\n";
     out << "wall time: " << clock.elapsed() << " ms (import worker ended at " << importEnd << " ms)\n";
-    out << "longest GUI-thread timer gap: " << longest << " ms (target at most 50 ms)\n";
+    out << "longest GUI-thread timer gap: " << longest << " ms (target at most 50 ms), ending at " << longestAt
+        << " ms with " << rowsAt << " rows\n";
     return 0;
 }
