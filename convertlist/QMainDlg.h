@@ -1,32 +1,129 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
-#include <QWidget>
 
-// The list page in the middle of the main window: the rows, the import and
-// the conversion control. This first form holds no list yet: it only has
-// the signals and operations the main window talks to.
-class QMainDlg : public QWidget
+#include "common/convertedInfo.h"
+#include "convertlist/QDropWidget.h"
+#include "convertlist/Ui_QMainDlg.h"
+
+class BqVideoConvertItem;
+class QAction;
+class QBQMenu;
+class QBQScrollBar;
+class QConvertBarManager;
+class QLoadingDlg;
+class QMultiConvertController;
+class QNewConvertObject;
+class QSaveFileDlg;
+class VideoConvertBar;
+
+// The list page in the middle of the main window: the import with its
+// progress dialog, one row per item, the empty-list picture, the context
+// menus, and the conversion control the main window starts and stops.
+class QMainDlg : public QDropWidget, public Ui::QMainDlg
 {
     Q_OBJECT
 public:
     explicit QMainDlg(QWidget* parent = nullptr);
+    ~QMainDlg() override;
 
-    void retranslateUi();
-    void addImportFile();
-    void addImportFile(QStringList paths);
-    void OnConvert();
-    void OnStopConvert();
-    void setIsMeger(bool merge);
-    bool isMeger() const { return m_bMerge; }
+    bool isMeger() const { return m_bMeger; }
+    bool isConverting() const { return m_bConverting; }
+    QConvertBarManager* barManager() const { return m_barManager; }
+    QLoadingDlg* loadingDlg() const { return m_loadingDlg; }
+    QBQMenu* menu() const { return m_menu; }
+    QBQScrollBar* scrollBar() const { return m_scrollBar; }
+    // The open-file dialog's filter as the user sees it.
+    static QString importFilter();
+
+    bool createSaveDir();
+    void showIsLosslassDlg(QWidget* parent, bool lossless, bool mergeable);
+    void startMeger();
+    void startConvert();
+    void CenterDlg(QWidget* parent, QWidget* dialog);
+    void SaveConvertedInfo(convertedInfo* info);
 
 signals:
+    void sendConvertItem(VideoConvertBar* convertBar);
+    void sendSelectAllItem();
     void sendMainListIsEmpty(bool hasRows);
-    void emitIsStartConverter(bool converting);
-    void sendConvertedCount();
     void sendFormatChanged();
     void sendLosslessChanged();
+    void emitIsStartConverter(bool converting);
+    void sendConvertedCount();
+
+public slots:
+    void addImportFile();
+    void addImportFile(QStringList fileNames);
+    void setIsMeger(bool bMeger);
+    void OnConvert();
+    void OnConvert(bool bMerger);
+    void OnStopConvert();
+    void retranslateUi();
+
+    void addConvertItem(BqVideoConvertItem* item);
+    void loadingExecuteState(LoadingData data);
+    void executeFinished();
+    void stopAddFile();
+    void containerIsEmpty(bool bEmpty);
+    void ScrollBarShow(bool flag);
+    void respondShowTreeMenu();
+    void respondEditEmit();
+    void respondPlayerEmit();
+    void OnACtionConvert();
+    void OnACtionImport();
+
+    void StartConverter();
+    void StopConverter();
+    void ConvertStateChanged(BqVideoConvertItem* item);
+    void ConverterOneProgress(BqVideoConvertItem* item, int oneProgress);
+    void ConverterFinishedOne(BqVideoConvertItem* item, bool success);
+    void ConverterFinishedOneItemTrim(BqVideoConvertItem* item, bool success);
+    void ConverterFinishedAll();
+    void ConverterPro(float progress);
+    void ConvertOnePro(float progress);
+    void ConvertedFinished(bool success);
+    void ConvertTotalFinished();
+    void MergerFinished(bool success);
+    void MergerTotalFinished();
+    void OnStopSave();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_bMerge = false;
+    void Init();
+    void InitLayout();
+    void InitMenu();
+    void InitConnect();
+    void InitBarManager();
+    void InitConvertObj();
+    void InitConvertController();
+    void placeDragLabel();
+    void limitContentWidth(bool scrollBarShown);
+
+    QBQScrollBar* m_scrollBar = nullptr;
+    QBQMenu* m_menu = nullptr;
+    QAction* m_actConvert = nullptr;
+    QAction* m_actRename = nullptr;
+    QAction* m_actDelete = nullptr;
+    QAction* m_actDeleteAll = nullptr;
+    QAction* m_actOpenFile = nullptr;
+    QAction* m_actImport = nullptr;
+    QAction* m_actClearInvalid = nullptr;
+    QConvertBarManager* m_barManager = nullptr;
+    QLoadingDlg* m_loadingDlg = nullptr;
+    BqVideoConvertItem* m_playItem = nullptr;
+    bool m_bMeger = false;
+    QNewConvertObject* m_newConvertObj = nullptr;
+    convertedInfo m_mergeInfo;
+    QSaveFileDlg* m_saveFileDlg = nullptr;
+    QMultiConvertController* m_multiController = nullptr;
+    bool m_bConverting = false;
+    QList<BqVideoConvertItem*> m_convertList;
 };

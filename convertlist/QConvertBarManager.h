@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include "convertlist/QDragMouseState.h"
+
+class BqVideoConvertItem;
+class QVBoxLayout;
+class VideoConvertBar;
+
+// Owns the list's rows and everything that spans rows: appending, the
+// selection (press, Shift range, Ctrl, select all, band), removals with
+// their items, reorder after a drop, and progress and state forwarding.
+// Row k always shows item k of the process-wide list.
+class QConvertBarManager : public QObject
+{
+    Q_OBJECT
+public:
+    QConvertBarManager(QVBoxLayout* layout, QObject* parent = nullptr);
+    ~QConvertBarManager() override;
+
+    void SearchTextChanged(QString text);
+    VideoConvertBar* getBarFromVideoConvertItem(BqVideoConvertItem* item) const;
+
+    const QList<VideoConvertBar*>& bars() const { return m_barList; }
+    const QList<VideoConvertBar*>& shownBars() const { return m_showBarList; }
+    VideoConvertBar* currentBar() const { return m_currentBar; }
+    VideoConvertBar* anchorBar() const { return m_anchorBar; }
+
+signals:
+    void seedContainerIsEmpty(bool hasRows);
+    void emitPressItem();
+    void emitReleaseItem();
+
+public slots:
+    void addConvertItem(VideoConvertBar* convertBar);
+    void ContainerIsEmpty();
+    void selectPtChange(QPoint start, QPoint current);
+    void SelectAllItem();
+    void retranslateUi();
+    void deleteSelectedBar();
+    void deleteAllBar();
+    void OnOpenFile();
+    void OnRename();
+    void OnClearInvalidFile();
+    void deleteConvertBar(BqVideoConvertItem* item);
+    void OnBarbtnDelete();
+    void updateBarProgress(BqVideoConvertItem* item, int progress);
+    void ConvertStateChanged(BqVideoConvertItem* item);
+    void respondMouseStateEmit();
+    void EnterMousetEmit();
+    void respondMouseDoubleEmit();
+    void shiftMouseStateEmit();
+    void ctrlMouseStateEmit();
+    void respondDeleteEmit();
+    void respondFromInsertTo(int orginalPos, int insertPos, QDragMouseState mouseState);
+
+private:
+    void removeBar(VideoConvertBar* bar);
+    void pressed(VideoConvertBar* sender);
+
+    QString m_searchText;
+    VideoConvertBar* m_deleteBar = nullptr;
+    VideoConvertBar* m_currentBar = nullptr;
+    VideoConvertBar* m_anchorBar = nullptr;
+    QList<VideoConvertBar*> m_showBarList;
+    QList<VideoConvertBar*> m_barList;
+    QVBoxLayout* m_barLayout = nullptr;
+};
