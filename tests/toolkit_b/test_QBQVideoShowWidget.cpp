@@ -140,6 +140,49 @@ private slots:
         view.grabFramebuffer().save(dir + QStringLiteral("/toolkit_b_video_yuv.png"));
     }
 
+    // The preview switches between planar frames and packed ones (with an
+    // overlay) at the same size: each frame shows in the kind it came in.
+    void kindSwitchesAtTheSameSize_data()
+    {
+        QTest::addColumn<bool>("packedFirst");
+        QTest::newRow("planar, then packed") << false;
+        QTest::newRow("packed, then planar") << true;
+    }
+    void kindSwitchesAtTheSameSize()
+    {
+        QFETCH(bool, packedFirst);
+        const int w = 64, h = 32;
+        QBQVideoShowWidget view;
+        if (!showView(view, QSize(w, h)))
+            QSKIP("no OpenGL context");
+        // One flat colour per kind, so that a stale picture cannot pass.
+        std::vector<unsigned char> packed(size_t(w) * h * 4);
+        for (size_t i = 0; i < packed.size(); i += 4) {
+            packed[i] = 0;       // B
+            packed[i + 1] = 200; // G
+            packed[i + 2] = 200; // R
+            packed[i + 3] = 255;
+        }
+        const Yuv blue = quadrantYuv(2);
+        std::vector<unsigned char> y(size_t(w) * h, uchar(blue.y)), u(size_t(w / 2) * h / 2, uchar(blue.u)),
+            v(size_t(w / 2) * h / 2, uchar(blue.v));
+        unsigned char* planes[3] = {y.data(), u.data(), v.data()};
+        int lines[3] = {w, w / 2, w / 2};
+        auto showPacked = [&] { view.showImage(packed.data(), uint(w), uint(h), uint(w * 4)); };
+        auto showPlanar = [&] { view.showYUVImage(planes, w, h, lines); };
+        const QColor yellowish(200, 200, 0);
+        const QColor blueColour = quadrantColour(2);
+        for (int round = 0; round < 2; ++round) {
+            const bool packedNow = (round == 0) == packedFirst;
+            packedNow ? showPacked() : showPlanar();
+            QTRY_COMPARE(view.pendingCount(), 0);
+            const QColor got = view.grabFramebuffer().pixelColor(w / 2, h / 2);
+            const QColor want = packedNow ? yellowish : blueColour;
+            QVERIFY2(near(got, want, 12), qPrintable(QStringLiteral("round %1: got %2 want %3")
+                                                         .arg(round).arg(got.name(), want.name())));
+        }
+    }
+
     void textureSizes_data()
     {
         QTest::addColumn<bool>("yuv");

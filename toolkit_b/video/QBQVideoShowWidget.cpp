@@ -70,6 +70,9 @@ public:
     int textureHeight = 0;
     float hScale = 1.0f;
     float vScale = 1.0f;
+    // The kind of the last frame uploaded. The sizes above are shared by both
+    // kinds, so a change of kind allocates the new kind's textures again.
+    enum class Kind { None, Packed, Planar } shown = Kind::None;
     // Frames handed in and not yet drawn. Kept under the queue lock together
     // with the queue, so that a reset between the count and the append can
     // never leave a record the count does not know about.
@@ -239,8 +242,8 @@ void QBQVideoShowWidget::drawImageData()
             f->glGenTextures(1, &d->packedTexture);
         }
         const int pixelsPerLine = record.lineSizes[0] / 4;
-        if (record.width != d->frameWidth || record.height != d->frameHeight
-            || d->textureWidth * 4 < record.lineSizes[0]) {
+        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Packed || record.width != d->frameWidth
+            || record.height != d->frameHeight || d->textureWidth * 4 < record.lineSizes[0]) {
             d->textureWidth = textureDimension(pixelsPerLine);
             d->textureHeight = textureDimension(record.height);
             d->frameWidth = record.width;
@@ -258,6 +261,7 @@ void QBQVideoShowWidget::drawImageData()
         f->glBindTexture(GL_TEXTURE_2D, d->packedTexture);
         f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsPerLine, record.height, GL_BGRA, GL_UNSIGNED_BYTE,
                            record.buffers[0]);
+        d->shown = QBQVideoShowWidgetPrivate::Kind::Packed;
         ++d->drawn;
     }
     record.release();
@@ -351,8 +355,9 @@ void QBQVideoShowWidget::drawYUVImageData()
         const int yLine = record.lineSizes[0];
         const int uLine = record.lineSizes[1];
         const int vLine = record.lineSizes[2];
-        if (record.width != d->frameWidth || record.height != d->frameHeight || d->textureWidth < yLine
-            || d->textureWidth / 2 < uLine || d->textureWidth / 2 < vLine) {
+        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Planar || record.width != d->frameWidth
+            || record.height != d->frameHeight || d->textureWidth < yLine || d->textureWidth / 2 < uLine
+            || d->textureWidth / 2 < vLine) {
             d->textureWidth = textureDimension(qMax(yLine, 2 * qMax(uLine, vLine)));
             d->textureHeight = textureDimension(record.height);
             d->frameWidth = record.width;
@@ -383,6 +388,7 @@ void QBQVideoShowWidget::drawYUVImageData()
                                GL_UNSIGNED_BYTE, record.buffers[i]);
         }
         f->glActiveTexture(GL_TEXTURE0);
+        d->shown = QBQVideoShowWidgetPrivate::Kind::Planar;
         ++d->drawn;
     }
     record.release();
@@ -412,7 +418,7 @@ void QBQVideoShowWidget::paintGL()
     if (d->frameWidth && d->frameHeight) {
         const GLfloat hs = d->hScale;
         const GLfloat vs = d->vScale;
-        if (d->packedTexture) {
+        if (d->shown == QBQVideoShowWidgetPrivate::Kind::Packed && d->packedTexture) {
             f->glUseProgram(0);
             f->glActiveTexture(GL_TEXTURE0);
             f->glEnable(GL_TEXTURE_2D);
@@ -428,7 +434,7 @@ void QBQVideoShowWidget::paintGL()
             f->glTexCoord2f(hs, 0);
             f->glVertex3f(1, 1, 0);
             f->glEnd();
-        } else if (d->program) {
+        } else if (d->shown == QBQVideoShowWidgetPrivate::Kind::Planar && d->program) {
             static const GLfloat positions[] = {-1, -1, 1, -1, -1, 1, 1, 1};
             const GLfloat coords[] = {0, vs, hs, vs, 0, 0, hs, 0};
             f->glUseProgram(d->program);
@@ -475,6 +481,7 @@ void QBQVideoShowWidget::reset()
     d->program = d->vertexShader = d->fragmentShader = 0;
     d->frameWidth = d->frameHeight = d->textureWidth = d->textureHeight = 0;
     d->hScale = d->vScale = 1.0f;
+    d->shown = QBQVideoShowWidgetPrivate::Kind::None;
     std::lock_guard<std::mutex> locker(d->lock);
     d->pending = 0;
     for (FrameRecord& record : d->queue)
