@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/QBaseEvent.h"
+#include "app/QPlayDlgFactory.h"
+#include "player/QPlayDlg.h"
 #include "common/QUiAnyUtiliy.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     QUiAnyUtiliy::QDpiScaleInit();
     QApplication app(argc, argv);
     app.installNativeEventFilter(QBaseEvent::getInstance());
+    QPlayDlgFactory::use<QPlayDlg>();
     // On the stack: its destructor stops running work after the loop ends.
     MainWindow window(nullptr);
     window.show();

@@ -1,0 +1,71 @@
+#include "player/PlayerBand.h"
+
+#include <QFileInfo>
+
+namespace PlayerBand {
+
+namespace {
+std::function<QDateTime()>& clock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+} // namespace
+
+bool inBottomBand(const QPoint& p, const QSize& s)
+{
+    return p.y() > s.height() - 100 && p.y() < s.height() && p.x() >= 3 && p.x() < s.width() - 2;
+}
+
+QRect barRect(const QPoint& g, const QSize& s, bool fullScreen)
+{
+    if (fullScreen)
+        return QRect(QPoint(g.x() + 2, g.y() + s.height() - 52), QPoint(g.x() + s.width() - 3, g.y() + s.height() - 3));
+    return QRect(QPoint(g.x() + 13, g.y() + s.height() - 60), QPoint(g.x() + s.width() - 14, g.y() + s.height() - 11));
+}
+
+QRect nameRect(const QPoint& g, const QSize& s)
+{
+    return QRect(QPoint(g.x() + 2, g.y()), QPoint(g.x() + s.width() - 3, g.y() + 19));
+}
+
+QPoint visualiserPos(const QSize& surface, const QSize& v)
+{
+    return QPoint((surface.width() - v.width()) / 2, (surface.height() - 50 - v.height()) / 2);
+}
+
+float volumeFromFraction(double fraction, float maxVolume)
+{
+    return float(maxVolume * fraction);
+}
+
+float keptOnMute(float volume, float fallback)
+{
+    return volume == 0.0f ? fallback : volume;
+}
+
+float keptOnUnmute(float volume, float maxVolume)
+{
+    return volume == 0.0f ? maxVolume : volume;
+}
+
+void setClock(std::function<QDateTime()> c)
+{
+    clock() = std::move(c);
+}
+
+QDateTime now()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+QString uniqueSnapshotPath(const QString& folder, const QString& name, const QString& ext)
+{
+    auto single = [](QString p) { return p.replace(QLatin1String("//"), QLatin1String("/")); };
+    QString path = single(folder + name + QLatin1Char('.') + ext);
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = single(folder + QStringLiteral("%1(%2).%3").arg(name).arg(n).arg(ext));
+    return path;
+}
+
+} // namespace PlayerBand
