@@ -153,7 +153,8 @@ private slots:
         answerFileDialog(&folder, QString());
         dlg.addImportFile();
         QCOMPARE(folder, QDir(".").absolutePath());
-        QCOMPARE(QVideoSettingXml::GetItemValue("Open_path", "Open_path_value", "unset"), QString("unset"));
+        // The first read stored the starting folder; the cancel changed nothing.
+        QCOMPARE(QVideoSettingXml::GetItemValue("Open_path", "Open_path_value", "unset"), QString("."));
         QTest::qWait(100);
         QCOMPARE(rows.count(), 0);
 
