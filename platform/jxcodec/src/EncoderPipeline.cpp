@@ -367,9 +367,11 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
         return true;
     }
     // Upright first, so that every edit works on the picture the user sees.
-    if (kind_ == AVMEDIA_TYPE_VIDEO && !upright_.process(frame)) {
-        error_ = Decode;
-        return false;
+    // Should the turn ever fail, the stored picture goes on (the chain
+    // scales it to the output size) rather than failing the conversion.
+    if (kind_ == AVMEDIA_TYPE_VIDEO && !upright_.process(frame) && !turnFailed_) {
+        turnFailed_ = true;
+        debugSay("the display turn of a picture failed: encoding it as stored");
     }
     if (edits_ && kind_ == AVMEDIA_TYPE_VIDEO && !edits_->processVideo(frame, us)) {
         error_ = Decode;

@@ -94,6 +94,7 @@ private:
     // The record's edits; null when it has none of this kind.
     std::unique_ptr<EditRenderer> edits_;
     UprightPicture upright_;  // the source's display turn, before edits
+    bool turnFailed_ = false;
     std::string editSource_;
     int rate_ = 100;
     bool editsOpen_ = false;
