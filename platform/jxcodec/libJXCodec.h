@@ -8,6 +8,14 @@
  * names are NUL-terminated UTF-8; a returned string belongs to its handle and
  * stays valid until the next call of the same getter or the handle's release.
  * Every call accepts a NULL handle and then returns 0 / NULL.
+ *
+ * Turned sources: a video stream's display matrix that is a quarter turn
+ * (a flip read as a mirror before the turn) is applied on decode, before
+ * any edit. Sizes and aspects are reported upright, thumbnails, player
+ * frames and captures are upright, crop fractions are of the upright
+ * picture. A re-encode writes its pixels upright and no display matrix; a
+ * lossless copy keeps the source's matrix with its pixels, and a lossless
+ * merge takes only sources turned alike. Any other matrix is not applied.
  */
 #ifndef LIBJXCODEC_H
 #define LIBJXCODEC_H
@@ -305,8 +313,8 @@ JX_API int Config_SetVideoHue(void* config, int hue);
 /* Geometry: display aspect x:y (0:0 the source's), rotation in degrees
  * (0, 90, 180, 270; a quarter turn swaps the output's width and height
  * when no size is set), mirror 1 = left to right, pad 1 = pad to the
- * aspect with ARGB colour (0 stretches), crop as fractions of the source
- * picture. Applied in the order crop, colour, mirror, rotation, aspect. */
+ * aspect with ARGB colour (0 stretches), crop as fractions of the upright
+ * source picture. Applied in the order crop, colour, mirror, rotation, aspect. */
 JX_API int Config_SetVideoAspectRatio(void* config, int x, int y);
 JX_API int Config_SetVideoRotate(void* config, int degrees);
 JX_API int Config_SetVideoMirror(void* config, int mirror);

@@ -49,6 +49,7 @@ private slots:
     void streamsAgreeWithFfprobe_data();
     void streamsAgreeWithFfprobe();
     void embeddedCover();
+    void turnedSourceIsUpright();
     void programsGiveOneItemEach();
     void refusedSources_data();
     void refusedSources();
@@ -231,6 +232,33 @@ void TestBqVideoConvertItemProbe::streamsAgreeWithFfprobe()
         QVERIFY(item.m_nVideoWidth > 0);
         QVERIFY(item.m_pCoverImage && !item.m_pCoverImage->isNull());
     }
+}
+
+void TestBqVideoConvertItemProbe::turnedSourceIsUpright()
+{
+    // A phone video tagged as turned a quarter: portrait, as ffmpeg shows it.
+    const QString path = fixture("rot90.mp4");
+    BqVideoConvertItem item;
+    QString source = path;
+    QVERIFY(item.setVideoPath(&source, 0, false));
+    QCOMPARE(item.m_nVideoWidth, 240);
+    QCOMPARE(item.m_nVideoHeight, 320);
+    QVERIFY(item.m_pCoverImage && !item.m_pCoverImage->isNull());
+    const QImage thumb = *item.m_pCoverImage;
+    QVERIFY2(thumb.height() > thumb.width(), qPrintable(QString("%1x%2").arg(thumb.width()).arg(thumb.height())));
+    QByteArray png;
+    QVERIFY(TestMedia::ffmpeg({"-ss", "0.6", "-i", path, "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"},
+                              &png));
+    const QImage reference = QImage::fromData(png, "PNG");
+    QCOMPARE(reference.size(), QSize(240, 320));
+    for (double fy : {0.25, 0.75})
+        for (double fx : {0.25, 0.75}) {
+            const QColor got(thumb.pixel(int(fx * thumb.width()), int(fy * thumb.height())));
+            const QColor want(reference.pixel(int(fx * 240), int(fy * 320)));
+            QVERIFY2(qAbs(got.red() - want.red()) <= 40 && qAbs(got.green() - want.green()) <= 40
+                         && qAbs(got.blue() - want.blue()) <= 40,
+                     qPrintable(QString("%1,%2: %3, want %4").arg(fx).arg(fy).arg(got.name(), want.name())));
+        }
 }
 
 void TestBqVideoConvertItemProbe::embeddedCover()

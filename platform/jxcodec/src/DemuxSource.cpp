@@ -1,6 +1,7 @@
 #include "DemuxSource.h"
 
 #include "DiscSource.h"
+#include "DisplayTurn.h"
 #include "GlobalSettings.h"
 
 #include "AvHeaders.h"
@@ -211,6 +212,10 @@ AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOIn
         avformat_close_input(&ctx);
         return nullptr;
     }
+    for (unsigned i = 0; i < ctx->nb_streams; ++i)
+        if (DisplayTurn::unapplied(ctx->streams[i]))
+            debugSay("stream %u of %s: its display matrix is not a quarter turn and is not applied", i,
+                     *url ? url : "a stream");
     return ctx;
 }
 

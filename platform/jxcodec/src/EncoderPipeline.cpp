@@ -64,6 +64,7 @@ bool EncoderPipeline::openDecoder(const AVStream* in)
         return false;
     in_ = in;
     sourceIndex_ = in->index;
+    upright_.setTurn(kind_ == AVMEDIA_TYPE_VIDEO ? DisplayTurn::of(in) : DisplayTurn{});
     return true;
 }
 
@@ -80,10 +81,12 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     // What the first source fixes for the whole output.
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         pixFmt_ = EncoderChoice::pixelFormat(codec, dec_->pix_fmt);
-        width_ = int(s.width && s.height ? s.width : unsigned(dec_->width));
-        height_ = int(s.width && s.height ? s.height : unsigned(dec_->height));
+        int uprightW = dec_->width, uprightH = dec_->height;
+        upright_.turn().upright(&uprightW, &uprightH);
+        width_ = s.width && s.height ? int(s.width) : uprightW;
+        height_ = s.width && s.height ? int(s.height) : uprightH;
         if (edits_ && !(s.width && s.height))
-            edits_->outputSize(dec_->width, dec_->height, &width_, &height_);
+            edits_->outputSize(uprightW, uprightH, &width_, &height_);
         if (subsampled(pixFmt_)) {
             width_ &= ~1;
             height_ &= ~1;
@@ -179,11 +182,8 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     // (parameter sets in the header, which the global header gives).
     if (kind_ == AVMEDIA_TYPE_VIDEO && codec->id == AV_CODEC_ID_HEVC && mux.wantsGlobalHeader() && mux.isMovFamily())
         out->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
-    // A turned picture stays turned for players, as in the source.
-    size_t matrixSize = 0;
-    if (const uint8_t* matrix = av_stream_get_side_data(first, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize))
-        if (uint8_t* dst = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, matrixSize))
-            std::memcpy(dst, matrix, matrixSize);
+    // The source's display matrix is not copied: its pictures are encoded
+    // upright, and a matrix kept would turn them a second time.
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;
@@ -365,6 +365,13 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
     if (endLimitUs_ != INT64_MAX && us >= endLimitUs_) {
         done_ = true;
         return true;
+    }
+    // Upright first, so that every edit works on the picture the user sees.
+    // Should the turn ever fail, the stored picture goes on (the chain
+    // scales it to the output size) rather than failing the conversion.
+    if (kind_ == AVMEDIA_TYPE_VIDEO && !upright_.process(frame) && !turnFailed_) {
+        turnFailed_ = true;
+        debugSay("the display turn of a picture failed: encoding it as stored");
     }
     if (edits_ && kind_ == AVMEDIA_TYPE_VIDEO && !edits_->processVideo(frame, us)) {
         error_ = Decode;

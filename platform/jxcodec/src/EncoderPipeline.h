@@ -6,6 +6,7 @@
 
 #include "AvHeaders.h"
 #include "ConvertSettings.h"
+#include "DisplayTurn.h"
 #include "FilterChain.h"
 
 #include <cstdint>
@@ -92,6 +93,8 @@ private:
     FilterChain chain_;
     // The record's edits; null when it has none of this kind.
     std::unique_ptr<EditRenderer> edits_;
+    UprightPicture upright_;  // the source's display turn, before edits
+    bool turnFailed_ = false;
     std::string editSource_;
     int rate_ = 100;
     bool editsOpen_ = false;

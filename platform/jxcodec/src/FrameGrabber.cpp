@@ -2,6 +2,7 @@
 
 #include "AvHeaders.h"
 #include "DemuxSource.h"
+#include "DisplayTurn.h"
 #include "GlobalSettings.h"
 
 namespace jx {
@@ -165,6 +166,12 @@ AVFrame* FrameGrabber::grab(AVFormatContext* ctx, int streamIndex, int64_t timeU
     // decode the stream from its start instead.
     if (!picture && timeUs > 0)
         picture = decodeFrom(ctx, streamIndex, timeUs, false);
+    // Upright, as players show it; a failed turn leaves the stored picture.
+    if (picture) {
+        UprightPicture upright;
+        upright.setTurn(DisplayTurn::of(ctx->streams[streamIndex]));
+        upright.process(picture);
+    }
     return picture;
 }
 

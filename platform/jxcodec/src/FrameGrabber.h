@@ -1,5 +1,6 @@
-// Decodes one picture of a video stream near a time: seeks to the key frame
-// at or before it and decodes forward to the first picture at or after it.
+// Decodes one picture of a video stream near a time, upright (DisplayTurn):
+// seeks to the key frame at or before it and decodes forward to the first
+// picture at or after it.
 // A time past the end gives the last picture. Reads through the context's
 // own interrupt callback; the caller holds an Interrupt::Scope.
 #pragma once

@@ -5,12 +5,14 @@
 #include "AvHeaders.h"
 #include "CodecIds.h"
 #include "ImageBuffer.h"
+#include "DisplayTurn.h"
 #include "InfoHandle.h"
 #include "MemoryStream.h"
 
 #include <algorithm>
 #include <limits>
 
+using jx::DisplayTurn;
 using jx::InfoHandle;
 using Kind = jx::InfoHandle::Kind;
 
@@ -59,6 +61,7 @@ void displayAspect(const AVStream* st, unsigned& x, unsigned& y)
     av_reduce(&num, &den, int64_t(par->width) * sar.num, int64_t(par->height) * sar.den, 1 << 30);
     x = unsigned(num);
     y = unsigned(den);
+    DisplayTurn::of(st).upright(&x, &y);
 }
 
 uint64_t streamDuration(const AVStream* st)
@@ -248,15 +251,15 @@ static R withStream(void* info, Kind kind, R absent, F f)
 
 JX_API unsigned Info_GetVideoWidth(void* info)
 {
-    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) {
-        return clampU32(p->width);
+    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream* st, const AVCodecParameters* p) {
+        return clampU32(DisplayTurn::of(st).swapsSize() ? p->height : p->width);
     });
 }
 
 JX_API unsigned Info_GetVideoHeight(void* info)
 {
-    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) {
-        return clampU32(p->height);
+    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream* st, const AVCodecParameters* p) {
+        return clampU32(DisplayTurn::of(st).swapsSize() ? p->width : p->height);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "AvHeaders.h"
 #include "EbmlDocType.h"
+#include "DisplayTurn.h"
 #include "FrameGrabber.h"
 #include "MemoryStream.h"
 #include "PictureEncoder.h"
@@ -405,6 +406,9 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     // A pixel aspect beyond 1:4 or 4:1 is a broken header, not a picture
     // to stretch 255 times.
     AVRational sar = av_guess_sample_aspect_ratio(main_.context(), const_cast<AVStream*>(st), picture);
+    // The picture came upright: a quarter turn turns its pixels' shape too.
+    if (DisplayTurn::of(st).swapsSize() && sar.num > 0 && sar.den > 0)
+        sar = av_inv_q(sar);
     if (sar.num > 0 && sar.den > 0) {
         if (av_cmp_q(sar, AVRational{4, 1}) > 0)
             sar = AVRational{4, 1};

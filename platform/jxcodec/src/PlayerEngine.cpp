@@ -4,6 +4,7 @@
 
 #include "DemuxSource.h"
 #include "DiscSource.h"
+#include "DisplayTurn.h"
 #include "FrameHandle.h"
 #include "PictureEncoder.h"
 #include "PlayerAudioOutput.h"
@@ -291,6 +292,9 @@ void PlayerEngine::publishFacts()
                 f.aspectX = unsigned(num);
                 f.aspectY = unsigned(den);
             }
+            const DisplayTurn turn = DisplayTurn::of(st);
+            turn.upright(&f.width, &f.height);
+            turn.upright(&f.aspectX, &f.aspectY);
         }
     }
     std::lock_guard<std::mutex> lock(factsMutex_);
@@ -954,6 +958,10 @@ void PlayerEngine::videoLoop()
 {
     const AVStream* st = source_->ctx()->streams[source_->video];
     StreamDecoder decoder;
+    // Pictures are turned upright as they are decoded: the original frames,
+    // the processed ones and a capture all start from what the user sees.
+    UprightPicture upright;
+    upright.setTurn(DisplayTurn::of(st));
     if (!decoder.open(st, &videoQueue_)) {
         std::lock_guard<std::mutex> lock(mutex_);
         videoBroken_ = true;
@@ -1064,6 +1072,7 @@ void PlayerEngine::videoLoop()
             }
             pts = mediaTime(frame, st);
             keyFrame = frame->key_frame || frame->pict_type == AV_PICTURE_TYPE_I;
+            upright.process(frame);
             picture = FrameHandle::fromPicture(frame);
             av_frame_unref(frame);
             if (!picture)

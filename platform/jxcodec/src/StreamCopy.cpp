@@ -30,6 +30,7 @@ bool StreamCopy::open(const AVStream* in, OutputMuxer& mux, AVCodecID recodeTo)
         return false;
     in_ = in;
     tb0_ = in->time_base;
+    turn_ = DisplayTurn::of(in);
     params_ = avcodec_parameters_alloc();
     if (!params_ || avcodec_parameters_copy(params_, in->codecpar) < 0)
         return false;
@@ -109,6 +110,10 @@ bool StreamCopy::compatible(const AVStream* in) const
     if (a->codec_type != b->codec_type || a->codec_id != b->codec_id)
         return false;
     if (a->codec_type == AVMEDIA_TYPE_VIDEO && (a->width != b->width || a->height != b->height))
+        return false;
+    // The output keeps the first source's display matrix: a source turned
+    // otherwise would play turned wrong.
+    if (a->codec_type == AVMEDIA_TYPE_VIDEO && DisplayTurn::of(in) != turn_)
         return false;
     if (a->codec_type == AVMEDIA_TYPE_AUDIO
         && (a->sample_rate != b->sample_rate || a->ch_layout.nb_channels != b->ch_layout.nb_channels))

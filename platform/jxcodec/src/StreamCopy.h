@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AvHeaders.h"
+#include "DisplayTurn.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,7 @@ private:
     Emit emit_;
     const AVStream* in_ = nullptr;
     AVCodecParameters* params_ = nullptr;  // of the first source
+    DisplayTurn turn_;                     // of the first source
     AVCodecContext* dec_ = nullptr;
     AVCodecContext* enc_ = nullptr;
     AVPacket* out_ = nullptr;

@@ -76,7 +76,7 @@ private slots:
     void qualityWithoutBitrate_data();
     void qualityWithoutBitrate();
     void sourceChangingMidway();
-    void turnedPictureStaysTurned();
+    void turnedPictureShowsUpright();
     void chaptersAreWritten();
     void programChoosesTheStreams();
     void subtitleTrackWhileEncoding();
@@ -304,7 +304,7 @@ void TestConverter::sourceChangingMidway()
     QVERIFY2(MediaProbe::duration(dst) > 1.8, qPrintable(QString::number(MediaProbe::duration(dst))));
 }
 
-void TestConverter::turnedPictureStaysTurned()
+void TestConverter::turnedPictureShowsUpright()
 {
     const QString turned = out("turned.mp4");
     QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
@@ -313,9 +313,16 @@ void TestConverter::turnedPictureStaysTurned()
     for (bool lossless : {false, true}) {
         const QString dst = out(QString("turned-%1.mov").arg(lossless));
         QVERIFY(convert(lossless, turned, dst, "mov", lossless ? Config_Create() : encodeSettings(kH264, kAac)).ended);
-        const QJsonArray sd = MediaProbe::streamsOf(dst, "video").at(0).toObject().value("side_data_list").toArray();
-        QVERIFY(!sd.isEmpty());
-        QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
+        const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
+        const QJsonArray sd = v.value("side_data_list").toArray();
+        if (lossless) {  // the source's pixels, with their matrix
+            QVERIFY(!sd.isEmpty());
+            QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
+        } else {  // encoded upright: a matrix kept would turn it twice
+            QVERIFY(sd.isEmpty());
+            QCOMPARE(v.value("width").toInt(), 240);
+            QCOMPARE(v.value("height").toInt(), 320);
+        }
     }
 }
 
