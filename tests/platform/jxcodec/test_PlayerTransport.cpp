@@ -47,7 +47,8 @@ void TestPlayerTransport::initTestCase()
     Global_Init(1, 0);
     QVERIFY(dir_.isValid());
     QVERIFY(PlayerFixture::ffmpeg(longGop("1280:720", "libx264", "aac", 44100) << clip("gop.mp4")));
-    QVERIFY(PlayerFixture::ffmpeg(longGop("640:360", "libvpx", "libopus", 48000) << clip("gop.webm")));
+    // Small: VP8 is slow to encode, and this runs beside the sanitizer builds.
+    QVERIFY(PlayerFixture::ffmpeg(longGop("320:180", "libvpx", "libopus", 48000) << clip("gop.webm")));
 }
 
 void TestPlayerTransport::seeksWhilePlayingShowTheirFrame_data()
