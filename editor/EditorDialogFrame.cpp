@@ -2,9 +2,28 @@
 
 #include "editor/QVEInitCtrlStyle.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/frame/QBQDialog.h"
 #include "toolkit_b/frame/QBaseDrawWidget.h"
 
 #include <QWidget>
+
+EditorDialogFrame::TitleButtons EditorDialogFrame::setUp(QBQDialog* dialog, int width, int height)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QVEInitCtrlStyle::SetFont(dialog, 12);
+    QVEInitCtrlStyle::SetPalette(dialog, QPalette::WindowText, QVEInitCtrlStyle::textColour());
+    applyBackground(dialog, dialog, width, height);
+    dialog->setMoveTopHeight(kTitleHeight);
+
+    const QList<QBQBaseButton*> buttons = makeTitleButtons(dialog);
+    TitleButtons title;
+    title.close = buttons.at(0);
+    title.min = buttons.at(1);
+    title.max = buttons.at(2);
+    title.min->setEnabled(false);
+    title.max->setEnabled(false);
+    return title;
+}
 
 void EditorDialogFrame::applyBackground(QBaseDrawWidget* frame, QWidget* host, int width, int height)
 {

@@ -23,22 +23,13 @@ QCaptureSettingDlg::QCaptureSettingDlg(QWidget* parent)
     : QBQDialog(parent)
 {
     setObjectName("QCaptureSettingDlg");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    QVEInitCtrlStyle::SetFont(this, 12);
-    QVEInitCtrlStyle::SetPalette(this, QPalette::WindowText, QVEInitCtrlStyle::textColour());
-    EditorDialogFrame::applyBackground(this, this, kWidth, kHeight);
-    setMoveTopHeight(EditorDialogFrame::kTitleHeight);
+    const EditorDialogFrame::TitleButtons title = EditorDialogFrame::setUp(this, kWidth, kHeight);
+    m_btnClose = title.close;
+    m_btnMin = title.min;
+    m_btnMax = title.max;
     setWindowTitle(tr("Snapshot Setting"));
     setDlgTitle(tr("Snapshot Setting"));
     setAlignment(Qt::AlignCenter);
-
-    const QList<QBQBaseButton*> titleButtons = EditorDialogFrame::makeTitleButtons(this);
-    m_btnClose = titleButtons.at(0);
-    m_btnMin = titleButtons.at(1);
-    m_btnMax = titleButtons.at(2);
-    // A dialog neither minimises nor maximises: those two are shown greyed.
-    m_btnMin->setEnabled(false);
-    m_btnMax->setEnabled(false);
     connect(m_btnClose, &QBQBaseButton::clicked, this, &QCaptureSettingDlg::reject);
 
     m_labelFormat = new QLabel(this);

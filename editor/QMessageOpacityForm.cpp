@@ -18,18 +18,10 @@ QMessageOpacityForm::QMessageOpacityForm(QWidget* parent)
     : QBQDialog(parent)
 {
     setObjectName("QMessageOpacityForm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    QVEInitCtrlStyle::SetFont(this, 12);
-    QVEInitCtrlStyle::SetPalette(this, QPalette::WindowText, QVEInitCtrlStyle::textColour());
-    EditorDialogFrame::applyBackground(this, this, kWidth, kHeight);
-    setMoveTopHeight(EditorDialogFrame::kTitleHeight);
-
-    const QList<QBQBaseButton*> titleButtons = EditorDialogFrame::makeTitleButtons(this);
-    m_btnClose = titleButtons.at(0);
-    m_btnMin = titleButtons.at(1);
-    m_btnMax = titleButtons.at(2);
-    m_btnMin->setEnabled(false);
-    m_btnMax->setEnabled(false);
+    const EditorDialogFrame::TitleButtons title = EditorDialogFrame::setUp(this, kWidth, kHeight);
+    m_btnClose = title.close;
+    m_btnMin = title.min;
+    m_btnMax = title.max;
     connect(m_btnClose, &QBQBaseButton::clicked, this, &QMessageOpacityForm::onClose);
 
     m_labelMessage = new QLabel(this);

@@ -3,10 +3,10 @@
 #include "common/QIAnyUtil.h"
 #include "editor/QVEPlayBtnWidget.h"
 #include "editor/QVEPlayerWidget.h"
+#include "player/PlayerDlgFrame.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 
 QVEPlayerDlg::QVEPlayerDlg(QWidget* parent)
     : QBQDialog(parent)
@@ -50,9 +50,7 @@ QVEPlayerDlg::QVEPlayerDlg(QWidget* parent)
     connect(m_btnClose, &QAbstractButton::clicked, this, &QVEPlayerDlg::OnBtnClose);
 
     m_player = new QVEPlayerWidget(this);
-    connect(m_player, &QVEPlayerWidget::emitFullScreen, this, &QVEPlayerDlg::OnFullScreen);
-    connect(m_player->getPlayBtnWidget(), &PlayBtnWidget::emitBtnPreVideo, this, &QVEPlayerDlg::emitPreFile);
-    connect(m_player->getPlayBtnWidget(), &PlayBtnWidget::emitBtnNextVideo, this, &QVEPlayerDlg::emitNextFile);
+    PlayerDlgFrame::connectPlayer(this, m_player, m_player->getPlayBtnWidget());
 }
 
 QVEPlayerDlg::~QVEPlayerDlg()
@@ -92,41 +90,20 @@ void QVEPlayerDlg::closeEvent(QCloseEvent* e)
 
 void QVEPlayerDlg::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        showFullScreen();
-        m_player->setFullScreen(true);
-        m_btnClose->hide();
-        m_player->startShowPlayWgt();
-    } else {
-        m_bFullScreen = false;
-        showNormal();
-        m_player->setFullScreen(false);
-        m_btnClose->show();
-        m_player->startShowPlayWgt();
-        m_player->ResizeVideoWindow();
-    }
+    PlayerDlgFrame::toggleFullScreen(this, m_player, m_bFullScreen, m_btnClose);
     resetControlLocation();
 }
 
 void QVEPlayerDlg::resetControlLocation()
 {
-    m_btnClose->move(10, 5);
-    m_btnMin->move(m_btnClose->x() + m_btnClose->width() + 8, 5);
-    m_btnMax->move(m_btnMin->x() + m_btnMin->width() + 8, 5);
-    if (!m_player)
-        return;
-    if (m_bFullScreen)
-        m_player->setGeometry(rect());
-    else
-        m_player->setGeometry(3, 22, width() - 6, height() - 25);
-    replaceOverlays();
+    PlayerDlgFrame::placeTitleButtons(m_btnClose, m_btnMin, m_btnMax);
+    if (m_player)
+        PlayerDlgFrame::placePlayer(this, m_player, m_bFullScreen, QRect(3, 22, width() - 6, height() - 25));
 }
 
 void QVEPlayerDlg::replaceOverlays()
 {
-    m_player->reseizeBtnLocation();
-    m_player->ResizeVideoWindow();
+    PlayerDlgFrame::replaceOverlays(m_player);
 }
 
 void QVEPlayerDlg::resizeEvent(QResizeEvent* e)
@@ -158,9 +135,6 @@ void QVEPlayerDlg::setFrameGeomtry(QMouseEvent* event)
 
 void QVEPlayerDlg::paintEvent(QPaintEvent* e)
 {
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-    }
+    PlayerDlgFrame::fillBlack(this);
     QBQDialog::paintEvent(e);
 }

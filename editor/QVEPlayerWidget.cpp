@@ -13,16 +13,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-constexpr float kMaxVolume = 200.0f;
-constexpr float kDefaultVolume = 100.0f;
-} // namespace
 
 QVEPlayerWidget::QVEPlayerWidget(QWidget* parent)
     : QWidget(parent)
@@ -43,19 +36,10 @@ QVEPlayerWidget::QVEPlayerWidget(QWidget* parent)
     m_playBtn = new QVEPlayBtnWidget(this);
     m_playBtn->setVolume(50.0);
     m_playBtn->hide();
-    m_volume = kDefaultVolume;
+    m_volume = PlayerBand::kDefaultVolume;
     m_manager->setSoundVolume(int(m_volume));
 
-    AudioDataAttribute look;
-    look.barWidth = 11;
-    look.blockHeight = 3;
-    look.barSpace = 2;
-    look.blockSpace = 2;
-    look.showPeak = true;
-    look.peakAccelerate = 1;
-    look.radius = 1.3;
-    look.barColor = QColor(146, 52, 255, 255);
-    look.peakColor = QColor(146, 52, 255, 255);
+    AudioDataAttribute look = PlayerBand::visualiserLook();
     m_audioData = new QAudioDataWidget(this, &look);
     m_audioData->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_audioData->setAudioLogo(QIAnyUtil::getResourcePath() + QStringLiteral("/VEditSource/PlayerImage/bg_audio.png"));
@@ -151,43 +135,17 @@ void QVEPlayerWidget::showAudioDataDlg(bool show)
 
 void QVEPlayerWidget::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (m_audioData->isHidden()) {
-        QImage bg(QIAnyUtil::getResourcePath() + QStringLiteral("/image/PlayerImage/bg_video.png"));
-        if (!bg.isNull()) {
-            bg.setDevicePixelRatio(2.0);
-            const QSizeF s = QSizeF(bg.size()) / 2.0;
-            p.drawImage(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), bg);
-        }
-        if (m_videoPlayWidget && m_videoPlayWidget->isHidden())
-            m_videoPlayWidget->show();
-    } else if (m_videoPlayWidget && !m_videoPlayWidget->isHidden()) {
-        m_videoPlayWidget->hide();
-    }
+    PlayerBand::paintSurface(this, m_audioData->isHidden(), m_videoPlayWidget);
 }
 
 void QVEPlayerWidget::SoundValueChange(double value)
 {
-    m_volume = PlayerBand::volumeFromFraction(value, kMaxVolume);
-    m_playBtn->setMute(value <= 0);
-    if (m_manager)
-        m_manager->setSoundVolume(int(m_volume));
+    m_volume = PlayerBand::changeVolume(value, m_playBtn, m_manager);
 }
 
 void QVEPlayerWidget::OnBtnVolume(bool mute)
 {
-    if (mute) {
-        m_volume = PlayerBand::keptOnMute(m_volume, kDefaultVolume);
-        m_playBtn->setVolume(0.0);
-        if (m_manager)
-            m_manager->setSoundVolume(0);
-    } else {
-        m_volume = PlayerBand::keptOnUnmute(m_volume, kMaxVolume);
-        m_playBtn->setVolume(m_volume * 100.0 / kMaxVolume);
-        if (m_manager)
-            m_manager->setSoundVolume(int(m_volume));
-    }
+    m_volume = PlayerBand::switchMute(mute, m_volume, m_playBtn, m_manager);
 }
 
 void QVEPlayerWidget::OnScreenshots()
@@ -305,11 +263,7 @@ void QVEPlayerWidget::InitPlayView()
             old->setGeometry(2, 2, width() - 4, height() - 4);
         r = old->geometry();
     }
-    auto* window = new QMediaElementWindow(this);
-    window->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
-    window->hide();
-    window->setGeometry(r);
+    auto* window = PlayerBand::newSurface<QMediaElementWindow>(this, r);
     connectVideoWindow(window);
     // The manager draws into the new window before the old one goes.
     m_videoPlayWidget = window;

@@ -1,6 +1,12 @@
 #include "player/PlayerBand.h"
 
+#include "common/QIAnyUtil.h"
+#include "player/AudioDataAttribute.h"
+
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 
 namespace PlayerBand {
 
@@ -11,6 +17,40 @@ std::function<QDateTime()>& clock()
     return c;
 }
 } // namespace
+
+AudioDataAttribute visualiserLook()
+{
+    AudioDataAttribute look;
+    look.barWidth = 11;
+    look.blockHeight = 3;
+    look.barSpace = 2;
+    look.blockSpace = 2;
+    look.showPeak = true;
+    look.peakAccelerate = 1;
+    look.radius = 1.3;
+    look.barColor = QColor(146, 52, 255, 255);
+    look.peakColor = QColor(146, 52, 255, 255);
+    look.drawMode = 0;
+    return look;
+}
+
+void paintSurface(QWidget* surface, bool visualiserHidden, QWidget* video)
+{
+    QPainter p(surface);
+    p.fillRect(surface->rect(), Qt::black);
+    if (visualiserHidden) {
+        QImage bg(QIAnyUtil::getResourcePath() + QStringLiteral("/image/PlayerImage/bg_video.png"));
+        if (!bg.isNull()) {
+            bg.setDevicePixelRatio(2.0);
+            const QSizeF s = QSizeF(bg.size()) / 2.0;
+            p.drawImage(QPointF((surface->width() - s.width()) / 2, (surface->height() - s.height()) / 2), bg);
+        }
+        if (video && video->isHidden())
+            video->show();
+    } else if (video && !video->isHidden()) {
+        video->hide();
+    }
+}
 
 bool inBottomBand(const QPoint& p, const QSize& s)
 {

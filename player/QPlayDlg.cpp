@@ -3,11 +3,11 @@
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "player/PlayBtnWidget.h"
+#include "player/PlayerDlgFrame.h"
 #include "player/QPlayerWidget.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 
 QPlayDlg::QPlayDlg(QWidget* parent)
     : QBQDialog(parent)
@@ -48,9 +48,7 @@ void QPlayDlg::Init()
 void QPlayDlg::InitDlg()
 {
     m_player = new QPlayerWidget(this);
-    connect(m_player, &QPlayerWidget::emitFullScreen, this, &QPlayDlg::OnFullScreen);
-    connect(m_player->playBtn(), &PlayBtnWidget::emitBtnPreVideo, this, &QPlayDlg::emitPreFile);
-    connect(m_player->playBtn(), &PlayBtnWidget::emitBtnNextVideo, this, &QPlayDlg::emitNextFile);
+    PlayerDlgFrame::connectPlayer(this, m_player, m_player->playBtn());
 }
 
 void QPlayDlg::setPlayFile(QString path)
@@ -87,41 +85,20 @@ void QPlayDlg::closeEvent(QCloseEvent* e)
 
 void QPlayDlg::OnFullScreen()
 {
-    if (!m_bFullScreen) {
-        m_bFullScreen = true;
-        showFullScreen();
-        m_player->setFullScreen(true);
-        m_btnClose->hide();
-        m_player->startShowPlayWgt();
-    } else {
-        m_bFullScreen = false;
-        showNormal();
-        m_player->setFullScreen(false);
-        m_btnClose->show();
-        m_player->startShowPlayWgt();
-        m_player->ResizeVideoWindow();
-    }
+    PlayerDlgFrame::toggleFullScreen(this, m_player, m_bFullScreen, m_btnClose);
     resetControlLocation();
 }
 
 void QPlayDlg::resetControlLocation()
 {
-    m_btnClose->move(10, 5);
-    m_btnMin->move(m_btnClose->x() + m_btnClose->width() + 8, 5);
-    m_btnMax->move(m_btnMin->x() + m_btnMin->width() + 8, 5);
-    if (!m_player)
-        return;
-    if (m_bFullScreen)
-        m_player->setGeometry(rect());
-    else
-        m_player->setGeometry(2, 22, width() - 4, height() - 24);
-    replaceOverlays();
+    PlayerDlgFrame::placeTitleButtons(m_btnClose, m_btnMin, m_btnMax);
+    if (m_player)
+        PlayerDlgFrame::placePlayer(this, m_player, m_bFullScreen, QRect(2, 22, width() - 4, height() - 24));
 }
 
 void QPlayDlg::replaceOverlays()
 {
-    m_player->reseizeBtnLocation();
-    m_player->ResizeVideoWindow();
+    PlayerDlgFrame::replaceOverlays(m_player);
 }
 
 void QPlayDlg::resizeEvent(QResizeEvent* e)
@@ -153,9 +130,6 @@ void QPlayDlg::setFrameGeomtry(QMouseEvent* event)
 
 void QPlayDlg::paintEvent(QPaintEvent* e)
 {
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-    }
+    PlayerDlgFrame::fillBlack(this);
     QBQDialog::paintEvent(e);
 }

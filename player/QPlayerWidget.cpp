@@ -20,15 +20,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
-
-namespace {
-constexpr float kMaxVolume = 200.0f;
-constexpr float kDefaultVolume = 100.0f;
-} // namespace
 
 QPlayerWidget::QPlayerWidget(QWidget* parent)
     : QWidget(parent)
@@ -42,17 +35,7 @@ QPlayerWidget::QPlayerWidget(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMouseTracking(true);
 
-    AudioDataAttribute look;
-    look.barWidth = 11;
-    look.blockHeight = 3;
-    look.barSpace = 2;
-    look.blockSpace = 2;
-    look.showPeak = true;
-    look.peakAccelerate = 1;
-    look.radius = 1.3;
-    look.barColor = QColor(146, 52, 255, 255);
-    look.peakColor = QColor(146, 52, 255, 255);
-    look.drawMode = 0;
+    AudioDataAttribute look = PlayerBand::visualiserLook();
     m_audioData = new QAudioDataWidget(this, &look);
     m_audioData->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_audioData->setAudioLogo(QIAnyUtil::getResourcePath() + QStringLiteral("/image/PlayerImage/bg_audio.png"));
@@ -66,7 +49,7 @@ QPlayerWidget::QPlayerWidget(QWidget* parent)
     m_nameWgt->hide();
 
     m_playBtn = new PlayBtnWidget(this);
-    m_volume = kDefaultVolume;
+    m_volume = PlayerBand::kDefaultVolume;
     m_playBtn->setVolume(50.0);
     m_playBtn->hide();
     m_playBtn->setFocusProxy(this);
@@ -254,20 +237,7 @@ void QPlayerWidget::showAudioDataDlg(bool show)
 
 void QPlayerWidget::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (m_audioData->isHidden()) {
-        QImage bg(QIAnyUtil::getResourcePath() + QStringLiteral("/image/PlayerImage/bg_video.png"));
-        if (!bg.isNull()) {
-            bg.setDevicePixelRatio(2.0);
-            const QSizeF s = QSizeF(bg.size()) / 2.0;
-            p.drawImage(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), bg);
-        }
-        if (m_videoPlayWidget && m_videoPlayWidget->isHidden())
-            m_videoPlayWidget->show();
-    } else if (m_videoPlayWidget && !m_videoPlayWidget->isHidden()) {
-        m_videoPlayWidget->hide();
-    }
+    PlayerBand::paintSurface(this, m_audioData->isHidden(), m_videoPlayWidget);
 }
 
 void QPlayerWidget::hideBarAndName()
@@ -370,11 +340,7 @@ void QPlayerWidget::InitPlayView()
             r = QRect(2, 2, width() - 4, height() - 4);
         }
     }
-    auto* window = new VideoImageWindow(this);
-    window->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
-    window->hide();
-    window->setGeometry(r);
+    auto* window = PlayerBand::newSurface<VideoImageWindow>(this, r);
     connectVideoWindow(window);
     // The controller takes the new window before the old one goes, so no
     // frame is ever handed to a deleted window.
@@ -432,25 +398,12 @@ void QPlayerWidget::setFullScreen(bool bFull)
 
 void QPlayerWidget::SoundValueChange(double value)
 {
-    m_volume = PlayerBand::volumeFromFraction(value, kMaxVolume);
-    m_playBtn->setMute(value <= 0);
-    if (m_play)
-        m_play->setSoundVolume(int(m_volume));
+    m_volume = PlayerBand::changeVolume(value, m_playBtn, m_play);
 }
 
 void QPlayerWidget::OnBtnVolume(bool mute)
 {
-    if (mute) {
-        m_volume = PlayerBand::keptOnMute(m_volume, kDefaultVolume);
-        m_playBtn->setVolume(0.0);
-        if (m_play)
-            m_play->setSoundVolume(0);
-    } else {
-        m_volume = PlayerBand::keptOnUnmute(m_volume, kMaxVolume);
-        m_playBtn->setVolume(m_volume * 100.0 / kMaxVolume);
-        if (m_play)
-            m_play->setSoundVolume(int(m_volume));
-    }
+    m_volume = PlayerBand::switchMute(mute, m_volume, m_playBtn, m_play);
 }
 
 QString QPlayerWidget::getScreenshotOutpath()

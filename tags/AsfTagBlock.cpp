@@ -383,13 +383,7 @@ int AsfTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    const ListCopy saved = copyList(list);
-    const int r = writeTag();
-    if (r == 0)
-        reload();
-    else if (list)
-        restoreList(list, saved);
-    return r;
+    return writeThenReload(list, [this] { return writeTag(); });
 }
 
 int AsfTagBlock::writeTag()

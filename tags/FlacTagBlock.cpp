@@ -158,13 +158,7 @@ int FlacTagBlock::write()
 {
     if (!stream || !list)
         return -1;
-    const ListCopy saved = copyList(list);
-    const int r = writeTag();
-    if (r == 0)
-        reload();
-    else if (list)
-        restoreList(list, saved);
-    return r;
+    return writeThenReload(list, [this] { return writeTag(); });
 }
 
 int FlacTagBlock::writeTag()

@@ -348,13 +348,7 @@ int Mp4TagBlock::write()
 {
     if (!stream || !list || unreadable)
         return -1;
-    const ListCopy saved = copyList(list);
-    const int r = writeTag();
-    if (r == 0)
-        reload();
-    else if (list)
-        restoreList(list, saved);
-    return r;
+    return writeThenReload(list, [this] { return writeTag(); });
 }
 
 int Mp4TagBlock::writeTag()

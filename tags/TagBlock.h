@@ -66,5 +66,20 @@ protected:
     static ListCopy copyList(const TagItemList* list);
     static void restoreList(TagItemList* list, const ListCopy& copy);
 
+    // What write does around a format's writeTag: on success the block
+    // reads the file back, on failure the list is put back as it was, so
+    // the caller's edits are not lost. list is read again after the write.
+    template <class WriteTag>
+    int writeThenReload(TagItemList* const& list, WriteTag writeTag)
+    {
+        const ListCopy saved = copyList(list);
+        const int r = writeTag();
+        if (r == 0)
+            reload();
+        else if (list)
+            restoreList(list, saved);
+        return r;
+    }
+
     std::vector<Original> originals;
 };

@@ -5,8 +5,9 @@
 #include "common/QPlistRead.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QtTest>
+
+#include "TestSkins.h"
 
 class TestFormatSkins : public QObject
 {
@@ -26,15 +27,10 @@ class TestFormatSkins : public QObject
 private slots:
     void initTestCase()
     {
-        QProcess tool;
-        tool.start(QStringLiteral(SKINGEN_PATH), {QStringLiteral("--list")});
-        QVERIFY(tool.waitForFinished(30000));
-        QCOMPARE(tool.exitCode(), 0);
-        for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
-            if (f.size() == 4)
-                m_listed.insert(QString::fromUtf8(f[0]), {QSize(f[1].toInt(), f[2].toInt()), f[3].toInt()});
-        }
+        const TestSkins::Listing listing = TestSkins::list(QStringLiteral(SKINGEN_PATH));
+        QVERIFY(listing.finished);
+        QCOMPARE(listing.exitCode, 0);
+        m_listed = listing.images;
         QVERIFY(!m_listed.isEmpty());
     }
 
