@@ -443,12 +443,21 @@ void QTrimOperationForm::updateLocation()
     m_btnReset->move(right(m_btnTrim) + 20, rowY(m_btnReset));
     if (!m_cbbChater->isHidden())
         m_cbbChater->move(right(m_btnReset) + 20, rowY(m_cbbChater));
+    m_lblTime->move(W - 22 - m_lblTime->width(), top + (26 - m_lblTime->height()) / 2);
+    // With the chapter box the centred row reaches the time text: move the
+    // row left so that both stay legible.
+    QWidget* last = m_cbbChater->isHidden() ? static_cast<QWidget*>(m_btnReset) : m_cbbChater;
+    const int overlap = qMin(right(last) + 12 - m_lblTime->x(), m_btnSnapshot->x());
+    if (overlap > 0)
+        for (QWidget* c : std::initializer_list<QWidget*>{m_btnSnapshot, m_btnSnapshotMenu, m_btnPrevious, m_btnNext,
+                                                          m_btnTrimPause, m_btnTrimPlay, m_btnTrimStop, m_btnTrim,
+                                                          m_btnReset, m_cbbChater})
+            c->move(c->x() - overlap, c->y());
     m_btnPlay->move(22, top + 20 + (40 - m_btnPlay->height()) / 2);
     m_btnPause->move(22, top + 20 + (40 - m_btnPause->height()) / 2);
     m_TrimDSlider->resize(W - 48 - m_btnPlay->width(), m_TrimDSlider->height());
     m_TrimDSlider->setEndValue(100);
     m_TrimDSlider->move(right(m_btnPlay) + 12, top + 20 + (40 - m_TrimDSlider->height()) / 2);
-    m_lblTime->move(W - 22 - m_lblTime->width(), top + (26 - m_lblTime->height()) / 2);
     const int sliderBottom = m_TrimDSlider->y() + m_TrimDSlider->height() - 1;
     m_lblStartTime->move(m_TrimDSlider->x(), sliderBottom - 4);
     m_lblEndTime->move(right(m_TrimDSlider) - m_lblEndTime->width(), sliderBottom - 4);
