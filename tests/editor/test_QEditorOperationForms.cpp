@@ -1,4 +1,5 @@
 #include "editor/QVEDualSlider.h"
+#include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QTrimOperationForm.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
@@ -15,6 +16,8 @@ class TestQEditorOperationForms : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<uint64_t>("uint64_t"); }
+
     void barPressInsideTrackOnly()
     {
         QPlayerOperationForm bar;
@@ -75,6 +78,37 @@ private slots:
         QCOMPARE(trims.at(0).at(0).toULongLong(), quint64(0));
         QCOMPARE(trims.at(0).at(1).toULongLong(), quint64(0));
         QCOMPARE(page.m_TrimDSlider->getStartValue(), 0.0);
+    }
+
+    // Handles left at their ends keep a 10 h range to the microsecond;
+    // meeting handles elsewhere give a range of 1 µs.
+    void trimKeepsAStoredRangeExactly()
+    {
+        QVideoEditingSettings model;
+        VEEditConfig config;
+        config.trimStart = 36000000123ULL;
+        config.trimEnd = 36005000007ULL;
+        model.setEditConfig(config);
+        QTrimOperationForm page;
+        page.resize(814, 86);
+        page.setEditSettings(&model);
+        QSignalSpy trims(&page, &QTrimOperationForm::emitTrim);
+        page.onTrim();
+        QCOMPARE(trims.count(), 1);
+        QCOMPARE(trims.at(0).at(0).toULongLong(), quint64(36000000123ULL));
+        QCOMPARE(trims.at(0).at(1).toULongLong(), quint64(36005000007ULL));
+        page.saveTrimTime();
+        QCOMPARE(model.getTrimStartTime(), quint64(36000000123ULL));
+        QCOMPARE(model.getTrimEndTime(), quint64(36005000007ULL));
+
+        page.m_TrimDSlider->setStartValue(30);
+        page.m_TrimDSlider->setEndValue(30);
+        page.m_TrimDSlider->setStartValue(30);
+        page.onTrim();
+        QCOMPARE(trims.count(), 2);
+        const quint64 start = trims.at(1).at(0).toULongLong();
+        QVERIFY(start != 0);
+        QCOMPARE(trims.at(1).at(1).toULongLong(), start + 1);
     }
 
     void frameSteps()
