@@ -261,8 +261,7 @@ private slots:
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^ScreenCapture_\\d{17}\\.JPG$")).match(files.first()).hasMatch(),
                  qPrintable(files.first()));
-        QVERIFY(dlg.messageForm()->findChild<QLabel*>()
-                || true); // the notice is drawn by the form itself
+        QCOMPARE(dlg.messageForm()->messageLabel()->text(), QStringLiteral("Snapshot successfully!"));
 
         // A folder that is gone is named in quotes and nothing is written.
         const QString gone = m_shots.path() + QStringLiteral("/gone");
@@ -271,6 +270,7 @@ private slots:
         openOn(other, item);
         other.onSnapshot();
         QVERIFY(other.messageForm());
+        QCOMPARE(other.messageForm()->messageLabel()->text(), QStringLiteral("\"%1\"is not exists").arg(gone));
         QVERIFY(!QDir(gone).exists());
         QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
     }
