@@ -214,6 +214,126 @@ void deleteMark(QPainter& p, const QRectF& r, int state)
     p.drawLine(x.topRight(), x.bottomLeft());
 }
 
+
+// An icon button of the editor's bars: a flat face lit on hover and press,
+// the glyph drawn in the state's text colour.
+using Glyph = void (*)(QPainter&, const QRectF&, const QColor&);
+
+SkinImage iconButton(const char* name, QSize size, Glyph draw)
+{
+    return {skin(name), SkinImage::StateStrip, size, [draw](QPainter& p, const QRectF& r, int state) {
+                static const QColor faces[4] = {QColor(0, 0, 0, 0), QColor(86, 85, 115), QColor(60, 59, 80),
+                                                QColor(0, 0, 0, 0)};
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(faces[qBound(0, state, 3)]);
+                p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+                const qreal side = qMin(r.width(), r.height()) * 0.56;
+                draw(p, QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side), glyph(state));
+            }};
+}
+
+void fill(QPainter& p, const QColor& c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+}
+
+void playGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    fill(p, c);
+    p.drawPolygon(QPolygonF() << b.topLeft() + QPointF(b.width() * 0.15, 0) << QPointF(b.right(), b.center().y())
+                              << b.bottomLeft() + QPointF(b.width() * 0.15, 0));
+}
+
+void pauseGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    fill(p, c);
+    p.drawRect(QRectF(b.left() + b.width() * 0.1, b.top(), b.width() * 0.3, b.height()));
+    p.drawRect(QRectF(b.left() + b.width() * 0.6, b.top(), b.width() * 0.3, b.height()));
+}
+
+void stopGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    fill(p, c);
+    p.drawRect(b.adjusted(b.width() * 0.1, b.height() * 0.1, -b.width() * 0.1, -b.height() * 0.1));
+}
+
+void cameraGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    fill(p, c);
+    p.drawRoundedRect(QRectF(b.left(), b.top() + b.height() * 0.25, b.width(), b.height() * 0.7), 2, 2);
+    p.drawRect(QRectF(b.left() + b.width() * 0.3, b.top() + b.height() * 0.1, b.width() * 0.4, b.height() * 0.2));
+    p.setBrush(QColor(40, 39, 50));
+    const qreal d = b.width() * 0.42;
+    p.drawEllipse(QRectF(b.center().x() - d / 2, b.top() + b.height() * 0.6 - d / 2, d, d));
+}
+
+void menuGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    triangle(p, QRectF(b.left() + b.width() * 0.2, b.center().y() - b.height() * 0.15, b.width() * 0.6,
+                       b.height() * 0.3), false, c);
+}
+
+void stepGlyph(QPainter& p, const QRectF& b, const QColor& c, bool forward)
+{
+    fill(p, c);
+    const qreal bar = b.width() * 0.18;
+    QPolygonF t;
+    if (forward) {
+        p.drawRect(QRectF(b.right() - bar, b.top(), bar, b.height()));
+        t << b.topLeft() << QPointF(b.right() - bar * 1.5, b.center().y()) << b.bottomLeft();
+    } else {
+        p.drawRect(QRectF(b.left(), b.top(), bar, b.height()));
+        t << b.topRight() << QPointF(b.left() + bar * 1.5, b.center().y()) << b.bottomRight();
+    }
+    p.drawPolygon(t);
+}
+
+void sectionPlayGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    fill(p, c);
+    p.drawRect(QRectF(b.left(), b.top(), b.width() * 0.12, b.height()));
+    p.drawRect(QRectF(b.right() - b.width() * 0.12, b.top(), b.width() * 0.12, b.height()));
+    p.drawPolygon(QPolygonF() << QPointF(b.left() + b.width() * 0.3, b.top() + b.height() * 0.2)
+                              << QPointF(b.right() - b.width() * 0.25, b.center().y())
+                              << QPointF(b.left() + b.width() * 0.3, b.bottom() - b.height() * 0.2));
+}
+
+void scissorsGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    p.setPen(QPen(c, 1.6));
+    p.setBrush(Qt::NoBrush);
+    const qreal d = b.width() * 0.34;
+    p.drawEllipse(QRectF(b.left(), b.bottom() - d, d, d));
+    p.drawEllipse(QRectF(b.right() - d, b.bottom() - d, d, d));
+    p.drawLine(QPointF(b.left() + d * 0.8, b.bottom() - d * 0.9), QPointF(b.right() - b.width() * 0.15, b.top()));
+    p.drawLine(QPointF(b.right() - d * 0.8, b.bottom() - d * 0.9), QPointF(b.left() + b.width() * 0.15, b.top()));
+}
+
+void resetGlyph(QPainter& p, const QRectF& b, const QColor& c)
+{
+    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(b.adjusted(1, 1, -1, -1), 100 * 16, 290 * 16);
+    triangle(p, QRectF(b.center().x() - 1, b.top() - 1, b.width() * 0.32, b.height() * 0.32), true, c);
+}
+
+void fileStepGlyph(QPainter& p, const QRectF& b, const QColor& c, bool next)
+{
+    fill(p, c);
+    QPolygonF t;
+    if (next)
+        t << b.topLeft() << QPointF(b.right(), b.center().y()) << b.bottomLeft();
+    else
+        t << b.topRight() << QPointF(b.left(), b.center().y()) << b.bottomRight();
+    p.drawPolygon(t);
+}
+
+// The editor window's frame: a title strip over the body and a bottom strip for OK and Cancel.
+void editorFrame(QPainter& p, const QRectF& r) { SkinPaint::panel(p, r, 0, 47, 50); }
+
+
 } // namespace
 
 SKIN_AREA(editor)
@@ -301,5 +421,37 @@ SKIN_AREA(editor)
                       [](QPainter& p, const QRectF& r, int state) { addImageFace(p, r, state); }});
     images.push_back({skin("delete_watermark_image.png"), SkinImage::StateStrip, QSize(31, 31),
                       [](QPainter& p, const QRectF& r, int state) { deleteMark(p, r, state); }});
+    // The editor window and its trim page and player bar.
+    images.push_back({skin("background.png"), SkinImage::NineGrid, QSize(826, 546),
+                      [](QPainter& p, const QRectF& r, int) { editorFrame(p, r); }});
+    images.push_back(iconButton("btn_next.png", QSize(24, 24),
+                                [](QPainter& p, const QRectF& b, const QColor& c) { fileStepGlyph(p, b, c, true); }));
+    images.push_back(iconButton("btn_previous.png", QSize(24, 24),
+                                [](QPainter& p, const QRectF& b, const QColor& c) { fileStepGlyph(p, b, c, false); }));
+    images.push_back(iconButton("btn_snapshot.png", QSize(24, 24), cameraGlyph));
+    images.push_back(iconButton("btn_snapshot_menu.png", QSize(12, 24), menuGlyph));
+    images.push_back(iconButton("btn_trimstartset.png", QSize(24, 24),
+                                [](QPainter& p, const QRectF& b, const QColor& c) { stepGlyph(p, b, c, false); }));
+    images.push_back(iconButton("btn_trimendset.png", QSize(24, 24),
+                                [](QPainter& p, const QRectF& b, const QColor& c) { stepGlyph(p, b, c, true); }));
+    images.push_back(iconButton("btn_trimplay.png", QSize(24, 24), sectionPlayGlyph));
+    images.push_back(iconButton("btn_Pause.png", QSize(24, 24), pauseGlyph));
+    images.push_back(iconButton("btn_pause.png", QSize(24, 24), pauseGlyph));
+    images.push_back(iconButton("btn_play.png", QSize(24, 24), playGlyph));
+    images.push_back(iconButton("btn_stop.png", QSize(24, 24), stopGlyph));
+    images.push_back(iconButton("btn_trim.png", QSize(24, 24), scissorsGlyph));
+    images.push_back(iconButton("btn_reset.png", QSize(24, 24), resetGlyph));
+    images.push_back({skin("slider_play_bottom.png"), SkinImage::Icon, QSize(40, 6),
+                      [](QPainter& p, const QRectF& r, int) {
+                          p.setPen(QPen(QColor(24, 23, 30), 1));
+                          p.setBrush(kTrack);
+                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+                      }});
+    images.push_back({skin("slider_play_top.png"), SkinImage::Icon, QSize(40, 6),
+                      [](QPainter& p, const QRectF& r, int) {
+                          p.setPen(Qt::NoPen);
+                          p.setBrush(QColor(146, 96, 255));
+                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+                      }});
     return images;
 }

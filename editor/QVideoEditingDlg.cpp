@@ -1,0 +1,595 @@
+#include "editor/QVideoEditingDlg.h"
+
+#include "common/QIAnyUtil.h"
+#include "core/BQInfoClass.h"
+#include "core/BQInfoManager.h"
+#include "editor/QCaptureSettingDlg.h"
+#include "editor/QMediaForm.h"
+#include "editor/QMessageOpacityForm.h"
+#include "editor/QVEInitCtrlStyle.h"
+#include "editor/QVedioEditSettingXml.h"
+#include "editor/QVideoEditTag.h"
+#include "editor/QVideoEditingSettings.h"
+#include "editor/QWaitForDlg.h"
+#include "editor/VECommonClass.h"
+#include "editor/pages/QAudioTagForm.h"
+#include "editor/pages/QPlayerOperationForm.h"
+#include "editor/pages/QTrimOperationForm.h"
+#include "player/BQPlayerManager.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/controls/QProgressIndicator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+void Ui::QVideoEditingDlg::setupUi(QDialog* dlg)
+{
+    dlg->setObjectName(QStringLiteral("QVideoEditingDlg"));
+    dlg->resize(803, 586);
+    dlg->setWindowTitle(QStringLiteral("Dialog"));
+    const auto make = [dlg](QBQBaseButton*& b, const char* name, QRect g) {
+        b = new QBQBaseButton(dlg);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(g);
+    };
+    make(m_btnMin, "m_btnMin", QRect(690, 30, 31, 23));
+    make(m_btnClose, "m_btnClose", QRect(726, 30, 31, 23));
+    make(m_btnCancel, "m_btnCancel", QRect(680, 490, 75, 23));
+    make(m_btnOK, "m_btnOK", QRect(590, 490, 75, 23));
+    make(m_btnMax, "m_btnMax", QRect(660, 30, 31, 23));
+    make(m_btnNextFile, "m_btnNextFile", QRect(140, 510, 75, 23));
+    make(m_btnPreviousFile, "m_btnPreviousFile", QRect(40, 510, 75, 23));
+}
+
+QVideoEditingDlg::QVideoEditingDlg(QWidget* parent)
+    : QBQDialog(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setBackgroundImage(QIAnyUtil::getResourcePath() + QStringLiteral("/VEditSource/background.png"), true);
+    m_applyConfig.reset();
+    m_editConfig.reset();
+    initData();
+    initControls();
+    initMenu();
+    ininScreenshotsInfo();
+    initEditTag();
+
+    setStretchPolicy(stretchNone);
+    setFixedSize(826, 546);
+    m_editTag->setHiddenTag(6);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(214, 214, 214));
+    setPalette(pal);
+    QFont f = font();
+    f.setFamily(QStringLiteral("Tahoma"));
+    f.setPixelSize(12);
+    setFont(f);
+    const rectSize corner{70, 70};
+    setGridViewInfo(corner, corner, corner, corner);
+    setWindowTitle(tr("Video Edit"));
+    qRegisterMetaType<VECropSettings>("VECropSettings");
+    qRegisterMetaType<VEWatermarkSettings>("VEWatermarkSettings");
+    layoutControls();
+}
+
+QVideoEditingDlg::~QVideoEditingDlg()
+{
+    // The worker may be waiting in its blocking hand-over to this thread:
+    // serve that call (startPlayerCon sees the window closing), then join.
+    m_bClosing = true;
+    while (IsRunning() && !m_bWorkerDone) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QThread::msleep(10);
+    }
+    Stop();
+    // The player goes before the panel it draws into.
+    delete m_editTag;
+    delete m_info;
+    delete m_player;
+    m_player = nullptr;
+    delete m_mediaForm;
+    delete m_trimForm;
+    delete m_playerForm;
+    delete m_tagForm;
+    delete m_editSettings;
+}
+
+void QVideoEditingDlg::initData()
+{
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setSingleShot(true);
+    connect(m_loadTimer, &QTimer::timeout, this, &QVideoEditingDlg::loadingTimer);
+    connect(this, &QVideoEditingDlg::emitThreadComplete, this, &QVideoEditingDlg::threadComplete, Qt::AutoConnection);
+    connect(this, &QVideoEditingDlg::emitPlayer, this, &QVideoEditingDlg::startPlayerCon,
+            Qt::BlockingQueuedConnection);
+}
+
+void QVideoEditingDlg::initControls()
+{
+    m_player = new BQPlayerManager(nullptr);
+    m_info = new BQInfoManager(nullptr);
+    m_info->createrPlayer();
+    m_editSettings = new QVideoEditingSettings(this);
+    m_editSettings->setPlayerManager(m_player);
+
+    const QString res = QIAnyUtil::getResourcePath();
+    m_btnClose->setButtonImage(res + QStringLiteral("/VEditSource/btn_close.png"), true);
+    m_btnMin->setButtonImage(res + QStringLiteral("/VEditSource/btn_min.png"), true);
+    m_btnMax->setButtonImage(res + QStringLiteral("/VEditSource/btn_max.png"), true);
+    m_btnMin->setEnabled(false);
+    m_btnMax->setEnabled(false);
+    connect(m_btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(m_btnMin, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    QVEInitCtrlStyle::SetBQButton(m_btnOK, 70, 28);
+    QVEInitCtrlStyle::SetBQButton(m_btnCancel, 70, 28);
+    m_btnOK->setText(tr("OK"));
+    m_btnCancel->setText(tr("Cancel"));
+    connect(m_btnOK, &QAbstractButton::clicked, this, &QVideoEditingDlg::onOK);
+    connect(m_btnCancel, &QAbstractButton::clicked, this, &QWidget::close);
+    m_btnPreviousFile->setButtonImage(res + QStringLiteral("/VEditSource/btn_previous.png"), true);
+    m_btnNextFile->setButtonImage(res + QStringLiteral("/VEditSource/btn_next.png"), true);
+    m_btnPreviousFile->hide();
+    m_btnNextFile->hide();
+    connect(m_btnPreviousFile, &QAbstractButton::clicked, this, &QVideoEditingDlg::emitPreviousFile);
+    connect(m_btnNextFile, &QAbstractButton::clicked, this, &QVideoEditingDlg::emitNextFile);
+
+    // The player bar.
+    m_playerForm = new QPlayerOperationForm(this);
+    connect(m_player, &BQPlayerManager::emitPlayFinish, m_playerForm, &QPlayerOperationForm::playFinish);
+    connect(m_player, &BQPlayerManager::emitPlayProgress, m_playerForm, &QPlayerOperationForm::setPlayProcess);
+    connect(m_player, &BQPlayerManager::emitPlayTime, m_playerForm, &QPlayerOperationForm::setTime);
+    connect(m_player, &BQPlayerManager::emitPlayState, m_playerForm, &QPlayerOperationForm::showPlayOrPause);
+    connect(m_player, &BQPlayerManager::emitIsHaveVideo, this, &QVideoEditingDlg::isHaveVideo);
+    connect(m_playerForm, &QPlayerOperationForm::emitPlay, m_player, &BQPlayerManager::onPlay);
+    connect(m_playerForm, &QPlayerOperationForm::emitPause, m_player, &BQPlayerManager::onPause);
+    connect(m_playerForm, &QPlayerOperationForm::emitStop, m_player, &BQPlayerManager::onStop);
+    connect(m_playerForm, &QPlayerOperationForm::emitProgressValue, m_player, &BQPlayerManager::progressValueChange);
+    connect(m_playerForm, &QPlayerOperationForm::emitSliderPress, m_player, &BQPlayerManager::beginAsyncSeek);
+    connect(m_playerForm, &QPlayerOperationForm::emitSliderRelease, m_player, &BQPlayerManager::endAsyncSeek);
+    connect(m_playerForm, &QPlayerOperationForm::emitSnapshot, this, &QVideoEditingDlg::onSnapshot);
+    connect(m_playerForm, &QPlayerOperationForm::emitSnapshotMenu, this, &QVideoEditingDlg::onSnapshotMenu);
+
+    m_mediaForm = new QMediaForm(m_player, this);
+
+    // The trim page.
+    m_trimForm = new QTrimOperationForm(this);
+    QTrimOperationForm* t = m_trimForm;
+    connect(m_player, &BQPlayerManager::emitPlayFinish, t, &QTrimOperationForm::playFinish);
+    connect(m_player, &BQPlayerManager::emitPlayProgress, t, &QTrimOperationForm::setPlayProcess);
+    connect(m_player, &BQPlayerManager::emitPlayTime2, t, &QTrimOperationForm::setTime);
+    connect(m_player, &BQPlayerManager::emitPlayState, t, &QTrimOperationForm::showPlayOrPause);
+    connect(m_player, &BQPlayerManager::emitTrimPlayState, t, &QTrimOperationForm::showTrimPlayOrPause);
+    connect(m_player, &BQPlayerManager::emitStartEndProgressValue, t, &QTrimOperationForm::setStartEndProgressValue);
+    connect(m_player, &BQPlayerManager::emitTrimTimeChange, t, &QTrimOperationForm::trimTimeChange);
+    connect(t, &QTrimOperationForm::emitTrimPlay, m_player, &BQPlayerManager::onTrimPlay);
+    connect(t, &QTrimOperationForm::emitPause, m_player, &BQPlayerManager::onPause);
+    connect(t, &QTrimOperationForm::emitTrimPause, m_player, &BQPlayerManager::onTrimPause);
+    connect(t, &QTrimOperationForm::emitStop, m_player, &BQPlayerManager::onStop);
+    connect(t, &QTrimOperationForm::emitPlay, m_player, &BQPlayerManager::onPlay);
+    connect(t, &QTrimOperationForm::emitSliderSendPlayProToPlay, m_player, &BQPlayerManager::progressValueChange);
+    connect(t, &QTrimOperationForm::emitSliderMousePress, m_player, &BQPlayerManager::beginAsyncSeek);
+    connect(t, &QTrimOperationForm::emitSliderMouseRelease, m_player, &BQPlayerManager::endAsyncSeek);
+    connect(t, &QTrimOperationForm::emitPreviousStep, m_player, &BQPlayerManager::onPreviousStep);
+    connect(t, &QTrimOperationForm::emitNextStep, m_player, &BQPlayerManager::onNextStep);
+    connect(t, &QTrimOperationForm::emitTrim, m_player, &BQPlayerManager::onTrim);
+    connect(t, &QTrimOperationForm::emitTrimChapter, m_player, &BQPlayerManager::onTrimChapter);
+    connect(t, &QTrimOperationForm::emitReset, m_player, &BQPlayerManager::onReset);
+    connect(t, &QTrimOperationForm::emitSnapshot, this, &QVideoEditingDlg::onSnapshot);
+    connect(t, &QTrimOperationForm::emitSnapshotMenu, this, &QVideoEditingDlg::onSnapshotMenu);
+
+    // The tag page; the other pages plug in with their own work.
+    m_tagForm = new QAudioTagForm(this);
+
+    m_indicator = new QProgressIndicator(this);
+    m_indicator->setIndicatorPolicy(QProgressIndicator::IndicatorDots);
+    m_indicator->resize(80, 80);
+    m_indicator->setColor(QColor(157, 157, 204));
+    m_indicator->hide();
+    m_indicator->stopAnimation();
+
+    m_trimForm->hide();
+    m_playerForm->hide();
+    m_tagForm->hide();
+    m_trimForm->setEditSettings(m_editSettings);
+    m_tagForm->setEditSettings(m_editSettings);
+}
+
+void QVideoEditingDlg::initMenu()
+{
+    m_actOpenFolder = new QAction(tr("Open Folder"), this);
+    m_actSettings = new QAction(tr("Settings"), this);
+    connect(m_actOpenFolder, &QAction::triggered, this, &QVideoEditingDlg::openImgPath, Qt::QueuedConnection);
+    connect(m_actSettings, &QAction::triggered, this, &QVideoEditingDlg::showPathSettingDlg);
+    m_menu = new QBQMenu(this);
+    m_menu->setFrameWidth(1);
+    m_menu->setFrameColor(QColor(36, 35, 44));
+    m_menu->setAreaColor(QColor(73, 72, 87));
+    m_menu->setItemColor(QColor(73, 72, 87));
+    m_menu->setItemTextColor(QColor(214, 214, 214));
+    m_menu->setItemSelectColor(QColor(86, 85, 115));
+    m_menu->setItemTextEabledColor(QColor(105, 104, 119));
+    m_menu->setItemEabledColor(QColor(73, 72, 87));
+    m_menu->setSeparatorColor(QColor(36, 35, 44));
+    QFont f = m_menu->font();
+    f.setFamily(QStringLiteral("Tahoma"));
+    f.setPixelSize(12);
+    m_menu->setFont(f);
+    m_menu->addAction(m_actOpenFolder);
+    m_menu->addAction(m_actSettings);
+}
+
+void QVideoEditingDlg::ininScreenshotsInfo()
+{
+    m_imgSuffix = QVedioEditSettingXml::getCaptureImgSuffix();
+    m_imgFolder = QVedioEditSettingXml::getCaptrueImaSavePath();
+    m_imgFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void QVideoEditingDlg::initEditTag()
+{
+    m_editTag = new QVideoEditTag(this);
+    m_editTag->setGeometry(0, 22, width(), 25);
+    m_editTag->createTag({tr("Trim"), tr("Adjust"), tr("Effect"), tr("Watermark"), tr("Subtitle"), tr("Audio"),
+                          tr("Tag")});
+    m_editTag->setBackgroundColor(QColor(67, 66, 80));
+    m_editTag->show();
+    m_editTag->setSelectedTag(0);
+    connect(m_editTag, &QVideoEditTag::emitSelectedTag, this, &QVideoEditingDlg::selectedTag);
+}
+
+void QVideoEditingDlg::setVideoFile(QString path, uint width, uint height)
+{
+    m_path = path;
+    m_width = width;
+    m_height = height;
+}
+
+void QVideoEditingDlg::setEditConfig(VEEditConfig& config) { m_editConfig = config; }
+
+void QVideoEditingDlg::setIsWatermarkAudioStartTime(bool on)
+{
+    if (m_editSettings)
+        m_editSettings->setIsWatermarkAudioStartTime(on);
+}
+
+void QVideoEditingDlg::getEditConfig(VEEditConfig& config) { m_editSettings->getEditConfig(config); }
+
+void QVideoEditingDlg::hideMediaForm()
+{
+    if (m_player) {
+        delete m_player;
+        m_player = nullptr;
+    }
+    if (m_mediaForm) {
+        delete m_mediaForm;
+        m_mediaForm = nullptr;
+    }
+}
+
+void QVideoEditingDlg::setHiddenTag(int index) { m_editTag->setHiddenTag(index); }
+
+QString QVideoEditingDlg::getTrimTimeLength()
+{
+    // The model's length: an end of 0 means to the end, never a wrapped difference.
+    const uint64_t ms = uint64_t(double(m_editSettings->getTrimTimeLength()) / 1000.0);
+    const auto pad = [](uint64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("%1:%2:%3").arg(pad(ms / 3600000), pad(ms % 3600000 / 60000), pad(ms % 60000 / 1000));
+}
+
+void QVideoEditingDlg::setPlayer(void* handle, QString path, uint width, uint height)
+{
+    m_playerHandle = handle;
+    m_path = path;
+    m_width = width;
+    m_height = height;
+    m_bFedPlayer = true;
+}
+
+void QVideoEditingDlg::showEvent(QShowEvent* event)
+{
+    QBQDialog::showEvent(event);
+    if (!m_bShown) {
+        m_bShown = true;
+        m_loadTimer->start(100);
+    }
+}
+
+void QVideoEditingDlg::loadingTimer()
+{
+    m_loadTimer->stop();
+    if (m_player && !m_bFedPlayer)
+        m_player->createrPlayer(m_bNoPlayerAudio);
+    m_waitDlg = new QWaitForDlg(this);
+    Stop();
+    m_bWorkerDone = false;
+    Start();
+    m_indicator->show();
+    m_indicator->raise();
+    m_indicator->startAnimation();
+    // The window may be destroyed while the wait dialog runs.
+    const QPointer<QVideoEditingDlg> self(this);
+    if (!m_bThreadFinished)
+        m_waitDlg->exec();
+    if (!self)
+        return;
+    delete m_waitDlg;
+    m_waitDlg = nullptr;
+    m_indicator->hide();
+    m_indicator->stopAnimation();
+}
+
+void QVideoEditingDlg::OnExecute()
+{
+    if (!m_player || m_bClosing) {
+        m_bWorkerDone = true;
+        emit emitThreadComplete();
+        return;
+    }
+    m_info->setMediaFile(m_path, uint(qMax(0, m_editConfig.programInfo.ProgramIndex)), m_editConfig.discSource != 0);
+    BQInfoClass* info = m_info->getInfoClass();
+    m_editConfig.outputHeight = int32_t(m_height ? m_height : (info ? info->GetVideoHeight_Info() : 0));
+    m_editConfig.outputWidth = int32_t(m_width ? m_width : (info ? info->GetVideoWidth_Info() : 0));
+    emit emitMediaCoverImage(m_info->getThumbnail(120));
+    emit emitPlayer();
+    m_editConfig.audioTags = m_info->getAudioTagInfo();
+    if (m_editConfig.chapters.isEmpty())
+        m_editConfig.chapters = m_info->getChapterInfo();
+    m_bWorkerDone = true;
+    emit emitThreadComplete();
+}
+
+void QVideoEditingDlg::startPlayerCon()
+{
+    if (m_bClosing || !m_player)
+        return;
+    if (m_bFedPlayer) {
+        m_player->setIsM4VPlayer(true);
+        m_player->setPlayer(m_playerHandle, uint(m_editConfig.outputWidth), uint(m_editConfig.outputHeight), 3);
+    } else {
+        m_player->setPlayFile(m_path, m_editConfig, 3);
+    }
+}
+
+void QVideoEditingDlg::threadComplete()
+{
+    if (m_bClosing)
+        return;
+    // The worker only reads; the model (and through it the player) is set here.
+    Stop();
+    if (m_editSettings)
+        m_editSettings->setEditConfig(m_editConfig);
+    m_trimForm->loadingSetting();
+    if (m_waitDlg)
+        m_waitDlg->close();
+    if (m_player)
+        m_player->onPlay();
+    m_editTag->setSelectedTag(0);
+    selectedTag(0);
+    m_bThreadFinished = true;
+}
+
+void QVideoEditingDlg::onOK()
+{
+    m_trimForm->onTrim();
+    accept();
+}
+
+void QVideoEditingDlg::dlgClose() { m_bChildDlg = false; }
+
+void QVideoEditingDlg::selectedTag(int index)
+{
+    m_currentTag = index;
+    if (m_mediaForm) {
+        m_mediaForm->show();
+        m_mediaForm->setOperationType(index);
+    }
+    QWidget* pages[] = {m_trimForm, m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm};
+    for (int i = 0; i < 6; ++i)
+        if (pages[i])
+            pages[i]->setVisible(i == index);
+    m_tagForm->setVisible(index == 6);
+    if (index == 6) {
+        if (m_mediaForm)
+            m_mediaForm->hide();
+        m_playerForm->hide();
+    } else {
+        m_playerForm->setVisible(index != 0);
+    }
+    updateMediaFormGeometry();
+}
+
+void QVideoEditingDlg::isHaveVideo(bool have)
+{
+    for (int i = 1; i <= 4; ++i)
+        if (!have)
+            m_editTag->setHiddenTag(i);
+    m_trimForm->setDisableSnapshot(!have);
+    m_playerForm->m_btnSnapshot->setDisabled(!have);
+    m_playerForm->m_btnSnapshotMenu->setDisabled(!have);
+}
+
+void QVideoEditingDlg::updateMediaFormGeometry()
+{
+    if (!m_mediaForm)
+        return;
+    const int bottom = m_currentTag == 0 ? m_trimForm->y() : m_playerForm->y();
+    m_mediaForm->setGeometry(0, 47, width(), bottom - 47);
+}
+
+void QVideoEditingDlg::layoutControls()
+{
+    const int W = width();
+    const int H = height();
+    m_indicator->move((W - m_indicator->width()) / 2, (H - m_indicator->height()) / 2);
+    m_btnClose->move(5, 5);
+    m_btnMin->move(m_btnClose->x() + m_btnClose->width() + 8, 5);
+    m_btnMax->move(m_btnMin->x() + m_btnMin->width() + 8, 5);
+    const auto stripY = [H](QWidget* c) { return H - 50 + (50 - c->height()) / 2; };
+    m_btnOK->move(W - 15 - m_btnOK->width(), stripY(m_btnOK));
+    m_btnCancel->move(m_btnOK->x() - 15 - m_btnCancel->width(), stripY(m_btnCancel));
+    m_btnPreviousFile->move(15, stripY(m_btnPreviousFile));
+    m_btnNextFile->move(m_btnPreviousFile->x() + m_btnPreviousFile->width() - 1, stripY(m_btnNextFile));
+    if (m_editTag)
+        m_editTag->setGeometry(0, 22, W, 25);
+    m_tagForm->setGeometry(0, 47, W, H - 97);
+    m_trimForm->setGeometry(6, H - 56 - 86, W - 12, 86);
+    const int pageY = H - 56 - 128;
+    for (QWidget* page : {m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm})
+        if (page)
+            page->setGeometry(6, pageY, W - 12, 128);
+    m_playerForm->setGeometry(6, pageY - 6 - 26, W - 12, 26);
+    updateMediaFormGeometry();
+}
+
+void QVideoEditingDlg::resizeEvent(QResizeEvent* event)
+{
+    QBQDialog::resizeEvent(event);
+    if (m_playerForm)
+        layoutControls();
+}
+
+void QVideoEditingDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !m_bThreadFinished) {
+        event->accept();
+        return;
+    }
+    QBQDialog::keyPressEvent(event);
+}
+
+void QVideoEditingDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    QBQDialog::mouseMoveEvent(event);
+    if (m_mediaForm)
+        m_mediaForm->resetBorderFrameLocation();
+}
+
+void QVideoEditingDlg::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void QVideoEditingDlg::paintEvent(QPaintEvent* event) { QBQDialog::paintEvent(event); }
+
+void QVideoEditingDlg::onApplyToAll()
+{
+    VEEditConfig c;
+    m_editSettings->getEditConfig(c);
+    QObject* page = sender();
+    if (page && page == m_adjustForm) {
+        m_bApplyCrop = true;
+        m_applyConfig.crop = c.crop;
+    } else if (page && page == m_effectForm) {
+        m_bApplyVideoEffect = m_bApplyEffectOverlay = m_bApplyFrameOverlay = true;
+        m_applyConfig.videoEffect = c.videoEffect;
+        m_applyConfig.effectOverlay = c.effectOverlay;
+        m_applyConfig.frameOverlay = c.frameOverlay;
+    } else if (page && page == m_watermarkForm) {
+        m_bApplyWatermark = true;
+        m_applyConfig.watermark = c.watermark;
+    } else if (page && page == m_subtitleForm) {
+        m_bApplySubtitleChoice = m_bApplySubtitleStyle = true;
+        m_applyConfig.subtitleInfo.subtitleChoice = c.subtitleInfo.subtitleChoice;
+        m_applyConfig.subtitleInfo.file = c.subtitleInfo.file;
+        m_applyConfig.programInfo.subtlIndex = c.programInfo.subtlIndex;
+        m_applyConfig.programInfo.subtlType = c.programInfo.subtlType;
+        m_applyConfig.programInfo.subtitleFile = c.programInfo.subtitleFile;
+        m_applyConfig.subtitleTracks = c.subtitleTracks;
+        m_applyConfig.subtitleStyle = c.subtitleStyle;
+    } else if (page && page == m_audioForm) {
+        m_bApplyAudioChoice = m_bApplyBackground = m_bApplyAudio = true;
+        m_applyConfig.subtitleInfo.audioIndex = c.subtitleInfo.audioIndex;
+        m_applyConfig.programInfo.audioIndex = c.programInfo.audioIndex;
+        m_applyConfig.programInfo.audioType = c.programInfo.audioType;
+        m_applyConfig.audioTracks = c.audioTracks;
+        m_applyConfig.audioBackground = c.audioBackground;
+        m_applyConfig.audio = c.audio;
+    }
+}
+
+void QVideoEditingDlg::getApplyConfig(VEEditConfig& target)
+{
+    const auto watermarkStarts = [&target] {
+        target.watermark.text.showStart = target.trimStart;
+        target.watermark.image.showStart = target.trimStart;
+    };
+    if (m_bApplyCrop)
+        target.crop = m_applyConfig.crop;
+    if (m_bApplyVideoEffect)
+        target.videoEffect = m_applyConfig.videoEffect;
+    if (m_bApplyWatermark) {
+        target.watermark = m_applyConfig.watermark;
+        watermarkStarts();
+    }
+    if (m_bApplyEffectOverlay) {
+        target.effectOverlay = m_applyConfig.effectOverlay;
+        watermarkStarts();
+    }
+    if (m_bApplyFrameOverlay) {
+        target.frameOverlay = m_applyConfig.frameOverlay;
+        watermarkStarts();
+    }
+    if (m_bApplySubtitleStyle)
+        target.subtitleStyle = m_applyConfig.subtitleStyle;
+    if (m_bApplyBackground) {
+        target.audioBackground = m_applyConfig.audioBackground;
+        target.audioBackground.showStart = target.trimStart;
+    }
+    if (m_bApplyAudio)
+        target.audio = m_applyConfig.audio;
+}
+
+void QVideoEditingDlg::onSnapshot()
+{
+    const QString name = QStringLiteral("ScreenCapture_%1.%2")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), m_imgSuffix);
+    const QString path = QStringLiteral("%1/%2").arg(m_imgFolder, name);
+    if (!QDir(m_imgFolder).exists() || m_imgFolder.isEmpty()) {
+        showOpacityMsgDlg(QStringLiteral("\"%1\"%2").arg(m_imgFolder, tr("is not exists")));
+        return;
+    }
+    const bool ok = m_player && m_player->captureImage(path, m_imgSuffix);
+    showOpacityMsgDlg(ok ? tr("Snapshot successfully!") : tr("Snapshot failed!"));
+}
+
+void QVideoEditingDlg::onSnapshotMenu() { m_menu->popup(QCursor::pos() - QPoint(2, 0)); }
+
+void QVideoEditingDlg::openImgPath() { VECommonClass::setOpenFinder(m_imgFolder); }
+
+void QVideoEditingDlg::showPathSettingDlg()
+{
+    m_bChildDlg = true;
+    QCaptureSettingDlg dlg(nullptr);
+    dlg.setWindowFlags(windowFlags());
+    connect(&dlg, &QCaptureSettingDlg::emitDlgClose, this, &QVideoEditingDlg::dlgClose);
+    if (dlg.exec() == QDialog::Accepted)
+        ininScreenshotsInfo();
+    m_bChildDlg = false;
+}
+
+// Both dialogs come with the watermark and subtitle pages.
+void QVideoEditingDlg::onWatermartTextSetting() {}
+
+void QVideoEditingDlg::onSubtitleSetting() {}
+
+void QVideoEditingDlg::showOpacityMsgDlg(QString text)
+{
+    if (!m_msgForm)
+        m_msgForm = new QMessageOpacityForm(this);
+    m_msgForm->setBackgroundImage(QIAnyUtil::getResourcePath() + QStringLiteral("/VEditSource/bg_3.png"), true);
+    m_msgForm->setMessageText(text);
+    m_msgForm->startOpacity();
+    m_msgForm->setShowlink(0, 0, false);
+    m_msgForm->setCheckShow(false);
+    const QRect desk = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+    m_msgForm->move(desk.width() - 30 - m_msgForm->width(), 10);
+    m_msgForm->show();
+}

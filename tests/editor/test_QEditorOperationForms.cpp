@@ -1,0 +1,151 @@
+#include "editor/QVEDualSlider.h"
+#include "editor/QVideoEditingSettings.h"
+#include "editor/pages/QPlayerOperationForm.h"
+#include "editor/pages/QTrimOperationForm.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQBaseSlider.h"
+#include "toolkit_b/controls/QCheckboxCombobox.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The trim page and the player bar as widgets, without a player.
+class TestQEditorOperationForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint64_t>("uint64_t"); }
+
+    void barPressInsideTrackOnly()
+    {
+        QPlayerOperationForm bar;
+        bar.resize(814, 26);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QStringList order;
+        connect(&bar, &QPlayerOperationForm::emitSliderPress, [&] { order << QStringLiteral("press"); });
+        connect(&bar, &QPlayerOperationForm::emitProgressValue, [&] { order << QStringLiteral("value"); });
+        QBQBaseSlider* s = bar.m_playProgress;
+        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->width() / 2, s->height() / 2));
+        QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->width() / 2, s->height() / 2));
+        QVERIFY(!order.isEmpty());
+        QCOMPARE(order.first(), QStringLiteral("press"));
+        QVERIFY(order.contains(QStringLiteral("value")));
+        order.clear();
+        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->width() + 5, s->height() / 2));
+        QVERIFY(order.isEmpty());
+    }
+
+    void barReportsWithoutSendingBack()
+    {
+        QPlayerOperationForm bar;
+        QSignalSpy values(&bar, &QPlayerOperationForm::emitProgressValue);
+        bar.setPlayProcess(0.5);
+        QCOMPARE(bar.m_playProgress->value(), 50.0);
+        QCOMPARE(values.count(), 0);
+        bar.showPlayOrPause(true);
+        QVERIFY(bar.m_btnPlay->isHidden() && !bar.m_btnPause->isHidden());
+        bar.setTime(QStringLiteral("00:00:00 / 00:00:10"));
+        bar.playFinish();
+        QCOMPARE(bar.m_playProgress->value(), 0.0);
+        QVERIFY(!bar.m_btnPlay->isHidden() && bar.m_btnPause->isHidden());
+        QVERIFY(bar.m_lblTime->text().startsWith(QStringLiteral("00:00:00")));
+    }
+
+    void barMovesItsControlsOnlyWhenShown()
+    {
+        QPlayerOperationForm bar;
+        bar.resize(814, 26);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QPoint before = bar.m_lblTime->pos();
+        bar.resize(600, 26);
+        QCOMPARE(bar.m_lblTime->pos(), before);
+        bar.hide();
+        bar.show();
+        QCOMPARE(bar.m_lblTime->x(), 600 - 12 - bar.m_lblTime->width());
+    }
+
+    void trimWithoutSettingsAppliesTheWholeMedia()
+    {
+        QTrimOperationForm page;
+        QSignalSpy trims(&page, &QTrimOperationForm::emitTrim);
+        page.m_TrimDSlider->setStartValue(30);
+        page.onTrim();
+        QCOMPARE(trims.count(), 1);
+        QCOMPARE(trims.at(0).at(0).toULongLong(), quint64(0));
+        QCOMPARE(trims.at(0).at(1).toULongLong(), quint64(0));
+        QCOMPARE(page.m_TrimDSlider->getStartValue(), 0.0);
+    }
+
+    // Handles left at their ends keep a 10 h range to the microsecond;
+    // meeting handles elsewhere give a range of 1 µs.
+    void trimKeepsAStoredRangeExactly()
+    {
+        QVideoEditingSettings model;
+        VEEditConfig config;
+        config.trimStart = 36000000123ULL;
+        config.trimEnd = 36005000007ULL;
+        model.setEditConfig(config);
+        QTrimOperationForm page;
+        page.resize(814, 86);
+        page.setEditSettings(&model);
+        QSignalSpy trims(&page, &QTrimOperationForm::emitTrim);
+        page.onTrim();
+        QCOMPARE(trims.count(), 1);
+        QCOMPARE(trims.at(0).at(0).toULongLong(), quint64(36000000123ULL));
+        QCOMPARE(trims.at(0).at(1).toULongLong(), quint64(36005000007ULL));
+        page.saveTrimTime();
+        QCOMPARE(model.getTrimStartTime(), quint64(36000000123ULL));
+        QCOMPARE(model.getTrimEndTime(), quint64(36005000007ULL));
+
+        page.m_TrimDSlider->setStartValue(30);
+        page.m_TrimDSlider->setEndValue(30);
+        page.m_TrimDSlider->setStartValue(30);
+        page.onTrim();
+        QCOMPARE(trims.count(), 2);
+        const quint64 start = trims.at(1).at(0).toULongLong();
+        QVERIFY(start != 0);
+        QCOMPARE(trims.at(1).at(1).toULongLong(), start + 1);
+    }
+
+    void frameSteps()
+    {
+        QTrimOperationForm page;
+        page.resize(814, 86);
+        QSignalSpy next(&page, &QTrimOperationForm::emitNextStep);
+        QSignalSpy previous(&page, &QTrimOperationForm::emitPreviousStep);
+        page.m_TrimDSlider->SetFocusInStartBtn(true);
+        page.m_TrimDSlider->setStartValue(20);
+        page.onNext();
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(next.at(0).at(1).toFloat(), float(page.m_TrimDSlider->getStartValue()));
+        // The end focused and the handles met: nothing to step.
+        page.m_TrimDSlider->SetFocusInStartBtn(false);
+        page.m_TrimDSlider->setEndValue(20);
+        page.m_TrimDSlider->setStartValue(20);
+        if (qAbs(page.m_TrimDSlider->getStartValue() - page.m_TrimDSlider->getEndValue()) < 0.00001) {
+            page.onPrevious();
+            QCOMPARE(previous.count(), 0);
+        }
+    }
+
+    void playStateButtons()
+    {
+        QTrimOperationForm page;
+        QVERIFY(page.m_btnPlay->isHidden() && !page.m_btnPause->isHidden());
+        QVERIFY(page.m_btnTrimPause->isHidden() && page.m_cbbChater->isHidden());
+        page.onTrimPlay();
+        QVERIFY(page.m_btnTrimPlay->isHidden() && !page.m_btnTrimPause->isHidden());
+        page.playFinish();
+        QVERIFY(!page.m_btnPlay->isHidden() && !page.m_btnTrimPlay->isHidden());
+        QVERIFY(page.m_btnPause->isHidden() && page.m_btnTrimPause->isHidden());
+        page.setDisableSnapshot(true);
+        QVERIFY(!page.m_btnSnapshot->isEnabled() && !page.m_btnSnapshotMenu->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestQEditorOperationForms)
+#include "test_QEditorOperationForms.moc"
