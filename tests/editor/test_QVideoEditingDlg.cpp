@@ -127,6 +127,7 @@ private slots:
         QVERIFY(dlg.mediaForm()->isHidden());
         QVERIFY(dlg.playerBar()->isHidden());
         QCOMPARE(dlg.tagPage()->geometry(), QRect(0, 47, 826, 449));
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_tags.png"));
 
         // A second show does not load again.
         dlg.hide();
