@@ -292,7 +292,8 @@ void MainWindow::InitMenu()
     QInitCtrlStyle::InitBqMenu(m_menuSetting);
     QFont font = m_menuSetting->font();
     font.setFamily(QStringLiteral("Tahoma"));
-    font.setPointSize(12);
+    // 12 points on the Mac screen are 12 pixels; the rest of the window sizes its text in pixels too.
+    font.setPixelSize(12);
     m_menuSetting->setFont(font);
     m_menuSetting->addAction(m_actPreferences);
     m_menuSetting->addAction(m_actAbout);
