@@ -1,11 +1,17 @@
 #include "app/MainWindow.h"
 
+#include "app/AppWebAddress.h"
+#include "app/QAboutDlg.h"
 #include "app/QBaseEvent.h"
+#include "app/QConvertedDlg.h"
+#include "app/QDriverClass.h"
+#include "app/QPreferencesDlg.h"
 #include "app/QShowCloseDlg.h"
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
+#include "convertlist/QInfoHelpClass.h"
 #include "convertlist/QMainDlg.h"
 #include "format/FormatWidget.h"
 #include "format/QSettingDlg.h"
@@ -272,11 +278,69 @@ void MainWindow::changeFormatSetting()
     m_btnFromt->setBtnIcon(icon.isNull() ? QImage() : icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void MainWindow::InitMenu() {}
+void MainWindow::InitMenu()
+{
+    m_actHome = new QAction(tr("Home"), this);
+    m_actHelp = new QAction(tr("Help"), this);
+    m_actAbout = new QAction(tr("About"), this);
+    m_actPreferences = new QAction(tr("Preferences"), this);
+    m_actUpdates = new QAction(tr("Check for Updates"), this);
 
-void MainWindow::InitDVDMenu() {}
+    // No menu bar: inside the frameless window it would cover the bottom
+    // bar, so the menu button's menu carries every entry.
+    m_menuSetting = new QBQMenu(this);
+    QInitCtrlStyle::InitBqMenu(m_menuSetting);
+    QFont font = m_menuSetting->font();
+    font.setFamily(QStringLiteral("Tahoma"));
+    // 12 points on the Mac screen are 12 pixels; the rest of the window sizes its text in pixels too.
+    font.setPixelSize(12);
+    m_menuSetting->setFont(font);
+    m_menuSetting->addAction(m_actPreferences);
+    m_menuSetting->addAction(m_actAbout);
+    m_menuSetting->addSeparator();
+    m_menuSetting->addAction(m_actHelp);
+    m_menuSetting->addAction(m_actHome);
+    m_menuSetting->addAction(m_actUpdates);
+    m_menuSetting->setAutoFillBackground(true);
 
-void MainWindow::getDvdActList(QList<QAction*>&) {}
+    connect(m_actHome, &QAction::triggered, this, &MainWindow::ActOnHome);
+    connect(m_actHelp, &QAction::triggered, this, &MainWindow::ActOnHelp);
+    connect(m_actAbout, &QAction::triggered, this, &MainWindow::ActOnAbout);
+    connect(m_actPreferences, &QAction::triggered, this, &MainWindow::ActOnPreferDlg);
+    connect(m_actUpdates, &QAction::triggered, this, &MainWindow::ActOnUpdates);
+}
+
+void MainWindow::InitDVDMenu()
+{
+    m_menuLoad = new QBQMenu(this);
+    QInitCtrlStyle::InitBqMenu(m_menuLoad);
+    m_actLoadDvdFolder = new QAction(tr("Load DVD Folder"), this);
+    m_actLoadIsoFiles = new QAction(tr("Load ISO Files"), this);
+    connect(m_actLoadDvdFolder, &QAction::triggered, this, &MainWindow::dvdFloder);
+    connect(m_actLoadIsoFiles, &QAction::triggered, this, &MainWindow::isoFiles);
+}
+
+QString MainWindow::driveActionText(const DriverInfo& info)
+{
+    // Only a trailing "/" goes: a mount point without one keeps its last letter.
+    QString root = info.rootPath;
+    if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return root + QLatin1Char(' ') + info.displayName;
+}
+
+void MainWindow::getDvdActList(QList<QAction*>& list)
+{
+    for (const DriverInfo& info : QDriverClass::getDVDDriverInfos()) {
+        DVDCheckedInfo checked;
+        if (!QInfoHelpClass::IsDVDCheckedFile(info.rootPath, &checked))
+            continue;
+        auto* action = new QAction(driveActionText(info), this);
+        connect(action, &QAction::triggered, this, &MainWindow::dvdAction);
+        action->setData(info.rootPath);
+        list.append(action);
+    }
+}
 
 void MainWindow::InitLogInfo()
 {
@@ -291,12 +355,15 @@ void MainWindow::InitAppInfo()
 void MainWindow::retranslateUi()
 {
     if (m_menuSetting) {
-        if (m_actHome)
-            m_actHome->setText(tr("Home"));
-        if (m_actHelp)
-            m_actHelp->setText(tr("Help"));
-        if (m_actUpdates)
-            m_actUpdates->setText(tr("Check for Updates"));
+        m_actHome->setText(tr("Home"));
+        m_actHelp->setText(tr("Help"));
+        m_actUpdates->setText(tr("Check for Updates"));
+        m_actPreferences->setText(tr("Preferences"));
+        m_actAbout->setText(tr("About"));
+    }
+    if (m_menuLoad) {
+        m_actLoadDvdFolder->setText(tr("Load DVD Folder"));
+        m_actLoadIsoFiles->setText(tr("Load ISO Files"));
     }
     if (m_menuHelp) {
         m_menuHelp->setTitle(tr("Help"));
@@ -494,8 +561,21 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void MainWindow::ActOnPreferDlg() {}
-void MainWindow::setAutoUpdate(bool on) { BqCommonInterface::setAutoCheckUpdate(on); }
+void MainWindow::ActOnPreferDlg()
+{
+    QPreferencesDlg dialog(this);
+    connect(&dialog, &QPreferencesDlg::emitAutoUpdate, this, &MainWindow::setAutoUpdate);
+    connect(&dialog, &QPreferencesDlg::emitLangugeChangeSet, this, &MainWindow::LangugeChangeSet);
+    CenterDlg(dialog);
+    dialog.exec();
+    // A folder chosen on the Convert page reaches the bottom bar and the settings.
+    SetOutPath(QConverterOperate::getConverterPath());
+}
+
+void MainWindow::setAutoUpdate(bool on)
+{
+    BqCommonInterface::setAutoCheckUpdate(on);
+}
 
 void MainWindow::LangugeChangeSet(bool)
 {
@@ -503,17 +583,96 @@ void MainWindow::LangugeChangeSet(bool)
         QCoreApplication::installTranslator(m_translator);
 }
 
-void MainWindow::ActOnHome() {}
-void MainWindow::ActOnHelp() {}
-void MainWindow::ActOnUpdates() { BqCommonInterface::checkForUpdate(); }
-void MainWindow::ActShowLog() { BqCommonInterface::showFileInFolder(QConverterOperate::getLogFilePath().toStdString()); }
-void MainWindow::ActOnAbout() {}
-void MainWindow::onLoadDVD() {}
-void MainWindow::OnLoadMenu() {}
-void MainWindow::onConverted() {}
-void MainWindow::dvdFloder() {}
-void MainWindow::isoFiles() {}
-void MainWindow::dvdAction() {}
+void MainWindow::ActOnHome()
+{
+    AppWebAddress::open(this, AppWebAddress::homeUrl());
+}
+
+void MainWindow::ActOnHelp()
+{
+    AppWebAddress::open(this, AppWebAddress::helpUrl());
+}
+
+void MainWindow::ActOnUpdates()
+{
+    QString answer;
+    BqCommonInterface::checkForUpdate(&answer);
+    if (!answer.isEmpty())
+        QBQMessageBox::ShowMessage(this, answer, QString(), QBQMessageBox::NoIcon, QBQMessageBox::OkButton);
+}
+
+void MainWindow::ActShowLog()
+{
+    BqCommonInterface::showFileInFolder(QConverterOperate::getLogFilePath().toStdString());
+}
+
+void MainWindow::ActOnAbout()
+{
+    QAboutDlg dialog(this);
+    CenterDlg(dialog);
+    dialog.exec();
+}
+
+void MainWindow::onLoadDVD()
+{
+    if (!m_dvdActList.isEmpty())
+        m_mainDlg->addImportFile(QStringList{m_dvdActList.first()->data().toString()});
+    else
+        dvdFloder();
+}
+
+void MainWindow::OnLoadMenu()
+{
+    m_menuLoad->clear();
+    if (!m_dvdActList.isEmpty()) {
+        m_menuLoad->addActions(m_dvdActList);
+        m_menuLoad->addSeparator();
+    }
+    m_menuLoad->addAction(m_actLoadDvdFolder);
+    m_menuLoad->addAction(m_actLoadIsoFiles);
+    m_menuLoad->popup(m_btnLoadDvd->mapToGlobal(QPoint(0, m_btnLoadDvd->height())));
+}
+
+void MainWindow::onConverted()
+{
+    m_btnConverted->resetCount();
+    m_btnConverted->setBtnState(2);
+    {
+        QConvertedDlg dialog(this);
+        CenterDlg(dialog);
+        dialog.exec();
+    }
+    m_btnConverted->setBtnState(0);
+}
+
+void MainWindow::dvdFloder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), QDir::homePath(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    DVDCheckedInfo info;
+    if (QInfoHelpClass::IsDVDCheckedFile(folder, &info))
+        m_mainDlg->addImportFile(QStringList{folder});
+    else
+        QBQMessageBox::ShowMessage(this, tr("Invalid DVD folder."), QString(), QBQMessageBox::WarningIcon,
+                                   QBQMessageBox::OkButton);
+}
+
+void MainWindow::isoFiles()
+{
+    // A cancelled dialog hands an empty list, which the import ignores.
+    const QStringList files = QFileDialog::getOpenFileNames(this, QString(), QDir::homePath(),
+                                                            tr("ISO(*.iso);;All files(*.*)"));
+    m_mainDlg->addImportFile(files);
+}
+
+void MainWindow::dvdAction()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (action)
+        m_mainDlg->addImportFile(QStringList{action->data().toString()});
+}
 
 void MainWindow::VolumeChanged()
 {

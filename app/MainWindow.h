@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DriverInfo.h"
 #include "app/Ui_MainWindow.h"
 #include "toolkit_b/frame/QBQMainWindow.h"
 
@@ -32,6 +33,10 @@ public:
     QMainDlg* mainDlg() const { return m_mainDlg; }
     FormatWidget* formatWidget() const { return m_formatWidget; }
     QBQMenu* settingMenu() const { return m_menuSetting; }
+    QBQMenu* loadMenu() const { return m_menuLoad; }
+    const QList<QAction*>& dvdActions() const { return m_dvdActList; }
+    // A drive's entry in the load menu: its mount point and its name.
+    static QString driveActionText(const DriverInfo& info);
     QMenuBar* windowMenuBar() const { return m_menuBar; }
 
 signals:

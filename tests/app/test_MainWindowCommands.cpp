@@ -1,0 +1,499 @@
+// The main window's commands as a real window on the runner's X screen:
+// the load menu and its drives (volumes come from a fake source), DVD
+// folders and ISO images through the file dialogs, the output folder, the
+// history button and the menu button's entries. Dialogs are answered from a
+// timer; web pages and folders are caught by URL handlers. Screenshots of
+// both menus stay in <build>/screenshots.
+#include "../TestMedia.h"
+#include "app/AppWebAddress.h"
+#include "app/MainWindow.h"
+#include "app/QAboutDlg.h"
+#include "app/QConvertedDlg.h"
+#include "app/QDriverClass.h"
+#include "app/QPreferencesDlg.h"
+#include "app/QSignalsObject.h"
+#include "app/QBaseEvent.h"
+#include "common/QConverterOperate.h"
+#include "common/QVideoSettingXml.h"
+#include "convertlist/QDropWidget.h"
+#include "convertlist/QMainDlg.h"
+#include "convertlist/VideoConvertBar.h"
+#include "core/native/BqCommonInterface.h"
+#include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString shotPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name;
+}
+
+// Runs `answer` on the first modal window of type T that comes up within a
+// few seconds; `seen` tells whether one came.
+template <typename T>
+void whenModal(std::function<void(T*)> answer, bool* seen = nullptr)
+{
+    if (seen)
+        *seen = false;
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w && ++*tries < 100)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!w)
+            return;
+        if (seen)
+            *seen = true;
+        answer(w);
+    });
+    timer->start(50);
+}
+
+// Reads and closes the next message box.
+void answerMessage(QString* text, bool* seen = nullptr)
+{
+    whenModal<QBQMessageBox>(
+        [=](QBQMessageBox* box) {
+            *text = box->getMessage();
+            box->done(QBQMessageBox::kResultOk);
+        },
+        seen);
+}
+
+// Answers the next file dialog with `path`, or cancels it when empty.
+void answerFileDialog(const QString& path, QFileDialog** opened = nullptr, QString* filter = nullptr)
+{
+    whenModal<QFileDialog>([=](QFileDialog* d) {
+        if (opened)
+            *opened = d;
+        if (filter)
+            *filter = d->nameFilters().join(";;");
+        if (path.isEmpty()) {
+            d->reject();
+            return;
+        }
+        // A folder is chosen by standing in it with nothing typed.
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            d->setDirectory(path);
+        } else {
+            d->setDirectory(info.absolutePath());
+            d->selectFile(info.fileName());
+        }
+        static_cast<QDialog*>(d)->accept();
+        if (d->isVisible()) {
+            qWarning("the file dialog kept %s", qPrintable(d->selectedFiles().join(',')));
+            d->reject();
+        }
+    });
+}
+
+// The names of the rows the list page announces.
+struct ImportRecorder
+{
+    explicit ImportRecorder(QMainDlg* dlg)
+    {
+        QObject::connect(dlg, &QMainDlg::sendConvertItem, dlg,
+                         [this](VideoConvertBar* bar) { names.append(bar->getVideoName()); });
+        QObject::connect(dlg, &QDropWidget::emitExecuteFinished, dlg, [this] { ++finished; });
+    }
+    QStringList names;
+    int finished = 0;
+};
+
+QStringList entries(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts.append(a->isSeparator() ? QStringLiteral("--") : a->text());
+    return texts;
+}
+
+DriverInfo disc(const QString& root, const QString& name)
+{
+    DriverInfo info;
+    info.fileSystemType = QStringLiteral("udf");
+    info.displayName = name;
+    info.rootPath = root;
+    return info;
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+class TestMainWindowCommands : public QObject
+{
+    Q_OBJECT
+
+    UrlCatcher m_catcher;
+    QList<DriverInfo> m_volumes;
+
+    void grabMenu(QMenu* menu, const QString& name)
+    {
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(150);
+        QVERIFY(menu->grab().save(shotPath(name)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
+        QDriverClass::setVolumeSource([this] { return m_volumes; });
+    }
+
+    void cleanupTestCase()
+    {
+        QDriverClass::setVolumeSource(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void init()
+    {
+        QFile::remove(QVideoSettingXml::settingFilePath());
+        m_catcher.urls.clear();
+        m_volumes.clear();
+        AppWebAddress::setBases(QString(), QString(), QString());
+    }
+
+    void driveText_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trailing slash") << "/media/cdrom/" << "/media/cdrom DVD_VIDEO";
+        // Once the last character was cut whatever it was.
+        QTest::newRow("no trailing slash") << "/media/cdrom" << "/media/cdrom DVD_VIDEO";
+        QTest::newRow("filesystem root") << "/" << "/ DVD_VIDEO";
+    }
+
+    void driveText()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, text);
+        QCOMPARE(MainWindow::driveActionText(disc(root, "DVD_VIDEO")), text);
+    }
+
+    void noDrive()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.dvdActions().isEmpty());
+        window.OnLoadMenu();
+        QCOMPARE(entries(window.loadMenu()), QStringList({"Load DVD Folder", "Load ISO Files"}));
+        grabMenu(window.loadMenu(), "app_load_menu_empty.png");
+        QCOMPARE(window.loadMenu()->pos(), window.m_btnLoadDvd->mapToGlobal(QPoint(0, window.m_btnLoadDvd->height())));
+        window.loadMenu()->close();
+
+        // Without a drive the button asks for a folder; cancelling imports nothing.
+        ImportRecorder recorder(window.mainDlg());
+        QFileDialog* opened = nullptr;
+        answerFileDialog(QString(), &opened);
+        window.onLoadDVD();
+        QVERIFY(opened);
+        QTest::qWait(200);
+        QVERIFY(recorder.names.isEmpty());
+    }
+
+    // Two discs mounted: both in the menu in the source's order, the button
+    // takes the first, each entry its own, and a volume change rebuilds.
+    void twoDrives()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/DISC_A", b = dir.path() + "/DISC_B";
+        QVERIFY(QFile::link(TestMedia::fixture("dvd"), a));
+        QVERIFY(QFile::link(TestMedia::fixture("dvd"), b));
+        // A mounted volume without a readable disc is left out.
+        const QString blank = dir.path() + "/BLANK";
+        QVERIFY(QDir().mkpath(blank));
+        m_volumes = {disc(a + "/", "DISC_A"), disc(blank, "BLANK"), disc(b, "DISC_B")};
+
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.dvdActions().size(), 2);
+        QCOMPARE(window.dvdActions().at(0)->data().toString(), a + "/");
+        window.OnLoadMenu();
+        QCOMPARE(entries(window.loadMenu()),
+                 QStringList({a + " DISC_A", b + " DISC_B", "--", "Load DVD Folder", "Load ISO Files"}));
+        grabMenu(window.loadMenu(), "app_load_menu_drives.png");
+        window.loadMenu()->close();
+
+        ImportRecorder recorder(window.mainDlg());
+        window.onLoadDVD();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QCOMPARE(recorder.names, QStringList({"DISC_A_title_001", "DISC_A_title_002"}));
+
+        recorder.names.clear();
+        window.dvdActions().at(1)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 2, 20000);
+        QCOMPARE(recorder.names, QStringList({"DISC_B_title_001", "DISC_B_title_002"}));
+
+        m_volumes = {disc(b, "DISC_B")};
+        emit QBaseEvent::getInstance()->emitVolumeChanged();
+        QCOMPARE(window.dvdActions().size(), 1);
+        window.OnLoadMenu();
+        QCOMPARE(entries(window.loadMenu()), QStringList({b + " DISC_B", "--", "Load DVD Folder", "Load ISO Files"}));
+        window.loadMenu()->close();
+    }
+
+    void dvdFolder_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("disc folder") << "dvd" << QStringList{"dvd_title_001", "dvd_title_002"} << QString();
+        QTest::newRow("plain folder") << "@plain" << QStringList() << "Invalid DVD folder.";
+        QTest::newRow("cancelled") << QString() << QStringList() << QString();
+    }
+
+    void dvdFolder()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = choice == "@plain" ? dir.path() : choice.isEmpty() ? QString() : TestMedia::fixture(choice);
+
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ImportRecorder recorder(window.mainDlg());
+        QFileDialog* opened = nullptr;
+        answerFileDialog(path, &opened);
+        QString shown;
+        bool boxSeen = false;
+        if (!message.isEmpty())
+            answerMessage(&shown, &boxSeen);
+        window.m_btnLoadDvd->click();
+        QVERIFY(opened);
+        QCOMPARE(shown, message);
+        QCOMPARE(boxSeen, !message.isEmpty());
+        if (!names.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        else
+            QTest::qWait(300);
+        QCOMPARE(recorder.names, names);
+    }
+
+    void isoImages()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ImportRecorder recorder(window.mainDlg());
+
+        QString filter;
+        answerFileDialog(QString(), nullptr, &filter);
+        window.isoFiles();
+        QCOMPARE(filter, QStringLiteral("ISO(*.iso);;All files(*.*)"));
+        QTest::qWait(200);
+        QVERIFY(recorder.names.isEmpty());
+
+    }
+
+    void outputFolder()
+    {
+        MainWindow window;
+        window.SetOutPath("/x//Movies/");
+        QCOMPARE(QVideoSettingXml::GetItemValue("OutPut_path", "path_value", "unset"), QStringLiteral("/x/Movies/"));
+        QCOMPARE(QConverterOperate::getConverterPath(), QStringLiteral("/x/Movies/"));
+        QCOMPARE(window.m_btnOutPath->text(), QStringLiteral("Movies"));
+        QCOMPARE(window.m_btnOutPath->toolTip(), QStringLiteral("/x/Movies/"));
+
+        // Missing: told so, nothing opened.
+        QString shown;
+        answerMessage(&shown);
+        window.m_btnOpen->click();
+        QCOMPARE(shown, QStringLiteral("Invalid path"));
+        QVERIFY(m_catcher.urls.isEmpty());
+
+        // Characters that mean something in a URL stay part of the name.
+        QTemporaryDir dir;
+        const QString odd = dir.path() + "/a #1 100%/";
+        QVERIFY(QDir().mkpath(odd));
+        window.SetOutPath(odd);
+        window.m_btnOpen->click();
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(m_catcher.urls.first().toLocalFile(), odd);
+
+        // "Save to" starts at the current folder; a chosen one gets its "/".
+        const QString chosen = dir.path() + "/chosen";
+        QVERIFY(QDir().mkpath(chosen));
+        QFileDialog* opened = nullptr;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            opened = d;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Save to"));
+            QCOMPARE(QDir(d->directory()).absolutePath() + "/", QDir(odd).absolutePath() + "/");
+            d->setDirectory(chosen);
+            static_cast<QDialog*>(d)->accept();
+        });
+        window.OnSelFolder();
+        QVERIFY(opened);
+        QCOMPARE(QConverterOperate::getConverterPath(), chosen + "/");
+        QCOMPARE(window.m_btnOutPath->text(), QStringLiteral("chosen"));
+
+        answerFileDialog(QString());
+        window.OnSelFolder();
+        QCOMPARE(QConverterOperate::getConverterPath(), chosen + "/");
+    }
+
+    void historyButton()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.mainDlg()->sendConvertedCount();
+        emit window.mainDlg()->sendConvertedCount();
+        QCOMPARE(window.m_btnConverted->itmeCount(), 2);
+
+        int stateWhileOpen = -1, countWhileOpen = -1;
+        QPoint centreOffset;
+        bool seen = false;
+        whenModal<QConvertedDlg>(
+            [&](QConvertedDlg* d) {
+                stateWhileOpen = window.m_btnConverted->getBtnState();
+                countWhileOpen = window.m_btnConverted->itmeCount();
+                QVERIFY(d->parentWidget() == &window);
+                centreOffset = d->frameGeometry().center() - window.frameGeometry().center();
+                d->reject();
+            },
+            &seen);
+        window.m_btnConverted->click();
+        QVERIFY(seen);
+        QCOMPARE(stateWhileOpen, 2);
+        QCOMPARE(countWhileOpen, 0);
+        QVERIFY2(qAbs(centreOffset.x()) <= 2 && qAbs(centreOffset.y()) <= 2,
+                 qPrintable(QString("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
+        QCOMPARE(window.m_btnConverted->getBtnState(), 0);
+    }
+
+    void settingMenu()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.windowMenuBar());
+        QBQMenu* menu = window.settingMenu();
+        QCOMPARE(entries(menu), QStringList({"Preferences", "About", "--", "Help", "Home", "Check for Updates"}));
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                QCOMPARE(a->parent(), &window);
+        QTest::mouseClick(window.m_btnMenu, Qt::LeftButton);
+        grabMenu(menu, "app_setting_menu.png");
+        menu->close();
+    }
+
+    void webPages_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("help") << "Help" << true << "https://go.example/api/product/redirect?pid=10001&page_type=help";
+        QTest::newRow("home") << "Home" << true << "https://home.example/";
+        QTest::newRow("help, no address") << "Help" << false << QString();
+        QTest::newRow("home, no address") << "Home" << false << QString();
+    }
+
+    void webPages()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, configured);
+        QFETCH(QString, url);
+        if (configured)
+            AppWebAddress::setBases("https://home.example/", "https://go.example", "https://get.example");
+        MainWindow window;
+        QAction* action = nullptr;
+        for (QAction* a : window.settingMenu()->actions())
+            if (a->text() == entry)
+                action = a;
+        QVERIFY(action);
+        QString shown;
+        if (!configured)
+            answerMessage(&shown);
+        action->trigger();
+        if (configured) {
+            QCOMPARE(m_catcher.urls.size(), 1);
+            QCOMPARE(m_catcher.urls.first().toString(), url);
+        } else {
+            QCOMPARE(shown, QStringLiteral("No web address is configured for this build."));
+            QVERIFY(m_catcher.urls.isEmpty());
+        }
+    }
+
+    void checkForUpdates()
+    {
+        MainWindow window;
+        QString expected;
+        BqCommonInterface::checkForUpdate(&expected);
+        QVERIFY(!expected.isEmpty());
+        QString shown;
+        answerMessage(&shown);
+        window.settingMenu()->actions().last()->trigger();
+        QCOMPARE(shown, expected);
+    }
+
+    // Preferences and About open modally, centred; a folder chosen in
+    // Preferences reaches the bottom bar afterwards.
+    void dialogs()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/Picked/";
+        bool seen = false;
+        whenModal<QPreferencesDlg>(
+            [&](QPreferencesDlg* d) {
+                QVERIFY(d->parentWidget() == &window);
+                QConverterOperate::setConverterPath(folder);
+                d->reject();
+            },
+            &seen);
+        window.settingMenu()->actions().at(0)->trigger();
+        QVERIFY(seen);
+        QCOMPARE(window.m_btnOutPath->text(), QStringLiteral("Picked"));
+        QCOMPARE(QVideoSettingXml::GetItemValue("OutPut_path", "path_value", "unset"), folder);
+
+        whenModal<QAboutDlg>(
+            [&](QAboutDlg* d) {
+                QVERIFY(d->parentWidget() == &window);
+                d->reject();
+            },
+            &seen);
+        window.settingMenu()->actions().at(1)->trigger();
+        QVERIFY(seen);
+    }
+};
+
+QTEST_MAIN(TestMainWindowCommands)
+#include "test_MainWindowCommands.moc"
