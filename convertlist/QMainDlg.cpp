@@ -343,7 +343,12 @@ void QMainDlg::retranslateUi()
     m_barManager->retranslateUi();
 }
 
-void QMainDlg::OnACtionConvert() {}
+// The menu's Convert is the button's run; the main window follows the page's
+// emitIsStartConverter.
+void QMainDlg::OnACtionConvert()
+{
+    OnConvert();
+}
 
 void QMainDlg::OnACtionImport()
 {

@@ -412,6 +412,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, shown);
         QFETCH(QString, after);
+        // Only an item that exists is written: read it first.
+        QVideoSettingXml::GetItemValue("IsLossless_Remind_Item", "IsLossless_Remind_show", "Y");
         QVideoSettingXml::SetItemValue("IsLossless_Remind_Item", "IsLossless_Remind_show", stored);
         QMainDlg dlg;
         dlg.setIsMeger(true);
