@@ -63,6 +63,10 @@ void QEditTipDlg::InitCtrl()
     m_chkNote->setFont(font);
     m_chkNote->move(40, 120);
     m_chkNote->setText(tr("Don't show this window again"));
+    // The form's width cuts the caption at this font size.
+    m_chkNote->adjustSize();
+    const int textLeft = m_chkNote->textRect().left();
+    m_chkNote->setTextRect(QRect(textLeft, 0, m_chkNote->width() - textLeft, m_chkNote->height()));
 
     m_lblText->setFont(font);
     QPalette labelPalette = m_lblText->palette();
