@@ -390,6 +390,11 @@ void QMainDlg::OnStopConvert()
     if (!merge)
         m_multiController->stopConvert();
     m_bStopping = false;
+    // A stopped merge reports no failure, so its dialog goes here.
+    if (m_saveFileDlg) {
+        m_saveFileDlg->deleteLater();
+        m_saveFileDlg = nullptr;
+    }
     m_bConverting = false;
     emit emitIsStartConverter(false);
 }

@@ -442,6 +442,59 @@ private slots:
         dlg.OnStopConvert();
     }
 
+    // Three parts of one item: three records and badge steps, each part in
+    // the item's folder; the row goes with the third.
+    void splitItemInThreeParts()
+    {
+        QMainDlg dlg;
+        QVERIFY(page::addRows(dlg, {TestMedia::fixture("small.mp4")}));
+        BqVideoConvertItem* item = items()->GetItem(0);
+        Split_Info split;
+        split.nSplitMode = 2;
+        split.nPartCount = 3;
+        item->setSplitInfo(split);
+        QCOMPARE(item->splitCount(), 3);
+        QSignalSpy converting(&dlg, &QMainDlg::emitIsStartConverter);
+        QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
+        QList<int> rowsAtCount;
+        connect(&dlg, &QMainDlg::sendConvertedCount, this, [&] { rowsAtCount << page::bars(dlg).size(); });
+        dlg.OnConvert(false);
+        QVERIFY(waitIdle(converting));
+        QCOMPARE(counted.size(), 3);
+        QCOMPARE(rowsAtCount, (QList<int>{1, 1, 0}));
+        QStringList names;
+        for (const run::Record& r : run::records())
+            names << QDir(m_out).relativeFilePath(r.path);
+        QCOMPARE(names, (QStringList{"small/small_1.mp4", "small/small_2.mp4", "small/small_3.mp4"}));
+    }
+
+    // In merge mode Stop stops only the sequential driver; a later merge works.
+    void stopInMergeMode()
+    {
+        QMainDlg dlg;
+        dlg.setIsMeger(true);
+        QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("small.mp4")}));
+        QSignalSpy parallelStops(dlg.parallelDriver(), &QMultiConvertController::emitStopConverter);
+        QSignalSpy sequentialStops(dlg.sequentialDriver(), &QNewConvertObject::emitStopConverter);
+        QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
+        QStringList messages;
+        run::answerMessages(&messages);
+        dlg.OnConvert();
+        QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
+                                30000));
+        dlg.OnStopConvert();
+        QCOMPARE(parallelStops.size(), 0);
+        QCOMPARE(sequentialStops.size(), 1);
+        QVERIFY(!dlg.saveFileDlg());
+        QTest::qWait(500);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(run::filesBelow(m_out), QStringList());
+        QCOMPARE(counted.size(), 0);
+        dlg.OnConvert();
+        QVERIFY(QTest::qWaitFor([&] { return counted.size() == 1; }, 120000));
+        QCOMPARE(run::records().size(), 1);
+    }
+
     // Closing the page mid-run stops the drivers and leaves no partial file.
     void destroyedMidRun()
     {
