@@ -14,14 +14,22 @@
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
+#include "common/AttributeSetting.h"
+#include "common/QConverterOperate.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QLoadingDlg.h"
+#include "convertlist/QSaveFileDlg.h"
+#include "convertlist/QShowIsLosslassDlg.h"
+#include "convertlist/ScopedInfoHandle.h"
 #include "convertlist/VideoConvertBar.h"
 #include "core/BqVideoConvertItem.h"
+#include "core/BqVideoConvertManager.h"
+#include "core/native/BqCommonInterface.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 QMainDlg::QMainDlg(QWidget* parent)
     : QDropWidget(parent)
@@ -48,6 +56,7 @@ QMainDlg::~QMainDlg()
     m_newConvertObj = nullptr;
     delete m_loadingDlg;
     m_loadingDlg = nullptr;
+    delete m_saveFileDlg;
     m_saveFileDlg = nullptr;
     delete m_multiController;
     m_multiController = nullptr;
@@ -334,7 +343,12 @@ void QMainDlg::retranslateUi()
     m_barManager->retranslateUi();
 }
 
-void QMainDlg::OnACtionConvert() {}
+// The menu's Convert is the button's run; the main window follows the page's
+// emitIsStartConverter.
+void QMainDlg::OnACtionConvert()
+{
+    OnConvert();
+}
 
 void QMainDlg::OnACtionImport()
 {
@@ -345,33 +359,145 @@ void QMainDlg::respondEditEmit() {}
 
 void QMainDlg::respondPlayerEmit() {}
 
-// Conversion control: until it is wired to the drivers, a start with
-// nothing to run sends the window straight back to idle.
 void QMainDlg::OnConvert()
 {
     OnConvert(m_bMeger);
 }
 
-void QMainDlg::OnConvert(bool)
+void QMainDlg::OnConvert(bool bMerger)
 {
-    emit emitIsStartConverter(false);
+    BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
+    if (manager->IsEmpty() || !createSaveDir()) {
+        emit emitIsStartConverter(false);
+        return;
+    }
+    if (!bMerger) {
+        startConvert();
+        return;
+    }
+    showIsLosslassDlg(this, getAttributeSetting()->bLossless, manager->IsLosslessMerger());
+    startMeger();
 }
 
+// A Stop ends the run here and now: waiting items never report their end, so
+// the list is emptied and no after-all action follows.
 void QMainDlg::OnStopConvert()
 {
+    const bool merge = m_bMeger;
+    m_bStopping = true;
+    m_convertList.clear();
+    m_newConvertObj->OnStopConvert();
+    if (!merge)
+        m_multiController->stopConvert();
+    m_bStopping = false;
+    // A stopped merge reports no failure, so its dialog goes here.
+    if (m_saveFileDlg) {
+        m_saveFileDlg->deleteLater();
+        m_saveFileDlg = nullptr;
+    }
+    m_bConverting = false;
     emit emitIsStartConverter(false);
 }
 
-bool QMainDlg::createSaveDir() { return false; }
-void QMainDlg::showIsLosslassDlg(QWidget*, bool, bool) {}
-void QMainDlg::startMeger() {}
-void QMainDlg::startConvert() {}
-void QMainDlg::CenterDlg(QWidget*, QWidget*) {}
-void QMainDlg::SaveConvertedInfo(convertedInfo*) {}
+// The merge dialog's Cancel: the driver reports the stop as a failed merge,
+// which must not show the failure message.
+void QMainDlg::OnStopSave()
+{
+    m_bStopping = true;
+    m_newConvertObj->OnStopConvert();
+    m_bStopping = false;
+    if (m_saveFileDlg) {
+        m_saveFileDlg->deleteLater();
+        m_saveFileDlg = nullptr;
+    }
+    m_bConverting = false;
+    emit emitIsStartConverter(false);
+}
+
+bool QMainDlg::createSaveDir()
+{
+    const QString folder = QConverterOperate::getConverterPath();
+    if (QDir(folder).exists() || QDir().mkpath(folder))
+        return true;
+    QBQMessageBox::ShowMessage(this, tr("The output path is invalid!"), QString(), QBQMessageBox::ErrorIcon,
+                               QBQMessageBox::OkButton);
+    return false;
+}
+
+void QMainDlg::showIsLosslassDlg(QWidget* parent, bool lossless, bool mergeable)
+{
+    if (!lossless || mergeable)
+        return;
+    const QString group = QStringLiteral("IsLossless_Remind_Item");
+    const QString key = QStringLiteral("IsLossless_Remind_show");
+    if (QVideoSettingXml::GetItemValue(group, key, QStringLiteral("Y")) != QLatin1String("Y"))
+        return;
+    QShowIsLosslassDlg dlg(parent);
+    CenterDlg(parent, &dlg);
+    if (dlg.exec() == 1 && dlg.isNoShowThisDlg())
+        QVideoSettingXml::SetItemValue(group, key, QStringLiteral("N"));
+}
+
+void QMainDlg::CenterDlg(QWidget* parent, QWidget* dialog)
+{
+    if (!parent || !dialog)
+        return;
+    const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
+    int x = origin.x() + (parent->width() - dialog->width()) / 2;
+    int y = origin.y() + (parent->height() - dialog->height()) / 2;
+    if (x <= 0)
+        x = 50;
+    if (y <= 0)
+        y = 50;
+    dialog->move(x, y);
+}
+
+void QMainDlg::startMeger()
+{
+    emit emitIsStartConverter(true);
+    if (!m_saveFileDlg) {
+        m_saveFileDlg = new QSaveFileDlg(this);
+        m_saveFileDlg->setModal(true);
+        m_saveFileDlg->show();
+        connect(m_saveFileDlg, &QSaveFileDlg::emitCancel, this, &QMainDlg::OnStopSave);
+    }
+    BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
+    BqVideoConvertItem* first = manager->GetItem(0);
+    first->getValidOutputName();
+    first->getConverOutputDir();
+    m_mergeInfo = convertedInfo();
+    first->getConvertedInfo(m_mergeInfo);
+    m_mergeInfo.strConvertedPath = first->getConverPath();
+    m_newConvertObj->setMergerOptputPath(m_mergeInfo.strConvertedPath);
+    m_newConvertObj->AddConvertItem(manager->GetItemList());
+    m_newConvertObj->OnStartToMerger();
+}
+
+void QMainDlg::startConvert()
+{
+    emit emitIsStartConverter(true);
+    m_convertList = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    QList<BqVideoConvertItem*> discs;
+    QList<BqVideoConvertItem*> files;
+    for (BqVideoConvertItem* item : qAsConst(m_convertList))
+        (item->m_bDisc ? discs : files) << item;
+    if (!files.isEmpty())
+        m_multiController->startConvertList(files);
+    if (!discs.isEmpty()) {
+        m_newConvertObj->AddConvertItem(discs);
+        m_newConvertObj->OnStartToConvert();
+    }
+}
+
 // While a driver runs the context menus stay shut.
 void QMainDlg::StartConverter()
 {
     m_bConverting = true;
+    if (m_saveFileDlg && sender() == m_newConvertObj) {
+        const int total = m_newConvertObj->getTotalConut();
+        m_saveFileDlg->setSumCount(total);
+        m_saveFileDlg->setSaveCount(QString("%1/%2").arg(0).arg(total));
+    }
 }
 
 void QMainDlg::StopConverter()
@@ -382,15 +508,146 @@ void QMainDlg::StopConverter()
     emit emitIsStartConverter(false);
 }
 
-void QMainDlg::ConvertStateChanged(BqVideoConvertItem* item) { m_barManager->ConvertStateChanged(item); }
-void QMainDlg::ConverterOneProgress(BqVideoConvertItem*, int) {}
-void QMainDlg::ConverterFinishedOne(BqVideoConvertItem*, bool) {}
-void QMainDlg::ConverterFinishedOneItemTrim(BqVideoConvertItem*, bool) {}
-void QMainDlg::ConverterFinishedAll() {}
-void QMainDlg::ConverterPro(float) {}
-void QMainDlg::ConvertOnePro(float) {}
-void QMainDlg::ConvertedFinished(bool) {}
-void QMainDlg::ConvertTotalFinished() {}
-void QMainDlg::MergerFinished(bool) {}
-void QMainDlg::MergerTotalFinished() {}
-void QMainDlg::OnStopSave() {}
+void QMainDlg::ConvertStateChanged(BqVideoConvertItem* item)
+{
+    m_barManager->ConvertStateChanged(item);
+}
+
+void QMainDlg::ConverterOneProgress(BqVideoConvertItem* item, int oneProgress)
+{
+    m_barManager->updateBarProgress(item, oneProgress);
+}
+
+void QMainDlg::ConvertOnePro(float progress)
+{
+    if (BqVideoConvertItem* item = m_newConvertObj->GetCurrentItem())
+        m_barManager->updateBarProgress(item, int(progress));
+}
+
+void QMainDlg::itemEnded(BqVideoConvertItem* item, bool success)
+{
+    if (!item)
+        return;
+    m_convertList.removeOne(item);
+    if (!success)
+        return;
+    convertedInfo info;
+    item->getConvertedInfo(info);
+    SaveConvertedInfo(&info);
+    m_barManager->deleteConvertBar(item);
+    emit sendConvertedCount();
+}
+
+void QMainDlg::ConverterFinishedOne(BqVideoConvertItem* item, bool success)
+{
+    itemEnded(item, success);
+}
+
+void QMainDlg::ConverterFinishedOneItemTrim(BqVideoConvertItem* item, bool success)
+{
+    if (!item || !success)
+        return;
+    convertedInfo info;
+    item->getConvertedInfo(info);
+    SaveConvertedInfo(&info);
+    emit sendConvertedCount();
+}
+
+void QMainDlg::ConvertedFinished(bool success)
+{
+    itemEnded(m_newConvertObj->GetCurrentItem(), success);
+}
+
+void QMainDlg::ConverterFinishedAll()
+{
+    ConvertTotalFinished();
+}
+
+void QMainDlg::ConvertTotalFinished()
+{
+    if (!m_convertList.isEmpty() || m_bStopping)
+        return;
+    emit emitIsStartConverter(false);
+    m_barManager->ContainerIsEmpty();
+    runAfterAllAction();
+}
+
+void QMainDlg::runAfterAllAction()
+{
+    bool ok = false;
+    const int action =
+        QVideoSettingXml::GetItemValue(QStringLiteral("SHOWDOWN_ITEM"), QStringLiteral("Finished_All_Job"),
+                                       QStringLiteral("0"))
+            .toInt(&ok, 10);
+    if (!ok || (action != 1 && action != 2))
+        return;
+    QString reason;
+    const bool accepted =
+        action == 2 ? BqCommonInterface::shutdownComputer(&reason) : BqCommonInterface::sleepComputer(&reason);
+    if (accepted)
+        return;
+    QString text = action == 2 ? tr("The computer could not be shut down.") : tr("The computer could not be put to sleep.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    QBQMessageBox::ShowMessage(this, text, QString(), QBQMessageBox::WarningIcon, QBQMessageBox::OkButton);
+}
+
+void QMainDlg::ConverterPro(float progress)
+{
+    if (!sender() || !m_saveFileDlg)
+        return;
+    m_saveFileDlg->setProgressValue(progress);
+    if (BqVideoConvertItem* item = m_newConvertObj->GetCurrentItem())
+        m_saveFileDlg->setSaveFilename(item->getFilePath());
+}
+
+void QMainDlg::MergerFinished(bool success)
+{
+    if (success) {
+        if (sender() && m_saveFileDlg)
+            m_saveFileDlg->setSaveCount(
+                QString("%1/%2").arg(m_newConvertObj->getConvertConut()).arg(m_newConvertObj->getTotalConut()));
+        return;
+    }
+    if (m_bStopping)
+        return;
+    delete m_saveFileDlg;
+    m_saveFileDlg = nullptr;
+    QBQMessageBox::ShowMessage(this,
+                               tr("File conversion failed, please check whether the output format parameters "
+                                  "\nand output file directory are set correctly."),
+                               QString(), QBQMessageBox::ErrorIcon, QBQMessageBox::OkButton);
+}
+
+void QMainDlg::MergerTotalFinished()
+{
+    delete m_saveFileDlg;
+    m_saveFileDlg = nullptr;
+    emit sendConvertedCount();
+    SaveConvertedInfo(&m_mergeInfo);
+    runAfterAllAction();
+}
+
+void QMainDlg::ConverterSumProgress(int) {}
+
+QString QMainDlg::durationText(quint64 microseconds)
+{
+    const quint64 s = microseconds / 1000000;
+    return QString("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+void QMainDlg::SaveConvertedInfo(convertedInfo* info)
+{
+    if (!info)
+        return;
+    info->strSize = QIAnyUtil::size2String(quint64(QFileInfo(info->strConvertedPath).size()));
+    {
+        ScopedInfoHandle handle;
+        if (Info_Open(handle.get(), info->strConvertedPath.toUtf8().constData()) == 1)
+            info->strTime = durationText(Info_GetDuration(handle.get()));
+    }
+    QVideoSettingXml::SaveConvertedInfo(info);
+}

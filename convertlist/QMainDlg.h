@@ -43,6 +43,12 @@ public:
     void startConvert();
     void CenterDlg(QWidget* parent, QWidget* dialog);
     void SaveConvertedInfo(convertedInfo* info);
+    // "hh:mm:ss" of whole seconds, with leading zeros also below an hour.
+    static QString durationText(quint64 microseconds);
+    QSaveFileDlg* saveFileDlg() const { return m_saveFileDlg; }
+    QNewConvertObject* sequentialDriver() const { return m_newConvertObj; }
+    QMultiConvertController* parallelDriver() const { return m_multiController; }
+    int pendingCount() const { return m_convertList.size(); }
 
 signals:
     void sendConvertItem(VideoConvertBar* convertBar);
@@ -88,6 +94,7 @@ public slots:
     void MergerFinished(bool success);
     void MergerTotalFinished();
     void OnStopSave();
+    void ConverterSumProgress(int sumProgress);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -106,6 +113,8 @@ private:
     void InitConvertController();
     void placeDragLabel();
     void limitContentWidth(bool scrollBarShown);
+    void itemEnded(BqVideoConvertItem* item, bool success);
+    void runAfterAllAction();
 
     QBQScrollBar* m_scrollBar = nullptr;
     QBQMenu* m_menu = nullptr;
@@ -126,4 +135,7 @@ private:
     QMultiConvertController* m_multiController = nullptr;
     bool m_bConverting = false;
     QList<BqVideoConvertItem*> m_convertList;
+    // Set while our own Stop or Cancel runs: the drivers report it within
+    // the call, as they report a failure.
+    bool m_bStopping = false;
 };
