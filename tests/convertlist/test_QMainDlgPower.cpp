@@ -7,39 +7,12 @@
 #include <utility>
 
 #include "ConvertRunSupport.h"
+#include "FakeLogin.h"
 #include "jxcodec/libJXCodec.h"
 
 // The after-all action of the list page against a stand-in for the power
 // service on a private bus (the real one is never reached).
 
-namespace {
-
-class FakeLogin : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    QMutex lock;
-    QStringList calls;
-    QStringList taken()
-    {
-        QMutexLocker locker(&lock);
-        return std::exchange(calls, {});
-    }
-
-public slots:
-    void PowerOff(bool) { record("PowerOff"); }
-    void Suspend(bool) { record("Suspend"); }
-
-private:
-    void record(const char* name)
-    {
-        QMutexLocker locker(&lock);
-        calls << QLatin1String(name);
-    }
-};
-
-} // namespace
 
 class TestQMainDlgPower : public QObject
 {

@@ -8,7 +8,7 @@ if(TARGET core)
     jx_add_qtest(test_QConverterObject SOURCES test_QConverterObject.cpp LIBS core MEDIA TIMEOUT 300
         LABELS tsan asan)
     # The power service's stand-in answers on its own bus thread.
-    jx_add_qtest(test_QConverterObjectShutDown SOURCES test_QConverterObjectShutDown.cpp LIBS core Qt5::DBus MEDIA
+    jx_add_qtest(test_QConverterObjectShutDown SOURCES test_QConverterObjectShutDown.cpp ${PROJECT_SOURCE_DIR}/tests/FakeLogin.h LIBS core Qt5::DBus MEDIA
         TIMEOUT 300 LABELS asan)
     jx_add_qtest(test_CMediaInfo SOURCES test_CMediaInfo.cpp LIBS core MEDIA LABELS asan)
     # Orders of events forced on a scripted stand-in of the library.
