@@ -15,9 +15,11 @@
 #include "app/QBaseEvent.h"
 #include "common/QConverterOperate.h"
 #include "common/QVideoSettingXml.h"
+#include "convertlist/QConvertBarManager.h"
 #include "convertlist/QDropWidget.h"
 #include "convertlist/QMainDlg.h"
 #include "convertlist/VideoConvertBar.h"
+#include "core/BqVideoConvertManager.h"
 #include "core/native/BqCommonInterface.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
@@ -27,6 +29,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -183,6 +186,8 @@ private slots:
         m_catcher.urls.clear();
         m_volumes.clear();
         AppWebAddress::setBases(QString(), QString(), QString());
+        // Items outlive the window that listed them; each test starts empty.
+        BqVideoConvertManager::getConvertManagerObject()->ClearItems();
     }
 
     void driveText_data()
@@ -319,6 +324,114 @@ private slots:
         QTest::qWait(200);
         QVERIFY(recorder.names.isEmpty());
 
+        // Picked as a user does in Qt's own dialog: the path typed into its
+        // file-name field, then Enter.
+        bool seen = false;
+        QString startedIn;
+        whenModal<QFileDialog>(
+            [&](QFileDialog* d) {
+                startedIn = d->directory().absolutePath();
+                auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                edit->setFocus();
+                QTest::keyClicks(edit, TestMedia::fixture("dvd.iso"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            },
+            &seen);
+        window.OnLoadMenu();
+        QAction* loadIso = window.loadMenu()->actions().last();
+        QCOMPARE(loadIso->text(), QStringLiteral("Load ISO Files"));
+        window.loadMenu()->close();
+        loadIso->trigger();
+        QVERIFY(seen);
+        QCOMPARE(startedIn, QDir::homePath());
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QCOMPARE(recorder.names, QStringList({"TESTDVD_title_001", "TESTDVD_title_002"}));
+    }
+
+    // Convert, Merge and Stop reach the list page, and its answer comes back
+    // to the bottom bar.
+    void convertRelay()
+    {
+        QTemporaryDir out;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetOutPath(out.path() + "/");
+
+        // Nothing to convert: the page says no at once and the bar stays idle.
+        window.OnConvert();
+        QVERIFY(window.m_btnConvert->isVisible());
+        QVERIFY(window.m_btnCancel->isHidden());
+        QVERIFY(!window.mainDlg()->isConverting());
+
+        ImportRecorder recorder(window.mainDlg());
+        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("clip.mp4")});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QTRY_VERIFY(window.m_btnConvert->isEnabled());
+        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        QVERIFY(window.mainDlg()->isConverting());
+        QVERIFY(window.m_btnCancel->isVisible());
+        QVERIFY(!window.m_btnAddFile->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(window.m_btnConvert->isVisible(), 60000);
+        QVERIFY(!window.mainDlg()->isConverting());
+        QVERIFY(window.m_btnAddFile->isEnabled());
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"clip.mp4"});
+        QVERIFY(window.mainDlg()->barManager()->bars().isEmpty());
+    }
+
+    void stopRelay()
+    {
+        QTemporaryDir out;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetOutPath(out.path() + "/");
+        ImportRecorder recorder(window.mainDlg());
+        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("hd720.mp4")});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QTRY_VERIFY(window.m_btnConvert->isEnabled());
+        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        // Stopped once the output has begun.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(out.path()).entryList(QDir::Files).isEmpty(), 30000);
+        QVERIFY(window.mainDlg()->isConverting());
+        QTest::mouseClick(window.m_btnCancel, Qt::LeftButton);
+        QVERIFY(window.m_btnConvert->isVisible());
+        QVERIFY(window.m_btnCancel->isHidden());
+        QVERIFY(!window.mainDlg()->isConverting());
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(window.mainDlg()->barManager()->bars().size(), 1);
+    }
+
+    void mergeRelay()
+    {
+        QTemporaryDir out;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetOutPath(out.path() + "/");
+        QTest::mouseClick(window.m_btnMerge, Qt::LeftButton);
+        QVERIFY(window.m_btnMerge->isChecked());
+        QVERIFY(window.mainDlg()->isMeger());
+        QTest::mouseClick(window.m_btnMerge, Qt::LeftButton);
+        QVERIFY(!window.mainDlg()->isMeger());
+        QTest::mouseClick(window.m_btnMerge, Qt::LeftButton);
+        QVERIFY(window.mainDlg()->isMeger());
+
+        ImportRecorder recorder(window.mainDlg());
+        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.mov")});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QTRY_VERIFY(window.m_btnConvert->isEnabled());
+        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        QVERIFY(window.mainDlg()->saveFileDlg());
+        QVERIFY(window.m_btnCancel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.m_btnConvert->isVisible(), 60000);
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        QCOMPARE(files, QStringList{"clip.mp4"});
+        const double seconds = TestMedia::ffprobeText(out.path() + "/clip.mp4",
+                                                      {"-show_entries", "format=duration", "-of", "csv=p=0"})
+                                   .toDouble();
+        QVERIFY2(qAbs(seconds - 10.0) < 0.2, qPrintable(QString::number(seconds)));
     }
 
     void outputFolder()
