@@ -12,6 +12,7 @@
 class BQInfoManager;
 class BQPlayerManager;
 class QAction;
+class QAudioOperationForm;
 class QAudioTagForm;
 class QBQBaseButton;
 class QBQMenu;
@@ -19,6 +20,7 @@ class QMediaForm;
 class QMessageOpacityForm;
 class QPlayerOperationForm;
 class QProgressIndicator;
+class QSubtitleOperationForm;
 class QTimer;
 class QTrimOperationForm;
 class QVideoEditTag;
@@ -70,6 +72,8 @@ public:
     QTrimOperationForm* trimPage() const { return m_trimForm; }
     QPlayerOperationForm* playerBar() const { return m_playerForm; }
     QAudioTagForm* tagPage() const { return m_tagForm; }
+    QSubtitleOperationForm* subtitlePage() const;
+    QAudioOperationForm* audioPage() const;
     QBQMenu* snapshotMenu() const { return m_menu; }
     QMessageOpacityForm* messageForm() const { return m_msgForm; }
     QWaitForDlg* waitDialog() const { return m_waitDlg; }
