@@ -8,8 +8,8 @@
 
 namespace {
 
-const QRect kCoverRect(4, 4, 88, 60);
-const QRect kTitleRect(2, 66, 92, 20);
+const QRect kCoverRect(4, 3, 72, 48);
+const QRect kTitleRect(2, 51, 76, 18);
 
 } // namespace
 

@@ -21,7 +21,8 @@ public:
     QLabel* coverLabel() const { return m_pCover; }
     QLabel* titleLabel() const { return m_pTitle; }
 
-    static QSize itemSize() { return QSize(96, 88); }
+    // Small enough that a row and its scroll bar fit the pages' 86-pixel lists.
+    static QSize itemSize() { return QSize(80, 70); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -12,8 +12,10 @@
 #include "editor/QVideoEditingSettings.h"
 #include "editor/QWaitForDlg.h"
 #include "editor/VECommonClass.h"
+#include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QAudioOperationForm.h"
 #include "editor/pages/QAudioTagForm.h"
+#include "editor/pages/QEffectOperationForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QSubtitleOperationForm.h"
 #include "editor/pages/QTrimOperationForm.h"
@@ -190,6 +192,12 @@ void QVideoEditingDlg::initControls()
     connect(t, &QTrimOperationForm::emitSnapshot, this, &QVideoEditingDlg::onSnapshot);
     connect(t, &QTrimOperationForm::emitSnapshotMenu, this, &QVideoEditingDlg::onSnapshotMenu);
 
+    // The adjust and effect pages; OK saves the adjust page's typed size.
+    m_adjustForm = new QAdjustOperationForm(this);
+    m_effectForm = new QEffectOperationForm(this);
+    connect(m_adjustForm, &QAdjustOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+    connect(m_effectForm, &QEffectOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+
     // The tag page; the other pages plug in with their own work.
     m_tagForm = new QAudioTagForm(this);
 
@@ -219,6 +227,10 @@ void QVideoEditingDlg::initControls()
     m_tagForm->hide();
     m_trimForm->setEditSettings(m_editSettings);
     m_tagForm->setEditSettings(m_editSettings);
+    m_adjustForm->hide();
+    m_effectForm->hide();
+    m_adjustForm->setEditSettings(m_editSettings);
+    m_effectForm->setEditSettings(m_editSettings);
 }
 
 QSubtitleOperationForm* QVideoEditingDlg::subtitlePage() const
@@ -405,6 +417,7 @@ void QVideoEditingDlg::threadComplete()
 void QVideoEditingDlg::onOK()
 {
     m_trimForm->onTrim();
+    m_adjustForm->saveEditingSettings();
     accept();
 }
 
@@ -468,7 +481,8 @@ void QVideoEditingDlg::layoutControls()
     m_tagForm->setGeometry(0, 47, W, H - 97);
     m_trimForm->setGeometry(6, H - 56 - 86, W - 12, 86);
     const int pageY = H - 56 - 128;
-    for (QWidget* page : {m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm})
+    QWidget* const pages[] = {m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm};
+    for (QWidget* page : pages)
         if (page)
             page->setGeometry(6, pageY, W - 12, 128);
     m_playerForm->setGeometry(6, pageY - 6 - 26, W - 12, 26);

@@ -12,10 +12,12 @@
 class BQInfoManager;
 class BQPlayerManager;
 class QAction;
+class QAdjustOperationForm;
 class QAudioOperationForm;
 class QAudioTagForm;
 class QBQBaseButton;
 class QBQMenu;
+class QEffectOperationForm;
 class QMediaForm;
 class QMessageOpacityForm;
 class QPlayerOperationForm;
@@ -70,6 +72,8 @@ public:
     BQPlayerManager* playerManager() const { return m_player; }
     QVideoEditingSettings* editSettings() const { return m_editSettings; }
     QTrimOperationForm* trimPage() const { return m_trimForm; }
+    QAdjustOperationForm* adjustPage() const { return m_adjustForm; }
+    QEffectOperationForm* effectPage() const { return m_effectForm; }
     QPlayerOperationForm* playerBar() const { return m_playerForm; }
     QAudioTagForm* tagPage() const { return m_tagForm; }
     QSubtitleOperationForm* subtitlePage() const;
@@ -133,8 +137,8 @@ private:
     QMediaForm* m_mediaForm = nullptr;
     QPlayerOperationForm* m_playerForm = nullptr;
     QTrimOperationForm* m_trimForm = nullptr;
-    QWidget* m_adjustForm = nullptr;
-    QWidget* m_effectForm = nullptr;
+    QAdjustOperationForm* m_adjustForm = nullptr;
+    QEffectOperationForm* m_effectForm = nullptr;
     QWidget* m_watermarkForm = nullptr;
     QWidget* m_subtitleForm = nullptr;
     QWidget* m_audioForm = nullptr;

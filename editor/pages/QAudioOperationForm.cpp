@@ -6,8 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <QVector>
+
 #include <climits>
 
+#include "editor/QAudioEffectManager.h"
+#include "editor/QFrameChunk.h"
 #include "editor/QVEInitCtrlStyle.h"
 #include "editor/QVideoEditingSettings.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
@@ -95,7 +99,10 @@ void QAudioOperationForm::initControls()
     connect(m_buttonFrom, SIGNAL(emitReset()), this, SLOT(reset()));
     connect(m_buttonFrom, SIGNAL(emitApplyToAll()), this, SIGNAL(emitApplyToAll()));
 
+    m_effectManager = new QAudioEffectManager(this);
     m_effectsList->clear();
+    for (const QFrameChunk* chunk : m_effectManager->getFrameChunklist())
+        m_effectsList->addListItem(chunk->getThumbnailImage(), chunk->m_strName);
 }
 
 void QAudioOperationForm::setEditSettings(QVideoEditingSettings* settings)
@@ -419,7 +426,27 @@ void QAudioOperationForm::valuetextEdited(QString text)
 
 void QAudioOperationForm::effectsCurrentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    if (!m_pEditSettings)
+        return;
+    const QFrameChunk* chunk = m_effectManager->getFrameChunk(index);
+    if (!chunk)
+        return;
+    // A new record: the effect replaces volume, speed, rate and equaliser.
+    VEAudioSettings audio;
+    audio.volume = 100;
+    audio.speed = 100;
+    audio.rate = chunk->m_nRate;
+    QVector<double> frequencies;
+    QVector<double> gains;
+    for (auto band = chunk->m_eqMap.cbegin(); band != chunk->m_eqMap.cend(); ++band) {
+        frequencies << band.key();
+        gains << band.value();
+    }
+    audio.equalizer.setBands(frequencies.constData(), gains.constData(), frequencies.size());
+    audio.effectIndex = index;
+    m_pEditSettings->setAudioSettings(audio);
+    // The page shows the volume the output will have.
+    showVolume(audio.volume);
 }
 
 void QAudioOperationForm::reset()

@@ -8,6 +8,7 @@
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/Ui_QAudioOperationForm.h"
 
+class QAudioEffectManager;
 class QBQScrollBar;
 
 // The editor's audio page: which of the source's audio tracks the item
@@ -32,6 +33,7 @@ public:
     void setBackgroundMusic(const QString& path);
 
     static QString musicFilter();
+    QAudioEffectManager* effectManager() const { return m_effectManager; }
 
 signals:
     void emitApplyToAll();
@@ -69,4 +71,5 @@ private:
     bool m_boxConnected = false;
     QBQScrollBar* m_listScrollBar = nullptr;
     QBQScrollBar* m_effectScrollBar = nullptr;
+    QAudioEffectManager* m_effectManager = nullptr;
 };

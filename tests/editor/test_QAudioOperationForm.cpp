@@ -5,6 +5,9 @@
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
+#include "editor/QAudioEffectManager.h"
+#include "editor/QFrameChunk.h"
+#include "editor/QHorizontalListItem.h"
 #include "editor/QVideoEditingSettings.h"
 #include "jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
@@ -321,6 +324,52 @@ private slots:
         QVERIFY(listed.contains(QStringLiteral("song.mp3")));
         QVERIFY(!listed.contains(QStringLiteral("clip.mkv")));
         QCOMPARE(QString::fromStdString(p.config().audioBackground.file), folder + QStringLiteral("/tone.wav"));
+    }
+
+    void soundEffectReplacesTheAudioRecord()
+    {
+        VEEditConfig c = configOf(false, {"A*"}, 0, 0);
+        c.audio.speed = 80;
+        Page p(c);
+        const QList<QFrameChunk*> catalogue = p.page.effectManager()->getFrameChunklist();
+        QVERIFY(catalogue.size() >= 2);
+        QCOMPARE(p.page.m_effectsList->count(), catalogue.size());
+        // The last entry with bands, so that its index is not the default 0.
+        int chosen = -1;
+        for (int i = 0; i < catalogue.size(); ++i)
+            if (catalogue.at(i)->m_eqMap.size() >= 2)
+                chosen = i;
+        QVERIFY(chosen > 0);
+        const QFrameChunk* entry = catalogue.at(chosen);
+
+        type(p.page.m_leVolumeValue, QStringLiteral("150"));
+        QCOMPARE(p.config().audio.volume, 150);
+        QHorizontalListItem* item = p.page.m_effectsList->item(chosen);
+        QTest::mousePress(item, Qt::LeftButton, {}, item->rect().center());
+        const VEAudioSettings& audio = p.config().audio;
+        QCOMPARE(audio.effectIndex, chosen);
+        QCOMPARE(audio.volume, 100);
+        QCOMPARE(audio.speed, 100);
+        QCOMPARE(audio.rate, entry->m_nRate);
+        QCOMPARE(audio.equalizer.count, entry->m_eqMap.size());
+        int band = 0;
+        for (auto it = entry->m_eqMap.cbegin(); it != entry->m_eqMap.cend(); ++it, ++band) {
+            QCOMPARE(audio.equalizer.frequencies[band], it.key());
+            QCOMPARE(audio.equalizer.gains[band], it.value());
+            if (band > 0)
+                QVERIFY(audio.equalizer.frequencies[band] > audio.equalizer.frequencies[band - 1]);
+        }
+        // The page shows the volume the output will have.
+        QCOMPARE(p.page.m_leVolumeValue->text(), QStringLiteral("100"));
+        QCOMPARE(int(p.page.m_sliderVolume->value()), 100);
+
+        // An index without an entry changes nothing; a reload marks the chosen entry.
+        p.page.effectsCurrentIndexChanged(catalogue.size());
+        p.page.effectsCurrentIndexChanged(-1);
+        QCOMPARE(p.config().audio.effectIndex, chosen);
+        p.page.m_effectsList->clearSelectState();
+        p.page.loadingSetting();
+        QCOMPARE(p.page.m_effectsList->getCurrentIndex(), chosen);
     }
 
     void resetByMode_data()

@@ -1,0 +1,198 @@
+// The adjust and effect pages in the editor window on a real clip under X:
+// a quarter turn, a grey picture and an effect overlay reach the preview,
+// and each page's "Apply to all" collects its sections.
+#include "editor/QVideoEditingDlg.h"
+
+#include "../TestMedia.h"
+#include "core/BqVideoConvertItem.h"
+#include "editor/QCommonButtonForm.h"
+#include "editor/QFrameChunk.h"
+#include "editor/QMediaForm.h"
+#include "editor/QVideoEditTag.h"
+#include "editor/QVideoEditingSettings.h"
+#include "editor/QVideoEffectManager.h"
+#include "editor/QVedioEditSettingXml.h"
+#include "editor/pages/QAdjustOperationForm.h"
+#include "editor/pages/QEffectOperationForm.h"
+#include "jxcodec/libJXCodec.h"
+#include "player/QMediaElementWindow.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/video/QBQVideoShowWidget.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QBQVideoShowWidget* previewView(QVideoEditingDlg& dlg)
+{
+    return dlg.mediaForm()->previewWindow()->findChild<QBQVideoShowWidget*>();
+}
+
+// Where the picture lies in the view: the box of pixels that are not the
+// black of the bars around it.
+QRect pictureRect(const QImage& frame)
+{
+    QRect box;
+    for (int y = 0; y < frame.height(); y += 2)
+        for (int x = 0; x < frame.width(); x += 2) {
+            const QColor c = frame.pixelColor(x, y);
+            if (qMax(c.red(), qMax(c.green(), c.blue())) > 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The preview's colour at a point given in fractions of the picture rect
+// (of the whole view when none is given).
+QColor previewAt(QVideoEditingDlg& dlg, double fx, double fy, QRect picture = QRect())
+{
+    const QImage frame = previewView(dlg)->grabFramebuffer();
+    if (frame.isNull())
+        return QColor();
+    const QRect r = picture.isValid() ? picture : pictureRect(frame);
+    if (r.isEmpty())
+        return QColor();
+    return frame.pixelColor(r.x() + int(fx * (r.width() - 1)), r.y() + int(fy * (r.height() - 1)));
+}
+
+bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
+bool isGreen(const QColor& c) { return c.green() > 90 && c.red() < 80 && c.blue() < 80; }
+bool isGrey(const QColor& c)
+{
+    return c.isValid() && qAbs(c.red() - c.green()) < 12 && qAbs(c.green() - c.blue()) < 12 && c.red() > 15;
+}
+bool isBlack(const QColor& c) { return c.isValid() && c.red() < 20 && c.green() < 20 && c.blue() < 20; }
+
+int effectIndex(QEffectOperationForm* page, const QString& folderName)
+{
+    const QList<QFrameChunk*> list = page->effectCatalogue()->getVideoEffectlist();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i)->m_strPath.endsWith("/" + folderName))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestQVideoEditingDlgPictures : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_shots;
+
+    static void openOn(QVideoEditingDlg& dlg, BqVideoConvertItem& item)
+    {
+        QString source = TestMedia::fixture(QStringLiteral("count.mp4"));
+        QVERIFY(item.setVideoPath(&source, 0, false));
+        dlg.setVideoFile(item.getFilePath(), 0, 0);
+        dlg.setEditConfig(item.m_editConfig);
+        dlg.move(40, 30);
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+    }
+
+    static void saveShot(QVideoEditingDlg& dlg, const QString& name)
+    {
+        QTest::qWait(400);
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QImage shot = dlg.grab().toImage();
+        QPainter p(&shot);
+        for (QBQVideoShowWidget* view : dlg.findChildren<QBQVideoShowWidget*>())
+            if (view->isVisible())
+                p.drawImage(view->mapTo(&dlg, QPoint(0, 0)), view->grabFramebuffer());
+        p.end();
+        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_shots.isValid());
+        Global_Init(1, 0);
+        QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
+    }
+
+    void picturePagesReachThePreview()
+    {
+        BqVideoConvertItem item;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        QAdjustOperationForm* adjust = dlg.adjustPage();
+        QEffectOperationForm* effect = dlg.effectPage();
+        QVERIFY(adjust && effect);
+        QVERIFY(adjust->isHidden() && effect->isHidden());
+
+        dlg.editTag()->setSelectedTag(1);
+        QVERIFY(adjust->isVisible());
+        QCOMPARE(adjust->geometry(), QRect(6, 362, 814, 128));
+        QCOMPARE(adjust->m_lblOriginalSizeValue->text(), QString("640 x 360"));
+        QCOMPARE(adjust->m_leCropArea_W->text(), QString("640"));
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(previewAt(dlg, 0.25, 0.25)), 5000);
+        // A quarter turn clockwise brings the bottom-left (green) to the top left.
+        adjust->m_btnRotate_R_90->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isGreen(previewAt(dlg, 0.25, 0.25)), 5000);
+        // Portrait now: taller than wide.
+        const QRect turned = pictureRect(previewView(dlg)->grabFramebuffer());
+        QVERIFY2(turned.height() > turned.width(), qPrintable(QString("%1x%2").arg(turned.width()).arg(turned.height())));
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_adjust.png"));
+
+        dlg.editTag()->setSelectedTag(2);
+        QVERIFY(effect->isVisible() && adjust->isHidden());
+        QCOMPARE(effect->geometry(), QRect(6, 362, 814, 128));
+        QCOMPARE(effect->m_leSaturationValue->text(), QString("100"));
+        emit effect->m_sliderSaturation->sendProgressValue(0.0);
+        QCOMPARE(effect->m_leSaturationValue->text(), QString("0"));
+        QTRY_VERIFY_WITH_TIMEOUT(isGrey(previewAt(dlg, 0.25, 0.25, turned)), 5000);
+        QVERIFY(isGrey(previewAt(dlg, 0.6, 0.75, turned)));
+
+        // The letterbox effect lays black bands over the top and bottom.
+        const int letterbox = effectIndex(effect, "05_Letterbox");
+        QVERIFY(letterbox > 0);
+        QVERIFY(!isBlack(previewAt(dlg, 0.25, 0.04, turned)));
+        emit effect->m_effectsList->currentIndexChanged(letterbox);
+        QTRY_VERIFY_WITH_TIMEOUT(isBlack(previewAt(dlg, 0.25, 0.04, turned)), 5000);
+        QVERIFY(isBlack(previewAt(dlg, 0.75, 0.96, turned)));
+        QVERIFY(isGrey(previewAt(dlg, 0.25, 0.3, turned)));
+        effect->m_effectsList->setCurrentIndex(letterbox);
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_effect.png"));
+        effect->m_effectTag->setSelectedTag(1);
+        QVERIFY(effect->m_effectsList->isHidden() && effect->m_frameList->isVisible());
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_effect_frames.png"));
+
+        // Apply to all collects each page's sections as they stand.
+        effect->m_buttonFrom->applyToAllButton()->click();
+        adjust->m_buttonFrom->applyToAllButton()->click();
+        dlg.onOK();
+        VEEditConfig target;
+        target.reset();
+        dlg.getApplyConfig(target);
+        QCOMPARE(target.crop.rotation, 90);
+        QCOMPARE(target.videoEffect.saturation, 0);
+        QCOMPARE(target.effectOverlay.entryIndex, letterbox);
+        QVERIFY(QString::fromStdString(target.effectOverlay.image.image).endsWith("05_Letterbox/1920x1080.png"));
+    }
+
+    // OK applies a size typed less than the delay before.
+    void okAppliesATypedSize()
+    {
+        BqVideoConvertItem item;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        dlg.editTag()->setSelectedTag(1);
+        QAdjustOperationForm* adjust = dlg.adjustPage();
+        adjust->m_leCropArea_W->selectAll();
+        QTest::keyClicks(adjust->m_leCropArea_W, "320");
+        QVERIFY(adjust->isCropTimerActive());
+        dlg.onOK();
+        VEEditConfig c;
+        dlg.getEditConfig(c);
+        QCOMPARE(c.crop.cropRect.width, 0.5);
+    }
+};
+
+QTEST_MAIN(TestQVideoEditingDlgPictures)
+#include "test_QVideoEditingDlgPictures.moc"
