@@ -152,25 +152,6 @@ void folderIcon(QPainter& p, const QRectF& r, int state)
     p.drawPath(path);
 }
 
-// A serif "A" over a short rule: the face of the font buttons.
-void fontIcon(QPainter& p, const QRectF& r, int state)
-{
-    SkinPaint::buttonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state, 3);
-    const QColor colour = state == 3 ? QColor(105, 104, 119) : QColor(214, 214, 214);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    const qreal cx = r.center().x();
-    const qreal top = r.top() + r.height() * 0.22;
-    const qreal base = r.top() + r.height() * 0.68;
-    const qreal half = r.width() * 0.22;
-    p.drawLine(QPointF(cx - half, base), QPointF(cx, top));
-    p.drawLine(QPointF(cx, top), QPointF(cx + half, base));
-    p.drawLine(QPointF(cx - half * 0.55, base - (base - top) * 0.35), QPointF(cx + half * 0.55, base - (base - top) * 0.35));
-    p.setPen(QPen(QColor(230, 196, 110), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(cx - half, r.top() + r.height() * 0.8), QPointF(cx + half, r.top() + r.height() * 0.8));
-}
-
 void coverPlaceholder(QPainter& p, const QRectF& r)
 {
     p.fillRect(r, QColor(44, 43, 54));
@@ -436,8 +417,6 @@ SKIN_AREA(editor)
                       [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(98, 196, 84), 2); }});
     images.push_back({skin("btn_family.png"), SkinImage::StateStrip, QSize(24, 24),
                       [](QPainter& p, const QRectF& r, int state) { folderIcon(p, r, state); }});
-    images.push_back({skin("btn_text_font.png"), SkinImage::StateStrip, QSize(24, 24),
-                      [](QPainter& p, const QRectF& r, int state) { fontIcon(p, r, state); }});
     images.push_back({skin("add_watermark_image.png"), SkinImage::StateStrip, QSize(125, 125),
                       [](QPainter& p, const QRectF& r, int state) { addImageFace(p, r, state); }});
     images.push_back({skin("delete_watermark_image.png"), SkinImage::StateStrip, QSize(31, 31),
