@@ -18,6 +18,7 @@
 #include "editor/pages/QEffectOperationForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QSubtitleOperationForm.h"
+#include "editor/pages/QSubtitleSettingDlg.h"
 #include "editor/pages/QTrimOperationForm.h"
 #include "player/BQPlayerManager.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
@@ -615,7 +616,12 @@ void QVideoEditingDlg::showPathSettingDlg()
 // Both dialogs come with the watermark and subtitle pages.
 void QVideoEditingDlg::onWatermartTextSetting() {}
 
-void QVideoEditingDlg::onSubtitleSetting() {}
+void QVideoEditingDlg::onSubtitleSetting()
+{
+    QSubtitleSettingDlg dlg(this);
+    dlg.setEditSettings(m_editSettings);
+    dlg.exec();
+}
 
 void QVideoEditingDlg::showOpacityMsgDlg(QString text)
 {

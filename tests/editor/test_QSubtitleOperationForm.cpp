@@ -547,7 +547,8 @@ private slots:
         QCOMPARE(p.page.m_lblTransparency->x(), k + 228);
         QCOMPARE(p.page.m_buttonFrom->geometry(), QRect(w - 134, 0, 134, 128));
         // The buttons show their images and fit the page.
-        QCOMPARE(p.page.m_btnSetSubtitleFont->size(), QSize(24, 24));
+        QCOMPARE(p.page.m_btnSetSubtitleFont->size(), QSize(31, 23));
+        QCOMPARE(p.page.m_btnSetFamily->size(), QSize(24, 24));
         QVERIFY(p.page.m_btnSetSubtitleFont->geometry().bottom() < 128);
         QVERIFY(p.page.m_leScaleValue->geometry().bottom() < 128);
         // The position buttons show their whole texts inside their panel.

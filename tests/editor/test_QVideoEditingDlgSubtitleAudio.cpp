@@ -3,16 +3,21 @@
 #include "../TestMedia.h"
 #include "core/BQPlayerClass.h"
 #include "core/BqVideoConvertItem.h"
+#include "editor/QBQButtonExtend.h"
 #include "editor/QVideoEditTag.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QAudioOperationForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QSubtitleOperationForm.h"
+#include "editor/pages/QSubtitleSettingDlg.h"
 #include "jxcodec/libJXCodec.h"
 #include "player/BQPlayerManager.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDir>
+#include <QTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -192,12 +197,28 @@ private slots:
         QVERIFY(changedPixels(pictureAt(dlg, 2000000), plainAt2) > 50);
         QCOMPARE(changedPixels(pictureAt(dlg, 4000000), plainAt4), 0);
 
-        // The look set for the subtitle reaches the drawn text.
+        // A text colour chosen in the page's "Font" dialog reaches the drawn text.
+        QCOMPARE(redText(pictureAt(dlg, 2000000), plainAt2), 0);
+        bool colourChosen = false;
+        QTimer::singleShot(100, [&]() {
+            auto* font = qobject_cast<QSubtitleSettingDlg*>(QApplication::activeModalWidget());
+            QVERIFY(font);
+            QTimer::singleShot(100, [&]() {
+                auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                QVERIFY(colours);
+                colours->setCurrentColor(QColor(255, 0, 0));
+                colours->accept();
+                colourChosen = true;
+            });
+            font->m_btnTextColor->click();
+            saveShot(*font, QStringLiteral("QSubtitleSettingDlg_in_editor.png"));
+            font->m_btnOK->click();
+        });
+        page->m_btnSetSubtitleFont->click();
+        QVERIFY(colourChosen);
         VESubtitleSettings look;
         dlg.editSettings()->getSubtitleSettings(look);
-        QCOMPARE(redText(pictureAt(dlg, 2000000), plainAt2), 0);
-        look.colour = 0xFFFF0000u;
-        dlg.editSettings()->setSubtitleSettings(look);
+        QCOMPARE(look.colour, 0xFFFF0000u);
         QVERIFY(redText(pictureAt(dlg, 2000000), plainAt2) > 20);
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_subtitle_cue.png"));
 
