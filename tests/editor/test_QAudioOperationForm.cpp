@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -123,6 +124,39 @@ class TestQAudioOperationForm : public QObject
         return TestMedia::ffprobeText(target, {"-show_entries", "stream=codec_type", "-of",
                                                "default=noprint_wrappers=1:nokey=1"})
             .split(QLatin1Char('\n'));
+    }
+
+    // The mean level of the band around `hz` in the file's sound, in dB.
+    static double bandLevel(const QString& path, int hz)
+    {
+        // volumedetect reports at ffmpeg's info level, on the error stream.
+        QProcess ff;
+        ff.start(QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-i", path, "-af",
+                                            QStringLiteral("bandpass=f=%1:width_type=h:w=100,volumedetect").arg(hz),
+                                            "-f", "null", "-"});
+        ff.waitForFinished(60000);
+        const QString text = QString::fromUtf8(ff.readAllStandardError());
+        const int at = text.indexOf(QStringLiteral("mean_volume:"));
+        if (at < 0)
+            return 0.0;
+        return text.mid(at + 12).section(QLatin1Char(' '), 1, 1).toDouble();
+    }
+
+    static bool encode(const QString& source, const VEEditConfig& config, const QString& target)
+    {
+        CAVEncodeParam param;
+        param.setFormat("mp4");
+        param.nVideoCodecId = 28;
+        param.nAudioCodecId = 0x15002;
+        param.nVideoQuality = 50;
+        param.nAudioQuality = 50;
+        param.editConfig = config;
+        ReportLog log;
+        IAVConverter* c = CreateAVConverter();
+        const bool started = c->StartConvert(source.toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback, false);
+        const bool ended = started && log.waitForEnd(60);
+        DestroyAVConverter(c);
+        return ended && log.reports().last().second == convertState_Finished;
     }
 
 private slots:
@@ -460,6 +494,39 @@ private slots:
         QCOMPARE(p.page.m_buttonFrom->geometry(), QRect(w - 134, 0, 134, 128));
         QVERIFY(p.page.m_leVolumeValue->geometry().bottom() < 128);
         QVERIFY(p.page.m_leBgVoiceValue->geometry().bottom() < 128);
+    }
+
+    // Music chosen on the page is mixed into an encoded output.
+    void chosenMusicReachesTheOutput()
+    {
+        QTemporaryDir dir;
+        const QString music = dir.filePath(QStringLiteral("music.wav"));
+        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=1500:sample_rate=44100:duration=3", "-ac",
+                                   "2", music}));
+        BqVideoConvertItem item;
+        QString source = TestMedia::fixture(QStringLiteral("small.mp4"));
+        QVERIFY(item.setVideoPath(&source, 0, false));
+        item.resetTrackData();
+        Page p(item.m_editConfig);
+        const QString plain = dir.filePath(QStringLiteral("plain.mp4"));
+        QVERIFY(encode(source, p.config(), plain));
+        p.page.setBackgroundMusic(music);
+        const QString mixed = dir.filePath(QStringLiteral("mixed.mp4"));
+        QVERIFY(encode(source, p.config(), mixed));
+        const double without = bandLevel(plain, 1500);
+        const double with = bandLevel(mixed, 1500);
+        QVERIFY2(with > without + 15, qPrintable(QStringLiteral("%1 dB with, %2 dB without").arg(with).arg(without)));
+        // The source's own tone is still there.
+        QVERIFY(bandLevel(mixed, 440) > -40);
+
+        // Music that cannot be read is left out; the conversion still ends well.
+        const QString unreadable = dir.filePath(QStringLiteral("folder.wav"));
+        QVERIFY(QDir().mkpath(unreadable));
+        p.page.setBackgroundMusic(unreadable);
+        const QString left = dir.filePath(QStringLiteral("left-out.mp4"));
+        QVERIFY(encode(source, p.config(), left));
+        QVERIFY(bandLevel(left, 1500) < without + 5);
+        QVERIFY(bandLevel(left, 440) > -40);
     }
 
     // High-speed output through the real engine: Reset with one track keeps it.

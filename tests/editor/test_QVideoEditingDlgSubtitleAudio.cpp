@@ -226,6 +226,14 @@ private slots:
         dlg.editSettings()->getProgramValueInfo(p);
         QCOMPARE(p.subtlType, -1);
         QCOMPARE(changedPixels(pictureAt(dlg, 2000000), plainAt2), 0);
+
+        // A side file the player cannot read draws nothing.
+        const QString unreadable = m_dir.filePath(QStringLiteral("folder.srt"));
+        QVERIFY(QDir().mkpath(unreadable));
+        page->addSubtitleFile(unreadable);
+        dlg.editSettings()->getProgramValueInfo(p);
+        QCOMPARE(p.subtlType, -3);
+        QCOMPARE(changedPixels(pictureAt(dlg, 2000000), plainAt2), 0);
     }
 };
 
