@@ -13,9 +13,12 @@
 #include "editor/QWaitForDlg.h"
 #include "editor/VECommonClass.h"
 #include "editor/pages/QAdjustOperationForm.h"
+#include "editor/pages/QAudioOperationForm.h"
 #include "editor/pages/QAudioTagForm.h"
 #include "editor/pages/QEffectOperationForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
+#include "editor/pages/QSubtitleOperationForm.h"
+#include "editor/pages/QSubtitleSettingDlg.h"
 #include "editor/pages/QTrimOperationForm.h"
 #include "player/BQPlayerManager.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
@@ -199,6 +202,20 @@ void QVideoEditingDlg::initControls()
     // The tag page; the other pages plug in with their own work.
     m_tagForm = new QAudioTagForm(this);
 
+    // The subtitle and audio pages.
+    auto* subtitles = new QSubtitleOperationForm(this);
+    connect(subtitles, &QSubtitleOperationForm::emitAddSubtitleToCmb, this, &QVideoEditingDlg::emitAddSubtitleToCmb);
+    connect(subtitles, &QSubtitleOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+    connect(subtitles, &QSubtitleOperationForm::emitSubtitleSetting, this, &QVideoEditingDlg::onSubtitleSetting);
+    auto* audio = new QAudioOperationForm(this);
+    connect(audio, &QAudioOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+    subtitles->hide();
+    audio->hide();
+    subtitles->setEditSettings(m_editSettings);
+    audio->setEditSettings(m_editSettings);
+    m_subtitleForm = subtitles;
+    m_audioForm = audio;
+
     m_indicator = new QProgressIndicator(this);
     m_indicator->setIndicatorPolicy(QProgressIndicator::IndicatorDots);
     m_indicator->resize(80, 80);
@@ -216,6 +233,13 @@ void QVideoEditingDlg::initControls()
     m_adjustForm->setEditSettings(m_editSettings);
     m_effectForm->setEditSettings(m_editSettings);
 }
+
+QSubtitleOperationForm* QVideoEditingDlg::subtitlePage() const
+{
+    return static_cast<QSubtitleOperationForm*>(m_subtitleForm);
+}
+
+QAudioOperationForm* QVideoEditingDlg::audioPage() const { return static_cast<QAudioOperationForm*>(m_audioForm); }
 
 void QVideoEditingDlg::initMenu()
 {
@@ -592,7 +616,12 @@ void QVideoEditingDlg::showPathSettingDlg()
 // Both dialogs come with the watermark and subtitle pages.
 void QVideoEditingDlg::onWatermartTextSetting() {}
 
-void QVideoEditingDlg::onSubtitleSetting() {}
+void QVideoEditingDlg::onSubtitleSetting()
+{
+    QSubtitleSettingDlg dlg(this);
+    dlg.setEditSettings(m_editSettings);
+    dlg.exec();
+}
 
 void QVideoEditingDlg::showOpacityMsgDlg(QString text)
 {

@@ -13,6 +13,7 @@ class BQInfoManager;
 class BQPlayerManager;
 class QAction;
 class QAdjustOperationForm;
+class QAudioOperationForm;
 class QAudioTagForm;
 class QBQBaseButton;
 class QBQMenu;
@@ -21,6 +22,7 @@ class QMediaForm;
 class QMessageOpacityForm;
 class QPlayerOperationForm;
 class QProgressIndicator;
+class QSubtitleOperationForm;
 class QTimer;
 class QTrimOperationForm;
 class QVideoEditTag;
@@ -74,6 +76,8 @@ public:
     QEffectOperationForm* effectPage() const { return m_effectForm; }
     QPlayerOperationForm* playerBar() const { return m_playerForm; }
     QAudioTagForm* tagPage() const { return m_tagForm; }
+    QSubtitleOperationForm* subtitlePage() const;
+    QAudioOperationForm* audioPage() const;
     QBQMenu* snapshotMenu() const { return m_menu; }
     QMessageOpacityForm* messageForm() const { return m_msgForm; }
     QWaitForDlg* waitDialog() const { return m_waitDlg; }
