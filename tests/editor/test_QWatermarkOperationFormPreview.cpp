@@ -216,8 +216,10 @@ private slots:
 
         // The font dialog over the editor, on the same model.
         QSize dialogSize;
-        answerNext<QWatermartTextSettingDlg>([&dialogSize](QWatermartTextSettingDlg* text) {
+        QWidget* dialogParent = nullptr;
+        answerNext<QWatermartTextSettingDlg>([&dialogSize, &dialogParent](QWatermartTextSettingDlg* text) {
             dialogSize = text->size();
+            dialogParent = text->parentWidget();
             QTest::qWait(400);
             QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath("QWatermartTextSettingDlg_editor.png"));
             text->m_dspOutlineSize->setValue(4.0);
@@ -225,6 +227,8 @@ private slots:
         });
         page->m_btnSetWKTFont->click();
         QCOMPARE(dialogSize, QSize(516, 348));
+        QCOMPARE(dialogParent, static_cast<QWidget*>(&dlg));
+        QVERIFY(!dlg.findChild<QWatermartTextSettingDlg*>()); // gone once closed
         dlg.editSettings()->getWatermarkSettings(layer);
         QCOMPARE(layer.text.outlineSize, 4.0);
 
