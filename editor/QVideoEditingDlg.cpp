@@ -16,6 +16,8 @@
 #include "editor/pages/QAudioOperationForm.h"
 #include "editor/pages/QAudioTagForm.h"
 #include "editor/pages/QEffectOperationForm.h"
+#include "editor/pages/QWatermarkOperationForm.h"
+#include "editor/pages/QWatermartTextSettingDlg.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QSubtitleOperationForm.h"
 #include "editor/pages/QSubtitleSettingDlg.h"
@@ -215,6 +217,13 @@ void QVideoEditingDlg::initControls()
     audio->setEditSettings(m_editSettings);
     m_subtitleForm = subtitles;
     m_audioForm = audio;
+    auto* watermark = new QWatermarkOperationForm(this);
+    connect(watermark, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+    connect(watermark, &QWatermarkOperationForm::emitWatermartTextSetting, this,
+            &QVideoEditingDlg::onWatermartTextSetting);
+    watermark->hide();
+    watermark->setEditSettings(m_editSettings);
+    m_watermarkForm = watermark;
 
     m_indicator = new QProgressIndicator(this);
     m_indicator->setIndicatorPolicy(QProgressIndicator::IndicatorDots);
@@ -613,8 +622,15 @@ void QVideoEditingDlg::showPathSettingDlg()
     m_bChildDlg = false;
 }
 
-// Both dialogs come with the watermark and subtitle pages.
-void QVideoEditingDlg::onWatermartTextSetting() {}
+// The dialog writes into the model as the user goes; nothing to reload after.
+void QVideoEditingDlg::onWatermartTextSetting()
+{
+    m_bChildDlg = true;
+    QWatermartTextSettingDlg dlg(this);
+    dlg.setEditSettings(m_editSettings);
+    connect(&dlg, &QWatermartTextSettingDlg::emitDlgClose, this, &QVideoEditingDlg::dlgClose);
+    dlg.exec();
+}
 
 void QVideoEditingDlg::onSubtitleSetting()
 {

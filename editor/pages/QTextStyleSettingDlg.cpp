@@ -47,11 +47,14 @@ QTextStyleSettingDlg::QTextStyleSettingDlg(QWidget* parent, int okWidth, int gap
     setStretchWidth(6);
     QVEInitCtrlStyle::SetFont(this, 12);
     setBackgroundImage(QIAnyUtil::getResourcePath() + QStringLiteral("/VEditSource/bg_3.png"), false);
+    // Resizable by its edges and filled to the screen by a double click;
+    // never smaller than its controls need.
+    setStretchPolicy(stretchBoth);
     initControls();
     QVEInitCtrlStyle::SetBQButton(m_btnOK, okWidth, 28);
     QVEInitCtrlStyle::SetBQButton(m_btnCancel, okWidth, 28);
-    setMinimumSize(0, 0);
     resize(kWidth, kHeight);
+    setMinimumSize(kWidth, kHeight);
     const rectSize corner{50, 50};
     setGridViewInfo(corner, corner, corner, corner);
 }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -212,6 +213,16 @@ void TestQTextStyleSettingDlg::frameAndLayout()
     QCOMPARE(d.m_dspShadowOff->minimum(), -100.0);
     QCOMPARE(d.m_dspSpacingV->maximum(), 100.0);
     QCOMPARE(d.m_dspSpacingH->singleStep(), 0.1);
+
+    // Resizable, never below its own size; a double click on the background fills the screen.
+    QCOMPARE(d.stretchPolicy(), QBaseDrawWidget::stretchBoth);
+    QCOMPARE(d.minimumSize(), QSize(516, 348));
+    QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(250, 320));
+    QVERIFY(d.isMaxSize());
+    QCOMPARE(d.width(), QGuiApplication::primaryScreen()->geometry().width());
+    QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(250, 320));
+    QVERIFY(!d.isMaxSize());
+    QCOMPARE(d.size(), QSize(516, 348));
 
     // A larger window keeps the right column 48 pixels from the edge.
     d.resize(700, 400);
