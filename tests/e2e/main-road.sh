@@ -104,8 +104,14 @@ watch_window() {
         end=$(($(date +%s) + seconds))
         while [ "$(date +%s)" -lt "$end" ]; do
             if [ -n "$(visible_named "$name")" ]; then
-                import -window root "$shots/$tag.png"
                 touch "$work/seen-$tag"
+                # Shots while it stays, so the last one has it painted.
+                sleep 0.05
+                import -window root "$shots/$tag.png"
+                while [ -n "$(visible_named "$name")" ]; do
+                    import -window root "$work/$tag.png" && [ -n "$(visible_named "$name")" ] &&
+                        mv "$work/$tag.png" "$shots/$tag.png"
+                done
                 exit 0
             fi
             sleep 0.02
@@ -507,7 +513,9 @@ until [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$conver
 done
 settle
 shot merged
-check "\"Save file:\" showed (merging.png)" seen_window merging
+# A lossless merge of ten seconds takes a moment: the dialog is seen mapped,
+# though rarely painted in time for merging.png.
+check "\"Save file:\" showed" seen_window merging
 check "no notice" [ "$notice_seen" = no ]
 check "one merged output" [ "$(out_files | grep -c '^clip')" = 4 ]
 check "it is 10 s of copied streams" probe_is "$outdir/clip(3).mp4" h264 aac 10
