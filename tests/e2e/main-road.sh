@@ -28,8 +28,9 @@ mkdir -p "$shots"
 work=$(mktemp -d "${TMPDIR:-/tmp}/road.XXXXXX")
 export QT_QPA_PLATFORM=xcb
 
-app_pid='' fake_pid='' sysbus_pid=''
+app_pid='' fake_pid='' sysbus_pid='' watcher=''
 cleanup() {
+    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null
     [ -n "$sysbus_pid" ] && kill "$sysbus_pid" 2>/dev/null
@@ -121,6 +122,7 @@ watch_window() {
 }
 seen_window() {
     wait "$watcher" 2>/dev/null || true
+    watcher=''
     [ -e "$work/seen-$1" ]
 }
 # A message box carries the program's name as its title, as the main window.
@@ -314,7 +316,7 @@ app_pid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano Video Converter$' | head -n1) ||
     fail "no main window"
 t1=$(date +%s%N)
-echo "launch to window: $(((t1 - t0) / 1000000)) ms"
+echo "launch to window: $(((t1 - t0) / 1000000)) ms (target under 1000 ms, not asserted)"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 MX=$X MY=$Y
 check "the window is 918x648" [ "${WIDTH}x${HEIGHT}" = 918x648 ]
