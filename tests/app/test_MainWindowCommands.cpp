@@ -29,6 +29,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,7 +60,9 @@ void whenModal(std::function<void(T*)> answer, bool* seen = nullptr)
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w && ++*tries < 100)
+        // Generous: a file dialog comes up slowly on a busy machine, and one
+        // left unanswered would hang the test.
+        if (!w && ++*tries < 400)
             return;
         timer->stop();
         timer->deleteLater();
@@ -335,7 +339,14 @@ private slots:
                 QVERIFY(edit);
                 edit->setFocus();
                 QTest::keyClicks(edit, TestMedia::fixture("dvd.iso"));
+                // The completer's list would take the Return.
+                if (edit->completer() && edit->completer()->popup())
+                    edit->completer()->popup()->hide();
                 QTest::keyClick(edit, Qt::Key_Return);
+                if (d->isVisible()) {
+                    qWarning("the dialog kept %s", qPrintable(edit->text()));
+                    d->reject();
+                }
             },
             &seen);
         window.OnLoadMenu();
