@@ -31,7 +31,9 @@
 #include <QFileDialog>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCursor>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -519,6 +521,32 @@ private slots:
         QVERIFY2(qAbs(centreOffset.x()) <= 2 && qAbs(centreOffset.y()) <= 2,
                  qPrintable(QString("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
         QCOMPARE(window.m_btnConverted->getBtnState(), 0);
+
+        // Clicked with the pointer, as a user does: the screen shows the
+        // button as it is now, not pressed as it was drawn while the history
+        // was open.
+        QCursor::setPos(window.m_btnConverted->mapToGlobal(window.m_btnConverted->rect().center()));
+        QTest::qWait(100);
+        emit window.mainDlg()->sendConvertedCount();
+        whenModal<QConvertedDlg>(
+            [&](QConvertedDlg* d) {
+                QCursor::setPos(d->mapToGlobal(d->rect().center()));
+                QTest::qWait(100);
+                d->reject();
+            },
+            &seen);
+        QTest::mouseClick(window.m_btnConverted, Qt::LeftButton);
+        QVERIFY(seen);
+        QTest::qWait(100);
+        const QPoint at = window.m_btnConverted->mapTo(&window, QPoint(0, 0));
+        const QSize size = window.m_btnConverted->size();
+        auto onScreen = [&] {
+            return window.screen()->grabWindow(window.winId(), at.x(), at.y(), size.width(), size.height()).toImage();
+        };
+        const QImage shown = onScreen();
+        window.m_btnConverted->repaint();
+        QTest::qWait(50);
+        QVERIFY(shown == onScreen());
     }
 
     void settingMenu()

@@ -241,6 +241,9 @@ close_btn=(24 21)
 # The list page starts at (8, 80); rows are 71 high, the delete button 30
 # pixels from a row's right end.
 row_y() { echo $((80 + 71 * $1 + 35)); }
+format_look() { look "$format_x" $(($(bottom_y 25))) 150 25; }
+outpath_look() { look "$outpath_x" $(($(bottom_y 25))) 180 25; }
+hist_look() { look $((hist_btn[0] - hist_w / 2)) $((hist_btn[1] - hist_h / 2)) "$hist_w" "$hist_h"; }
 del_w=${img_w[/image/videodisplay/btn_delete.png]}
 row_delete_x=$((8 + (W - 16) - 30 - del_w / 2))
 
@@ -324,6 +327,9 @@ check "the settings file exists" wait_until 5 test -f "$settings"
 settle
 shot launch
 convert_disabled=$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")
+format_first=$(format_look)
+outpath_first=$(outpath_look)
+hist_first=$(hist_look)
 merge_unticked=$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))
 check "the format is Universal Phone" setting_is FormatSet Format_ID 1136
 echo "look: format button reads Universal Phone, Convert disabled (launch.png)"
@@ -332,6 +338,7 @@ step "format and output folder"
 pick_format $cat_general 0 mp4-video
 check "FormatSet holds General Video" setting_is FormatSet Format_cate "General Video"
 check "FormatSet holds 1401" setting_is FormatSet Format_ID 1401
+check "the format button reads anew" [ "$(format_look)" != "$format_first" ]
 settle
 shot format-chosen
 
@@ -356,6 +363,7 @@ wait_gone "$save_win"
 outdir=$HOME/Documents/"Veltrano Video Converter"/Converted/RoadOut
 check "the new folder exists" test -d "$outdir"
 check "OutPut_path holds it with one /" setting_is OutPut_path path_value "$outdir/"
+check "the folder button reads anew" [ "$(outpath_look)" != "$outpath_first" ]
 settle
 shot output-folder
 
@@ -406,6 +414,7 @@ check "three outputs only" [ "$(out_files | wc -l)" = 3 ]
 check "three history records" [ "$(records)" = 3 ]
 check "each record holds 00:00:05" [ "$(records 00:00:05)" = 3 ]
 check "one Suspend" wait_until 5 suspends_are 1
+check "the history button wears a badge" [ "$(hist_look)" != "$hist_first" ]
 echo "look: history badge reads 3 (converted.png)"
 
 step "history"
@@ -426,6 +435,7 @@ settle
 shot history-revealed
 click_win 26 21
 wait_gone "$hist_win"
+check "the badge is gone" [ "$(hist_look)" = "$hist_first" ]
 settle
 shot history-closed
 
@@ -458,6 +468,7 @@ suspends=$(calls Suspend)
 step "stop"
 pick_format $cat_hd 1 hd-mp4-1080p
 check "FormatSet holds 1202" setting_is FormatSet Format_ID 1202
+format_hd=$(format_look)
 click_main "${add_btn[@]}"
 open_files '' '"hd720.mp4"' add-hd720
 check "the row is listed" wait_until 30 convert_enabled_now
@@ -494,6 +505,7 @@ shot format-lossless
 format_ok
 wait_gone "$format_win"
 check "lossless is on" setting_is LOSSLESS_ITEM Lossless_convert Y
+check "the format button reads anew" [ "$(format_look)" != "$format_hd" ]
 settle
 shot lossless-chosen
 echo "look: the format button ends (Lossless) (lossless-chosen.png)"
