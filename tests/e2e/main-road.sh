@@ -115,7 +115,7 @@ watch_window() {
                 done
                 exit 0
             fi
-            sleep 0.02
+            sleep 0.005
         done
     ) &
     watcher=$!
