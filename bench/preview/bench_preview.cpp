@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     }
 
     // 20 exact seeks while paused, spread over the clip, off the key frames.
-    std::vector<qint64> times;
+    std::vector<qint64> times, seekCalls, draws, grabs;
     int wrong = 0;
     const uint64_t length = manager.getPlaylength();
     for (int i = 0; i < 20; ++i) {
@@ -119,17 +119,30 @@ int main(int argc, char** argv)
         // shows the first frame at or after the asked time.
         const double t = std::ceil(frame * 1e6 / kFps);
         QElapsedTimer clock;
+        const int drawnBefore = original->m_videoElement->drawnCount();
         clock.start();
         manager.progressValueChange(t / double(length));
-        qint64 shown = -1;
+        // Where the time goes: the seek call (it returns once the picture
+        // at the target is decoded), the first picture drawn after it, and
+        // reading the view back to check it.
+        seekCalls.push_back(clock.elapsed());
+        qint64 shown = -1, firstDraw = -1;
         while (clock.elapsed() < 3000) {
             QApplication::processEvents();
-            if (frameNumber(original->m_videoElement->grabFramebuffer()) == frame) {
+            if (firstDraw < 0 && original->m_videoElement->drawnCount() > drawnBefore)
+                firstDraw = clock.elapsed();
+            QElapsedTimer grab;
+            grab.start();
+            const int seen = frameNumber(original->m_videoElement->grabFramebuffer());
+            grabs.push_back(grab.elapsed());
+            if (seen == frame) {
                 shown = clock.elapsed();
                 break;
             }
             QTest::qWait(2);
         }
+        if (firstDraw >= 0)
+            draws.push_back(firstDraw);
         if (shown < 0) {
             ++wrong;
             const QImage seen = original->m_videoElement->grabFramebuffer();
@@ -143,6 +156,9 @@ int main(int argc, char** argv)
     const qint64 worst = times.empty() ? -1 : *std::max_element(times.begin(), times.end());
     std::printf("seeks: %zu of 20 shown their frame, median %lld ms, worst %lld ms (bar 150 ms)\n", times.size(),
                 static_cast<long long>(median(times)), static_cast<long long>(worst));
+    std::printf("  seek call median %lld ms, first picture drawn after %lld ms, a read-back of the view %lld ms\n",
+                static_cast<long long>(median(seekCalls)), static_cast<long long>(median(draws)),
+                static_cast<long long>(median(grabs)));
     ok = ok && wrong == 0 && median(times) <= 150 && worst <= 150;
     manager.setMediaPreviewWindow(nullptr);
     manager.setMediaOriginalWindow(nullptr);
