@@ -246,10 +246,11 @@ private slots:
         }, Qt::DirectConnection);
         for (int waited = 0; rates.isEmpty() && waited < 5000; waited += 50)
             QTest::qWait(50);
-        // The codec library mostly plays such a source silently until near its
-        // end (a source with one audio track plays at once): nothing to check then.
+        // The codec library often records nothing of a 48 kHz audio-only
+        // source until near its end (44.1 kHz ones come at once): nothing to
+        // check then.
         if (rates.isEmpty())
-            QSKIP("no wave records from an audio-only source with two tracks");
+            QSKIP("no wave records of the 48 kHz track yet");
         QCOMPARE(rates.last(), quint32(48000));
 
         QAction* french = nullptr;
