@@ -246,11 +246,11 @@ private slots:
         }, Qt::DirectConnection);
         for (int waited = 0; rates.isEmpty() && waited < 5000; waited += 50)
             QTest::qWait(50);
-        // The codec library often records nothing of a 48 kHz audio-only
-        // source until near its end (44.1 kHz ones come at once): nothing to
-        // check then.
+        // The codec library often records nothing of an audio-only source
+        // once another media handle has been released after the player's
+        // open, as the cover and track look-ups do: nothing to check then.
         if (rates.isEmpty())
-            QSKIP("no wave records of the 48 kHz track yet");
+            QSKIP("no wave records from the player");
         QCOMPARE(rates.last(), quint32(48000));
 
         QAction* french = nullptr;
