@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/PlatformChoice.h"
 #include "app/QBaseEvent.h"
 #include "app/QPlayDlgFactory.h"
 #include "player/QPlayDlg.h"
@@ -9,9 +10,7 @@
 int main(int argc, char* argv[])
 {
     // Stay-on-top bars need a real X window stack: on Wayland, XWayland.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0)
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PlatformChoice::apply();
 
     QUiAnyUtiliy::QDpiScaleInit();
     QApplication app(argc, argv);

@@ -50,6 +50,9 @@ public:
 class QVideoEditingDlg : public QBQDialog, public Ui::QVideoEditingDlg, public QUtilThread
 {
     Q_OBJECT
+    // Stands in for pages the window does not host yet.
+    friend class TestQVideoEditingDlg;
+
 public:
     explicit QVideoEditingDlg(QWidget* parent = nullptr);
     ~QVideoEditingDlg() override;

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QOpenGLContext>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchClip.h"
 #include "core/BQPlayerClass.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
@@ -23,46 +23,8 @@
 
 namespace {
 
-constexpr int kBits = 10;
-constexpr double kFps = 30.0;
-
-// Block k of the frame number: white when bit k is set, most significant left.
-QRect block(int k) { return QRect(960 + 12 + 94 * (kBits - 1 - k), 40, 80, 120); }
-
-bool makeClip(const QString& path)
-{
-    QString chain = QStringLiteral("color=c=red:s=1920x1080:r=30:d=20"
-                                   ",drawbox=x=960:y=0:w=960:h=540:color=blue:t=fill"
-                                   ",drawbox=x=0:y=540:w=960:h=540:color=green:t=fill"
-                                   ",drawbox=x=960:y=540:w=960:h=540:color=yellow:t=fill");
-    for (int k = 0; k < kBits; ++k) {
-        const QRect r = block(k);
-        const QString box = QStringLiteral(",drawbox=x=%1:y=%2:w=%3:h=%4:color=%5:t=fill")
-                                .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        chain += box.arg(QStringLiteral("black"));
-        chain += box.arg(QStringLiteral("white")) + QStringLiteral(":enable='mod(floor(n/%1),2)'").arg(1 << k);
-    }
-    QProcess ff;
-    ff.start(QStringLiteral("ffmpeg"),
-             {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", chain, "-f", "lavfi", "-i",
-              "sine=frequency=440:sample_rate=48000:duration=20", "-c:v", "libx264", "-preset", "veryfast", "-g",
-              "60", "-pix_fmt", "yuv420p", "-c:a", "aac", "-movflags", "+faststart", path});
-    return ff.waitForFinished(300000) && ff.exitCode() == 0;
-}
-
-int frameNumber(const QImage& picture)
-{
-    if (picture.isNull())
-        return -1;
-    const double sx = picture.width() / 1920.0, sy = picture.height() / 1080.0;
-    int n = 0;
-    for (int k = 0; k < kBits; ++k) {
-        const QPoint c = block(k).center();
-        if (qGray(picture.pixel(int(c.x() * sx), int(c.y() * sy))) > 128)
-            n |= 1 << k;
-    }
-    return n;
-}
+using BenchClip::frameNumber;
+using BenchClip::kFps;
 
 qint64 median(std::vector<qint64> v)
 {
@@ -78,7 +40,7 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     const QString clip = work.filePath(QStringLiteral("preview-1080p30.mp4"));
     std::printf("making the clip...\n");
-    if (!makeClip(clip)) {
+    if (!BenchClip::make(clip)) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
         return 1;
     }
@@ -148,7 +110,7 @@ int main(int argc, char** argv)
     }
 
     // 20 exact seeks while paused, spread over the clip, off the key frames.
-    std::vector<qint64> times;
+    std::vector<qint64> times, seekCalls, draws, grabs;
     int wrong = 0;
     const uint64_t length = manager.getPlaylength();
     for (int i = 0; i < 20; ++i) {
@@ -157,17 +119,30 @@ int main(int argc, char** argv)
         // shows the first frame at or after the asked time.
         const double t = std::ceil(frame * 1e6 / kFps);
         QElapsedTimer clock;
+        const int drawnBefore = original->m_videoElement->drawnCount();
         clock.start();
         manager.progressValueChange(t / double(length));
-        qint64 shown = -1;
+        // Where the time goes: the seek call (it returns once the picture
+        // at the target is decoded), the first picture drawn after it, and
+        // reading the view back to check it.
+        seekCalls.push_back(clock.elapsed());
+        qint64 shown = -1, firstDraw = -1;
         while (clock.elapsed() < 3000) {
             QApplication::processEvents();
-            if (frameNumber(original->m_videoElement->grabFramebuffer()) == frame) {
+            if (firstDraw < 0 && original->m_videoElement->drawnCount() > drawnBefore)
+                firstDraw = clock.elapsed();
+            QElapsedTimer grab;
+            grab.start();
+            const int seen = frameNumber(original->m_videoElement->grabFramebuffer());
+            grabs.push_back(grab.elapsed());
+            if (seen == frame) {
                 shown = clock.elapsed();
                 break;
             }
             QTest::qWait(2);
         }
+        if (firstDraw >= 0)
+            draws.push_back(firstDraw);
         if (shown < 0) {
             ++wrong;
             const QImage seen = original->m_videoElement->grabFramebuffer();
@@ -181,6 +156,9 @@ int main(int argc, char** argv)
     const qint64 worst = times.empty() ? -1 : *std::max_element(times.begin(), times.end());
     std::printf("seeks: %zu of 20 shown their frame, median %lld ms, worst %lld ms (bar 150 ms)\n", times.size(),
                 static_cast<long long>(median(times)), static_cast<long long>(worst));
+    std::printf("  seek call median %lld ms, first picture drawn after %lld ms, a read-back of the view %lld ms\n",
+                static_cast<long long>(median(seekCalls)), static_cast<long long>(median(draws)),
+                static_cast<long long>(median(grabs)));
     ok = ok && wrong == 0 && median(times) <= 150 && worst <= 150;
     manager.setMediaPreviewWindow(nullptr);
     manager.setMediaOriginalWindow(nullptr);

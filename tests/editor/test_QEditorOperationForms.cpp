@@ -1,3 +1,4 @@
+#include "core/VEChapterItem.h"
 #include "editor/QVEDualSlider.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QPlayerOperationForm.h"
@@ -109,6 +110,67 @@ private slots:
         const quint64 start = trims.at(1).at(0).toULongLong();
         QVERIFY(start != 0);
         QCOMPARE(trims.at(1).at(1).toULongLong(), start + 1);
+    }
+
+    static VEChapterItem chapter(int index, const char* title, uint64_t start, uint64_t end)
+    {
+        VEChapterItem c;
+        c.index = index;
+        c.title = title;
+        c.start = start;
+        c.end = end;
+        c.duration = end - start;
+        c.label = QStringLiteral("%1, %2-%3")
+                      .arg(QLatin1String(title), QTrimOperationForm::timeToString2(start),
+                           QTrimOperationForm::timeToString2(end))
+                      .toStdString();
+        return c;
+    }
+
+    // A stored range within a millisecond of a chapter at both ends counts
+    // as that chapter; loading chooses it without applying anything.
+    void chapterMatchOnLoading_data()
+    {
+        QTest::addColumn<qint64>("startOff");
+        QTest::addColumn<qint64>("endOff");
+        QTest::addColumn<int>("item");
+        QTest::newRow("exact") << qint64(0) << qint64(0) << 2;
+        QTest::newRow("999 us late") << qint64(999) << qint64(999) << 2;
+        QTest::newRow("999 us early") << qint64(-999) << qint64(-999) << 2;
+        QTest::newRow("start 1000 us late") << qint64(1000) << qint64(0) << 0;
+        QTest::newRow("end 1000 us early") << qint64(0) << qint64(-1000) << 0;
+        QTest::newRow("both 1000 us off") << qint64(-1000) << qint64(1000) << 0;
+    }
+    void chapterMatchOnLoading()
+    {
+        QFETCH(qint64, startOff);
+        QFETCH(qint64, endOff);
+        QFETCH(int, item);
+        QVideoEditingSettings model;
+        VEEditConfig config;
+        config.trimStart = uint64_t(4000000 + startOff);
+        config.trimEnd = uint64_t(10000000 + endOff);
+        config.chapters = {chapter(-1, "Current", config.trimStart, config.trimEnd),
+                           chapter(0, "Intro", 0, 4000000), chapter(1, "Main", 4000000, 10000000),
+                           chapter(2, "Late", 300000000, 750000000)};
+        model.setEditConfig(config);
+        QTrimOperationForm page;
+        page.resize(814, 86);
+        page.setEditSettings(&model);
+        QSignalSpy chapters(&page, &QTrimOperationForm::emitTrimChapter);
+        QSignalSpy trims(&page, &QTrimOperationForm::emitTrim);
+        page.loadingSetting();
+        QCOMPARE(page.m_cbbChater->count(), 4);
+        QCOMPARE(page.m_cbbChater->currentIndex(), item);
+        QCOMPARE(chapters.count(), 0);
+        QCOMPARE(trims.count(), 0);
+
+        // Choosing a chapter applies it and names it in the current entry.
+        page.m_cbbChater->setCurrentIndex(3);
+        QCOMPARE(chapters.count(), 1);
+        QCOMPARE(chapters.at(0).at(0).toULongLong(), quint64(300000000));
+        QCOMPARE(chapters.at(0).at(1).toULongLong(), quint64(750000000));
+        QCOMPARE(page.m_cbbChater->itemText(0), QStringLiteral("Current, 00:05:00-00:12:30"));
     }
 
     void frameSteps()

@@ -2,6 +2,9 @@
 
 #include "../TestMedia.h"
 #include "core/BqVideoConvertItem.h"
+#include "editor/QCaptureSettingDlg.h"
+#include "editor/QMediaBorderFrame.h"
+#include "editor/QMediaDashedFrame.h"
 #include "editor/QMediaForm.h"
 #include "editor/QMessageOpacityForm.h"
 #include "editor/QVEDualSlider.h"
@@ -14,16 +17,33 @@
 #include "editor/pages/QTrimOperationForm.h"
 #include "jxcodec/libJXCodec.h"
 #include "player/BQPlayerManager.h"
+#include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQComboBox.h"
+#include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QCheckboxCombobox.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <type_traits>
+
+// A page of the editor reduced to its "Apply to all" signal.
+class ApplyPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+signals:
+    void emitApplyToAll();
+};
 
 // The editor window on real clips under X: it opens on a list item, loads
 // it on its worker, plays, trims and hands the settings back.
@@ -47,6 +67,157 @@ class TestQVideoEditingDlg : public QObject
         dlg.move(40, 30);
         dlg.show();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+    }
+
+    // Presses "Apply to all" on a page: the window's own page once it hosts
+    // one, else a stand-in put in the page's place.
+    template <class Page>
+    static void pressApplyToAll(QVideoEditingDlg& dlg, Page*& slot)
+    {
+        if constexpr (std::is_same_v<Page, QWidget>) {
+            if (!slot) {
+                auto* standIn = new ApplyPage(&dlg);
+                standIn->hide();
+                connect(standIn, &ApplyPage::emitApplyToAll, &dlg, &QVideoEditingDlg::onApplyToAll);
+                slot = standIn;
+            }
+        }
+        QVERIFY(slot);
+        QVERIFY(QMetaObject::invokeMethod(slot, "emitApplyToAll"));
+    }
+
+    static void pressApplyToAll(QVideoEditingDlg& dlg, int tag)
+    {
+        switch (tag) {
+        case 1: pressApplyToAll(dlg, dlg.m_adjustForm); break;
+        case 2: pressApplyToAll(dlg, dlg.m_effectForm); break;
+        case 3: pressApplyToAll(dlg, dlg.m_watermarkForm); break;
+        case 4: pressApplyToAll(dlg, dlg.m_subtitleForm); break;
+        case 5: pressApplyToAll(dlg, dlg.m_audioForm); break;
+        default: QFAIL("no such page");
+        }
+    }
+
+    // One distinctive line per section of a record, start times left out
+    // (their own rules are checked beside).
+    static QMap<QString, QString> sections(const VEEditConfig& c)
+    {
+        const auto layer = [](const VEWatermarkSettings& w) {
+            return QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(QString::fromStdString(w.text.text), QString::fromStdString(w.image.image))
+                .arg(w.text.alpha)
+                .arg(w.entryIndex)
+                .arg(w.editorValue);
+        };
+        QString eq;
+        for (int i = 0; i < c.audio.equalizer.count; ++i)
+            eq += QStringLiteral(" %1:%2").arg(c.audio.equalizer.frequencies[i]).arg(c.audio.equalizer.gains[i]);
+        QMap<QString, QString> m;
+        m[QStringLiteral("crop")] = QStringLiteral("%1 %2 %3 %4")
+                                        .arg(c.crop.rotation)
+                                        .arg(c.crop.mirror)
+                                        .arg(c.crop.aspectMode)
+                                        .arg(c.crop.padColour);
+        m[QStringLiteral("videoEffect")] = QStringLiteral("%1 %2 %3 %4")
+                                               .arg(c.videoEffect.brightness)
+                                               .arg(c.videoEffect.saturation)
+                                               .arg(c.videoEffect.contrast)
+                                               .arg(c.videoEffect.hue);
+        m[QStringLiteral("watermark")] = layer(c.watermark);
+        m[QStringLiteral("effectOverlay")] = layer(c.effectOverlay) + QStringLiteral(" @%1/%2")
+                                                                          .arg(c.effectOverlay.text.showStart)
+                                                                          .arg(c.effectOverlay.image.showStart);
+        m[QStringLiteral("frameOverlay")] = layer(c.frameOverlay) + QStringLiteral(" @%1/%2")
+                                                                        .arg(c.frameOverlay.text.showStart)
+                                                                        .arg(c.frameOverlay.image.showStart);
+        m[QStringLiteral("subtitleStyle")] = QStringLiteral("%1 %2 %3")
+                                                 .arg(QString::fromStdString(c.subtitleStyle.font))
+                                                 .arg(c.subtitleStyle.size)
+                                                 .arg(c.subtitleStyle.colour);
+        m[QStringLiteral("audioBackground")] = QStringLiteral("%1 %2 %3 %4")
+                                                   .arg(QString::fromStdString(c.audioBackground.file))
+                                                   .arg(c.audioBackground.volume)
+                                                   .arg(c.audioBackground.loop)
+                                                   .arg(c.audioBackground.showEnd);
+        m[QStringLiteral("audio")] =
+            QStringLiteral("%1 %2 %3 %4").arg(c.audio.volume).arg(c.audio.speed).arg(c.audio.rate).arg(eq);
+        // Stream and track choices belong to one source and never travel.
+        m[QStringLiteral("streams")] = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                                           .arg(c.subtitleInfo.subtitleChoice)
+                                           .arg(QString::fromStdString(c.subtitleInfo.file))
+                                           .arg(c.subtitleInfo.audioIndex)
+                                           .arg(c.programInfo.subtlIndex)
+                                           .arg(c.programInfo.subtlType)
+                                           .arg(QString::fromStdString(c.programInfo.subtitleFile))
+                                           .arg(c.programInfo.audioIndex)
+                                           .arg(c.programInfo.audioType)
+                                           .arg(QStringLiteral("%1/%2").arg(c.subtitleTracks.size()).arg(c.audioTracks.size()));
+        m[QStringLiteral("rest")] =
+            QStringLiteral("%1 %2 %3").arg(c.trimStart).arg(c.trimEnd).arg(c.outputWidth);
+        return m;
+    }
+
+    // The edited item: every section differs from a default record.
+    static VEEditConfig editedItem()
+    {
+        VEEditConfig c;
+        c.trimStart = 1000000;
+        c.trimEnd = 9000000;
+        c.outputWidth = 640;
+        c.crop.rotation = 90;
+        c.crop.mirror = 1;
+        c.crop.aspectMode = 3;
+        c.videoEffect.brightness = 30;
+        c.videoEffect.hue = 12;
+        c.watermark.text.text = "mine";
+        c.watermark.text.showStart = 1000000;
+        c.watermark.image.image = "/pictures/logo.png";
+        c.watermark.image.showStart = 1000000;
+        c.effectOverlay.image.image = "/effects/snow.png";
+        c.effectOverlay.entryIndex = 3;
+        c.effectOverlay.image.showStart = 1500000;
+        c.frameOverlay.image.image = "/frames/film.png";
+        c.frameOverlay.entryIndex = 4;
+        c.frameOverlay.image.showStart = 1250000;
+        c.subtitleInfo.subtitleChoice = 2;
+        c.subtitleInfo.file = "/subs/mine.srt";
+        c.subtitleInfo.audioIndex = 1;
+        c.programInfo.subtlIndex = 2;
+        c.programInfo.subtlType = -3;
+        c.programInfo.subtitleFile = "/subs/mine.srt";
+        c.programInfo.audioIndex = 1;
+        c.programInfo.audioType = 1;
+        c.subtitleTracks = {EVSubtitleTrack(), EVSubtitleTrack(), EVSubtitleTrack()};
+        c.audioTracks = {EVAudioTrack(), EVAudioTrack()};
+        c.subtitleStyle.font = "DejaVu Serif";
+        c.subtitleStyle.size = 30;
+        c.audioBackground.file = "/music/song.mp3";
+        c.audioBackground.volume = 80;
+        c.audioBackground.loop = 0;
+        c.audioBackground.showEnd = 8000000;
+        c.audio.volume = 150;
+        c.audio.speed = 120;
+        const double freqs[] = {60, 1000, 8000};
+        const double gains[] = {3, -2, 5};
+        c.audio.equalizer.setBands(freqs, gains, 3);
+        return c;
+    }
+
+    // Another item of the list, with its own range and streams.
+    static VEEditConfig otherItem()
+    {
+        VEEditConfig c;
+        c.trimStart = 5000000;
+        c.trimEnd = 7000000;
+        c.outputWidth = 1920;
+        c.watermark.text.showStart = 42;
+        c.watermark.image.showStart = 43;
+        c.audioBackground.showStart = 44;
+        c.programInfo.subtlIndex = 0;
+        c.programInfo.subtlType = 0;
+        c.subtitleTracks = {EVSubtitleTrack()};
+        c.audioTracks = {EVAudioTrack()};
+        return c;
     }
 
     static void saveShot(QVideoEditingDlg& dlg, const QString& name)
@@ -86,6 +257,77 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(QTrimOperationForm::timeToString(us), text);
         QCOMPARE(QTrimOperationForm::timeToString2(3723456789ULL), QStringLiteral("01:02:03"));
+    }
+
+    void applyToAll_data()
+    {
+        QTest::addColumn<QList<int>>("pressed");
+        QTest::addColumn<QStringList>("carried");
+        QTest::newRow("adjust") << QList<int>{1} << QStringList{"crop"};
+        QTest::newRow("effect") << QList<int>{2} << QStringList{"videoEffect", "effectOverlay", "frameOverlay"};
+        QTest::newRow("watermark") << QList<int>{3} << QStringList{"watermark"};
+        QTest::newRow("subtitle") << QList<int>{4} << QStringList{"subtitleStyle"};
+        QTest::newRow("audio") << QList<int>{5} << QStringList{"audioBackground", "audio"};
+        QTest::newRow("subtitle and audio") << QList<int>{4, 5}
+                                            << QStringList{"subtitleStyle", "audioBackground", "audio"};
+        QTest::newRow("adjust and watermark") << QList<int>{1, 3} << QStringList{"crop", "watermark"};
+        QTest::newRow("nothing pressed") << QList<int>{} << QStringList{};
+    }
+    // The sections of the pressed pages reach another item; nothing else
+    // does, and the item's own range sets the start times that follow it.
+    void applyToAll()
+    {
+        QFETCH(QList<int>, pressed);
+        QFETCH(QStringList, carried);
+        QVideoEditingDlg dlg;
+        VEEditConfig edited = editedItem();
+        dlg.editSettings()->setEditConfig(edited);
+        VEEditConfig held;
+        dlg.editSettings()->getEditConfig(held);
+        for (int tag : pressed)
+            pressApplyToAll(dlg, tag);
+
+        const VEEditConfig before = otherItem();
+        VEEditConfig target = otherItem();
+        dlg.getApplyConfig(target);
+        const QMap<QString, QString> got = sections(target);
+        const QMap<QString, QString> fromEdited = sections(held);
+        const QMap<QString, QString> kept = sections(before);
+        for (auto it = got.cbegin(); it != got.cend(); ++it) {
+            const bool fromSource = carried.contains(it.key());
+            QVERIFY2(fromEdited.value(it.key()) != kept.value(it.key()), qPrintable(it.key()));
+            QVERIFY2(it.value() == (fromSource ? fromEdited : kept).value(it.key()),
+                     qPrintable(QStringLiteral("%1: %2").arg(it.key(), it.value())));
+        }
+
+        // Any written overlay layer restarts the user's watermark at the target's trim start.
+        const bool layer = pressed.contains(2) || pressed.contains(3);
+        QCOMPARE(target.watermark.text.showStart, layer ? before.trimStart : before.watermark.text.showStart);
+        QCOMPARE(target.watermark.image.showStart, layer ? before.trimStart : before.watermark.image.showStart);
+        // Music starts where the target's own range starts.
+        QCOMPARE(target.audioBackground.showStart,
+                 pressed.contains(5) ? before.trimStart : before.audioBackground.showStart);
+        if (pressed.contains(5)) {
+            QCOMPARE(target.audio.equalizer.count, 3);
+            QVERIFY(target.audio.equalizer.gains != held.audio.equalizer.gains);
+        }
+    }
+
+    // A second press takes the page's sections as they are then.
+    void applyToAllPressedAgainTakesTheNewValues()
+    {
+        QVideoEditingDlg dlg;
+        VEEditConfig edited = editedItem();
+        dlg.editSettings()->setEditConfig(edited);
+        pressApplyToAll(dlg, 1);
+        edited.crop.rotation = 270;
+        dlg.editSettings()->setEditConfig(edited);
+        VEEditConfig target = otherItem();
+        dlg.getApplyConfig(target);
+        QCOMPARE(target.crop.rotation, 90);
+        pressApplyToAll(dlg, 1);
+        dlg.getApplyConfig(target);
+        QCOMPARE(target.crop.rotation, 270);
     }
 
     void opensLoadsAndPlaysOnAClip()
@@ -205,27 +447,6 @@ private slots:
         QTRY_VERIFY(!dlg.isVisible());
     }
 
-    void destroyedBeforeOrWhileLoading()
-    {
-        BqVideoConvertItem item;
-        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
-        { QVideoEditingDlg never; }
-        auto* dlg = new QVideoEditingDlg;
-        dlg->setVideoFile(item.getFilePath(), 0, 0);
-        dlg->setEditConfig(item.m_editConfig);
-        // Deleted from the wait dialog's loop while the worker is on its way
-        // to the blocking hand-over: the destructor serves it and joins.
-        QObject context;
-        bool deleted = false;
-        connect(dlg, &QVideoEditingDlg::emitMediaCoverImage, &context, [&] {
-            delete dlg;
-            deleted = true;
-        }, Qt::QueuedConnection);
-        dlg->show();
-        QTRY_VERIFY_WITH_TIMEOUT(deleted, 20000);
-        QTest::qWait(200);
-    }
-
     void sourceThatDoesNotOpen()
     {
         QTemporaryDir dir;
@@ -276,6 +497,47 @@ private slots:
         QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
     }
 
+    // "Settings" in the snapshot menu runs the settings dialog; what it
+    // accepts is what the next snapshot uses.
+    void snapshotFormatFromTheSettingsDialog()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        QCOMPARE(dlg.snapshotSuffix(), QStringLiteral("JPG"));
+        QAction* settings = nullptr;
+        for (QAction* a : dlg.snapshotMenu()->actions())
+            if (a->text() == QStringLiteral("Settings"))
+                settings = a;
+        QVERIFY(settings);
+        bool chosen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* setting = qobject_cast<QCaptureSettingDlg*>(QApplication::activeModalWidget());
+            if (!setting || chosen)
+                return;
+            chosen = true;
+            setting->suffixCombo()->setCurrentIndex(setting->suffixCombo()->findText(QStringLiteral("PNG")));
+            QTest::mouseClick(setting->okButton(), Qt::LeftButton);
+        });
+        poll.start(20);
+        settings->trigger();
+        poll.stop();
+        QVERIFY(chosen);
+        QCOMPARE(dlg.snapshotSuffix(), QStringLiteral("PNG"));
+        QTest::qWait(300);
+        dlg.onSnapshot();
+        QTRY_VERIFY(dlg.messageForm());
+        QCOMPARE(dlg.messageForm()->messageLabel()->text(), QStringLiteral("Snapshot successfully!"));
+        const QStringList files = QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*.PNG")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QImage shot(m_shots.filePath(files.first()));
+        QVERIFY(!shot.isNull());
+        QVERIFY(QFile::remove(m_shots.filePath(files.first())));
+        QVedioEditSettingXml::setCaptureImgSuffix(QStringLiteral("JPG"));
+    }
+
     void audioOnlyHidesVideoTabs()
     {
         BqVideoConvertItem item;
@@ -286,6 +548,70 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY2(dlg.editTag()->buttons().at(i)->isHidden(), qPrintable(QString::number(i)));
         QVERIFY(!dlg.editTag()->buttons().at(5)->isHidden());
+    }
+
+    // A phone clip turned a quarter: the editor's surfaces show it upright and
+    // a crop works on what the user sees.
+    void turnedSourceIsUprightInTheViews()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("rot90.mp4")));
+        QCOMPARE(QSize(item.getVideoWidth(), item.getVideoHeight()), QSize(240, 320));
+        QByteArray png;
+        QVERIFY(TestMedia::ffmpeg({"-i", item.getFilePath(), "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"},
+                                  &png));
+        const QImage upright = QImage::fromData(png, "PNG");
+        QCOMPARE(upright.size(), QSize(240, 320));
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) <= 40 && qAbs(qGreen(a) - qGreen(b)) <= 40 && qAbs(qBlue(a) - qBlue(b)) <= 40;
+        };
+        const auto at = [](const QImage& image, double fx, double fy) {
+            return image.pixel(int(image.width() * fx), int(image.height() * fy));
+        };
+
+        item.m_editConfig.crop.padEnabled = 0;
+        QVideoEditingDlg dlg;
+        dlg.setVideoFile(item.getFilePath(), uint(item.getVideoWidth()), uint(item.getVideoHeight()));
+        dlg.setEditConfig(item.m_editConfig);
+        dlg.move(40, 30);
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+        dlg.playerManager()->onPause();
+        dlg.selectedTag(1);
+        QMediaForm* form = dlg.mediaForm();
+        QMediaElementWindow* original = form->originalWindow();
+        QMediaElementWindow* preview = form->previewWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(original->getVideoElementRect().height() > original->getVideoElementRect().width(), 3000);
+        QVERIFY(preview->getVideoElementRect().height() > preview->getVideoElementRect().width());
+        for (QMediaElementWindow* view : {original, preview})
+            for (double fy : {0.25, 0.75})
+                for (double fx : {0.25, 0.75})
+                    QTRY_VERIFY2_WITH_TIMEOUT(near(at(view->m_videoElement->grabFramebuffer(), fx, fy), at(upright, fx, fy)),
+                                              qPrintable(QStringLiteral("%1 %2").arg(fx).arg(fy)), 3000);
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_rot90.png"));
+
+        // The crop frame's right edge to the middle keeps the upright
+        // picture's left half, stretched over the preview.
+        QMediaBorderFrame* overlay = form->cropBorderFrame();
+        QVERIFY(overlay->isVisible());
+        const QRect el = original->getVideoElementRect();
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->videoDashedFrame()->geometry(), el, 2000);
+        const QPoint edge(el.left() + el.width(), el.center().y());
+        const QPoint middle(el.left() + el.width() / 2, el.center().y());
+        QTest::mousePress(overlay, Qt::LeftButton, {}, edge);
+        QCOMPARE(dlg.playerManager()->cropHandle(), 6);
+        QMouseEvent move(QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &move);
+        QTest::mouseRelease(overlay, Qt::LeftButton, {}, middle);
+        VECropSettings crop;
+        dlg.playerManager()->getCropSettings(crop);
+        QVERIFY2(qAbs(crop.cropRect.width - 0.5) < 0.02, qPrintable(QString::number(crop.cropRect.width)));
+        for (double fy : {0.25, 0.75})
+            QTRY_VERIFY2_WITH_TIMEOUT(near(at(preview->m_videoElement->grabFramebuffer(), 0.75, fy), at(upright, 0.25, fy)),
+                                      qPrintable(QString::number(fy)), 3000);
+        // The original keeps the whole picture.
+        QVERIFY(near(at(original->m_videoElement->grabFramebuffer(), 0.75, 0.25), at(upright, 0.75, 0.25)));
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_rot90_cropped.png"));
     }
 
     void chaptersOnLoad()

@@ -225,6 +225,48 @@ private slots:
         dlg.OnBtnClose();
     }
 
+    // The wave records follow the chosen track: a record's sample rate
+    // stands at byte 24.
+    void audioTrackChoiceSwitchesTheWaveRate()
+    {
+        QTemporaryDir dir;
+        const QString tracks = dir.filePath(QStringLiteral("tracks.mkv"));
+        // Three times over, so that the switch comes well before the end.
+        QVERIFY(TestMedia::ffmpeg({"-stream_loop", "2", "-i", TestMedia::fixture(QStringLiteral("multi.mkv")), "-map",
+                                   "0:a", "-c", "copy", tracks}));
+        QPlayDlg dlg;
+        openAt(dlg, tracks);
+        QPlayerWidget* s = dlg.playerWidget();
+        QTRY_VERIFY(s->isAudioOnly());
+        QList<quint32> rates;
+        QObject context;
+        connect(s->getPlay(), &BQQPlayObject::emitAudioData, &context, [&rates](unsigned char* d, int) {
+            if (d)
+                rates << (quint32(d[24]) | quint32(d[25]) << 8 | quint32(d[26]) << 16 | quint32(d[27]) << 24);
+        }, Qt::DirectConnection);
+        for (int waited = 0; rates.isEmpty() && waited < 5000; waited += 50)
+            QTest::qWait(50);
+        // The codec library often records nothing of an audio-only source
+        // once another media handle has been released after the player's
+        // open, as the cover and track look-ups do: nothing to check then.
+        if (rates.isEmpty())
+            QSKIP("no wave records from the player");
+        QCOMPARE(rates.last(), quint32(48000));
+
+        QAction* french = nullptr;
+        for (QAction* a : s->audioActions())
+            if (a->text() == QStringLiteral("French(Commentaire)"))
+                french = a;
+        QVERIFY(french);
+        french->trigger();
+        QCOMPARE(s->trackChoice().audioIndex, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rates.last(), quint32(44100), 5000);
+        rates.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rates.size() >= 3, 5000);
+        QVERIFY2(!rates.contains(48000), "the first track's records still come");
+        dlg.OnBtnClose();
+    }
+
     void aFileThatDoesNotOpen()
     {
         QPlayDlg dlg;

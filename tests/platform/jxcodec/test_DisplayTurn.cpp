@@ -178,6 +178,7 @@ private slots:
     void player();
     void conversion_data() { turns(); }
     void conversion();
+    void unturnedConversionIsUnchanged();
     void editsWorkOnTheUprightPicture();
     void losslessRemuxKeepsTheMatrix();
     void mergesOfDifferentTurns();
@@ -284,6 +285,28 @@ void TestDisplayTurn::conversion()
     QVERIFY2(sideData(dst).isEmpty(), "a re-encode keeps no display matrix");
     const double db = psnr(ffmpegPicture(dst), ffmpegPicture(source(turn)));
     QVERIFY2(db >= 35, qPrintable(QString::number(db)));
+}
+
+// A source without a matrix converts to the very pictures it gave before
+// turns were applied: the checksums were recorded with that library.
+void TestDisplayTurn::unturnedConversionIsUnchanged()
+{
+    const auto frames = [](const QByteArray& text) {
+        QStringList lines;
+        for (const QByteArray& line : text.split('\n'))
+            if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+                lines << QString::fromLatin1(line.simplified());
+        return lines;
+    };
+    QFile recorded(qEnvironmentVariable("JX_SOURCE_DIR") + "/tests/platform/jxcodec/quad320-conversion.framemd5");
+    QVERIFY2(recorded.open(QIODevice::ReadOnly), qPrintable(recorded.fileName()));
+    const QStringList want = frames(recorded.readAll());
+    QCOMPARE(want.size(), 50);
+    const QString dst = out("conv-unturned.mp4");
+    QVERIFY(convert(false, source(0), dst, "mp4", encodeSettings()));
+    QByteArray sums;
+    QVERIFY(TestMedia::ffmpeg({"-i", dst, "-map", "0:v", "-f", "framemd5", "-"}, &sums));
+    QCOMPARE(frames(sums), want);
 }
 
 void TestDisplayTurn::editsWorkOnTheUprightPicture()

@@ -1,0 +1,97 @@
+// Opens the editor window ten times on the 1080p benchmark clip and times
+// each open from show() until the wait dialog has closed and the processed
+// (right) surface has drawn its first frame.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+#include "bench/BenchClip.h"
+#include "core/VEEditConfig.h"
+#include "editor/QMediaForm.h"
+#include "editor/QVideoEditingDlg.h"
+#include "jxcodec/libJXCodec.h"
+#include "player/QMediaElementWindow.h"
+#include "toolkit_b/video/QBQVideoShowWidget.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Global_Init(1, 0);
+    QTemporaryDir work;
+    const QString clip = work.filePath(QStringLiteral("editor-1080p30.mp4"));
+    std::printf("making the clip...\n");
+    if (!BenchClip::make(clip)) {
+        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+        return 1;
+    }
+
+    const int opens = qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
+    std::vector<qint64> times;
+    bool ok = true;
+    for (int i = 0; i < opens; ++i) {
+        QVideoEditingDlg dlg;
+        VEEditConfig config;
+        dlg.setVideoFile(clip, 0, 0);
+        dlg.setEditConfig(config);
+        dlg.move(20, 20);
+        QElapsedTimer clock;
+        // Where the time goes: the worker's cover picture (source opened,
+        // thumbnail taken) and its end, seen on its own thread.
+        std::atomic<qint64> cover{-1}, workerEnd{-1};
+        // After the window's own completion slot (queued behind it).
+        qint64 completed = -1;
+        QObject::connect(&dlg, &QVideoEditingDlg::emitThreadComplete, &dlg, [&] { completed = clock.elapsed(); },
+                         Qt::QueuedConnection);
+        QObject::connect(&dlg, &QVideoEditingDlg::emitMediaCoverImage, &dlg,
+                         [&] { cover = clock.elapsed(); }, Qt::DirectConnection);
+        QObject::connect(&dlg, &QVideoEditingDlg::emitThreadComplete, &dlg,
+                         [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
+        qint64 loaded = -1;
+        qint64 drawn = -1;
+        // Polled from a timer, so it also runs inside the wait dialog's loop.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (loaded < 0 && dlg.isLoaded() && !dlg.waitDialog())
+                loaded = clock.elapsed();
+            QMediaForm* form = dlg.mediaForm();
+            if (drawn < 0 && form && form->previewWindow() && form->previewWindow()->m_videoElement->drawnCount() > 0)
+                drawn = clock.elapsed();
+        });
+        poll.start(1);
+        clock.start();
+        dlg.show();
+        while ((loaded < 0 || drawn < 0) && clock.elapsed() < 10000)
+            QTest::qWait(1);
+        poll.stop();
+        if (loaded < 0 || drawn < 0) {
+            std::printf("open %d: not ready after 10 s (loaded %lld ms, first frame %lld ms)\n", i + 1,
+                        static_cast<long long>(loaded), static_cast<long long>(drawn));
+            ok = false;
+            continue;
+        }
+        const qint64 ready = std::max(loaded, drawn);
+        std::printf("open %2d: cover %4lld ms, worker done %4lld ms, completed %4lld ms, wait dialog closed %4lld ms, "
+                    "first processed frame %4lld ms\n",
+                    i + 1, static_cast<long long>(cover.load()), static_cast<long long>(workerEnd.load()),
+                    static_cast<long long>(completed),
+                    static_cast<long long>(loaded), static_cast<long long>(drawn));
+        times.push_back(ready);
+        dlg.hide();
+    }
+    std::vector<qint64> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const qint64 median = sorted.empty() ? -1 : sorted[sorted.size() / 2];
+    const qint64 worst = sorted.empty() ? -1 : sorted.back();
+    std::printf("open to ready: %zu of %d, median %lld ms, worst %lld ms (bar 500 ms, median)\n", times.size(), opens,
+                static_cast<long long>(median), static_cast<long long>(worst));
+    ok = ok && median >= 0 && median < 500;
+    std::printf("%s\n", ok ? "PASS" : "FAIL");
+    return ok ? 0 : 2;
+}
