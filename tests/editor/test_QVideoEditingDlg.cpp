@@ -1,4 +1,6 @@
 #include "editor/QVideoEditingDlg.h"
+#include "editor/pages/QAdjustOperationForm.h"
+#include "editor/pages/QEffectOperationForm.h"
 
 #include "../TestMedia.h"
 #include "core/BqVideoConvertItem.h"
@@ -83,7 +85,7 @@ class TestQVideoEditingDlg : public QObject
             }
         }
         QVERIFY(slot);
-        QVERIFY(QMetaObject::invokeMethod(slot, "emitApplyToAll"));
+        QVERIFY(QMetaObject::invokeMethod(static_cast<QObject*>(slot), "emitApplyToAll"));
     }
 
     static void pressApplyToAll(QVideoEditingDlg& dlg, int tag)
