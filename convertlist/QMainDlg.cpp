@@ -425,9 +425,6 @@ void QMainDlg::respondEditEmit()
     editor->isHaveVideo(item->m_bHasVideo);
     editor->setIsWatermarkAudioStartTime(true);
     const int result = editor->exec();
-    // A conversion may have taken the item out of the list meanwhile: only
-    // items still listed are touched.
-    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
     if (result != 0) {
         editor->hideMediaForm();
         if (getAttributeSetting()->bLossless) {
@@ -439,6 +436,11 @@ void QMainDlg::respondEditEmit()
                     QVideoSettingXml::SetItemValue(group, key, QStringLiteral("N"));
             }
         }
+    }
+    // A conversion may have taken the item out of the list while a dialog
+    // was open: only items still listed are touched.
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (result != 0) {
         for (BqVideoConvertItem* other : items)
             if (other != item)
                 editor->getApplyConfig(other->m_editConfig);
