@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
@@ -27,6 +30,9 @@
 #include "core/native/BqCommonInterface.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"
+#include "convertlist/QEditTipDlg.h"
+#include "editor/QVEPlayerDlg.h"
+#include "editor/QVideoEditingDlg.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
@@ -123,8 +129,50 @@ void QMainDlg::InitConnect()
 {
     connect(this, &QDropWidget::emitExecuteState, this, &QMainDlg::loadingExecuteState);
     connect(this, &QDropWidget::emitExecuteFinished, this, &QMainDlg::executeFinished);
-    connect(this, &QDropWidget::emitConvertItem, this,
-            static_cast<void (QMainDlg::*)(BqVideoConvertItem*)>(&QMainDlg::addConvertItem));
+    connect(this, &QDropWidget::emitConvertItem, this, &QMainDlg::queueImportedItem);
+    m_rowTimer = new QTimer(this);
+    m_rowTimer->setInterval(0);
+    connect(m_rowTimer, &QTimer::timeout, this, &QMainDlg::makeQueuedRows);
+}
+
+void QMainDlg::queueImportedItem(BqVideoConvertItem* item)
+{
+    if (!item)
+        return;
+    m_queuedItems << item;
+    if (!m_rowTimer->isActive())
+        m_rowTimer->start();
+}
+
+// Rows for about 10 ms of each turn of the event loop, at least one, in
+// the order the items came. An item taken out of the list meanwhile gets none.
+void QMainDlg::makeQueuedRows()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QList<BqVideoConvertItem*> listed = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    while (!m_queuedItems.isEmpty()) {
+        BqVideoConvertItem* item = m_queuedItems.takeFirst();
+        if (listed.contains(item))
+            addConvertItem(item);
+        if (clock.elapsed() >= 10)
+            break;
+    }
+    if (!m_queuedItems.isEmpty())
+        return;
+    m_rowTimer->stop();
+    if (m_bEndQueued) {
+        m_bEndQueued = false;
+        QDropWidget::executeEnded();
+    }
+}
+
+void QMainDlg::executeEnded()
+{
+    if (m_queuedItems.isEmpty())
+        QDropWidget::executeEnded();
+    else
+        m_bEndQueued = true;
 }
 
 void QMainDlg::InitBarManager()
@@ -355,9 +403,112 @@ void QMainDlg::OnACtionImport()
     addImportFile();
 }
 
-void QMainDlg::respondEditEmit() {}
+static void trimIntoConfig(BqVideoConvertItem* item)
+{
+    item->m_editConfig.trimStart = item->m_nTrimStart;
+    item->m_editConfig.trimEnd = item->m_nTrimEnd;
+}
 
-void QMainDlg::respondPlayerEmit() {}
+// The editor works on its own copy; on OK the item takes the whole edit and
+// every other item the sections applied to all, on Cancel every item takes
+// only those sections.
+void QMainDlg::respondEditEmit()
+{
+    QPointer<VideoConvertBar> bar = qobject_cast<VideoConvertBar*>(sender());
+    BqVideoConvertItem* item = bar ? bar->getVideoItemInfo() : nullptr;
+    if (!item)
+        return;
+    auto* editor = new QVideoEditingDlg(nullptr);
+    trimIntoConfig(item);
+    editor->setVideoFile(item->m_strFilePath, uint(item->getVideoWidth()), uint(item->getVideoHeight()));
+    editor->setEditConfig(item->m_editConfig);
+    editor->isHaveVideo(item->m_bHasVideo);
+    editor->setIsWatermarkAudioStartTime(true);
+    const int result = editor->exec();
+    if (result != 0) {
+        editor->hideMediaForm();
+        if (getAttributeSetting()->bLossless) {
+            const QString group = QStringLiteral("EDIT_REMIND_ITEM");
+            const QString key = QStringLiteral("isEditRemind");
+            if (QVideoSettingXml::GetItemValue(group, key, QStringLiteral("Y")) == QLatin1String("Y")) {
+                QEditTipDlg tip(this);
+                if (tip.exec() == 1 && tip.isNoShowThisDlg())
+                    QVideoSettingXml::SetItemValue(group, key, QStringLiteral("N"));
+            }
+        }
+    }
+    // A conversion may have taken the item out of the list while a dialog
+    // was open: only items still listed are touched.
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (result != 0) {
+        for (BqVideoConvertItem* other : items)
+            if (other != item)
+                editor->getApplyConfig(other->m_editConfig);
+        if (items.contains(item)) {
+            editor->getEditConfig(item->m_editConfig);
+            item->m_nTrimStart = item->m_editConfig.trimStart;
+            item->m_nTrimEnd = item->m_editConfig.trimEnd;
+            if (bar)
+                bar->UpdateCombox();
+        }
+    } else {
+        for (BqVideoConvertItem* each : items)
+            editor->getApplyConfig(each->m_editConfig);
+    }
+    delete editor;
+}
+
+void QMainDlg::respondPlayerEmit()
+{
+    auto* bar = qobject_cast<VideoConvertBar*>(sender());
+    BqVideoConvertItem* item = bar ? bar->getVideoItemInfo() : nullptr;
+    if (!item)
+        return;
+    QVEPlayerDlg player(this);
+    connect(&player, &QVEPlayerDlg::emitNextFile, this, &QMainDlg::playerNextFile);
+    connect(&player, &QVEPlayerDlg::emitPreFile, this, &QMainDlg::playerPreFile);
+    showInPlayer(&player, item, BqVideoConvertManager::getConvertManagerObject()->GetItemList().indexOf(item));
+    player.exec();
+}
+
+void QMainDlg::showInPlayer(QObject* sender, BqVideoConvertItem* item, int index)
+{
+    auto* player = qobject_cast<QVEPlayerDlg*>(sender);
+    if (!player || !item)
+        return;
+    m_playItem = item;
+    m_playIndex = index;
+    trimIntoConfig(item);
+    player->setVideoFile(item->m_strFilePath, item->m_editConfig, uint(item->getVideoWidth()),
+                         uint(item->getVideoHeight()));
+    player->setPlayFileName(item->m_strFileName);
+}
+
+// A shown item that has left the list counts from where it stood: the
+// item after it has moved up into its place.
+void QMainDlg::playerNextFile()
+{
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (items.isEmpty())
+        return;
+    const int at = items.indexOf(m_playItem);
+    int next = at >= 0 ? at + 1 : qMax(0, m_playIndex);
+    if (next >= items.size())
+        next = 0;
+    showInPlayer(sender(), items.at(next), next);
+}
+
+void QMainDlg::playerPreFile()
+{
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (items.isEmpty())
+        return;
+    const int at = items.indexOf(m_playItem);
+    int previous = (at >= 0 ? at : m_playIndex) - 1;
+    if (previous < 0 || previous >= items.size())
+        previous = items.size() - 1;
+    showInPlayer(sender(), items.at(previous), previous);
+}
 
 void QMainDlg::OnConvert()
 {

@@ -16,6 +16,7 @@ class QLoadingDlg;
 class QMultiConvertController;
 class QNewConvertObject;
 class QSaveFileDlg;
+class QTimer;
 class VideoConvertBar;
 
 // The list page in the middle of the main window: the import with its
@@ -49,6 +50,7 @@ public:
     QNewConvertObject* sequentialDriver() const { return m_newConvertObj; }
     QMultiConvertController* parallelDriver() const { return m_multiController; }
     int pendingCount() const { return m_convertList.size(); }
+    BqVideoConvertItem* playItem() const { return m_playItem; }
 
 signals:
     void sendConvertItem(VideoConvertBar* convertBar);
@@ -77,6 +79,8 @@ public slots:
     void respondShowTreeMenu();
     void respondEditEmit();
     void respondPlayerEmit();
+    void playerNextFile();
+    void playerPreFile();
     void OnACtionConvert();
     void OnACtionImport();
 
@@ -102,6 +106,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void executeEnded() override;
 
 private:
     void Init();
@@ -115,6 +120,9 @@ private:
     void limitContentWidth(bool scrollBarShown);
     void itemEnded(BqVideoConvertItem* item, bool success);
     void runAfterAllAction();
+    void showInPlayer(QObject* player, BqVideoConvertItem* item, int index);
+    void queueImportedItem(BqVideoConvertItem* item);
+    void makeQueuedRows();
 
     QBQScrollBar* m_scrollBar = nullptr;
     QBQMenu* m_menu = nullptr;
@@ -128,6 +136,9 @@ private:
     QConvertBarManager* m_barManager = nullptr;
     QLoadingDlg* m_loadingDlg = nullptr;
     BqVideoConvertItem* m_playItem = nullptr;
+    // Where m_playItem stood when shown: next and previous go on from there
+    // once a conversion has taken it out of the list.
+    int m_playIndex = -1;
     bool m_bMeger = false;
     QNewConvertObject* m_newConvertObj = nullptr;
     convertedInfo m_mergeInfo;
@@ -138,4 +149,10 @@ private:
     // Set while our own Stop or Cancel runs: the drivers report it within
     // the call, as they report a failure.
     bool m_bStopping = false;
+    // Imported items wait here for their rows, which are made a few at a
+    // time so that the window keeps answering during a large import; the
+    // import's end is reported once the last of them has its row.
+    QList<BqVideoConvertItem*> m_queuedItems;
+    QTimer* m_rowTimer = nullptr;
+    bool m_bEndQueued = false;
 };
