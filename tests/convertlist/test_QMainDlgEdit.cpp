@@ -17,25 +17,12 @@
 #include "jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "editor/pages/QAdjustOperationForm.h"
 #include "toolkit_a/QCheckButton.h"
 #include "toolkit_a/QTextImageButton.h"
 #include "player/PlayBtnWidget.h"
 #include "toolkit_b/controls/QCheckboxCombobox.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
-
-// The editor's adjust page is not in this build: a stand-in takes its place
-// as the sender of "apply to all", as the page will send it.
-template <typename Tag, typename Tag::type Member>
-struct Expose
-{
-    friend typename Tag::type member(Tag) { return Member; }
-};
-struct AdjustPage
-{
-    using type = QWidget* QVideoEditingDlg::*;
-    friend type member(AdjustPage);
-};
-template struct Expose<AdjustPage, &QVideoEditingDlg::m_adjustForm>;
 
 namespace {
 
@@ -65,11 +52,8 @@ bool loaded(QVideoEditingDlg* editor) { return editor->isLoaded(); }
 void applyCropToAll(QVideoEditingDlg* editor, VECropSettings crop)
 {
     editor->editSettings()->setCropSettings(crop);
-    auto* page = new QPushButton(editor);
-    page->hide();
-    editor->*member(AdjustPage()) = page;
-    QObject::connect(page, &QPushButton::clicked, editor, &QVideoEditingDlg::onApplyToAll);
-    page->click();
+    // The adjust page's "Apply to all" sends this signal.
+    QVERIFY(QMetaObject::invokeMethod(static_cast<QObject*>(editor->adjustPage()), "emitApplyToAll"));
 }
 
 VECropSettings halfCrop()
