@@ -12,14 +12,14 @@ class CAVEncodeParam;
 class IAVConverter
 {
 public:
-    virtual bool StartConvert(const char* source, const char* target, CAVEncodeParam* param, void* user,
+    virtual bool StartConvert(const char* source, const char* target, const CAVEncodeParam* param, void* user,
                               AVConvertCallback callback, bool deferOpen) = 0;
     virtual void StopConvert() = 0;
-    virtual bool StartMerger(const char* target, CAVEncodeParam* param) = 0;
-    virtual bool AddMergerTask(const char* source, CAVEncodeParam* param, void* user,
+    virtual bool StartMerger(const char* target, const CAVEncodeParam* param) = 0;
+    virtual bool AddMergerTask(const char* source, const CAVEncodeParam* param, void* user,
                                AVConvertCallback callback) = 0;
     virtual void StopMerger(bool wait) = 0;
-    virtual bool StartWithTrack(const char* target, CAVEncodeParam* param, void* user,
+    virtual bool StartWithTrack(const char* target, const CAVEncodeParam* param, void* user,
                                 AVPositionCallback positionCallback, AVPositionCallback secondCallback) = 0;
     virtual void AddTrack(unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
     virtual void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
@@ -27,5 +27,9 @@ public:
     virtual void StopWithTrack() = 0;
     virtual ~IAVConverter() {}
 };
+
+IAVConverter* CreateAVConverter();
+// Ignores null.
+void DestroyAVConverter(IAVConverter* converter);
 
 #endif
