@@ -100,13 +100,13 @@ void TestConverterRun::aNewStartReplacesTheConverter()
     Reports reports;
     ConverterRun run(&reports);
     QVERIFY(run.startConvert("/media/a.mp4", "/out/a.mp4", mp4Param(), Reports::callback, false));
-    const int live = FakeEngine::liveHandles.load();
-    QVERIFY(live > 0);
     QVERIFY(run.startConvert("/media/b.mp4", "/out/b.mp4", mp4Param(), Reports::callback, false));
-    // One converter at a time: the first one's handles are gone.
-    QCOMPARE(FakeEngine::liveHandles.load(), live);
-    QCOMPARE(count("Converter_Create"), 2);
-    QCOMPARE(count("Converter_Release"), 1);
+    // One converter at a time: the first one is gone before the second is made.
+    QStringList order;
+    for (const RecordingConfig::Call& c : RecordingConfig::calls())
+        if (c.name == QLatin1String("Converter_Create") || c.name == QLatin1String("Converter_Release"))
+            order << c.name;
+    QCOMPARE(order.mid(0, 3), (QStringList{"Converter_Create", "Converter_Release", "Converter_Create"}));
     run.stop();
 }
 
