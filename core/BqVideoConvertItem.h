@@ -1,5 +1,4 @@
-#ifndef BQVIDEOCONVERTITEM_H
-#define BQVIDEOCONVERTITEM_H
+#pragma once
 
 #include <QByteArray>
 #include <QImage>
@@ -153,5 +152,3 @@ private:
     void clearSegments();
     void clearTracks();
 };
-
-#endif

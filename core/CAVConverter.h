@@ -1,5 +1,4 @@
-#ifndef CAVCONVERTER_H
-#define CAVCONVERTER_H
+#pragma once
 
 #include <QList>
 
@@ -80,5 +79,3 @@ private:
     QList<TrackRecord*> m_tracks;
     int m_nMergeTasks = 0; // tasks added to the current merge
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef IAVCONVERTER_H
-#define IAVCONVERTER_H
+#pragma once
 
 #include "core/CTrackDesc.h"
 #include "core/CTrackPacket.h"
@@ -31,5 +30,3 @@ public:
 IAVConverter* CreateAVConverter();
 // Ignores null.
 void DestroyAVConverter(IAVConverter* converter);
-
-#endif

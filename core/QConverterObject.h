@@ -1,5 +1,4 @@
-#ifndef QCONVERTEROBJECT_H
-#define QCONVERTEROBJECT_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -57,5 +56,3 @@ private:
     int m_nIndex = 0;
     bool m_bRunning = false; // from a start until the list is done, failed or cancelled
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QMULTICONVERTITEM_H
-#define QMULTICONVERTITEM_H
+#pragma once
 
 #include <QObject>
 #include <QTimer>
@@ -59,5 +58,3 @@ private:
     QTimer* m_timer = nullptr;
     QOutputTagWriter* m_tagWriter = nullptr;
 };
-
-#endif

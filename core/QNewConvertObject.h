@@ -1,5 +1,4 @@
-#ifndef QNEWCONVERTOBJECT_H
-#define QNEWCONVERTOBJECT_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -96,5 +95,3 @@ private:
     bool m_bRunning = false; // from a start until the run has ended, failed or stopped
     QOutputTagWriter* m_tagWriter = nullptr;
 };
-
-#endif
