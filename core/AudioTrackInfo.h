@@ -1,5 +1,4 @@
-#ifndef AUDIOTRACKINFO_H
-#define AUDIOTRACKINFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -24,5 +23,3 @@ struct AudioTrackInfo
 
     void reset() { *this = AudioTrackInfo(); }
 };
-
-#endif

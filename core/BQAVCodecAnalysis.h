@@ -1,5 +1,4 @@
-#ifndef BQAVCODECANALYSIS_H
-#define BQAVCODECANALYSIS_H
+#pragma once
 
 #include <string>
 
@@ -20,5 +19,3 @@ public:
     // Short container name of a probed source from its format name and brand.
     static std::string formatForFormatName(std::string name, std::string brand);
 };
-
-#endif

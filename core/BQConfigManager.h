@@ -1,5 +1,4 @@
-#ifndef BQCONFIGMANAGER_H
-#define BQCONFIGMANAGER_H
+#pragma once
 
 #include <QObject>
 
@@ -23,5 +22,3 @@ public:
     static void setAudioSettings(void* handle, VEAudioSettings audio);
     static void setConfigEqualizeSettings(void* handle, VEEqualizeSettings equalizer);
 };
-
-#endif

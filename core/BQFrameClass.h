@@ -1,5 +1,4 @@
-#ifndef BQFRAMECLASS_H
-#define BQFRAMECLASS_H
+#pragma once
 
 #include <QObject>
 
@@ -26,5 +25,3 @@ public:
 private:
     void *m_handle = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef BQINFOCLASS_H
-#define BQINFOCLASS_H
+#pragma once
 
 #include <QObject>
 #include <cstdint>
@@ -55,5 +54,3 @@ public:
 private:
     void *m_handle = nullptr;
 };
-
-#endif

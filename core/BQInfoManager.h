@@ -1,5 +1,4 @@
-#ifndef BQINFOMANAGER_H
-#define BQINFOMANAGER_H
+#pragma once
 
 #include "core/VEAudioTagInfo.h"
 #include "core/VEChapterItem.h"
@@ -42,5 +41,3 @@ private:
     BQInfoClass *m_info = nullptr;
     QString m_mediaPath;
 };
-
-#endif

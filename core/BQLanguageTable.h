@@ -1,5 +1,4 @@
-#ifndef BQLANGUAGETABLE_H
-#define BQLANGUAGETABLE_H
+#pragma once
 
 #include <QString>
 
@@ -12,5 +11,3 @@ public:
     // in any case is "Undefined". Anything else gives an empty text.
     static QString nameOfCode(const QString& code);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef BQPLAYERCLASS_H
-#define BQPLAYERCLASS_H
+#pragma once
 
 #include "libJXCodec.h"
 
@@ -191,5 +190,3 @@ private:
     void *m_handle = nullptr;
     bool m_bOpen = false;
 };
-
-#endif

@@ -10,15 +10,13 @@
 #include "core/BQAVCodecAnalysis.h"
 #include "core/BQLanguageTable.h"
 #include "core/CAVEncodeParam.h"
+#include "core/OutputNaming.h"
+#include "core/SplitPlan.h"
 #include "jxcodec/libJXCodec.h"
 
 QStringList BqVideoConvertItem::m_sOutputFileList;
 
 namespace {
-
-const uint64_t kMinuteUs = 60000000ULL;
-const uint64_t kHourUs = 3600000000ULL;
-const int kMaxStemBytes = 200;
 
 struct SideSubtitleKind
 {
@@ -146,34 +144,51 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
 {
     if (!path || !info || programIndex < 0 || !Info_SetProgrIndex(info, unsigned(programIndex)))
         return false;
-
-    m_bDisc = disc;
-    m_strFilePath = *path;
-    m_strFilePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    m_nProgramIndex = programIndex;
-
+    takeSource(*path, programIndex, disc);
     m_bHasVideo = Info_HasVideo(info) != 0;
     m_bHasAudio = Info_HasAudio(info) != 0;
     if (!m_bHasVideo && !m_bHasAudio)
         return false;
-
     const QByteArray majorBrand = QByteArray(metaText(info, "major_brand"));
-    QString brand = QString::fromUtf8(majorBrand);
-    if (brand.isEmpty())
-        brand = utf8(Info_GetFormatName(info));
-    brand = brand.toLower();
+    const QString brand = brandOf(info, majorBrand);
     // Audiobook containers carry DRM that nothing here can convert.
     if (brand == QLatin1String("aa") || brand == QLatin1String("aax "))
         return false;
+    readNames(info, brand);
+    readFormatName(info, majorBrand);
+    readPicture(info);
+    resetSplitInfo(info);
+    readStreamLists(info);
+    fillEditConfig(info);
+    return true;
+}
 
-    if (disc)
-        m_strFileName = GetProgramNameEx_Info(info, unsigned(programIndex));
+void BqVideoConvertItem::takeSource(const QString& path, int programIndex, bool disc)
+{
+    m_bDisc = disc;
+    m_strFilePath = path;
+    m_strFilePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_nProgramIndex = programIndex;
+}
+
+QString BqVideoConvertItem::brandOf(void* info, const QByteArray& majorBrand)
+{
+    QString brand = QString::fromUtf8(majorBrand);
+    if (brand.isEmpty())
+        brand = utf8(Info_GetFormatName(info));
+    return brand.toLower();
+}
+
+void BqVideoConvertItem::readNames(void* info, const QString& brand)
+{
+    if (m_bDisc)
+        m_strFileName = GetProgramNameEx_Info(info, unsigned(m_nProgramIndex));
     else if (Info_GetProgrCount(info) >= 2)
         m_strFileName = utf8(Info_GetProgrName(info));
     else
         m_strFileName = m_strFilePath.mid(m_strFilePath.lastIndexOf(QLatin1Char('/')) + 1);
 
-    if (disc) {
+    if (m_bDisc) {
         if (brand.compare(QLatin1String("Bluray"), Qt::CaseInsensitive) == 0)
             m_strExtension = QStringLiteral("m2ts");
         else if (brand.compare(QLatin1String("DVD"), Qt::CaseInsensitive) == 0)
@@ -184,7 +199,10 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
         const int dot = m_strFileName.lastIndexOf(QLatin1Char('.'));
         m_strExtension = dot >= 0 ? m_strFileName.mid(dot + 1) : QStringLiteral("mp4");
     }
+}
 
+void BqVideoConvertItem::readFormatName(void* info, const QByteArray& majorBrand)
+{
     const char* ffmpegFormat = metaText(info, "ffmpeg_format");
     std::string containerBrand = majorBrand.toStdString();
     // Matroska files carry no brand; without one they would be named "mp4"
@@ -193,7 +211,10 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
         containerBrand = m_strExtension.compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0 ? "webm" : "matroska";
     m_strFormatName = QString::fromStdString(
         BQAVCodecAnalysis::formatForFormatName(ffmpegFormat ? ffmpegFormat : "", containerBrand));
+}
 
+void BqVideoConvertItem::readPicture(void* info)
+{
     m_nDuration = Info_GetDuration(info);
     m_nVideoWidth = Info_GetVideoWidth(info);
     m_nVideoHeight = Info_GetVideoHeight(info);
@@ -208,19 +229,28 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
     } else if (!m_bHasVideo && m_bHasAudio) {
         updateCoverInfo(cover);
     }
+}
 
+void BqVideoConvertItem::resetSplitInfo(void* info)
+{
     m_splitInfo.nSplitMode = 0;
     m_splitInfo.nLengthCount = 1;
     m_splitInfo.bMinuteUnit = false;
     m_splitInfo.nPartCount = 1;
     m_splitInfo.nChapterCount = int(Info_GetChapterCount(info));
+}
 
+void BqVideoConvertItem::readStreamLists(void* info)
+{
     m_audioList.clear();
     getAudioList(info, m_audioList);
     qDeleteAll(m_subltList);
     m_subltList.clear();
     getSubltList(info, m_subltList, m_strFilePath);
+}
 
+void BqVideoConvertItem::fillEditConfig(void* info)
+{
     const int subtitleCount = int(Info_GetSubtlCount(info));
     m_editConfig.discSource = m_bDisc ? 1 : 0;
     if (m_editConfig.audioList != m_audioList)
@@ -254,7 +284,6 @@ bool BqVideoConvertItem::setVideoPathAndInfo(QString* path, void* info, int prog
         m_editConfig.subtitleTracks.append(fromSubtitleTrackInfo(*sideFiles[j]));
     }
     qDeleteAll(sideFiles);
-    return true;
 }
 
 QString BqVideoConvertItem::GetProgramNameEx_Info(void* info, unsigned programIndex)
@@ -566,48 +595,27 @@ void BqVideoConvertItem::RefreshSplitSet()
 
 void BqVideoConvertItem::trimmedRange(uint64_t& from, uint64_t& to, uint64_t& lastEnd) const
 {
-    // The kept range, with the guards of the converted length: an end at or
-    // before the start, or a start past the end, keeps the whole source.
-    to = m_nTrimEnd && m_nTrimEnd < m_nDuration ? m_nTrimEnd : m_nDuration;
-    from = m_nTrimStart;
-    if (to <= from) {
-        from = 0;
-        to = m_nDuration;
-    }
-    // The last segment runs to the source's end (0) unless the trim ends it.
-    lastEnd = to < m_nDuration ? to : 0;
+    const SplitPlan::Range r = SplitPlan::trimmed(m_nDuration, m_nTrimStart, m_nTrimEnd);
+    from = r.from;
+    to = r.to;
+    lastEnd = r.lastEnd;
+}
+
+void BqVideoConvertItem::appendSegments(const QVector<SplitSegment>& segments)
+{
+    for (const SplitSegment& s : segments)
+        appendSegment(s.nStart, s.nEnd);
 }
 
 void BqVideoConvertItem::EverySplit()
 {
-    // A length of 0 would never advance: such an item converts as one output.
-    if (m_nDuration == 0 || m_splitInfo.nLengthCount < 1)
-        return;
-    uint64_t from, to, lastEnd;
-    trimmedRange(from, to, lastEnd);
-    const uint64_t step = uint64_t(m_splitInfo.nLengthCount) * (m_splitInfo.bMinuteUnit ? kMinuteUs : kHourUs);
-    for (uint64_t start = from; start < to; start += step) {
-        const uint64_t end = (step < to - start) ? start + step : lastEnd;
-        appendSegment(start, end);
-    }
+    appendSegments(SplitPlan::byLength(m_nDuration, m_nTrimStart, m_nTrimEnd, m_splitInfo.nLengthCount,
+                                       m_splitInfo.bMinuteUnit));
 }
 
 void BqVideoConvertItem::IntoSplit()
 {
-    if (m_splitInfo.nPartCount < 2 || m_nDuration == 0)
-        return;
-    uint64_t from, to, lastEnd;
-    trimmedRange(from, to, lastEnd);
-    const uint64_t count = uint64_t(m_splitInfo.nPartCount);
-    const uint64_t length = (to - from) / count;
-    qDebug("IntoSplit count:%d", m_splitInfo.nPartCount);
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t start = from + i * length;
-        const uint64_t end = (i + 1 == count) ? lastEnd : from + (i + 1) * length;
-        appendSegment(start, end);
-        qDebug("%llu----%llu---len---%lld", static_cast<unsigned long long>(start),
-               static_cast<unsigned long long>(end), static_cast<long long>(end - start));
-    }
+    appendSegments(SplitPlan::byCount(m_nDuration, m_nTrimStart, m_nTrimEnd, m_splitInfo.nPartCount));
 }
 
 void BqVideoConvertItem::ChaptersSplit()
@@ -623,11 +631,11 @@ void BqVideoConvertItem::ChaptersSplit()
     else
         opened = Info_Open(info, source.constData()) != 0;
     if (opened) {
+        QVector<SplitPlan::Chapter> chapters;
         const unsigned count = Info_GetChapterCount(info);
-        for (unsigned i = 0; i < count; ++i) {
-            const uint64_t start = Info_GetChapterStartTime(info, i);
-            appendSegment(start, start + Info_GetChapterDuration(info, i));
-        }
+        for (unsigned i = 0; i < count; ++i)
+            chapters.append({Info_GetChapterStartTime(info, i), Info_GetChapterDuration(info, i)});
+        appendSegments(SplitPlan::byChapters(chapters));
         Info_Close(info);
     }
     Info_Release(info);
@@ -635,47 +643,9 @@ void BqVideoConvertItem::ChaptersSplit()
 
 // ---- Output naming ----
 
-QString BqVideoConvertItem::collapsed(QString path)
-{
-    return path.replace(QStringLiteral("//"), QStringLiteral("/"));
-}
-
-QString BqVideoConvertItem::stemOf(const QString& name)
-{
-    // A dot before a separator (a stream named "../x") is no extension.
-    const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > separator ? name.left(dot) : name;
-}
-
 QString BqVideoConvertItem::sanitizedStem(const QString& text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            clean += QLatin1Char('_');
-        else
-            clean += c;
-    }
-    int lead = 0;
-    while (lead < clean.size() && clean.at(lead) == QLatin1Char('.'))
-        ++lead;
-    clean.remove(0, lead);
-
-    // Cap at whole characters so that no UTF-8 sequence is cut in two.
-    QString capped;
-    int bytes = 0;
-    for (int i = 0; i < clean.size(); ++i) {
-        const int width = (clean.at(i).isHighSurrogate() && i + 1 < clean.size()) ? 2 : 1;
-        const int charBytes = clean.mid(i, width).toUtf8().size();
-        if (bytes + charBytes > kMaxStemBytes)
-            break;
-        capped += clean.mid(i, width);
-        bytes += charBytes;
-        i += width - 1;
-    }
-    return capped.isEmpty() ? QStringLiteral("_") : capped;
+    return OutputNaming::sanitizedStem(text);
 }
 
 QString BqVideoConvertItem::converterFolder()
@@ -703,11 +673,9 @@ QString BqVideoConvertItem::getConverOutputDir()
     if (m_splitInfo.nSplitMode == 0)
         return m_strOutputDir;
 
-    const QString stem = sanitizedStem(stemOf(m_strOutputName));
-    QString candidate = folder + stem;
-    for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = collapsed(folder + stem + QStringLiteral("(%1)").arg(n));
-    m_strOutputDir = candidate + QLatin1Char('/');
+    const QString stem = sanitizedStem(OutputNaming::stem(m_strOutputName));
+    const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
+    m_strOutputDir = OutputNaming::splitFolder(folder, stem, exists) + QLatin1Char('/');
     return m_strOutputDir;
 }
 
@@ -717,23 +685,16 @@ QString BqVideoConvertItem::getConverPath()
     extension = extension.isEmpty() ? extension : sanitizedStem(extension);
     if (m_strOutputName.isEmpty())
         m_strOutputName = m_strFileName;
-    const QString stem = sanitizedStem(stemOf(m_strOutputName));
+    const QString stem = sanitizedStem(OutputNaming::stem(m_strOutputName));
     // Without a folder the path would be relative to wherever the process
     // runs: fall back to the output folder itself.
     if (m_strOutputDir.isEmpty())
         m_strOutputDir = converterFolder();
 
     auto taken = [](const QString& path) { return QFile::exists(path) || m_sOutputFileList.contains(path); };
-    QString candidate;
-    if (m_splitInfo.nSplitMode == 0) {
-        candidate = collapsed(m_strOutputDir + stem + QStringLiteral(".%1").arg(extension));
-        for (int n = 1; taken(candidate); ++n)
-            candidate = collapsed(m_strOutputDir + stem + QStringLiteral("(%1).%2").arg(n).arg(extension));
-    } else {
-        candidate = collapsed(m_strOutputDir + stem + QStringLiteral("_%1.%2").arg(1).arg(extension));
-        for (int k = 2; taken(candidate); ++k)
-            candidate = collapsed(m_strOutputDir + stem + QStringLiteral("_%1.%2").arg(k).arg(extension));
-    }
+    const QString candidate = m_splitInfo.nSplitMode == 0
+                                  ? OutputNaming::singleOutput(m_strOutputDir, stem, extension, taken)
+                                  : OutputNaming::segmentOutput(m_strOutputDir, stem, extension, taken);
     m_sOutputFileList.append(candidate);
     m_strOutputPath = candidate;
     if (!m_strOutputDir.isEmpty() && !QDir(m_strOutputDir).exists())
@@ -745,10 +706,10 @@ void BqVideoConvertItem::removeOutPutDir()
 {
     QString folder = m_strOutputDir + QLatin1Char('\\');
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    folder = collapsed(folder);
+    folder = OutputNaming::collapsed(folder);
     QString converter = QConverterOperate::getConverterPath();
     converter.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    converter = collapsed(converter);
+    converter = OutputNaming::collapsed(converter);
     if (folder == converter || folder.isEmpty())
         return;
     QDir dir(folder);

@@ -1,5 +1,4 @@
-#ifndef BQVIDEOCONVERTITEM_H
-#define BQVIDEOCONVERTITEM_H
+#pragma once
 
 #include <QByteArray>
 #include <QImage>
@@ -7,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 #include <string>
 
@@ -136,12 +136,19 @@ public:
     static QStringList m_sOutputFileList;
 
 private:
-    static QString collapsed(QString path);
+    // The steps of a probe, in order.
+    void takeSource(const QString& path, int programIndex, bool disc);
+    static QString brandOf(void* info, const QByteArray& majorBrand);
+    void readNames(void* info, const QString& brand);
+    void readFormatName(void* info, const QByteArray& majorBrand);
+    void readPicture(void* info);
+    void resetSplitInfo(void* info);
+    void readStreamLists(void* info);
+    void fillEditConfig(void* info);
+
     static QString converterFolder();
-    static QString stemOf(const QString& name);
     void appendSegment(uint64_t start, uint64_t end);
+    void appendSegments(const QVector<SplitSegment>& segments);
     void clearSegments();
     void clearTracks();
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef BQVIDEOCONVERTMANAGER_H
-#define BQVIDEOCONVERTMANAGER_H
+#pragma once
 
 #include <QList>
 #include <QMutex>
@@ -48,5 +47,3 @@ private:
     mutable QMutex m_mutex;
     QList<BqVideoConvertItem*> m_itemList;
 };
-
-#endif

@@ -108,11 +108,10 @@ void CAVConverter::ReleaseCovertert()
         m_hConverter = nullptr;
     }
     m_hMerger = m_hConfig = nullptr;
-    delete m_pParam;
-    m_pParam = nullptr;
+    m_param = CAVEncodeParam();
 }
 
-void* CAVConverter::CreateSettings(CAVEncodeParam* param)
+void* CAVConverter::CreateSettings(const CAVEncodeParam* param)
 {
     void* settings = Config_Create();
     if (settings) {
@@ -122,7 +121,7 @@ void* CAVConverter::CreateSettings(CAVEncodeParam* param)
     return settings;
 }
 
-void CAVConverter::SetConvertConfig(void* settings, CAVEncodeParam* param)
+void CAVConverter::SetConvertConfig(void* settings, const CAVEncodeParam* param)
 {
     if (!settings || !param)
         return;
@@ -160,7 +159,7 @@ void CAVConverter::SetConvertConfig(void* settings, CAVEncodeParam* param)
         Config_SetOptionString(settings, param->strOption.c_str());
 }
 
-bool CAVConverter::StartConvert(const char* source, const char* target, CAVEncodeParam* param, void* user,
+bool CAVConverter::StartConvert(const char* source, const char* target, const CAVEncodeParam* param, void* user,
                                 AVConvertCallback callback, bool deferOpen)
 {
     if (!source || !target || !param)
@@ -185,9 +184,7 @@ bool CAVConverter::StartConvert(const char* source, const char* target, CAVEncod
         fflush(stdout);
     }
 
-    delete m_pParam;
-    m_pParam = new CAVEncodeParam;
-    *m_pParam = *param;
+    m_param = *param;
 
     if (deferOpen) {
         free(m_szSource);
@@ -217,20 +214,20 @@ bool CAVConverter::StartConvert(const char* source, const char* target, CAVEncod
 int CAVConverter::OpenAndStart(const char* source, const char* target, const char* format)
 {
     void* converter = m_hConverter;
-    const int opened = m_pParam->bDisc ? Converter_OpenEx(converter, source, target, format, m_hConfig)
+    const int opened = m_param.bDisc ? Converter_OpenEx(converter, source, target, format, m_hConfig)
                                        : Converter_Open(converter, source, target, format, m_hConfig);
     if (opened != 1)
         return opened;
-    Converter_SetTimeRange(converter, m_pParam->nStartTime, m_pParam->nDuration);
+    Converter_SetTimeRange(converter, m_param.nStartTime, m_param.nDuration);
     return Converter_Start(converter);
 }
 
 int CAVConverter::OpenLadder(const char* source, const char* target)
 {
-    const char* format = m_pParam->szFormat;
+    const char* format = m_param.szFormat;
     int result = OpenAndStart(source, target, format);
     // A stop during the open ends the ladder: no point in trying again.
-    if (result == 1 || !m_pParam->bLossless || !m_hConfig || m_bStop)
+    if (result == 1 || !m_param.bLossless || !m_hConfig || m_bStop)
         return result;
 
     // Lossless copies fail on streams the container refuses: drop the
@@ -248,7 +245,7 @@ int CAVConverter::OpenLadder(const char* source, const char* target)
     return OpenAndStart(source, target, "mov");
 }
 
-void CAVConverter::SetChapter(void* settings, CAVEncodeParam* param)
+void CAVConverter::SetChapter(void* settings, const CAVEncodeParam* param)
 {
     if (!settings || !param || !m_szSource)
         return;
@@ -329,8 +326,7 @@ void CAVConverter::EndRun()
 {
     m_pUser = nullptr;
     m_pfnCallback = nullptr;
-    delete m_pParam;
-    m_pParam = nullptr;
+    m_param = CAVEncodeParam();
     free(m_szSource);
     m_szSource = nullptr;
 }
@@ -344,7 +340,7 @@ void CAVConverter::OnExecute()
     if (m_bDeferOpen) {
         m_bAnalysing = true;
         Report(1, convertState_Analysing);
-        SetChapter(m_hConfig, m_pParam);
+        SetChapter(m_hConfig, &m_param);
         m_bAnalysing = false;
         if (m_bStop) {
             Report(100, convertState_Stopped);
@@ -474,7 +470,7 @@ void CAVConverter::StopConvert()
     }
 }
 
-bool CAVConverter::StartMerger(const char* target, CAVEncodeParam* param)
+bool CAVConverter::StartMerger(const char* target, const CAVEncodeParam* param)
 {
     if (!target || !param)
         return false;
@@ -493,7 +489,7 @@ bool CAVConverter::StartMerger(const char* target, CAVEncodeParam* param)
     return result == 1;
 }
 
-bool CAVConverter::AddMergerTask(const char* source, CAVEncodeParam* param, void* user, AVConvertCallback callback)
+bool CAVConverter::AddMergerTask(const char* source, const CAVEncodeParam* param, void* user, AVConvertCallback callback)
 {
     if (!source || !m_hMerger || !param)
         return false;
@@ -565,7 +561,7 @@ void CAVConverter::StopMerger(bool wait)
     m_pfnMergeCallback = nullptr;
 }
 
-bool CAVConverter::StartWithTrack(const char* target, CAVEncodeParam* param, void* user,
+bool CAVConverter::StartWithTrack(const char* target, const CAVEncodeParam* param, void* user,
                                   AVPositionCallback positionCallback, AVPositionCallback secondCallback)
 {
     void* converter = m_hConverter;

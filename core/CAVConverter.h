@@ -1,16 +1,14 @@
-#ifndef CAVCONVERTER_H
-#define CAVCONVERTER_H
+#pragma once
 
 #include <QList>
 
 #include <atomic>
 #include <mutex>
 
+#include "core/CAVEncodeParam.h"
 #include "core/IAVConverter.h"
 #include "core/QUtilThread.h"
 #include "core/TrackRecord.h"
-
-class CAVEncodeParam;
 
 // Drives the codec library's converter and merger handles: builds the
 // settings, opens and starts with fall-backs, copies the chapters, and polls
@@ -26,13 +24,13 @@ public:
     CAVConverter();
     ~CAVConverter() override;
 
-    bool StartConvert(const char* source, const char* target, CAVEncodeParam* param, void* user,
+    bool StartConvert(const char* source, const char* target, const CAVEncodeParam* param, void* user,
                       AVConvertCallback callback, bool deferOpen) override;
     void StopConvert() override;
-    bool StartMerger(const char* target, CAVEncodeParam* param) override;
-    bool AddMergerTask(const char* source, CAVEncodeParam* param, void* user, AVConvertCallback callback) override;
+    bool StartMerger(const char* target, const CAVEncodeParam* param) override;
+    bool AddMergerTask(const char* source, const CAVEncodeParam* param, void* user, AVConvertCallback callback) override;
     void StopMerger(bool wait) override;
-    bool StartWithTrack(const char* target, CAVEncodeParam* param, void* user, AVPositionCallback positionCallback,
+    bool StartWithTrack(const char* target, const CAVEncodeParam* param, void* user, AVPositionCallback positionCallback,
                         AVPositionCallback secondCallback) override;
     void AddTrack(unsigned kind, unsigned codec, CTrackDesc* desc) override;
     void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) override;
@@ -42,9 +40,9 @@ public:
     // Releases the handles and the parameter copy without closing them; a
     // run still going is ended first.
     void ReleaseCovertert();
-    void SetConvertConfig(void* settings, CAVEncodeParam* param);
+    void SetConvertConfig(void* settings, const CAVEncodeParam* param);
     // Copies the source's chapters that fall in the range onto the settings.
-    void SetChapter(void* settings, CAVEncodeParam* param);
+    void SetChapter(void* settings, const CAVEncodeParam* param);
     TrackRecord* GetTracksInfoOfType(unsigned kind);
     void ReleaseAllTracks();
     void setAudioTag();
@@ -53,7 +51,7 @@ protected:
     void OnExecute() override;
 
 private:
-    void* CreateSettings(CAVEncodeParam* param);
+    void* CreateSettings(const CAVEncodeParam* param);
     int OpenLadder(const char* source, const char* target);
     int OpenAndStart(const char* source, const char* target, const char* format);
     void PollConversion();
@@ -72,7 +70,7 @@ private:
     std::atomic<bool> m_bAnalysing{false};
     void* m_hConfig = nullptr;
     void* m_hChapterInfo = nullptr; // guarded by m_handleLock
-    CAVEncodeParam* m_pParam = nullptr;
+    CAVEncodeParam m_param; // of the current run
     char* m_szSource = nullptr;
     char* m_szTarget = nullptr;
     std::mutex m_handleLock;
@@ -81,9 +79,3 @@ private:
     QList<TrackRecord*> m_tracks;
     int m_nMergeTasks = 0; // tasks added to the current merge
 };
-
-IAVConverter* CreateAVConverter();
-// Ignores null.
-void DestroyAVConverter(IAVConverter* converter);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CAVENCODEPARAM_H
-#define CAVENCODEPARAM_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -48,5 +47,3 @@ public:
     // Sets every numeric member to 0 (the filler starts from here).
     void clearNumbers();
 };
-
-#endif

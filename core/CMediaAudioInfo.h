@@ -1,5 +1,4 @@
-#ifndef CMEDIAAUDIOINFO_H
-#define CMEDIAAUDIOINFO_H
+#pragma once
 
 #include <cstdint>
 
@@ -13,5 +12,3 @@ struct CMediaAudioInfo
     uint64_t nChannelLayout = 0;
     uint32_t nCodecId = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CMEDIAFORMATINFO_H
-#define CMEDIAFORMATINFO_H
+#pragma once
 
 #include <cstdint>
 
@@ -18,5 +17,3 @@ struct CMediaFormatInfo
     const void* pReserved = nullptr;
     const unsigned char* pThumbnail = nullptr; // a JPEG file
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CMEDIAINFO_H
-#define CMEDIAINFO_H
+#pragma once
 
 #include <cstdint>
 
@@ -29,5 +28,3 @@ private:
     void* m_hInfo = nullptr;
     unsigned char* m_pThumbnail = nullptr;
 };
-
-#endif

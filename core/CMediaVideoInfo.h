@@ -1,5 +1,4 @@
-#ifndef CMEDIAVIDEOINFO_H
-#define CMEDIAVIDEOINFO_H
+#pragma once
 
 #include <cstdint>
 
@@ -15,5 +14,3 @@ struct CMediaVideoInfo
     uint32_t nFrameRate100 = 0;
     uint32_t nBitRate = 0; // bit/s
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CTRACKDESC_H
-#define CTRACKDESC_H
+#pragma once
 
 #include <cstdint>
 
@@ -19,5 +18,3 @@ struct CTrackDesc
     uint64_t reserved = 0;
     const void* esData = nullptr; // codec-specific data
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CTRACKPACKET_H
-#define CTRACKPACKET_H
+#pragma once
 
 #include <cstdint>
 
@@ -15,5 +14,3 @@ struct CTrackPacket
     uint32_t size = 0;
     const void* data = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef EVAUDIOTRACK_H
-#define EVAUDIOTRACK_H
+#pragma once
 
 #include "core/AudioTrackInfo.h"
 
@@ -9,5 +8,3 @@ struct EVAudioTrack
     bool bSelected = false;
     AudioTrackInfo track;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef EVSUBTITLETRACK_H
-#define EVSUBTITLETRACK_H
+#pragma once
 
 #include "core/SubtitleTrackInfo.h"
 
@@ -9,5 +8,3 @@ struct EVSubtitleTrack
     bool bSelected = false;
     SubtitleTrackInfo track;
 };
-
-#endif

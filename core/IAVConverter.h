@@ -1,5 +1,4 @@
-#ifndef IAVCONVERTER_H
-#define IAVCONVERTER_H
+#pragma once
 
 #include "core/CTrackDesc.h"
 #include "core/CTrackPacket.h"
@@ -12,14 +11,14 @@ class CAVEncodeParam;
 class IAVConverter
 {
 public:
-    virtual bool StartConvert(const char* source, const char* target, CAVEncodeParam* param, void* user,
+    virtual bool StartConvert(const char* source, const char* target, const CAVEncodeParam* param, void* user,
                               AVConvertCallback callback, bool deferOpen) = 0;
     virtual void StopConvert() = 0;
-    virtual bool StartMerger(const char* target, CAVEncodeParam* param) = 0;
-    virtual bool AddMergerTask(const char* source, CAVEncodeParam* param, void* user,
+    virtual bool StartMerger(const char* target, const CAVEncodeParam* param) = 0;
+    virtual bool AddMergerTask(const char* source, const CAVEncodeParam* param, void* user,
                                AVConvertCallback callback) = 0;
     virtual void StopMerger(bool wait) = 0;
-    virtual bool StartWithTrack(const char* target, CAVEncodeParam* param, void* user,
+    virtual bool StartWithTrack(const char* target, const CAVEncodeParam* param, void* user,
                                 AVPositionCallback positionCallback, AVPositionCallback secondCallback) = 0;
     virtual void AddTrack(unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
     virtual void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
@@ -28,4 +27,6 @@ public:
     virtual ~IAVConverter() {}
 };
 
-#endif
+IAVConverter* CreateAVConverter();
+// Ignores null.
+void DestroyAVConverter(IAVConverter* converter);

@@ -1,5 +1,4 @@
-#ifndef MD5_H
-#define MD5_H
+#pragma once
 
 #include <QCryptographicHash>
 #include <ostream>
@@ -28,5 +27,3 @@ private:
 };
 
 std::ostream &operator<<(std::ostream &out, const MD5 &md5);
-
-#endif

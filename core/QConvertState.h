@@ -1,5 +1,4 @@
-#ifndef QCONVERTSTATE_H
-#define QCONVERTSTATE_H
+#pragma once
 
 #include <QMetaType>
 
@@ -13,5 +12,3 @@ enum QConvertState {
 };
 
 Q_DECLARE_METATYPE(QConvertState)
-
-#endif

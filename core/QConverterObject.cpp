@@ -1,21 +1,19 @@
 #include "core/QConverterObject.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 
 #include "common/QConverterOperate.h"
 #include "common/QVideoSettingXml.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
-#include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 #include "core/native/BqCommonInterface.h"
 
 QConverterObject::QConverterObject(QObject* parent)
     : QObject(parent)
+    , m_run(this)
 {
     qRegisterMetaType<convertState>("convertState");
     connect(this, &QConverterObject::seedConvertPro, this, &QConverterObject::UpdataConverPro);
@@ -26,14 +24,6 @@ QConverterObject::~QConverterObject()
 {
     blockSignals(true);
     OnCancelConvert();
-    if (m_pMergeConverter) {
-        DestroyAVConverter(m_pMergeConverter);
-        m_pMergeConverter = nullptr;
-    }
-    if (m_pConverter) {
-        DestroyAVConverter(m_pConverter);
-        m_pConverter = nullptr;
-    }
 }
 
 void QConverterObject::convertPro(unsigned int percent, void* user, convertState state)
@@ -86,11 +76,11 @@ void QConverterObject::StartToConvertVideo(BqVideoConvertItem* item, bool)
         return;
     m_pCurrentItem = item;
     if (m_bStop) {
-        stopActiveConverter();
+        m_run.stop();
         m_bStop = false;
         return;
     }
-    const bool firstOfMerge = m_bMerge && !m_pMergeConverter;
+    const bool firstOfMerge = m_bMerge && !m_run.isMerging();
     // Without a source the older naming has no folder and the output would
     // land wherever the process happens to run.
     if (!m_bMerge || firstOfMerge)
@@ -106,16 +96,12 @@ void QConverterObject::StartToConvertVideo(BqVideoConvertItem* item, bool)
         ok = true;
         if (firstOfMerge) {
             m_strMergerOutputPath = QString::fromUtf8(target);
-            m_pMergeConverter = CreateAVConverter();
-            ok = m_pMergeConverter->StartMerger(target.constData(), &param);
+            ok = m_run.startMerger(target, param);
         }
         if (ok)
-            ok = m_pMergeConverter->AddMergerTask(source.constData(), &param, this, MergerPro);
+            ok = m_run.addMergerTask(source, param, MergerPro);
     } else {
-        if (m_pConverter)
-            DestroyAVConverter(m_pConverter);
-        m_pConverter = CreateAVConverter();
-        ok = m_pConverter->StartConvert(source.constData(), target.constData(), &param, this, convertPro, false);
+        ok = m_run.startConvert(source, target, param, convertPro, false);
     }
     if (!ok)
         emit emitConvertedFinish(false);
@@ -165,7 +151,7 @@ void QConverterObject::converterFinishCount(bool ok)
     if (!ok) {
         const bool wasRunning = m_bRunning;
         m_bRunning = false;
-        if (m_pMergeConverter)
+        if (m_run.isMerging())
             setMergerFinish();
         removeFailedOutput();
         if (!m_bStop && wasRunning)
@@ -192,29 +178,12 @@ void QConverterObject::converterFinishCount(bool ok)
     }
 }
 
-void QConverterObject::stopActiveConverter()
-{
-    if (m_bMerge) {
-        if (m_pMergeConverter) {
-            m_pMergeConverter->StopMerger(true);
-            DestroyAVConverter(m_pMergeConverter);
-            m_pMergeConverter = nullptr;
-        }
-    } else if (m_pConverter) {
-        m_pConverter->StopConvert();
-        DestroyAVConverter(m_pConverter);
-        m_pConverter = nullptr;
-    }
-    // The workers have left: what they reported is queued and now stale.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-}
-
 void QConverterObject::OnCancelConvert()
 {
     const bool wasRunning = m_bRunning;
     m_bStop = true;
     m_bRunning = false;
-    stopActiveConverter();
+    m_run.stop();
     if (wasRunning)
         removeFailedOutput();
 }
@@ -228,9 +197,6 @@ void QConverterObject::StopConvert()
 
 void QConverterObject::setMergerFinish()
 {
-    if (!m_pMergeConverter)
-        return;
-    m_pMergeConverter->StopMerger(false);
-    DestroyAVConverter(m_pMergeConverter);
-    m_pMergeConverter = nullptr;
+    if (m_run.isMerging())
+        m_run.finishMerge();
 }

@@ -1,14 +1,13 @@
-#ifndef QCONVERTEROBJECT_H
-#define QCONVERTEROBJECT_H
+#pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include "core/ConverterRun.h"
 #include "core/convertState.h"
 
 class BqVideoConvertItem;
-class IAVConverter;
 
 // The earlier driver: converts, or merges, every item of the process-wide
 // list one after another with the older output naming.
@@ -46,18 +45,14 @@ signals:
     void emitConvertedFinishCount();
 
 private:
-    void stopActiveConverter();
     void removeFailedOutput();
 
     bool m_bMerge = false;
     QList<BqVideoConvertItem*> m_convertList;
     bool m_bStop = false;
     QString m_strMergerOutputPath;
-    IAVConverter* m_pMergeConverter = nullptr;
-    IAVConverter* m_pConverter = nullptr;
+    ConverterRun m_run;
     BqVideoConvertItem* m_pCurrentItem = nullptr;
     int m_nIndex = 0;
     bool m_bRunning = false; // from a start until the list is done, failed or cancelled
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QMULTICONVERTCONTROLLER_H
-#define QMULTICONVERTCONTROLLER_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -55,5 +54,3 @@ private:
     bool m_bConverting = false;
     int m_nTotal = 0;
 };
-
-#endif

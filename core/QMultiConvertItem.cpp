@@ -1,10 +1,6 @@
 #include "core/QMultiConvertItem.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include "core/BqVideoConvertItem.h"
-#include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 #include "core/QOutputTagWriter.h"
 
@@ -25,6 +21,7 @@ void multiConvertPro(unsigned int percent, void* user, convertState state)
 
 QMultiConvertItem::QMultiConvertItem(QObject* parent)
     : QObject(parent)
+    , m_run(this)
     , m_timer(new QTimer(this))
     , m_tagWriter(new QOutputTagWriter(this))
 {
@@ -38,7 +35,7 @@ QMultiConvertItem::~QMultiConvertItem()
 {
     m_bStop = true;
     m_tagWriter->wait();
-    releaseConverter();
+    m_run.stop();
 }
 
 void QMultiConvertItem::startConvertItem(BqVideoConvertItem* item)
@@ -72,16 +69,9 @@ void QMultiConvertItem::startConverter(bool first)
     const QString target = m_pItem->getConverPath();
     bool started = false;
     if (!target.isEmpty()) {
-        CAVEncodeParam* param = new CAVEncodeParam;
-        m_pItem->getEncodeParam(param);
-        if (m_pConverter) {
-            DestroyAVConverter(m_pConverter);
-            m_pConverter = nullptr;
-        }
-        m_pConverter = CreateAVConverter();
-        started = m_pConverter->StartConvert(source.constData(), target.toUtf8().constData(), param, this,
-                                             multiConvertPro, true);
-        delete param;
+        CAVEncodeParam param;
+        m_pItem->getEncodeParam(&param);
+        started = m_run.startConvert(source, target.toUtf8(), param, multiConvertPro, true);
     }
     if (!started)
         segmentEnded(convertState_Failed);
@@ -95,18 +85,6 @@ void QMultiConvertItem::StartConvertedNextTrimTime()
     startConverter(false);
 }
 
-void QMultiConvertItem::releaseConverter()
-{
-    if (!m_pConverter)
-        return;
-    m_pConverter->StopConvert();
-    DestroyAVConverter(m_pConverter);
-    m_pConverter = nullptr;
-    // The converter's worker has left, so everything it reported is queued
-    // by now: drop it, or a late report would start the next segment.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-}
-
 void QMultiConvertItem::stopConverter()
 {
     m_bStop = true;
@@ -118,7 +96,7 @@ void QMultiConvertItem::stopConverter()
         if (isBusy())
             segmentDone(convertState_Finished);
     }
-    releaseConverter();
+    m_run.stop();
     if (isBusy())
         itemEnded(convertState_Stopped);
 }

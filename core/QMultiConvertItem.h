@@ -1,13 +1,12 @@
-#ifndef QMULTICONVERTITEM_H
-#define QMULTICONVERTITEM_H
+#pragma once
 
 #include <QObject>
 #include <QTimer>
 
+#include "core/ConverterRun.h"
 #include "core/convertState.h"
 
 class BqVideoConvertItem;
-class IAVConverter;
 class QOutputTagWriter;
 
 // One of the parallel driver's two workers: converts one item at a time,
@@ -50,15 +49,12 @@ private:
     // After a finished segment's tags are in its output.
     void segmentDone(convertState state);
     void itemEnded(convertState state);
-    void releaseConverter();
 
     BqVideoConvertItem* m_pItem = nullptr;
     bool m_bStop = false;
     bool m_bEnded = true;
-    IAVConverter* m_pConverter = nullptr;
+    ConverterRun m_run;
     int m_nAnalysisOffset = 0;
     QTimer* m_timer = nullptr;
     QOutputTagWriter* m_tagWriter = nullptr;
 };
-
-#endif

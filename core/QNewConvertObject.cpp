@@ -1,16 +1,14 @@
 #include "core/QNewConvertObject.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 
 #include "core/BqVideoConvertItem.h"
-#include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 #include "core/QOutputTagWriter.h"
 
 QNewConvertObject::QNewConvertObject(QObject* parent)
     : QObject(parent)
+    , m_run(this)
     , m_tagWriter(new QOutputTagWriter(this))
 {
     qRegisterMetaType<convertState>("convertState");
@@ -90,37 +88,10 @@ void QNewConvertObject::removeOutput(const QString& path)
         qDebug("could not remove the partial output %s", qPrintable(path));
 }
 
-void QNewConvertObject::dropLateReports()
-{
-    // The converter's workers have left: whatever they reported is queued
-    // by now and belongs to a run that is over.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-}
-
-void QNewConvertObject::stopActiveConverter()
-{
-    if (m_bMerge) {
-        if (m_pMergeConverter) {
-            m_pMergeConverter->StopMerger(true);
-            DestroyAVConverter(m_pMergeConverter);
-            m_pMergeConverter = nullptr;
-        }
-    } else if (m_pConverter) {
-        m_pConverter->StopConvert();
-        DestroyAVConverter(m_pConverter);
-        m_pConverter = nullptr;
-    }
-    dropLateReports();
-}
-
 void QNewConvertObject::OnMergerFinished()
 {
-    if (!m_pMergeConverter)
-        return;
-    m_pMergeConverter->StopMerger(false);
-    DestroyAVConverter(m_pMergeConverter);
-    m_pMergeConverter = nullptr;
-    dropLateReports();
+    if (m_run.isMerging())
+        m_run.finishMerge();
 }
 
 bool QNewConvertObject::beginRun(bool merge)
@@ -170,7 +141,7 @@ void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
         return;
     m_pCurrentItem = item;
     if (m_bStop) {
-        stopActiveConverter();
+        m_run.stop();
         m_bStop = false;
         return;
     }
@@ -178,17 +149,9 @@ void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
     item->getConverOutputDir();
     const QByteArray source = item->getFilePath().toUtf8();
     const QByteArray target = item->getConverPath().toUtf8();
-    CAVEncodeParam* param = new CAVEncodeParam;
-    item->getEncodeParam(param);
-    if (m_pConverter) {
-        DestroyAVConverter(m_pConverter);
-        m_pConverter = nullptr;
-    }
-    m_pConverter = CreateAVConverter();
-    const bool started = !target.isEmpty() &&
-                         m_pConverter->StartConvert(source.constData(), target.constData(), param, this,
-                                                    NewConvertPro, true);
-    delete param;
+    CAVEncodeParam param;
+    item->getEncodeParam(&param);
+    const bool started = !target.isEmpty() && m_run.startConvert(source, target, param, NewConvertPro, true);
     if (!started) {
         updateConvertState(item, QConvertState_Failed);
         OneConvertFinishedCount(false);
@@ -219,7 +182,7 @@ void QNewConvertObject::OneConvertFinishedCount(bool ok)
     }
     m_bStop = true;
     m_bRunning = false;
-    stopActiveConverter();
+    m_run.stop();
     emit emitStopConverter();
     emit emitConvertTotalFinished();
 }
@@ -271,22 +234,19 @@ void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
         return;
     m_pCurrentItem = item;
     if (m_bStop) {
-        stopActiveConverter();
+        m_run.stop();
         m_bStop = false;
         return;
     }
-    CAVEncodeParam* param = new CAVEncodeParam;
-    item->getEncodeParam(param);
+    CAVEncodeParam param;
+    item->getEncodeParam(&param);
     bool ok = true;
-    if (!m_pMergeConverter) {
+    if (!m_run.isMerging()) {
         // The first item fixes the output's settings.
-        m_pMergeConverter = CreateAVConverter();
-        ok = !m_strMergerOutputPath.isEmpty() &&
-             m_pMergeConverter->StartMerger(m_strMergerOutputPath.toUtf8().constData(), param);
+        ok = !m_strMergerOutputPath.isEmpty() && m_run.startMerger(m_strMergerOutputPath.toUtf8(), param);
     }
     if (ok)
-        ok = m_pMergeConverter->AddMergerTask(item->getFilePath().toUtf8().constData(), param, this, NewMergerPro);
-    delete param;
+        ok = m_run.addMergerTask(item->getFilePath().toUtf8(), param, NewMergerPro);
     if (!ok) {
         updateConvertState(item, QConvertState_Failed);
         MergeFailed();
@@ -295,12 +255,7 @@ void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
 
 void QNewConvertObject::MergeFailed()
 {
-    if (m_pMergeConverter) {
-        m_pMergeConverter->StopMerger(false);
-        DestroyAVConverter(m_pMergeConverter);
-        m_pMergeConverter = nullptr;
-    }
-    dropLateReports();
+    m_run.finishMerge();
     m_bStop = true;
     m_bRunning = false;
     // The sources not merged yet were never started.
@@ -368,7 +323,7 @@ void QNewConvertObject::OnStopConvert()
     const bool wasRunning = m_bRunning;
     m_bStop = true;
     m_bRunning = false;
-    stopActiveConverter();
+    m_run.stop();
     m_convertList.clear();
     if (!wasRunning) {
         emit emitStopConverter();
@@ -398,7 +353,7 @@ void QNewConvertObject::OnCancelConvert()
     const bool wasRunning = m_bRunning;
     m_bStop = true;
     m_bRunning = false;
-    stopActiveConverter();
+    m_run.stop();
     if (!wasRunning)
         return;
     if (m_bMerge)

@@ -1,15 +1,14 @@
-#ifndef QNEWCONVERTOBJECT_H
-#define QNEWCONVERTOBJECT_H
+#pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include "core/ConverterRun.h"
 #include "core/QConvertState.h"
 #include "core/convertState.h"
 
 class BqVideoConvertItem;
-class IAVConverter;
 class QOutputTagWriter;
 
 // Converts a list one item after another (the disc titles), or merges the
@@ -78,8 +77,6 @@ private:
     void OneConvertFinishedCount(bool ok);
     void OneMergerFinishedCount(bool ok);
     void MergeFailed();
-    void stopActiveConverter();
-    void dropLateReports();
     static void removeOutput(const QString& path);
     // Joins a tag write in progress; true when there was one (its item's
     // media is whole and now tagged).
@@ -90,8 +87,7 @@ private:
     QList<BqVideoConvertItem*> m_convertList;
     QList<BqVideoConvertItem*> m_secondList;
     QString m_strMergerOutputPath;
-    IAVConverter* m_pMergeConverter = nullptr;
-    IAVConverter* m_pConverter = nullptr;
+    ConverterRun m_run;
     BqVideoConvertItem* m_pCurrentItem = nullptr;
     int m_nIndex = -1;
     int m_nSucceeded = 0;
@@ -99,5 +95,3 @@ private:
     bool m_bRunning = false; // from a start until the run has ended, failed or stopped
     QOutputTagWriter* m_tagWriter = nullptr;
 };
-
-#endif

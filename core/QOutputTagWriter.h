@@ -1,5 +1,4 @@
-#ifndef QOUTPUTTAGWRITER_H
-#define QOUTPUTTAGWRITER_H
+#pragma once
 
 #include <QObject>
 #include <QStringList>
@@ -49,5 +48,3 @@ private:
     QStringList m_outputs;
     std::atomic<bool> m_bBusy{false};
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QUTILTHREAD_H
-#define QUTILTHREAD_H
+#pragma once
 
 #include <mutex>
 #include <thread>
@@ -38,5 +37,3 @@ private:
     std::mutex m_threadLock;
     std::thread m_thread;
 };
-
-#endif

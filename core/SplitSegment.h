@@ -1,5 +1,4 @@
-#ifndef SPLITSEGMENT_H
-#define SPLITSEGMENT_H
+#pragma once
 
 #include <cstdint>
 
@@ -10,5 +9,3 @@ struct SplitSegment
     uint64_t nEnd = 0; // 0: to the end of the source
     uint64_t nReserved = 0;
 };
-
-#endif

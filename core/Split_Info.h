@@ -1,5 +1,4 @@
-#ifndef SPLIT_INFO_H
-#define SPLIT_INFO_H
+#pragma once
 
 #include <QMetaType>
 #include <cstdint>
@@ -15,5 +14,3 @@ struct Split_Info
 };
 
 Q_DECLARE_METATYPE(Split_Info)
-
-#endif

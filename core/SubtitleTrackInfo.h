@@ -1,5 +1,4 @@
-#ifndef SUBTITLETRACKINFO_H
-#define SUBTITLETRACKINFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -21,5 +20,3 @@ struct SubtitleTrackInfo
 
     void reset() { *this = SubtitleTrackInfo(); }
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TRACKRECORD_H
-#define TRACKRECORD_H
+#pragma once
 
 #include <cstdint>
 
@@ -10,5 +9,3 @@ struct TrackRecord
     uint32_t kind = 0; // 1 video, 2 audio, 8 subtitle
     void* handle = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEAUDIOBACKGROUNDSETTINGS_H
-#define VEAUDIOBACKGROUNDSETTINGS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -17,5 +16,3 @@ struct VEAudioBackgroundSettings
     uint64_t splitStart = 0;
     uint64_t splitEnd = 0;
 };
-
-#endif

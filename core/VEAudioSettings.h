@@ -1,5 +1,4 @@
-#ifndef VEAUDIOSETTINGS_H
-#define VEAUDIOSETTINGS_H
+#pragma once
 
 #include <cstdint>
 
@@ -14,5 +13,3 @@ struct VEAudioSettings
     VEEqualizeSettings equalizer;
     int32_t effectIndex = 0;
 };
-
-#endif

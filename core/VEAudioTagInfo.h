@@ -1,5 +1,4 @@
-#ifndef VEAUDIOTAGINFO_H
-#define VEAUDIOTAGINFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -25,5 +24,3 @@ struct VEAudioTagInfo
 
     void clear();
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VECHAPTERITEM_H
-#define VECHAPTERITEM_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -14,5 +13,3 @@ struct VEChapterItem
     std::string title;
     std::string label;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VECROPSETTINGS_H
-#define VECROPSETTINGS_H
+#pragma once
 
 #include <QMetaType>
 #include <cstdint>
@@ -27,5 +26,3 @@ struct VECropSettings
 };
 
 Q_DECLARE_METATYPE(VECropSettings)
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEEDITCONFIG_H
-#define VEEDITCONFIG_H
+#pragma once
 
 #include <QList>
 #include <QMetaType>
@@ -57,5 +56,3 @@ public:
 };
 
 Q_DECLARE_METATYPE(VEEditConfig)
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEEQUALIZESETTINGS_H
-#define VEEQUALIZESETTINGS_H
+#pragma once
 
 #include <cstdint>
 
@@ -19,5 +18,3 @@ struct VEEqualizeSettings
     void setBands(const double* newFrequencies, const double* newGains, int32_t newCount);
     void clear();
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VENORMRECT_H
-#define VENORMRECT_H
+#pragma once
 
 // A rectangle as fractions (0.0 to 1.0) of a picture.
 struct VENormRect
@@ -9,5 +8,3 @@ struct VENormRect
     double width = 1.0;
     double height = 1.0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEPROGRAMVALUEINFO_H
-#define VEPROGRAMVALUEINFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -16,5 +15,3 @@ struct VEProgramValueInfo
     int32_t subtlType = -1;
     std::string subtitleFile;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VESUBLTITEMINFO_H
-#define VESUBLTITEMINFO_H
+#pragma once
 
 #include <string>
 
@@ -9,5 +8,3 @@ struct VESubltItemInfo
     std::string name;
     std::string value;
 };
-
-#endif

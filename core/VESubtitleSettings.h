@@ -1,5 +1,4 @@
-#ifndef VESUBTITLESETTINGS_H
-#define VESUBTITLESETTINGS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -30,5 +29,3 @@ struct VESubtitleSettings
     uint64_t reservedA = 0;
     uint64_t reservedB = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VESUBTITLEVALUE_INFO_H
-#define VESUBTITLEVALUE_INFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -15,5 +14,3 @@ struct VESubtitleValue_Info
     int32_t index = -1;        // -1: none
     std::string file;
 };
-
-#endif

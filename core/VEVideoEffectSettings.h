@@ -1,5 +1,4 @@
-#ifndef VEVIDEOEFFECTSETTINGS_H
-#define VEVIDEOEFFECTSETTINGS_H
+#pragma once
 
 #include <cstdint>
 
@@ -12,5 +11,3 @@ struct VEVideoEffectSettings
     int32_t contrast = 100;
     int32_t hue = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VEWATERMARKIMAGESETTINGS_H
-#define VEWATERMARKIMAGESETTINGS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -38,5 +37,3 @@ struct VEWatermarkImageSettings
     double boxWidth = 0.0;
     double boxHeight = 0.0;
 };
-
-#endif

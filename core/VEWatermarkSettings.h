@@ -1,5 +1,4 @@
-#ifndef VEWATERMARKSETTINGS_H
-#define VEWATERMARKSETTINGS_H
+#pragma once
 
 #include <QMetaType>
 #include <cstdint>
@@ -17,5 +16,3 @@ struct VEWatermarkSettings
 };
 
 Q_DECLARE_METATYPE(VEWatermarkSettings)
-
-#endif

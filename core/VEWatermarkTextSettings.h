@@ -1,5 +1,4 @@
-#ifndef VEWATERMARKTEXTSETTINGS_H
-#define VEWATERMARKTEXTSETTINGS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -39,5 +38,3 @@ struct VEWatermarkTextSettings
     uint64_t reservedC = 0;
     uint64_t reservedD = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VIDEOTRACKINFO_H
-#define VIDEOTRACKINFO_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -29,5 +28,3 @@ struct VideoTrackInfo
 
     void reset() { *this = VideoTrackInfo(); }
 };
-
-#endif

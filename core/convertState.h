@@ -1,5 +1,4 @@
-#ifndef CONVERTSTATE_H
-#define CONVERTSTATE_H
+#pragma once
 
 #include <QMetaType>
 
@@ -20,5 +19,3 @@ Q_DECLARE_METATYPE(convertState)
 typedef void (*AVConvertCallback)(unsigned int percent, void* user, convertState state);
 // Position report of a caller-fed conversion.
 typedef void (*AVPositionCallback)(unsigned int value, void* user);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef SUBLTITEMINFO_H
-#define SUBLTITEMINFO_H
+#pragma once
 
 #include <string>
 
@@ -9,5 +8,3 @@ struct subltItemInfo
     std::string text;
     std::string path; // external subtitle file, "" for the other entries
 };
-
-#endif

@@ -386,12 +386,59 @@ int AsfTagBlock::write()
     return writeThenReload(list, [this] { return writeTag(); });
 }
 
+namespace {
+
+// A value too long for its 16-bit length, written to the metadata library.
+struct LargeValue {
+    std::string name;
+    int type;
+    std::string value;
+};
+
+} // namespace
+
+// The header being rebuilt, object by object.
+struct AsfTagBlock::Rebuild {
+    std::string out;             // the new header so far
+    uint32_t count = 0;          // objects in out
+    int64_t fileProperties = -1; // where the file properties object starts in out
+    bool hadExtension = false;
+    std::string extensionHead;    // the old header extension's reserved fields
+    std::string extensionObjects; // its objects but the metadata library
+    uint64_t tagBytes = 0;        // bytes of the tag objects written
+    std::vector<bool> inDescription;
+    std::vector<LargeValue> largeValues;
+};
+
 int AsfTagBlock::writeTag()
 {
     std::vector<std::string> unchanged;
     std::vector<const Original*> takes;
     splitChanges(list, unchanged, takes);
     keepWritableItems(list, takes, TagField::Cover);
+    dropRepeatedValues(takes);
+    std::vector<std::string> unchangedDescriptors, unchangedRecords;
+    for (const std::string& u : unchanged)
+        (u[0] == kDescriptorMark ? unchangedDescriptors : unchangedRecords).push_back(u.substr(1));
+    if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty() && unchanged.empty())
+        return 1;
+
+    // Re-read the header as it is now; a part that cannot be read stops the write.
+    const int64_t fileSize = stream->size();
+    if (fileSize < 0 || headerLength > uint64_t(fileSize))
+        return -1;
+    Rebuild r;
+    if (!copyOtherObjects(r))
+        return -1;
+    r.inDescription.assign(size_t(list->count()), false);
+    addContentDescription(r);
+    if (!addExtendedContent(r, unchangedDescriptors, takes) || !addHeaderExtension(r, unchangedRecords))
+        return -1;
+    return replaceHeader(r, fileSize);
+}
+
+void AsfTagBlock::dropRepeatedValues(std::vector<const Original*>& takes)
+{
     // A value given twice (the description and an embedded tag) is written once.
     for (int i = 0; i < list->count(); ++i) {
         const TagItem a = list->getItem(i);
@@ -405,243 +452,234 @@ int AsfTagBlock::writeTag()
             }
         }
     }
-    std::vector<std::string> unchangedDescriptors, unchangedRecords;
-    for (const std::string& u : unchanged)
-        (u[0] == kDescriptorMark ? unchangedDescriptors : unchangedRecords).push_back(u.substr(1));
-    if (list->count() == 0 && tagBytes == 0 && keptDescriptors.empty() && keptRecords.empty() && unchanged.empty())
-        return 1;
+}
 
-    // Re-read the header as it is now; a part that cannot be read stops the write.
-    const int64_t fileSize = stream->size();
-    if (fileSize < 0 || headerLength > uint64_t(fileSize))
-        return -1;
+bool AsfTagBlock::copyOtherObjects(Rebuild& r) const
+{
     std::string old(size_t(headerLength), '\0');
     if (!tagReadAt(stream, 0, &old[0], int64_t(headerLength)) || std::memcmp(old.data(), kHeaderGuid, 16) != 0)
-        return -1;
+        return false;
     const uint8_t* d = reinterpret_cast<const uint8_t*>(old.data());
 
-    std::string out = old.substr(0, 30);
-    uint32_t count = 0;
-    int64_t fileProperties = -1;
-    std::string extensionHead;
-    std::string extensionObjects;
-    bool hadExtension = false;
+    r.out = old.substr(0, 30);
     uint64_t pos = 30;
     for (uint32_t i = 0; i < objectCount; ++i) {
         if (headerLength - pos < 24)
-            return -1;
+            return false;
         const uint8_t* o = d + pos;
         const uint64_t objectSize = le64(o + 16);
         if (objectSize < 24 || objectSize > headerLength - pos)
-            return -1;
+            return false;
         if (std::memcmp(o, kContentGuid, 16) == 0 || std::memcmp(o, kExtendedGuid, 16) == 0) {
-            // rebuilt below
+            // rebuilt from the list
         } else if (std::memcmp(o, kExtensionGuid, 16) == 0) {
-            if (hadExtension || objectSize < 46)
-                return -1;
-            hadExtension = true;
-            extensionHead = old.substr(size_t(pos + 24), 18);
+            if (r.hadExtension || objectSize < 46)
+                return false;
+            r.hadExtension = true;
+            r.extensionHead = old.substr(size_t(pos + 24), 18);
             const uint64_t dataSize = std::min<uint64_t>(le32(o + 42), objectSize - 46);
             uint64_t at = 46;
             while (at + 24 <= 46 + dataSize) {
                 const uint64_t extSize = le64(o + at + 16);
                 if (extSize < 24 || extSize > 46 + dataSize - at)
-                    return -1;
+                    return false;
                 if (std::memcmp(o + at, kLibraryGuid, 16) != 0)
-                    extensionObjects += old.substr(size_t(pos + at), size_t(extSize));
+                    r.extensionObjects += old.substr(size_t(pos + at), size_t(extSize));
                 at += extSize;
             }
         } else {
             if (std::memcmp(o, kFilePropertiesGuid, 16) == 0 && objectSize >= 48)
-                fileProperties = int64_t(out.size());
-            out += old.substr(size_t(pos), size_t(objectSize));
-            ++count;
+                r.fileProperties = int64_t(r.out.size());
+            r.out += old.substr(size_t(pos), size_t(objectSize));
+            ++r.count;
         }
         pos += objectSize;
     }
+    return true;
+}
 
+void AsfTagBlock::addContentDescription(Rebuild& r) const
+{
     // The description object holds the first value of its fields; the
     // others go to the metadata library under the same names.
-    std::vector<bool> inDescription(size_t(list->count()), false);
     auto firstText = [&](int field) -> const wchar_t* {
         for (int i = 0; i < list->count(); ++i) {
             if (list->getItem(i).fieldId == field) {
-                inDescription[size_t(i)] = true;
+                r.inDescription[size_t(i)] = true;
                 return static_cast<const wchar_t*>(list->getItem(i).data);
             }
         }
         return nullptr;
     };
-    uint64_t newTagBytes = 0;
-    struct LargeValue {
-        std::string name;
-        int type;
-        std::string value;
-    };
-    std::vector<LargeValue> largeValues;
-    {
-        static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
-        std::string strings[4];
-        bool any = !rating.empty();
-        static const char* const cdNames[4] = {"Title", "Author", "Copyright", "Description"};
-        for (int k = 0; k < 4; ++k) {
-            if (const wchar_t* t = firstText(fields[k])) {
-                std::string value = utf16z(t);
-                // The content description has 16-bit lengths: a longer value
-                // goes whole to the metadata library, which readers take
-                // under the same name.
-                if (value.size() > 65535) {
-                    largeValues.push_back({utf16z(cdNames[k]), 0, std::move(value)});
-                    continue;
-                }
-                strings[k] = std::move(value);
-                any = true;
-            }
-        }
-        if (any) {
-            std::string body;
-            for (int k = 0; k < 4; ++k)
-                appendLe16(body, uint32_t(strings[k].size()));
-            appendLe16(body, uint32_t(rating.size()));
-            for (int k = 0; k < 4; ++k)
-                body += strings[k];
-            body += rating;
-            const std::string cd = object(kContentGuid, body);
-            out += cd;
-            newTagBytes += cd.size();
-            ++count;
-        }
-    }
-
-    {
-        std::string descriptors;
-        uint32_t n = 0;
-        static const char* const names[10] = {nullptr, nullptr, "WM/AlbumTitle", "WM/Genre", "WM/Year",
-                                              "WM/TrackNumber", nullptr, nullptr, "WM/Lyrics", "WM/Picture"};
-        static const char* const descriptionNames[8] = {"Title", "Author", nullptr, nullptr,
-                                                       nullptr, nullptr, "Description", "Copyright"};
-        for (int i = 0; i < list->count(); ++i) {
-            const TagItem item = list->getItem(i);
-            if (inDescription[size_t(i)])
-                continue;
-            if (item.fieldId < 8 && descriptionNames[item.fieldId]) {
-                largeValues.push_back({utf16z(descriptionNames[item.fieldId]), 0,
-                                       utf16z(static_cast<const wchar_t*>(item.data))});
-                continue;
-            }
-            const char* name = names[item.fieldId];
-            if (!name)
-                continue;
-            std::string value;
-            int type = 0;
-            if (item.fieldId == TagField::Cover) {
-                // A new picture in place of an old one keeps its type and description.
-                char pictureType = '\x03';
-                std::string description(2, '\0');
-                if (const Original* o = takes[size_t(i)])
-                    pictureAttributes(o->raw, &pictureType, &description);
-                const uint8_t* picture = static_cast<const uint8_t*>(item.data);
-                value += pictureType;
-                appendLe32(value, uint32_t(item.size));
-                value += utf16z(sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr));
-                value += description;
-                value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
-                type = 1;
-            } else {
-                value = utf16z(static_cast<const wchar_t*>(item.data));
-            }
+    static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
+    static const char* const cdNames[4] = {"Title", "Author", "Copyright", "Description"};
+    std::string strings[4];
+    bool any = !rating.empty();
+    for (int k = 0; k < 4; ++k) {
+        if (const wchar_t* t = firstText(fields[k])) {
+            std::string value = utf16z(t);
+            // The content description has 16-bit lengths: a longer value
+            // goes whole to the metadata library, which readers take
+            // under the same name.
             if (value.size() > 65535) {
-                largeValues.push_back({utf16z(name), type, std::move(value)});
+                r.largeValues.push_back({utf16z(cdNames[k]), 0, std::move(value)});
                 continue;
             }
-            const std::string nameBytes = utf16z(name);
-            appendLe16(descriptors, uint32_t(nameBytes.size()));
-            descriptors += nameBytes;
-            appendLe16(descriptors, uint32_t(type));
-            appendLe16(descriptors, uint32_t(value.size()));
-            descriptors += value;
-            ++n;
+            strings[k] = std::move(value);
+            any = true;
         }
-        for (const std::string& kept : unchangedDescriptors) {
-            descriptors += kept;
-            ++n;
+    }
+    if (!any)
+        return;
+    std::string body;
+    for (int k = 0; k < 4; ++k)
+        appendLe16(body, uint32_t(strings[k].size()));
+    appendLe16(body, uint32_t(rating.size()));
+    for (int k = 0; k < 4; ++k)
+        body += strings[k];
+    body += rating;
+    const std::string cd = object(kContentGuid, body);
+    r.out += cd;
+    r.tagBytes += cd.size();
+    ++r.count;
+}
+
+bool AsfTagBlock::addExtendedContent(Rebuild& r, const std::vector<std::string>& unchangedDescriptors,
+                                     const std::vector<const Original*>& takes) const
+{
+    std::string descriptors;
+    uint32_t n = 0;
+    static const char* const names[10] = {nullptr, nullptr, "WM/AlbumTitle", "WM/Genre", "WM/Year",
+                                          "WM/TrackNumber", nullptr, nullptr, "WM/Lyrics", "WM/Picture"};
+    static const char* const descriptionNames[8] = {"Title", "Author", nullptr, nullptr,
+                                                   nullptr, nullptr, "Description", "Copyright"};
+    for (int i = 0; i < list->count(); ++i) {
+        const TagItem item = list->getItem(i);
+        if (r.inDescription[size_t(i)])
+            continue;
+        if (item.fieldId < 8 && descriptionNames[item.fieldId]) {
+            r.largeValues.push_back({utf16z(descriptionNames[item.fieldId]), 0,
+                                     utf16z(static_cast<const wchar_t*>(item.data))});
+            continue;
         }
-        for (const std::string& kept : keptDescriptors) {
-            descriptors += kept;
-            ++n;
+        const char* name = names[item.fieldId];
+        if (!name)
+            continue;
+        std::string value;
+        int type = 0;
+        if (item.fieldId == TagField::Cover) {
+            // A new picture in place of an old one keeps its type and description.
+            char pictureType = '\x03';
+            std::string description(2, '\0');
+            if (const Original* o = takes[size_t(i)])
+                pictureAttributes(o->raw, &pictureType, &description);
+            const uint8_t* picture = static_cast<const uint8_t*>(item.data);
+            value += pictureType;
+            appendLe32(value, uint32_t(item.size));
+            value += utf16z(sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr));
+            value += description;
+            value.append(reinterpret_cast<const char*>(picture), size_t(item.size));
+            type = 1;
+        } else {
+            value = utf16z(static_cast<const wchar_t*>(item.data));
         }
+        if (value.size() > 65535) {
+            r.largeValues.push_back({utf16z(name), type, std::move(value)});
+            continue;
+        }
+        const std::string nameBytes = utf16z(name);
+        appendLe16(descriptors, uint32_t(nameBytes.size()));
+        descriptors += nameBytes;
+        appendLe16(descriptors, uint32_t(type));
+        appendLe16(descriptors, uint32_t(value.size()));
+        descriptors += value;
+        ++n;
+    }
+    for (const std::string& kept : unchangedDescriptors) {
+        descriptors += kept;
+        ++n;
+    }
+    for (const std::string& kept : keptDescriptors) {
+        descriptors += kept;
+        ++n;
+    }
+    if (n > 0xFFFF)
+        return false;
+    if (n > 0) {
+        std::string body;
+        appendLe16(body, n);
+        const std::string ecd = object(kExtendedGuid, body + descriptors);
+        r.out += ecd;
+        r.tagBytes += ecd.size();
+        ++r.count;
+    }
+    return true;
+}
+
+bool AsfTagBlock::addHeaderExtension(Rebuild& r, const std::vector<std::string>& unchangedRecords) const
+{
+    std::string records;
+    uint32_t n = 0;
+    for (const std::string& kept : unchangedRecords) {
+        records += kept;
+        ++n;
+    }
+    for (const std::string& kept : keptRecords) {
+        records += kept;
+        ++n;
+    }
+    for (const LargeValue& v : r.largeValues) {
+        if (v.value.size() > 0xFFFFFFFFu || v.name.size() > 0xFFFF)
+            return false;
+        appendLe16(records, 0);
+        appendLe16(records, 0);
+        appendLe16(records, uint32_t(v.name.size()));
+        appendLe16(records, uint32_t(v.type));
+        appendLe32(records, uint32_t(v.value.size()));
+        records += v.name;
+        records += v.value;
+        ++n;
+    }
+    std::string extensionBody = r.extensionObjects;
+    if (n > 0) {
         if (n > 0xFFFF)
-            return -1;
-        if (n > 0) {
-            std::string body;
-            appendLe16(body, n);
-            const std::string ecd = object(kExtendedGuid, body + descriptors);
-            out += ecd;
-            newTagBytes += ecd.size();
-            ++count;
-        }
+            return false;
+        std::string body;
+        appendLe16(body, n);
+        const std::string library = object(kLibraryGuid, body + records);
+        extensionBody += library;
+        r.tagBytes += library.size();
     }
-
-    {
-        std::string records;
-        uint32_t n = 0;
-        for (const std::string& kept : unchangedRecords) {
-            records += kept;
-            ++n;
-        }
-        for (const std::string& kept : keptRecords) {
-            records += kept;
-            ++n;
-        }
-        for (const LargeValue& v : largeValues) {
-            if (v.value.size() > 0xFFFFFFFFu || v.name.size() > 0xFFFF)
-                return -1;
-            appendLe16(records, 0);
-            appendLe16(records, 0);
-            appendLe16(records, uint32_t(v.name.size()));
-            appendLe16(records, uint32_t(v.type));
-            appendLe32(records, uint32_t(v.value.size()));
-            records += v.name;
-            records += v.value;
-            ++n;
-        }
-        std::string extensionBody = extensionObjects;
-        if (n > 0) {
-            if (n > 0xFFFF)
-                return -1;
-            std::string body;
-            appendLe16(body, n);
-            const std::string library = object(kLibraryGuid, body + records);
-            extensionBody += library;
-            newTagBytes += library.size();
-        }
-        // The header extension is mandatory once present; a new one only when needed.
-        if (hadExtension || !extensionBody.empty()) {
-            if (extensionBody.size() > 0xFFFFFFFFu - 46)
-                return -1;
-            std::string body;
-            if (hadExtension) {
-                body = extensionHead.substr(0, 18);
-            } else {
-                body.assign(reinterpret_cast<const char*>(kReservedGuid), 16);
-                appendLe16(body, 6);
-            }
-            appendLe32(body, uint32_t(extensionBody.size()));
-            out += object(kExtensionGuid, body + extensionBody);
-            ++count;
-        }
+    // The header extension is mandatory once present; a new one only when needed.
+    if (!r.hadExtension && extensionBody.empty())
+        return true;
+    if (extensionBody.size() > 0xFFFFFFFFu - 46)
+        return false;
+    std::string body;
+    if (r.hadExtension) {
+        body = r.extensionHead.substr(0, 18);
+    } else {
+        body.assign(reinterpret_cast<const char*>(kReservedGuid), 16);
+        appendLe16(body, 6);
     }
+    appendLe32(body, uint32_t(extensionBody.size()));
+    r.out += object(kExtensionGuid, body + extensionBody);
+    ++r.count;
+    return true;
+}
 
-    const uint64_t newSize = out.size();
-    setLe64(&out[16], newSize);
-    setLe32(&out[24], count);
+int AsfTagBlock::replaceHeader(Rebuild& r, int64_t fileSize)
+{
+    const uint64_t newSize = r.out.size();
+    setLe64(&r.out[16], newSize);
+    setLe32(&r.out[24], r.count);
     // The recorded file size is set to what the file will really be.
-    if (fileProperties >= 0)
-        setLe64(&out[size_t(fileProperties + 40)], uint64_t(fileSize) - headerLength + newSize);
-    if (replaceStreamRegion(stream, 0, int64_t(headerLength), out.data(), int64_t(out.size())) < 0)
+    if (r.fileProperties >= 0)
+        setLe64(&r.out[size_t(r.fileProperties + 40)], uint64_t(fileSize) - headerLength + newSize);
+    if (replaceStreamRegion(stream, 0, int64_t(headerLength), r.out.data(), int64_t(r.out.size())) < 0)
         return -1;
     headerLength = newSize;
-    objectCount = count;
-    tagBytes = newTagBytes;
+    objectCount = r.count;
+    tagBytes = r.tagBytes;
     return 0;
 }

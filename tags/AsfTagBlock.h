@@ -40,5 +40,15 @@ private:
     std::string rating;
     std::vector<std::string> keptDescriptors;
     std::vector<std::string> keptRecords;
+
+    struct Rebuild;
+    // The steps of a write, in order.
     int writeTag();
+    void dropRepeatedValues(std::vector<const Original*>& takes);
+    bool copyOtherObjects(Rebuild& r) const;
+    void addContentDescription(Rebuild& r) const;
+    bool addExtendedContent(Rebuild& r, const std::vector<std::string>& unchangedDescriptors,
+                            const std::vector<const Original*>& takes) const;
+    bool addHeaderExtension(Rebuild& r, const std::vector<std::string>& unchangedRecords) const;
+    int replaceHeader(Rebuild& r, int64_t fileSize);
 };

@@ -207,58 +207,41 @@ int OggTagBlock::reload()
     return parse(s);
 }
 
-int OggTagBlock::parse(TagStream* source)
-{
-    if (!source)
-        return -1;
-    TagBufferedReader reader(source);
-    int64_t base = skipId3v2Header(&reader);
-    if (base < 0)
-        base = 0;
-    int64_t begin = -1;
-    for (int i = 0; i < 4096; ++i) {
-        char magic[4];
-        if (!tagReadAt(&reader, base + i, magic, 4))
-            return -1;
-        if (std::memcmp(magic, "OggS", 4) == 0) {
-            begin = base + i;
-            break;
-        }
+// The pages of the file in order, with the file offset of each, and the
+// packets of the one logical stream fed to os.
+struct OggTagBlock::PageReader {
+    PageReader(TagBufferedReader* source, int64_t begin)
+        : reader(source)
+        , consumed(begin)
+    {
+        ogg_sync_init(&sync);
+        ogg_stream_init(&os, -1);
     }
-    if (begin < 0 || !tagSeekTo(&reader, begin))
-        return -1;
+    ~PageReader()
+    {
+        ogg_sync_clear(&sync);
+        ogg_stream_clear(&os);
+    }
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
 
-    ogg_sync_state sync;
-    ogg_stream_state os;
-    ogg_sync_init(&sync);
-    ogg_stream_init(&os, -1);
-    struct Cleanup {
-        ogg_sync_state* s;
-        ogg_stream_state* o;
-        ~Cleanup()
-        {
-            ogg_sync_clear(s);
-            ogg_stream_clear(o);
-        }
-    } cleanup{&sync, &os};
-
-    int64_t consumed = begin; // file offset of the next byte the sync state hands out
-    bool eof = false;
-    bool skipped = false;
-    auto feed = [&]() -> bool {
+    bool feed()
+    {
         char* buffer = ogg_sync_buffer(&sync, kReadChunk);
         if (!buffer)
             return false;
-        const int got = reader.read(buffer, kReadChunk);
+        const int got = reader->read(buffer, kReadChunk);
         if (got <= 0) {
             eof = true;
             return false;
         }
         ogg_sync_wrote(&sync, got);
         return true;
-    };
+    }
+
     // Next whole page and its file offset; false at the end of the data.
-    auto nextPage = [&](ogg_page& page, int64_t& offset) -> bool {
+    bool next(ogg_page& page, int64_t& offset)
+    {
         for (;;) {
             const long n = ogg_sync_pageseek(&sync, &page);
             if (n > 0) {
@@ -275,57 +258,104 @@ int OggTagBlock::parse(TagStream* source)
             if (eof || !feed())
                 return false;
         }
-    };
+    }
 
-    if (!feed())
+    TagBufferedReader* reader;
+    ogg_sync_state sync;
+    ogg_stream_state os;
+    int64_t consumed; // file offset of the next byte the sync state hands out
+    bool eof = false;
+    bool skipped = false;
+};
+
+int OggTagBlock::parse(TagStream* source)
+{
+    if (!source)
         return -1;
+    TagBufferedReader reader(source);
+    const int64_t begin = findFirstPage(&reader);
+    if (begin < 0 || !tagSeekTo(&reader, begin))
+        return -1;
+    PageReader pages(&reader, begin);
+    if (!pages.feed())
+        return -1;
+    uint32_t chosenSerial = 0;
+    if (!readIdentification(pages, chosenSerial, idPage))
+        return -1;
+    stream = source;
+    list = new TagItemList(20);
+    serial = chosenSerial;
+    commentStart = commentEnd = pages.consumed;
+    pages.skipped = false;
+    readComment(pages);
+    return 0;
+}
+
+int64_t OggTagBlock::findFirstPage(TagStream* reader)
+{
+    int64_t base = skipId3v2Header(reader);
+    if (base < 0)
+        base = 0;
+    for (int i = 0; i < 4096; ++i) {
+        char magic[4];
+        if (!tagReadAt(reader, base + i, magic, 4))
+            return -1;
+        if (std::memcmp(magic, "OggS", 4) == 0)
+            return base + i;
+    }
+    return -1;
+}
+
+bool OggTagBlock::readIdentification(PageReader& pages, uint32_t& chosenSerial, uint32_t& idPage)
+{
     ogg_page page;
     ogg_packet packet;
     int64_t pageOffset = 0;
     bool chosen = false;
-    uint32_t chosenSerial = 0;
     for (;;) {
-        if (!nextPage(page, pageOffset) || !ogg_page_bos(&page))
-            return -1;
+        if (!pages.next(page, pageOffset) || !ogg_page_bos(&page))
+            return false;
         if (!chosen) {
+            // The first stream whose first page is a Vorbis identification header.
             if (page.body_len >= 7 && !isVorbisHeader(page.body, page.body_len, 1))
                 continue;
             chosen = true;
             chosenSerial = uint32_t(ogg_page_serialno(&page));
-            ogg_stream_reset_serialno(&os, int(chosenSerial));
+            ogg_stream_reset_serialno(&pages.os, int(chosenSerial));
         }
         if (uint32_t(ogg_page_serialno(&page)) != chosenSerial)
             continue;
-        if (ogg_stream_pagein(&os, &page) != 0)
-            return -1;
+        if (ogg_stream_pagein(&pages.os, &page) != 0)
+            return false;
         const uint32_t number = uint32_t(ogg_page_pageno(&page));
-        const int r = ogg_stream_packetout(&os, &packet);
+        const int r = ogg_stream_packetout(&pages.os, &packet);
         if (r == 1) {
             if (!isVorbisHeader(packet.packet, packet.bytes, 1))
-                return -1;
+                return false;
             idPage = number;
-            break;
+            return true;
         }
         if (r < 0)
-            return -1;
+            return false;
     }
-    stream = source;
-    list = new TagItemList(20);
-    serial = chosenSerial;
-    commentStart = commentEnd = consumed;
-    skipped = false;
+}
 
-    int64_t candidate = consumed;
+void OggTagBlock::readComment(PageReader& pages)
+{
+    ogg_page page;
+    ogg_packet packet;
+    int64_t pageOffset = 0;
+    int64_t candidate = pages.consumed;
     uint32_t fromCandidate = 0;
-    int64_t lastPaged = consumed;
+    int64_t lastPaged = pages.consumed;
     for (;;) {
-        if (!nextPage(page, pageOffset)) {
-            damaged = skipped;
-            return 0;
+        if (!pages.next(page, pageOffset)) {
+            damaged = pages.skipped;
+            return;
         }
         if (uint32_t(ogg_page_serialno(&page)) != serial)
             continue;
-        if (ogg_stream_pagein(&os, &page) != 0)
+        if (ogg_stream_pagein(&pages.os, &page) != 0)
             continue;
         lastPaged = pageOffset;
         if (!ogg_page_continued(&page)) {
@@ -333,37 +363,42 @@ int OggTagBlock::parse(TagStream* source)
             fromCandidate = 0;
         }
         int r;
-        while ((r = ogg_stream_packetout(&os, &packet)) != 0) {
+        while ((r = ogg_stream_packetout(&pages.os, &packet)) != 0) {
             if (r < 0) {
                 // A hole: a page of the stream was lost or damaged.
                 damaged = true;
                 continue;
             }
             if (isVorbisHeader(packet.packet, packet.bytes, 3)) {
-                std::vector<std::string> raws;
-                parseVorbisComment(list, packet.packet + 7, TagKind::Ogg, int(packet.bytes - 7), &kept, &raws);
-                for (int i = 0; i < list->count() && size_t(i) < raws.size(); ++i)
-                    noteOriginal(list, raws[size_t(i)], false, i);
-                damaged = damaged || skipped;
-                if (packet.bytes >= 11) {
-                    const uint32_t v = le32(packet.packet + 7);
-                    const uint64_t n = std::min<uint64_t>({v, 60, uint64_t(packet.bytes - 11)});
-                    vendor.assign(reinterpret_cast<const char*>(packet.packet + 11), size_t(n));
-                    haveVendor = true;
-                }
-                commentLength = uint32_t(packet.bytes);
+                takeComment(packet.packet, packet.bytes);
+                damaged = damaged || pages.skipped;
                 commentStart = candidate;
                 commentIndex = fromCandidate;
                 commentEnd = lastPaged;
-                return 0;
+                return;
             }
             if (packet.packetno > 2) {
-                damaged = damaged || skipped;
-                return 0;
+                damaged = damaged || pages.skipped;
+                return;
             }
             ++fromCandidate;
         }
     }
+}
+
+void OggTagBlock::takeComment(const unsigned char* packet, long bytes)
+{
+    std::vector<std::string> raws;
+    parseVorbisComment(list, packet + 7, TagKind::Ogg, int(bytes - 7), &kept, &raws);
+    for (int i = 0; i < list->count() && size_t(i) < raws.size(); ++i)
+        noteOriginal(list, raws[size_t(i)], false, i);
+    if (bytes >= 11) {
+        const uint32_t v = le32(packet + 7);
+        const uint64_t n = std::min<uint64_t>({v, 60, uint64_t(bytes - 11)});
+        vendor.assign(reinterpret_cast<const char*>(packet + 11), size_t(n));
+        haveVendor = true;
+    }
+    commentLength = uint32_t(bytes);
 }
 
 int OggTagBlock::write()

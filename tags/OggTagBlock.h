@@ -63,6 +63,14 @@ private:
     // A page of the stream failed its checksum or went missing before the
     // comment was read.
     bool damaged = false;
+
+    struct PageReader;
+    // The steps of a parse.
+    static int64_t findFirstPage(TagStream* reader);
+    static bool readIdentification(PageReader& pages, uint32_t& chosenSerial, uint32_t& idPage);
+    void readComment(PageReader& pages);
+    void takeComment(const unsigned char* packet, long bytes);
+
     int writeTag();
 };
 

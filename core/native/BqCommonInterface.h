@@ -1,5 +1,4 @@
-#ifndef BQCOMMONINTERFACE_H
-#define BQCOMMONINTERFACE_H
+#pragma once
 
 #include <QString>
 #include <string>
@@ -51,5 +50,3 @@ public:
     // QWindow, windowHandle()); anything else is left alone.
     static void setWindowTopHint(void *widget);
 };
-
-#endif

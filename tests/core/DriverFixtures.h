@@ -1,9 +1,12 @@
-#ifndef DRIVERFIXTURES_H
-#define DRIVERFIXTURES_H
+#pragma once
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
 
 #include "common/AttributeSetting.h"
 #include "common/QConverterOperate.h"
@@ -65,6 +68,50 @@ inline QStringList mediaFiles(const QString& folder)
     return result;
 }
 
-} // namespace DriverFixtures
+// What every driver test does around its test functions. The test class
+// calls these from its own initTestCase, init and cleanup slots.
+class DriverTest : public QObject
+{
+protected:
+    // A temporary folder for the whole run.
+    void setUpTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qRegisterMetaType<BqVideoConvertItem*>("BqVideoConvertItem*");
+    }
 
-#endif
+    // A fresh output folder as the converter folder, no output name handed
+    // out yet, H.264/AAC MP4 out.
+    void setUpTest()
+    {
+        static int round = 0;
+        m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
+        QVERIFY(QDir().mkpath(m_out));
+        QConverterOperate::setConverterPath(m_out);
+        BqVideoConvertItem::clearOutputFileList();
+        useMp4Format();
+    }
+
+    // The items kept by item() and keep() are deleted.
+    void tearDownTest()
+    {
+        qDeleteAll(m_items);
+        m_items.clear();
+    }
+
+    // A probed item of a fixture, deleted after the test; null when it does not open.
+    BqVideoConvertItem* item(const char* name) { return keep(probedItem(fixture(QLatin1String(name)))); }
+
+    BqVideoConvertItem* keep(BqVideoConvertItem* item)
+    {
+        if (item)
+            m_items.append(item);
+        return item;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_out;
+    QList<BqVideoConvertItem*> m_items;
+};
+
+} // namespace DriverFixtures

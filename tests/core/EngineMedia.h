@@ -1,5 +1,4 @@
-#ifndef ENGINEMEDIA_H
-#define ENGINEMEDIA_H
+#pragma once
 
 #include <QString>
 
@@ -24,5 +23,3 @@ inline CAVEncodeParam encodeParam(const char* format = "mp4")
 }
 
 } // namespace EngineMedia
-
-#endif

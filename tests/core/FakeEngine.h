@@ -1,5 +1,4 @@
-#ifndef FAKEENGINE_H
-#define FAKEENGINE_H
+#pragma once
 
 #include <atomic>
 #include <cstdint>
@@ -52,5 +51,3 @@ public:
     // Handles created and not yet released.
     static std::atomic<int> liveHandles;
 };
-
-#endif

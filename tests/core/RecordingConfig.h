@@ -1,5 +1,4 @@
-#ifndef RECORDINGCONFIG_H
-#define RECORDINGCONFIG_H
+#pragma once
 
 #include <QList>
 #include <QString>
@@ -25,5 +24,3 @@ public:
     // arguments), in order.
     static QStringList lines();
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef REPORTLOG_H
-#define REPORTLOG_H
+#pragma once
 
 #include <QList>
 #include <QPair>
@@ -81,5 +80,3 @@ inline ReportLog::Report R(unsigned percent, convertState state)
 {
     return qMakePair(percent, state);
 }
-
-#endif

@@ -14,6 +14,8 @@ if(TARGET core)
     # Orders of events forced on a scripted stand-in of the library.
     jx_add_qtest(test_DriversScripted SOURCES test_DriversScripted.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
         LABELS tsan asan)
+    jx_add_qtest(test_ConverterRun SOURCES test_ConverterRun.cpp FakeEngine.cpp RecordingConfig.cpp LIBS core
+        LABELS tsan asan)
     # Compares two wall times of one run, so it runs alone.
     jx_add_qtest(test_QMultiConvertControllerParallel SOURCES test_QMultiConvertControllerParallel.cpp LIBS core
         MEDIA SERIAL TIMEOUT 400)

@@ -1,6 +1,8 @@
 # List items: probing, naming, segments and encode parameters; the list manager.
 if(TARGET core)
     jx_add_qtest(test_BQLanguageTable SOURCES test_BQLanguageTable.cpp LIBS core)
+    jx_add_qtest(test_OutputNaming SOURCES test_OutputNaming.cpp LIBS core)
+    jx_add_qtest(test_SplitPlan SOURCES test_SplitPlan.cpp LIBS core)
     jx_add_qtest(test_BqVideoConvertItem SOURCES test_BqVideoConvertItem.cpp LIBS core LABELS asan)
     jx_add_qtest(test_BqVideoConvertItemProbe SOURCES test_BqVideoConvertItemProbe.cpp LIBS core MEDIA
         LABELS asan)

@@ -35,7 +35,7 @@ void letWorkerReport()
 
 } // namespace
 
-class TestDriversScripted : public QObject
+class TestDriversScripted : public DriverTest
 {
     Q_OBJECT
 
@@ -50,32 +50,22 @@ private slots:
 
 private:
     BqVideoConvertItem* splitItem(const QString& name, int parts);
-    QTemporaryDir m_dir;
-    QString m_out;
-    QList<BqVideoConvertItem*> m_items;
 };
 
 void TestDriversScripted::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qRegisterMetaType<BqVideoConvertItem*>("BqVideoConvertItem*");
+    setUpTestCase();
 }
 
 void TestDriversScripted::init()
 {
-    static int round = 0;
-    m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
-    QVERIFY(QDir().mkpath(m_out));
-    QConverterOperate::setConverterPath(m_out);
-    BqVideoConvertItem::clearOutputFileList();
-    useMp4Format();
+    setUpTest();
     FakeEngine::reset();
 }
 
 void TestDriversScripted::cleanup()
 {
-    qDeleteAll(m_items);
-    m_items.clear();
+    tearDownTest();
     QCOMPARE(FakeEngine::liveHandles.load(), 0);
 }
 
@@ -87,8 +77,7 @@ BqVideoConvertItem* TestDriversScripted::splitItem(const QString& name, int part
     split.nSplitMode = parts > 1 ? 2 : 0;
     split.nPartCount = parts;
     item->setSplitInfo(split);
-    m_items.append(item);
-    return item;
+    return keep(item);
 }
 
 void TestDriversScripted::failedMiddleSegmentDoesNotStopTheItem()

@@ -12,7 +12,7 @@ using namespace DriverFixtures;
 
 // The older driver converts or merges the whole process-wide list.
 
-class TestQConverterObject : public QObject
+class TestQConverterObject : public DriverTest
 {
     Q_OBJECT
 
@@ -27,26 +27,22 @@ private slots:
 
 private:
     void add(const char* name);
-    QTemporaryDir m_dir;
-    QString m_out;
 };
 
 void TestQConverterObject::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    setUpTestCase();
 }
 
 void TestQConverterObject::init()
 {
-    static int round = 0;
-    m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
-    QVERIFY(QDir().mkpath(m_out));
-    QConverterOperate::setConverterPath(m_out);
-    useMp4Format();
+    setUpTest();
 }
 
 void TestQConverterObject::cleanup()
 {
+    tearDownTest();
+    // The list owns its items.
     BqVideoConvertManager::getConvertManagerObject()->ClearItems();
 }
 

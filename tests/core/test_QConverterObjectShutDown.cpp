@@ -21,7 +21,7 @@ using namespace DriverFixtures;
 // the power service on a private bus (the real one is never reached).
 
 
-class TestQConverterObjectShutDown : public QObject
+class TestQConverterObjectShutDown : public DriverTest
 {
     Q_OBJECT
 
@@ -34,7 +34,6 @@ private slots:
     void shutDownAfterTheLastItem();
 
 private:
-    QTemporaryDir m_dir;
     QThread m_serviceThread;
     FakeLogin* m_login = nullptr;
     qint64 m_busDaemon = 0;
@@ -42,7 +41,7 @@ private:
 
 void TestQConverterObjectShutDown::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    setUpTestCase();
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/jx-test-system-bus");
     QProcess daemon;
     daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--fork", "--print-address=1", "--print-pid=1"});
@@ -73,15 +72,12 @@ void TestQConverterObjectShutDown::cleanupTestCase()
 
 void TestQConverterObjectShutDown::init()
 {
-    static int round = 0;
-    const QString out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
-    QVERIFY(QDir().mkpath(out));
-    QConverterOperate::setConverterPath(out);
-    useMp4Format();
+    setUpTest();
 }
 
 void TestQConverterObjectShutDown::cleanup()
 {
+    tearDownTest();
     BqVideoConvertManager::getConvertManagerObject()->ClearItems();
     QVideoSettingXml::SetItemValue(QStringLiteral("SHOWDOWN_ITEM"), QStringLiteral("bIsShowDownComputer"),
                                    QStringLiteral("N"));

@@ -35,7 +35,7 @@ public:
 
 } // namespace
 
-class TestQMultiConvertController : public QObject
+class TestQMultiConvertController : public DriverTest
 {
     Q_OBJECT
 
@@ -54,40 +54,21 @@ private slots:
     void destroyedWhileConvertingRemovesOutputs();
 
 private:
-    BqVideoConvertItem* item(const char* name);
-    QTemporaryDir m_dir;
-    QString m_out;
-    QList<BqVideoConvertItem*> m_items;
 };
 
 void TestQMultiConvertController::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qRegisterMetaType<BqVideoConvertItem*>("BqVideoConvertItem*");
+    setUpTestCase();
 }
 
 void TestQMultiConvertController::init()
 {
-    static int round = 0;
-    m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
-    QVERIFY(QDir().mkpath(m_out));
-    QConverterOperate::setConverterPath(m_out);
-    BqVideoConvertItem::clearOutputFileList();
-    useMp4Format();
+    setUpTest();
 }
 
 void TestQMultiConvertController::cleanup()
 {
-    qDeleteAll(m_items);
-    m_items.clear();
-}
-
-BqVideoConvertItem* TestQMultiConvertController::item(const char* name)
-{
-    BqVideoConvertItem* i = probedItem(fixture(QLatin1String(name)));
-    if (i)
-        m_items.append(i);
-    return i;
+    tearDownTest();
 }
 
 void TestQMultiConvertController::threeItemsTwoAtOnce()

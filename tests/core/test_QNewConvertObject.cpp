@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-class TestQNewConvertObject : public QObject
+class TestQNewConvertObject : public DriverTest
 {
     Q_OBJECT
 
@@ -62,39 +62,21 @@ private slots:
     void destroyedWhileRunningRemovesTheOutput();
 
 private:
-    BqVideoConvertItem* item(const char* name);
-    QTemporaryDir m_dir;
-    QString m_out;
-    QList<BqVideoConvertItem*> m_items;
 };
 
 void TestQNewConvertObject::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    setUpTestCase();
 }
 
 void TestQNewConvertObject::init()
 {
-    static int round = 0;
-    m_out = m_dir.path() + QStringLiteral("/out%1/").arg(++round);
-    QVERIFY(QDir().mkpath(m_out));
-    QConverterOperate::setConverterPath(m_out);
-    BqVideoConvertItem::clearOutputFileList();
-    useMp4Format();
+    setUpTest();
 }
 
 void TestQNewConvertObject::cleanup()
 {
-    qDeleteAll(m_items);
-    m_items.clear();
-}
-
-BqVideoConvertItem* TestQNewConvertObject::item(const char* name)
-{
-    BqVideoConvertItem* i = probedItem(fixture(QLatin1String(name)));
-    if (i)
-        m_items.append(i);
-    return i;
+    tearDownTest();
 }
 
 void TestQNewConvertObject::titlesOneAfterAnother()
