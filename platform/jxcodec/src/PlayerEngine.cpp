@@ -417,6 +417,10 @@ bool PlayerEngine::play()
         return true;
     if (state_ == State::Completed)
         requestSeek(0, SeekMode::Exact);
+    // A callback registered after the open has not seen the opening
+    // picture: playback starts with it, not with the one after it.
+    if (current_ && videoSeekDone_ && deliveredGeneration_ != callbackGeneration_)
+        refreshRequested_ = true;
     state_ = State::Playing;
     if (videoSeekDone_)
         clock_.start();
@@ -689,6 +693,8 @@ void PlayerEngine::setProcessedCallback(Callback cb, void* user)
     std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
     processedCb_ = cb;
     processedUser_ = user;
+    if (cb)
+        ++callbackGeneration_;
 }
 
 void PlayerEngine::setOriginalCallback(Callback cb, void* user)
@@ -696,6 +702,8 @@ void PlayerEngine::setOriginalCallback(Callback cb, void* user)
     std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
     originalCb_ = cb;
     originalUser_ = user;
+    if (cb)
+        ++callbackGeneration_;
 }
 
 bool PlayerEngine::refresh()
@@ -785,6 +793,7 @@ void PlayerEngine::deliver(FrameHandle* picture, int64_t pts)
     FrameHandle* processed = process(*picture, pts, videoFilter_, true);
     {
         std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
+        deliveredGeneration_ = callbackGeneration_.load();
         if (processedCb_)
             processedCb_(processed, processedUser_);
         if (originalCb_)

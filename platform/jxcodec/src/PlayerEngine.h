@@ -222,6 +222,11 @@ private:
     Callback processedCb_ = nullptr, originalCb_ = nullptr;
     void* processedUser_ = nullptr;
     void* originalUser_ = nullptr;
+    // Counts registrations of a callback; a delivery notes the count it
+    // reached, so Play knows when the current picture is one the
+    // registered callbacks were never handed.
+    std::atomic<unsigned> callbackGeneration_{0};
+    std::atomic<unsigned> deliveredGeneration_{0};
 
     mutable std::mutex settingsMutex_;
     PlayerSettings pending_, active_;
