@@ -1,6 +1,7 @@
 // The Config_ calls of the C interface: a settings handle is a ConvertSettings.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "ConvertSettings.h"
 
 #include <new>
@@ -18,11 +19,31 @@ std::string text(const char* s)
 {
     return s ? std::string(s) : std::string();
 }
+
+// Runs f on the settings of a handle: 1 when it ran, 0 on a null handle.
+template <typename F>
+int set(void* config, const char* call, F f)
+{
+    ConvertSettings* s = settingsOf(config);
+    if (!s)
+        return 0;
+    return jx::guarded(call, 0, [&] {
+        f(*s);
+        return 1;
+    });
+}
 }  // namespace
+
+// A setter whose whole work is the statements given, on the settings s.
+#define JX_CONFIG_SET(name, params, ...)                                       \
+    JX_API int Config_##name params                                            \
+    {                                                                          \
+        return set(config, __func__, [&](ConvertSettings& s) { __VA_ARGS__ }); \
+    }
 
 JX_API void* Config_Create(void)
 {
-    return new (std::nothrow) ConvertSettings;
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) ConvertSettings; });
 }
 
 JX_API int Config_Release(void* config)
@@ -33,908 +54,142 @@ JX_API int Config_Release(void* config)
     return 1;
 }
 
-JX_API int Config_EnableVideo(void* config, unsigned on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoEnabled = on != 0;
-    return 1;
-}
-
-JX_API int Config_EnableAudio(void* config, unsigned on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioEnabled = on != 0;
-    return 1;
-}
-
-JX_API int Config_SetVideoCodec(void* config, unsigned codecId)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoCodec = codecId;
-    return 1;
-}
-
-JX_API int Config_SetAudioCodec(void* config, unsigned codecId)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioCodec = codecId;
-    return 1;
-}
-
-JX_API int Config_SetVideoCodecMode(void* config, unsigned mode)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoCodecMode = mode;
-    return 1;
-}
-
-JX_API int Config_SetVideoProfile(void* config, unsigned profile)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoProfile = profile;
-    return 1;
-}
-
-JX_API int Config_SetVideoSize(void* config, unsigned width, unsigned height)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->width = width;
-    s->height = height;
-    return 1;
-}
-
-JX_API int Config_SetFrameRate(void* config, unsigned rate, unsigned scale)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->frameRate = rate;
-    s->frameRateScale = scale ? scale : 1;
-    return 1;
-}
-
-JX_API int Config_SetVideoBitrate(void* config, unsigned bitsPerSecond)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoBitrate = bitsPerSecond;
-    return 1;
-}
-
-JX_API int Config_SetAudioBitrate(void* config, unsigned bitsPerSecond)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioBitrate = bitsPerSecond;
-    return 1;
-}
-
-JX_API int Config_SetAudioChannels(void* config, unsigned channels)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->channels = channels;
-    return 1;
-}
-
-JX_API int Config_SetAudioSampleRate(void* config, unsigned hz)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->sampleRate = hz;
-    return 1;
-}
-
-JX_API int Config_SetVideoValue10(void* config, unsigned quality)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->videoQuality = quality;
-    return 1;
-}
-
-JX_API int Config_SetAudioValue19(void* config, unsigned quality)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioQuality = quality;
-    return 1;
-}
-
-JX_API int Config_SetOptionString(void* config, const char* options)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->options = text(options);
-    return 1;
-}
-
-JX_API int Config_AddChapter(void* config, uint64_t start, uint64_t duration, const char* title)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->chapters.push_back({start, duration, text(title)});
-    return 1;
-}
-
-JX_API int Config_SetProgrIndex(void* config, unsigned index)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->program = index;
-    return 1;
-}
-
-JX_API int Config_SetAudioIndex(void* config, int index)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioIndex = index;
-    return 1;
-}
-
-JX_API int Config_SetAudioTrackMask(void* config, uint64_t mask)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioMask = mask;
-    return 1;
-}
-
-JX_API int Config_SetAudioTrackString(void* config, const char* tracks)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->audioTracks = text(tracks);
-    return 1;
-}
-
-JX_API int Config_SetSubtlIndex(void* config, int index)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleIndex = index;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTrackMask(void* config, uint64_t mask)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleMask = mask;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTrackString(void* config, const char* tracks)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleTracks = text(tracks);
-    return 1;
-}
-
-JX_API int Config_SetSubtlCodec(void* config, unsigned codecId)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleCodec = codecId;
-    return 1;
-}
-
-JX_API int Config_SetSubtlFile(void* config, const char* path)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleFile = text(path);
-    return 1;
-}
-
-JX_API int Config_EnableClosedCaption(void* config, unsigned on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->closedCaptions = on != 0;
-    return 1;
-}
-
-JX_API int Config_SetVideoYOffset(void* config, int brightness)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->brightness = brightness;
-    return 1;
-}
-
-JX_API int Config_SetVideoSaturation(void* config, int saturation)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->saturation = saturation;
-    return 1;
-}
-
-JX_API int Config_SetVideoContrast(void* config, int contrast)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->contrast = contrast;
-    return 1;
-}
-
-JX_API int Config_SetVideoHue(void* config, int hue)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->hue = hue;
-    return 1;
-}
-
-JX_API int Config_SetVideoAspectRatio(void* config, int x, int y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->aspectX = x;
-    s->aspectY = y;
-    return 1;
-}
-
-JX_API int Config_SetVideoRotate(void* config, int degrees)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->rotate = degrees;
-    return 1;
-}
-
-JX_API int Config_SetVideoMirror(void* config, int mirror)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->mirror = mirror;
-    return 1;
-}
-
-JX_API int Config_SetVideoPadAndColor(void* config, int pad, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->pad = pad;
-    s->padColor = argb;
-    return 1;
-}
+JX_CONFIG_SET(EnableVideo, (void* config, unsigned on), s.videoEnabled = on != 0;)
+JX_CONFIG_SET(EnableAudio, (void* config, unsigned on), s.audioEnabled = on != 0;)
+JX_CONFIG_SET(SetVideoCodec, (void* config, unsigned codecId), s.videoCodec = codecId;)
+JX_CONFIG_SET(SetAudioCodec, (void* config, unsigned codecId), s.audioCodec = codecId;)
+JX_CONFIG_SET(SetVideoCodecMode, (void* config, unsigned mode), s.videoCodecMode = mode;)
+JX_CONFIG_SET(SetVideoProfile, (void* config, unsigned profile), s.videoProfile = profile;)
+JX_CONFIG_SET(SetVideoSize, (void* config, unsigned width, unsigned height), s.width = width; s.height = height;)
+JX_CONFIG_SET(SetFrameRate, (void* config, unsigned rate, unsigned scale),
+              s.frameRate = rate; s.frameRateScale = scale ? scale : 1;)
+JX_CONFIG_SET(SetVideoBitrate, (void* config, unsigned bitsPerSecond), s.videoBitrate = bitsPerSecond;)
+JX_CONFIG_SET(SetAudioBitrate, (void* config, unsigned bitsPerSecond), s.audioBitrate = bitsPerSecond;)
+JX_CONFIG_SET(SetAudioChannels, (void* config, unsigned channels), s.channels = channels;)
+JX_CONFIG_SET(SetAudioSampleRate, (void* config, unsigned hz), s.sampleRate = hz;)
+JX_CONFIG_SET(SetVideoValue10, (void* config, unsigned quality), s.videoQuality = quality;)
+JX_CONFIG_SET(SetAudioValue19, (void* config, unsigned quality), s.audioQuality = quality;)
+JX_CONFIG_SET(SetOptionString, (void* config, const char* options), s.options = text(options);)
+JX_CONFIG_SET(AddChapter, (void* config, uint64_t start, uint64_t duration, const char* title),
+              s.chapters.push_back({start, duration, text(title)});)
+JX_CONFIG_SET(SetProgrIndex, (void* config, unsigned index), s.program = index;)
+JX_CONFIG_SET(SetAudioIndex, (void* config, int index), s.audioIndex = index;)
+JX_CONFIG_SET(SetAudioTrackMask, (void* config, uint64_t mask), s.audioMask = mask;)
+JX_CONFIG_SET(SetAudioTrackString, (void* config, const char* tracks), s.audioTracks = text(tracks);)
+JX_CONFIG_SET(SetSubtlIndex, (void* config, int index), s.subtitleIndex = index;)
+JX_CONFIG_SET(SetSubtlTrackMask, (void* config, uint64_t mask), s.subtitleMask = mask;)
+JX_CONFIG_SET(SetSubtlTrackString, (void* config, const char* tracks), s.subtitleTracks = text(tracks);)
+JX_CONFIG_SET(SetSubtlCodec, (void* config, unsigned codecId), s.subtitleCodec = codecId;)
+JX_CONFIG_SET(SetSubtlFile, (void* config, const char* path), s.subtitleFile = text(path);)
+JX_CONFIG_SET(EnableClosedCaption, (void* config, unsigned on), s.closedCaptions = on != 0;)
+JX_CONFIG_SET(SetVideoYOffset, (void* config, int brightness), s.brightness = brightness;)
+JX_CONFIG_SET(SetVideoSaturation, (void* config, int saturation), s.saturation = saturation;)
+JX_CONFIG_SET(SetVideoContrast, (void* config, int contrast), s.contrast = contrast;)
+JX_CONFIG_SET(SetVideoHue, (void* config, int hue), s.hue = hue;)
+JX_CONFIG_SET(SetVideoAspectRatio, (void* config, int x, int y), s.aspectX = x; s.aspectY = y;)
+JX_CONFIG_SET(SetVideoRotate, (void* config, int degrees), s.rotate = degrees;)
+JX_CONFIG_SET(SetVideoMirror, (void* config, int mirror), s.mirror = mirror;)
+JX_CONFIG_SET(SetVideoPadAndColor, (void* config, int pad, uint32_t argb), s.pad = pad; s.padColor = argb;)
 
 JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, double height)
 {
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->cropX = x;
-    s->cropY = y;
-    s->cropW = width;
-    s->cropH = height;
-    return 1;
+    return set(config, __func__, [&](ConvertSettings& s) {
+        s.cropX = x;
+        s.cropY = y;
+        s.cropW = width;
+        s.cropH = height;
+    });
 }
 
-JX_API int Config_SetVideoWatermarkMaxCount(void* config, unsigned count)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlays.resize(count > 16 ? 16 : count);
-    return 1;
-}
-
-JX_API int Config_SetWatermarkIndex(void* config, int slot)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlaySlot = slot;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageFile(void* config, const char* path)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageFile = text(path);
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageMaskFile(void* config, const char* path)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageMaskFile = text(path);
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageMirror(void* config, int mirror)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageMirror = mirror;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImagePosition(void* config, double x, double y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageX = x;
-    s->overlay().imageY = y;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageScale(void* config, int x, int y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageScaleX = x;
-    s->overlay().imageScaleY = y;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageAngle(void* config, int degrees)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageAngle = degrees;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageAlpha(void* config, int alpha)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageAlpha = alpha;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageMixMode(void* config, int mode)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageMixMode = mode;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageSize(void* config, double width, double height)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageWidth = width;
-    s->overlay().imageHeight = height;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkImageLoop(void* config, int loop)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().imageLoop = loop;
-    return 1;
-}
+JX_CONFIG_SET(SetVideoWatermarkMaxCount, (void* config, unsigned count), s.overlays.resize(count > 16 ? 16 : count);)
+JX_CONFIG_SET(SetWatermarkIndex, (void* config, int slot), s.overlaySlot = slot;)
+JX_CONFIG_SET(SetWatermarkImageFile, (void* config, const char* path), s.overlay().imageFile = text(path);)
+JX_CONFIG_SET(SetWatermarkImageMaskFile, (void* config, const char* path), s.overlay().imageMaskFile = text(path);)
+JX_CONFIG_SET(SetWatermarkImageMirror, (void* config, int mirror), s.overlay().imageMirror = mirror;)
+JX_CONFIG_SET(SetWatermarkImagePosition, (void* config, double x, double y),
+              s.overlay().imageX = x; s.overlay().imageY = y;)
+JX_CONFIG_SET(SetWatermarkImageScale, (void* config, int x, int y),
+              s.overlay().imageScaleX = x; s.overlay().imageScaleY = y;)
+JX_CONFIG_SET(SetWatermarkImageAngle, (void* config, int degrees), s.overlay().imageAngle = degrees;)
+JX_CONFIG_SET(SetWatermarkImageAlpha, (void* config, int alpha), s.overlay().imageAlpha = alpha;)
+JX_CONFIG_SET(SetWatermarkImageMixMode, (void* config, int mode), s.overlay().imageMixMode = mode;)
+JX_CONFIG_SET(SetWatermarkImageSize, (void* config, double width, double height),
+              s.overlay().imageWidth = width; s.overlay().imageHeight = height;)
+JX_CONFIG_SET(SetWatermarkImageLoop, (void* config, int loop), s.overlay().imageLoop = loop;)
 
 JX_API int Config_SetWatermarkImageCrop(void* config, double x, double y, double width, double height)
 {
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    OverlaySlot& o = s->overlay();
-    o.imageCropX = x;
-    o.imageCropY = y;
-    o.imageCropW = width;
-    o.imageCropH = height;
-    return 1;
+    return set(config, __func__, [&](ConvertSettings& s) {
+        OverlaySlot& o = s.overlay();
+        o.imageCropX = x;
+        o.imageCropY = y;
+        o.imageCropW = width;
+        o.imageCropH = height;
+    });
 }
 
-JX_API int Config_SetWatermarkText(void* config, const char* text_)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().text = text(text_);
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextAlpha(void* config, int alpha)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textAlpha = alpha;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextPosition(void* config, double x, double y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textX = x;
-    s->overlay().textY = y;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextAngle(void* config, int degrees)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textAngle = degrees;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextBold(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textBold = on;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextSize(void* config, int size)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textSize = size;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextFont(void* config, const char* family)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textFont = text(family);
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textColor = argb;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextOutlineColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textOutlineColor = argb;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextOutlineSize(void* config, double size)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textOutlineSize = size;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextShadowColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textShadowColor = argb;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextShadowOffset(void* config, double offset)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textShadowOffset = offset;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextItalic(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textItalic = on;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextUnderline(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textUnderline = on;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextStrikeout(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textStrikeout = on;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextScale(void* config, int x, int y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textScaleX = x;
-    s->overlay().textScaleY = y;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextLayerTopmost(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textTopmost = on;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextSpacingH(void* config, double spacing)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textSpacingH = spacing;
-    return 1;
-}
-
-JX_API int Config_SetWatermarkTextSpacingV(void* config, double spacing)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->overlay().textSpacingV = spacing;
-    return 1;
-}
-
-JX_API int Config_SetSubtlAlpha(void* config, int alpha)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.alpha = alpha;
-    return 1;
-}
-
-JX_API int Config_SetSubtlScale(void* config, int x, int y)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.scaleX = x;
-    s->subtitleLook.scaleY = y;
-    return 1;
-}
-
-JX_API int Config_SetSubtlDelay(void* config, int64_t delay)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.delay = delay;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextFont(void* config, const char* family)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.font = text(family);
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextBold(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.bold = on;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextItalic(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.italic = on;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextUnderline(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.underline = on;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextStrikeout(void* config, int on)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.strikeout = on;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextSize(void* config, int size)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.size = size;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.color = argb;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextShadowColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.shadowColor = argb;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextOutlineColor(void* config, uint32_t argb)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.outlineColor = argb;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextShadowOffset(void* config, double offset)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.shadowOffset = offset;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextOutlineSize(void* config, double size)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.outlineSize = size;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextMarginH(void* config, double margin)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.marginH = margin;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextMarginV(void* config, double margin)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.marginV = margin;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextAlign(void* config, int align)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.align = align;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextSpacingH(void* config, double spacing)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.spacingH = spacing;
-    return 1;
-}
-
-JX_API int Config_SetSubtlTextSpacingV(void* config, double spacing)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->subtitleLook.spacingV = spacing;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundIndex(void* config, int slot)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->musicSlot = slot;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundFile(void* config, const char* path)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().file = text(path);
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundLoop(void* config, int loop)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().loop = loop;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundMixMode(void* config, int mode)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().mixMode = mode;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundVolume(void* config, int volume)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().volume = volume;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundWeight(void* config, int weight)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().weight = weight;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundShowTime(void* config, uint64_t start, uint64_t end)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().showStart = start;
-    s->backgroundMusic().showEnd = end;
-    return 1;
-}
-
-JX_API int Config_SetAudioBackgroundSplitTime(void* config, uint64_t start, uint64_t end)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->backgroundMusic().splitStart = start;
-    s->backgroundMusic().splitEnd = end;
-    return 1;
-}
-
-JX_API int Config_SetAudioVolume(void* config, int volume)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->volume = volume;
-    return 1;
-}
-
-JX_API int Config_SetAudioRate(void* config, int rate)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->rate = rate;
-    return 1;
-}
-
-JX_API int Config_ChangeSpeed(void* config, int speed)
-{
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->speed = speed;
-    return 1;
-}
+JX_CONFIG_SET(SetWatermarkText, (void* config, const char* text_), s.overlay().text = text(text_);)
+JX_CONFIG_SET(SetWatermarkTextAlpha, (void* config, int alpha), s.overlay().textAlpha = alpha;)
+JX_CONFIG_SET(SetWatermarkTextPosition, (void* config, double x, double y),
+              s.overlay().textX = x; s.overlay().textY = y;)
+JX_CONFIG_SET(SetWatermarkTextAngle, (void* config, int degrees), s.overlay().textAngle = degrees;)
+JX_CONFIG_SET(SetWatermarkTextBold, (void* config, int on), s.overlay().textBold = on;)
+JX_CONFIG_SET(SetWatermarkTextSize, (void* config, int size), s.overlay().textSize = size;)
+JX_CONFIG_SET(SetWatermarkTextFont, (void* config, const char* family), s.overlay().textFont = text(family);)
+JX_CONFIG_SET(SetWatermarkTextColor, (void* config, uint32_t argb), s.overlay().textColor = argb;)
+JX_CONFIG_SET(SetWatermarkTextOutlineColor, (void* config, uint32_t argb), s.overlay().textOutlineColor = argb;)
+JX_CONFIG_SET(SetWatermarkTextOutlineSize, (void* config, double size), s.overlay().textOutlineSize = size;)
+JX_CONFIG_SET(SetWatermarkTextShadowColor, (void* config, uint32_t argb), s.overlay().textShadowColor = argb;)
+JX_CONFIG_SET(SetWatermarkTextShadowOffset, (void* config, double offset), s.overlay().textShadowOffset = offset;)
+JX_CONFIG_SET(SetWatermarkTextItalic, (void* config, int on), s.overlay().textItalic = on;)
+JX_CONFIG_SET(SetWatermarkTextUnderline, (void* config, int on), s.overlay().textUnderline = on;)
+JX_CONFIG_SET(SetWatermarkTextStrikeout, (void* config, int on), s.overlay().textStrikeout = on;)
+JX_CONFIG_SET(SetWatermarkTextScale, (void* config, int x, int y),
+              s.overlay().textScaleX = x; s.overlay().textScaleY = y;)
+JX_CONFIG_SET(SetWatermarkTextLayerTopmost, (void* config, int on), s.overlay().textTopmost = on;)
+JX_CONFIG_SET(SetWatermarkTextSpacingH, (void* config, double spacing), s.overlay().textSpacingH = spacing;)
+JX_CONFIG_SET(SetWatermarkTextSpacingV, (void* config, double spacing), s.overlay().textSpacingV = spacing;)
+JX_CONFIG_SET(SetSubtlAlpha, (void* config, int alpha), s.subtitleLook.alpha = alpha;)
+JX_CONFIG_SET(SetSubtlScale, (void* config, int x, int y), s.subtitleLook.scaleX = x; s.subtitleLook.scaleY = y;)
+JX_CONFIG_SET(SetSubtlDelay, (void* config, int64_t delay), s.subtitleLook.delay = delay;)
+JX_CONFIG_SET(SetSubtlTextFont, (void* config, const char* family), s.subtitleLook.font = text(family);)
+JX_CONFIG_SET(SetSubtlTextBold, (void* config, int on), s.subtitleLook.bold = on;)
+JX_CONFIG_SET(SetSubtlTextItalic, (void* config, int on), s.subtitleLook.italic = on;)
+JX_CONFIG_SET(SetSubtlTextUnderline, (void* config, int on), s.subtitleLook.underline = on;)
+JX_CONFIG_SET(SetSubtlTextStrikeout, (void* config, int on), s.subtitleLook.strikeout = on;)
+JX_CONFIG_SET(SetSubtlTextSize, (void* config, int size), s.subtitleLook.size = size;)
+JX_CONFIG_SET(SetSubtlTextColor, (void* config, uint32_t argb), s.subtitleLook.color = argb;)
+JX_CONFIG_SET(SetSubtlTextShadowColor, (void* config, uint32_t argb), s.subtitleLook.shadowColor = argb;)
+JX_CONFIG_SET(SetSubtlTextOutlineColor, (void* config, uint32_t argb), s.subtitleLook.outlineColor = argb;)
+JX_CONFIG_SET(SetSubtlTextShadowOffset, (void* config, double offset), s.subtitleLook.shadowOffset = offset;)
+JX_CONFIG_SET(SetSubtlTextOutlineSize, (void* config, double size), s.subtitleLook.outlineSize = size;)
+JX_CONFIG_SET(SetSubtlTextMarginH, (void* config, double margin), s.subtitleLook.marginH = margin;)
+JX_CONFIG_SET(SetSubtlTextMarginV, (void* config, double margin), s.subtitleLook.marginV = margin;)
+JX_CONFIG_SET(SetSubtlTextAlign, (void* config, int align), s.subtitleLook.align = align;)
+JX_CONFIG_SET(SetSubtlTextSpacingH, (void* config, double spacing), s.subtitleLook.spacingH = spacing;)
+JX_CONFIG_SET(SetSubtlTextSpacingV, (void* config, double spacing), s.subtitleLook.spacingV = spacing;)
+JX_CONFIG_SET(SetAudioBackgroundIndex, (void* config, int slot), s.musicSlot = slot;)
+JX_CONFIG_SET(SetAudioBackgroundFile, (void* config, const char* path), s.backgroundMusic().file = text(path);)
+JX_CONFIG_SET(SetAudioBackgroundLoop, (void* config, int loop), s.backgroundMusic().loop = loop;)
+JX_CONFIG_SET(SetAudioBackgroundMixMode, (void* config, int mode), s.backgroundMusic().mixMode = mode;)
+JX_CONFIG_SET(SetAudioBackgroundVolume, (void* config, int volume), s.backgroundMusic().volume = volume;)
+JX_CONFIG_SET(SetAudioBackgroundWeight, (void* config, int weight), s.backgroundMusic().weight = weight;)
+JX_CONFIG_SET(SetAudioBackgroundShowTime, (void* config, uint64_t start, uint64_t end),
+              s.backgroundMusic().showStart = start; s.backgroundMusic().showEnd = end;)
+JX_CONFIG_SET(SetAudioBackgroundSplitTime, (void* config, uint64_t start, uint64_t end),
+              s.backgroundMusic().splitStart = start; s.backgroundMusic().splitEnd = end;)
+JX_CONFIG_SET(SetAudioVolume, (void* config, int volume), s.volume = volume;)
+JX_CONFIG_SET(SetAudioRate, (void* config, int rate), s.rate = rate;)
+JX_CONFIG_SET(ChangeSpeed, (void* config, int speed), s.speed = speed;)
 
 JX_API int Config_SetAudioEqualize(void* config, const double* frequencies, const double* gains, int count)
 {
-    ConvertSettings* s = settingsOf(config);
-    if (!s)
-        return 0;
-    s->eqFrequencies.clear();
-    s->eqGains.clear();
-    if (frequencies && gains && count > 0 && count <= 64) {
-        s->eqFrequencies.assign(frequencies, frequencies + count);
-        s->eqGains.assign(gains, gains + count);
-    }
-    return 1;
+    return set(config, __func__, [&](ConvertSettings& s) {
+        s.eqFrequencies.clear();
+        s.eqGains.clear();
+        if (frequencies && gains && count > 0 && count <= 64) {
+            s.eqFrequencies.assign(frequencies, frequencies + count);
+            s.eqGains.assign(gains, gains + count);
+        }
+    });
 }

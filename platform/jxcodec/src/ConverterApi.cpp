@@ -1,6 +1,7 @@
 // The Converter_ calls of the C interface: a converter handle is a MediaJob.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "JobHandle.h"
 #include "TrackFeed.h"
 
@@ -12,12 +13,12 @@ using jx::settingsOf;
 
 JX_API void* Converter_Create(unsigned)
 {
-    return new (std::nothrow) MediaJob(false);
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) MediaJob(false); });
 }
 
 JX_API void* Converter_CreateEx(unsigned)
 {
-    return new (std::nothrow) MediaJob(true);
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) MediaJob(true); });
 }
 
 JX_API int Converter_Release(void* converter)
@@ -30,7 +31,11 @@ JX_API int Converter_Release(void* converter)
 
 JX_API int Converter_Open(void* converter, const char* source, const char* target, const char* format, void* config)
 {
-    return converter && jobOf(converter)->openConvert(source, target, format, settingsOf(config)) ? 1 : 0;
+    return converter && jx::guarded(__func__, false, [&] {
+               return jobOf(converter)->openConvert(source, target, format, settingsOf(config));
+           })
+               ? 1
+               : 0;
 }
 
 JX_API int Converter_OpenEx(void* converter, const char* source, const char* target, const char* format,
@@ -52,7 +57,8 @@ JX_API int Converter_OpenTracks(void* converter, void* videoTrack, void* audioTr
     for (jx::TrackFeed* t : tracks)
         if (t && t->job.load())
             return 0;
-    return jobOf(converter)->openTracks(tracks, 3, target, format) ? 1 : 0;
+    return jx::guarded(__func__, false, [&] { return jobOf(converter)->openTracks(tracks, 3, target, format); }) ? 1
+                                                                                                                : 0;
 }
 
 JX_API int Converter_SetTimeRange(void* converter, uint64_t start, uint64_t duration)
@@ -62,7 +68,7 @@ JX_API int Converter_SetTimeRange(void* converter, uint64_t start, uint64_t dura
 
 JX_API int Converter_Start(void* converter)
 {
-    return converter && jobOf(converter)->start() ? 1 : 0;
+    return converter && jx::guarded(__func__, false, [&] { return jobOf(converter)->start(); }) ? 1 : 0;
 }
 
 JX_API int Converter_Stop(void* converter)

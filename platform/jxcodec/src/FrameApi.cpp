@@ -1,13 +1,14 @@
 // The Frame_ calls of the C interface.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "FrameHandle.h"
 
 using jx::FrameHandle;
 
 JX_API void* Frame_Create(void)
 {
-    return FrameHandle::createEmpty();
+    return jx::guarded<void*>(__func__, nullptr, [] { return FrameHandle::createEmpty(); });
 }
 
 JX_API void* Frame_AddRef(void* frame)

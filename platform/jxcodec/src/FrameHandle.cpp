@@ -3,6 +3,8 @@
 #include "AvHeaders.h"
 #include "PictureEncoder.h"
 
+#include <new>
+
 namespace jx {
 
 namespace {
@@ -11,7 +13,9 @@ constexpr uint32_t kMagic = 0x4A584652;  // "JXFR"
 
 FrameHandle* FrameHandle::createEmpty()
 {
-    auto* f = new FrameHandle;
+    auto* f = new (std::nothrow) FrameHandle;
+    if (!f)
+        return nullptr;
     f->magic_ = kMagic;
     return f;
 }
@@ -33,6 +37,10 @@ FrameHandle* FrameHandle::fromPicture(const AVFrame* picture)
     if (!copy)
         return nullptr;
     FrameHandle* f = createEmpty();
+    if (!f) {
+        av_frame_free(&copy);
+        return nullptr;
+    }
     f->frame_ = copy;
     f->format_ = format;
     return f;

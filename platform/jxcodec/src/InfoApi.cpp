@@ -2,6 +2,7 @@
 // locking here, the work in InfoHandle.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "AvHeaders.h"
 #include "CodecIds.h"
 #include "ImageBuffer.h"
@@ -10,6 +11,7 @@
 #include "MemoryStream.h"
 
 #include <algorithm>
+#include <new>
 #include <limits>
 
 using jx::DisplayTurn;
@@ -28,7 +30,7 @@ R withInfo(void* info, R absent, F f)
         return absent;
     const unsigned generation = h->interrupt().generation();
     std::lock_guard<std::mutex> lock(h->mutex());
-    return f(*h, generation);
+    return jx::guarded("an info call", absent, [&] { return f(*h, generation); });
 }
 
 unsigned clampU32(int64_t v)
@@ -90,7 +92,7 @@ constexpr unsigned kCaptionCode = jx::fourccLow(' ', ' ', 'C', 'C');
 
 JX_API void* Info_Create(unsigned /*flags*/)
 {
-    return new InfoHandle;
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) InfoHandle; });
 }
 
 JX_API int Info_Release(void* info)
@@ -156,7 +158,7 @@ JX_API void* Info_GetCoverImage(const void* data, unsigned size, unsigned /*flag
 {
     if (!data || size == 0)
         return nullptr;
-    return new jx::MemoryStream(data, size);
+    return jx::guarded<void*>(__func__, nullptr, [&] { return new (std::nothrow) jx::MemoryStream(data, size); });
 }
 
 JX_API int Info_FreeCoverImage(void* stream)

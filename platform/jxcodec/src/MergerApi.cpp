@@ -2,6 +2,7 @@
 // merge mode.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "JobHandle.h"
 
 #include <new>
@@ -12,12 +13,12 @@ using jx::settingsOf;
 
 JX_API void* Merger_Create(unsigned)
 {
-    return new (std::nothrow) MediaJob(false);
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) MediaJob(false); });
 }
 
 JX_API void* Merger_CreateEx(unsigned)
 {
-    return new (std::nothrow) MediaJob(true);
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) MediaJob(true); });
 }
 
 JX_API int Merger_Release(void* merger)
@@ -30,7 +31,11 @@ JX_API int Merger_Release(void* merger)
 
 JX_API int Merger_Open(void* merger, const char* target, const char* format, void* config)
 {
-    return merger && jobOf(merger)->openMerge(target, format, settingsOf(config)) ? 1 : 0;
+    return merger && jx::guarded(__func__, false, [&] {
+               return jobOf(merger)->openMerge(target, format, settingsOf(config));
+           })
+               ? 1
+               : 0;
 }
 
 JX_API int Merger_Start(void* merger)
@@ -40,7 +45,11 @@ JX_API int Merger_Start(void* merger)
 
 JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)
 {
-    return merger && jobOf(merger)->addTask(source, start, duration, settingsOf(config)) ? 1 : 0;
+    return merger && jx::guarded(__func__, false, [&] {
+               return jobOf(merger)->addTask(source, start, duration, settingsOf(config));
+           })
+               ? 1
+               : 0;
 }
 
 JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)

@@ -4,6 +4,7 @@
 // alike.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "ImageBuffer.h"
 #include "InfoHandle.h"
 #include "MemoryStream.h"
@@ -13,6 +14,7 @@
 
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 using jx::PlayerEngine;
@@ -29,7 +31,7 @@ template <typename F>
 int edit(void* player, F f)
 {
     PlayerEngine* p = engine(player);
-    return p ? p->edit(f) : 0;
+    return p ? jx::guarded("a player setter", 0, [&] { return p->edit(f); }) : 0;
 }
 
 jx::TimeWindow window(uint64_t start, uint64_t end)
@@ -54,7 +56,7 @@ int open(void* player, const char* path, unsigned width, unsigned height, bool d
     PlayerEngine* p = engine(player);
     if (!p || !path || !*path)
         return 0;
-    return p->open(path, width, height, disc) ? 1 : 0;
+    return jx::guarded("a player open", 0, [&] { return p->open(path, width, height, disc) ? 1 : 0; });
 }
 
 jx::OverlayBox box(void* player)
@@ -83,7 +85,7 @@ jx::OverlayBox box(void* player)
 
 JX_API void* Player_Create(unsigned /*flags*/)
 {
-    return new PlayerEngine;
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) PlayerEngine; });
 }
 
 JX_API void* Player_AddRef(void* player)

@@ -1,6 +1,7 @@
 // The Track_ and Packet_ calls of the C interface.
 #include "libJXCodec.h"
 
+#include "ApiGuard.h"
 #include "MediaJob.h"
 #include "TrackFeed.h"
 
@@ -24,7 +25,7 @@ JX_API void* Track_Create(unsigned kind)
 {
     if (kind != 1 && kind != 2 && kind != 8)
         return nullptr;
-    TrackFeed* t = new (std::nothrow) TrackFeed;
+    TrackFeed* t = jx::guarded<TrackFeed*>(__func__, nullptr, [] { return new (std::nothrow) TrackFeed; });
     if (t)
         t->kind = kind;
     return t;
@@ -115,7 +116,9 @@ JX_API int Track_WritePacket(void* track, void* packet)
     if (!track || !packet)
         return 0;
     jx::MediaJob* job = trackOf(track)->job.load();
-    return job && job->writeTrackPacket(trackOf(track), *packetOf(packet)) ? 1 : 0;
+    return job && jx::guarded(__func__, false, [&] { return job->writeTrackPacket(trackOf(track), *packetOf(packet)); })
+               ? 1
+               : 0;
 }
 
 JX_API uint64_t Track_GetValueC(void* track)
@@ -125,7 +128,7 @@ JX_API uint64_t Track_GetValueC(void* track)
 
 JX_API void* Packet_Create(void)
 {
-    return new (std::nothrow) PacketData;
+    return jx::guarded<void*>(__func__, nullptr, [] { return new (std::nothrow) PacketData; });
 }
 
 JX_API int Packet_Release(void* packet)
