@@ -33,8 +33,14 @@ enum OverlayMix {
     kMixOverlay = 5,
 };
 
+// A drawn box, as fractions of the rendered picture.
 struct RenderedBox {
     double x = 0, y = 0, width = 0, height = 0;
+};
+
+// The boxes one overlay slot drew: its text and its image.
+struct OverlayBox {
+    RenderedBox text, image;
 };
 
 class OverlayCompositor {

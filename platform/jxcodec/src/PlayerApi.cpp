@@ -598,42 +598,42 @@ JX_PLAYER_VALUE(EnableWatermarkTextBorder, (void* player, int on), s.overlay().t
 
 JX_API double Player_GetWatermarkTextWidth(void* player)
 {
-    return box(player).textW;
+    return box(player).text.width;
 }
 
 JX_API double Player_GetWatermarkTextHeight(void* player)
 {
-    return box(player).textH;
+    return box(player).text.height;
 }
 
 JX_API double Player_GetWatermarkTextPosX(void* player)
 {
-    return box(player).textX;
+    return box(player).text.x;
 }
 
 JX_API double Player_GetWatermarkTextPosY(void* player)
 {
-    return box(player).textY;
+    return box(player).text.y;
 }
 
 JX_API double Player_GetWatermarkImageWidth(void* player)
 {
-    return box(player).imageW;
+    return box(player).image.width;
 }
 
 JX_API double Player_GetWatermarkImageHeight(void* player)
 {
-    return box(player).imageH;
+    return box(player).image.height;
 }
 
 JX_API double Player_GetWatermarkImagePosX(void* player)
 {
-    return box(player).imageX;
+    return box(player).image.x;
 }
 
 JX_API double Player_GetWatermarkImagePosY(void* player)
 {
-    return box(player).imageY;
+    return box(player).image.y;
 }
 
 // ---- Subtitle look ----

@@ -1,7 +1,5 @@
 #include "PlayerEditStep.h"
 
-#include "PlayerEngine.h"
-
 namespace jx {
 
 void PlayerEditStep::setSource(const std::string& path)
@@ -33,7 +31,7 @@ FrameHandle* PlayerEditStep::apply(FrameHandle& input, const PlayerSettings& set
     for (size_t i = 0; i < boxes.size(); ++i) {
         const RenderedBox text = renderer_->overlayBox(int(i), true);
         const RenderedBox image = renderer_->overlayBox(int(i), false);
-        boxes[i] = OverlayBox{text.x, text.y, text.width, text.height, image.x, image.y, image.width, image.height};
+        boxes[i] = OverlayBox{text, image};
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "EditRenderer.h"
 #include "FrameHandle.h"
+#include "OverlayCompositor.h"
 #include "PlayerSettings.h"
 
 #include <memory>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace jx {
-
-struct OverlayBox;
 
 class PlayerEditStep {
 public:

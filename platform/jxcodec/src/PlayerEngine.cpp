@@ -199,7 +199,7 @@ void PlayerEngine::startThreads(int64_t position)
         // The first picture is there when the open returns (for a still
         // refresh, a capture and the video time).
         std::unique_lock<std::mutex> lock(mutex_);
-        waitSeek(lock, seekRequest_);
+        waitSeek(lock, seek_.requests());
     }
 }
 
@@ -226,9 +226,9 @@ void PlayerEngine::stopThreads()
         current_->release();
     current_ = nullptr;
     currentPts_ = 0;
-    videoSeekDone_ = true;
+    seek_.complete();
     stepRequests_ = 0;
-    refreshRequested_ = false;
+    refreshRequested_ = catchUpRequested_ = false;
 }
 
 void PlayerEngine::close()
@@ -358,7 +358,7 @@ bool PlayerEngine::reconfigure(unsigned program, int video, int audio)
     if (state == State::Playing) {
         std::lock_guard<std::mutex> lock(mutex_);
         state_ = State::Playing;
-        if (videoSeekDone_)
+        if (seek_.done())
             clock_.start();
         else
             resumeAfterSeek_ = true;
@@ -419,10 +419,10 @@ bool PlayerEngine::play()
         requestSeek(0, SeekMode::Exact);
     // A callback registered after the open has not seen the opening
     // picture: playback starts with it, not with the one after it.
-    if (current_ && videoSeekDone_ && deliveredGeneration_ != callbackGeneration_)
-        refreshRequested_ = true;
+    if (current_ && seek_.done())
+        catchUpRequested_ = true;
     state_ = State::Playing;
-    if (videoSeekDone_)
+    if (seek_.done())
         clock_.start();
     else
         resumeAfterSeek_ = true;
@@ -487,14 +487,7 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
 {
     const int64_t length = source_ ? int64_t(source_->duration) : 0;
     target = std::max<int64_t>(0, length > 0 ? std::min(target, length) : target);
-    serial_.fetch_add(1);
-    seekTarget_ = seekFrom_ = target;
-    seekRetries_ = 0;
-    ++seekRequest_;
-    seekMode_ = mode;
-    videoSeekSerial_ = serial_;
-    videoSeekDone_ = !source_ || source_->video < 0 || videoBroken_;
-    audioSkipUntil_ = mode == SeekMode::Exact ? target : 0;
+    seek_.request(target, mode, !source_ || source_->video < 0 || videoBroken_);
     // A stream whose decoder did not open stays at its end.
     videoEnded_ = videoBroken_;
     audioEnded_ = audioBroken_;
@@ -504,7 +497,7 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
         state_ = State::Paused;
     // The clock waits for the picture at the target while playing, so that
     // playback goes on from it instead of dropping what the decode took.
-    if (state_ == State::Playing && !videoSeekDone_) {
+    if (state_ == State::Playing && !seek_.done()) {
         clock_.pause();
         resumeAfterSeek_ = true;
     }
@@ -516,16 +509,8 @@ void PlayerEngine::requestSeek(int64_t target, SeekMode mode)
 
 bool PlayerEngine::retrySeekEarlier()
 {
-    // Some demuxers (MPEG-TS, a disc's program stream) land at a time, not
-    // at a key frame: the decoder then starts at the next key frame, after
-    // the target, or finds none before the end. Start further back.
-    if (seekFrom_ <= 0 || seekMode_ == SeekMode::KeyAfter)
+    if (!seek_.retryEarlier())
         return false;
-    ++seekRetries_;
-    const int64_t back = seekRetries_ >= 4 ? seekFrom_ : int64_t(AV_TIME_BASE) << (seekRetries_ - 1);
-    seekFrom_ = std::max<int64_t>(0, seekFrom_ - back);
-    serial_.fetch_add(1);
-    videoSeekSerial_ = serial_;
     videoEnded_ = videoBroken_;
     audioEnded_ = audioBroken_;
     cond_.notify_all();
@@ -537,8 +522,16 @@ bool PlayerEngine::retrySeekEarlier()
 bool PlayerEngine::waitSeek(std::unique_lock<std::mutex>& lock, unsigned request)
 {
     cond_.wait_for(lock, std::chrono::seconds(5),
-                   [&] { return quit_ || seekRequest_ != request || videoSeekDone_; });
-    return videoSeekDone_ && seekRequest_ == request;
+                   [&] { return quit_ || seek_.requests() != request || seek_.done(); });
+    return seek_.done() && seek_.requests() == request;
+}
+
+void PlayerEngine::completeSeek()
+{
+    seek_.complete();
+    if (resumeAfterSeek_ && state_ == State::Playing)
+        clock_.start();
+    resumeAfterSeek_ = false;
 }
 
 bool PlayerEngine::seek(uint64_t timeUs, SeekMode mode, bool wait)
@@ -547,15 +540,15 @@ bool PlayerEngine::seek(uint64_t timeUs, SeekMode mode, bool wait)
     if (!source_)
         return false;
     std::unique_lock<std::mutex> lock(mutex_);
-    if (asyncSeek_) {
+    if (seek_.dragging()) {
         // A dragged slider: the latest target replaces those not yet reached.
-        asyncTarget_ = timeUs;
+        seek_.dragTo(timeUs);
         requestSeek(int64_t(std::min<uint64_t>(timeUs, INT64_MAX)), SeekMode::KeyBefore);
         return true;
     }
     requestSeek(int64_t(std::min<uint64_t>(timeUs, INT64_MAX)), mode);
     if (wait)
-        waitSeek(lock, seekRequest_);
+        waitSeek(lock, seek_.requests());
     return true;
 }
 
@@ -564,8 +557,7 @@ bool PlayerEngine::beginAsyncSeek(uint64_t)
     if (!isOpen())
         return false;
     std::lock_guard<std::mutex> lock(mutex_);
-    asyncTarget_ = uint64_t(std::max<int64_t>(0, clock_.now()));
-    asyncSeek_ = true;
+    seek_.beginDrag(uint64_t(std::max<int64_t>(0, clock_.now())));
     return true;
 }
 
@@ -574,10 +566,8 @@ bool PlayerEngine::endAsyncSeek()
     uint64_t target;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!asyncSeek_)
+        if (!seek_.endDrag(target))
             return false;
-        asyncSeek_ = false;
-        target = asyncTarget_;
     }
     return seek(target, SeekMode::Exact, true);
 }
@@ -594,7 +584,7 @@ bool PlayerEngine::frameStep(int direction)
         cond_.notify_all();
     }
     // A pending seek lands first.
-    waitSeek(lock, seekRequest_);
+    waitSeek(lock, seek_.requests());
     if (direction > 0) {
         if (videoEnded_)
             return false;
@@ -602,15 +592,15 @@ bool PlayerEngine::frameStep(int direction)
             state_ = State::Paused;
         ++stepRequests_;
         cond_.notify_all();
-        const unsigned serial = serial_;
+        const unsigned serial = seek_.serial();
         cond_.wait_for(lock, std::chrono::seconds(5),
-                       [&] { return quit_ || stepRequests_ == 0 || videoEnded_ || serial_ != serial; });
+                       [&] { return quit_ || stepRequests_ == 0 || videoEnded_ || seek_.serial() != serial; });
         return stepRequests_ == 0 && !videoEnded_;
     }
     const State before = state_;
     requestSeek(currentPts_, SeekMode::Before);
     state_ = before == State::Stopped ? State::Paused : state_;
-    return waitSeek(lock, seekRequest_);
+    return waitSeek(lock, seek_.requests());
 }
 
 bool PlayerEngine::keyFrameStep(int direction)
@@ -623,13 +613,13 @@ bool PlayerEngine::keyFrameStep(int direction)
         state_ = State::Paused;
         clock_.pause();
     }
-    waitSeek(lock, seekRequest_);
+    waitSeek(lock, seek_.requests());
     if (direction > 0)
         requestSeek(currentPts_ + kTolerance, SeekMode::KeyAfter);
     else
         // Past the tolerance that counts a key frame as at the target.
         requestSeek(std::max<int64_t>(0, currentPts_ - 2 * kTolerance), SeekMode::KeyBefore);
-    return waitSeek(lock, seekRequest_);
+    return waitSeek(lock, seek_.requests());
 }
 
 bool PlayerEngine::canSeek() const
@@ -690,20 +680,12 @@ void PlayerEngine::aspect(unsigned& x, unsigned& y) const
 
 void PlayerEngine::setProcessedCallback(Callback cb, void* user)
 {
-    std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
-    processedCb_ = cb;
-    processedUser_ = user;
-    if (cb)
-        ++callbackGeneration_;
+    delivery_.setProcessed(cb, user);
 }
 
 void PlayerEngine::setOriginalCallback(Callback cb, void* user)
 {
-    std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
-    originalCb_ = cb;
-    originalUser_ = user;
-    if (cb)
-        ++callbackGeneration_;
+    delivery_.setOriginal(cb, user);
 }
 
 bool PlayerEngine::refresh()
@@ -782,23 +764,11 @@ FrameHandle* PlayerEngine::process(FrameHandle& picture, int64_t pts, PlayerEdit
     return out;
 }
 
-int64_t PlayerEngine::sinceDelivery() const
-{
-    return PlayerClock::wallNow() - lastDeliveryUs_.load();
-}
-
 void PlayerEngine::deliver(FrameHandle* picture, int64_t pts)
 {
-    lastDeliveryUs_ = PlayerClock::wallNow();
+    delivery_.stamp();
     FrameHandle* processed = process(*picture, pts, videoFilter_, true);
-    {
-        std::lock_guard<std::recursive_mutex> lock(callbackMutex_);
-        deliveredGeneration_ = callbackGeneration_.load();
-        if (processedCb_)
-            processedCb_(processed, processedUser_);
-        if (originalCb_)
-            originalCb_(picture, originalUser_);
-    }
+    delivery_.deliver(processed, picture);
     processed->release();
 }
 
@@ -882,15 +852,15 @@ void PlayerEngine::demuxLoop()
     bool eof = false;
     AVPacket* pkt = av_packet_alloc();
     while (pkt && !quit_) {
-        if (serial_ != handled) {
+        if (seek_.serial() != handled) {
             int64_t target;
             SeekMode mode;
             unsigned serial;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                target = seekFrom_;
-                mode = seekMode_;
-                serial = serial_;
+                target = seek_.from();
+                mode = seek_.mode();
+                serial = seek_.serial();
             }
             videoQueue_.clear();
             audioQueue_.clear();
@@ -911,7 +881,7 @@ void PlayerEngine::demuxLoop()
         }
         if (eof) {
             std::unique_lock<std::mutex> lock(mutex_);
-            cond_.wait_for(lock, milliseconds(50), [&] { return quit_ || serial_ != handled; });
+            cond_.wait_for(lock, milliseconds(50), [&] { return quit_ || seek_.serial() != handled; });
             continue;
         }
         int r;
@@ -927,9 +897,9 @@ void PlayerEngine::demuxLoop()
             if (quit_)
                 break;
             if (video >= 0)
-                videoQueue_.push(nullptr, handled, &serial_);
+                videoQueue_.push(nullptr, handled, seek_.serialFlag());
             if (audio >= 0)
-                audioQueue_.push(nullptr, handled, &serial_);
+                audioQueue_.push(nullptr, handled, seek_.serialFlag());
             eof = true;
             continue;
         }
@@ -944,7 +914,7 @@ void PlayerEngine::demuxLoop()
         }
         av_packet_move_ref(item, pkt);
         if (item->stream_index == video) {
-            videoQueue_.push(item, handled, &serial_);
+            videoQueue_.push(item, handled, seek_.serialFlag());
         } else {
             // Only a running clock drains the sound queue. While a seek
             // holds the clock for its picture, a wait here would keep the
@@ -955,7 +925,7 @@ void PlayerEngine::demuxLoop()
                 playing = state_ == State::Playing && clock_.running();
             }
             if (playing)
-                audioQueue_.push(item, handled, &serial_);
+                audioQueue_.push(item, handled, seek_.serialFlag());
             else
                 audioQueue_.pushDroppingOldest(item, handled);
         }
@@ -963,244 +933,117 @@ void PlayerEngine::demuxLoop()
     av_packet_free(&pkt);
 }
 
-void PlayerEngine::videoLoop()
-{
-    const AVStream* st = source_->ctx()->streams[source_->video];
+// ---- The video thread ----
+
+// A decoded picture on its way: shown, held for its time, or kept as the
+// best one before a seek's target.
+struct PlayerEngine::Picture {
+    FrameHandle* frame = nullptr;
+    int64_t pts = 0;
+    bool key = false;
+
+    explicit operator bool() const { return frame != nullptr; }
+    void drop()
+    {
+        if (frame)
+            frame->release();
+        frame = nullptr;
+    }
+    // Keeps p in place of what was held.
+    void hold(Picture p)
+    {
+        drop();
+        *this = p;
+    }
+    FrameHandle* take()
+    {
+        FrameHandle* f = frame;
+        frame = nullptr;
+        return f;
+    }
+};
+
+// What the video thread keeps between pictures.
+struct PlayerEngine::VideoRun {
+    explicit VideoRun(const AVStream* st) : stream(st), frame(av_frame_alloc())
+    {
+        upright.setTurn(DisplayTurn::of(st));
+    }
+    ~VideoRun()
+    {
+        lookahead.drop();
+        candidate.drop();
+        av_frame_free(&frame);
+    }
+    // A new serial (a seek or its retry): what was held belongs to the old one.
+    void follow(unsigned current)
+    {
+        if (current == serial)
+            return;
+        lookahead.drop();
+        candidate.drop();
+        serial = current;
+    }
+
+    const AVStream* stream;
     StreamDecoder decoder;
     // Pictures are turned upright as they are decoded: the original frames,
     // the processed ones and a capture all start from what the user sees.
     UprightPicture upright;
-    upright.setTurn(DisplayTurn::of(st));
-    if (!decoder.open(st, &videoQueue_)) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        videoBroken_ = true;
-        videoEnded_ = true;
-        videoSeekDone_ = true;
-        cond_.notify_all();
+    AVFrame* frame;
+    Picture lookahead;  // decoded, not yet due
+    Picture candidate;  // the last picture before a seek's target
+    unsigned serial = 0;
+};
+
+void PlayerEngine::videoLoop()
+{
+    VideoRun run(source_->ctx()->streams[source_->video]);
+    if (!run.decoder.open(run.stream, &videoQueue_)) {
+        videoBroken();
         return;
     }
-    AVFrame* frame = av_frame_alloc();
-    FrameHandle* lookahead = nullptr;
-    int64_t lookaheadPts = 0;
-    FrameHandle* candidate = nullptr;  // the last picture before a seek's target
-    int64_t candidatePts = 0;
-    unsigned serial = 0;
-    auto drop = [](FrameHandle*& f) {
-        if (f)
-            f->release();
-        f = nullptr;
-    };
-    // Makes a picture current (under mutex_) and hands back a reference to deliver.
-    auto makeCurrent = [&](FrameHandle* picture, int64_t pts) {
-        if (current_)
-            current_->release();
-        current_ = picture;
-        currentPts_ = pts;
-        return picture->addRef();
-    };
-    while (frame && !quit_) {
+    while (run.frame && !quit_) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (serial_ != serial) {
-            drop(lookahead);
-            drop(candidate);
-            serial = serial_;
-        }
-        if (refreshRequested_) {
-            refreshRequested_ = false;
-            FrameHandle* again = current_ ? current_->addRef() : nullptr;
-            const int64_t pts = currentPts_;
-            lock.unlock();
-            if (again) {
-                deliver(again, pts);
-                again->release();
-            }
+        run.follow(seek_.serial());
+        if (refreshRequested_ || catchUpRequested_) {
+            deliverAgain(lock);
             continue;
         }
-        bool seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
-        const bool wanted = seeking || stepRequests_ > 0 || (state_ == State::Playing && !videoEnded_);
-        if (!wanted) {
-            // Playing on with no new picture (the video ended before the
-            // sound): the current one again at the interval.
-            const int64_t interval = int64_t(intervalUs_.load());
-            if (state_ == State::Playing && interval > 0 && current_ && sinceDelivery() >= interval) {
-                refreshRequested_ = true;
-                continue;
-            }
-            cond_.wait_for(lock, std::chrono::microseconds(interval > 0 ? std::min<int64_t>(interval, 100000)
-                                                                        : 100000));
+        const bool seeking = seek_.pendingFor(run.serial);
+        if (!seeking && stepRequests_ == 0 && (state_ != State::Playing || videoEnded_)) {
+            idleVideo(lock);
             continue;
         }
         lock.unlock();
 
-        FrameHandle* picture = nullptr;
-        int64_t pts = 0;
-        bool keyFrame = false;
-        if (lookahead && !seeking) {
-            picture = lookahead;
-            pts = lookaheadPts;
-            lookahead = nullptr;
+        Picture picture;
+        if (seeking || !run.lookahead) {
+            if (!decodePicture(run, picture))
+                continue;
         } else {
-            const StreamDecoder::Result r = decoder.next(frame, serial_, 20);
-            if (r == StreamDecoder::Wait)
-                continue;
-            if (r == StreamDecoder::End) {
-                lock.lock();
-                if (decoder.serial() != serial_ || serial != serial_)
-                    continue;
-                if (!videoSeekDone_ && videoSeekSerial_ == serial && !candidate && retrySeekEarlier())
-                    continue;
-                if (!videoSeekDone_ && videoSeekSerial_ == serial) {
-                    // A target past the last picture shows the last picture.
-                    FrameHandle* shown = nullptr;
-                    if (candidate) {
-                        shown = makeCurrent(candidate, candidatePts);
-                        clock_.set(candidatePts);
-                        candidate = nullptr;
-                    }
-                    videoSeekDone_ = true;
-                    if (resumeAfterSeek_ && state_ == State::Playing)
-                        clock_.start();
-                    resumeAfterSeek_ = false;
-                    if (shown) {
-                        const int64_t shownPts = currentPts_;
-                        lock.unlock();
-                        deliver(shown, shownPts);
-                        shown->release();
-                        lock.lock();
-                    }
-                }
-                videoEnded_ = true;
-                stepRequests_ = 0;
-                checkEnd();
-                cond_.notify_all();
-                continue;
-            }
-            if (decoder.serial() != serial_) {
-                av_frame_unref(frame);
-                continue;
-            }
-            pts = mediaTime(frame, st);
-            keyFrame = frame->key_frame || frame->pict_type == AV_PICTURE_TYPE_I;
-            upright.process(frame);
-            picture = FrameHandle::fromPicture(frame);
-            av_frame_unref(frame);
-            if (!picture)
-                continue;
+            picture = run.lookahead;
+            run.lookahead = Picture();
         }
 
         lock.lock();
-        if (serial != serial_ || quit_) {
-            picture->release();
+        if (run.serial != seek_.serial() || quit_) {
+            picture.drop();
             continue;
         }
-        seeking = !videoSeekDone_ && videoSeekSerial_ == serial;
         FrameHandle* shown = nullptr;
-        int64_t shownPts = pts;
-        // Key frame seeks show key frames only: a demuxer may land anywhere.
-        if (seeking && seekMode_ == SeekMode::KeyAfter && (!keyFrame || pts < seekTarget_ - kTolerance)) {
-            picture->release();
-            continue;
-        }
-        if (seeking && seekMode_ == SeekMode::KeyBefore) {
-            if (pts <= seekTarget_ + kTolerance) {
-                if (!keyFrame) {
-                    picture->release();
-                    continue;
-                }
-                if (seekRetries_ > 0) {
-                    // Landed early on purpose: the last key frame before the target counts.
-                    drop(candidate);
-                    candidate = picture;
-                    candidatePts = pts;
-                    continue;
-                }
-            } else if (candidate) {
-                picture->release();
-                picture = candidate;
-                pts = shownPts = candidatePts;
-                candidate = nullptr;
-            } else if (retrySeekEarlier() || !keyFrame) {
-                picture->release();
-                continue;
-            }
-        }
-        if (seeking && seekMode_ != SeekMode::KeyBefore && seekMode_ != SeekMode::KeyAfter && !candidate
-            && pts > seekTarget_ + kLandedLate && retrySeekEarlier()) {
-            picture->release();
-            continue;
-        }
-        if (seeking) {
-            const bool reached = pts >= seekTarget_ - kTolerance;
-            if (seekMode_ == SeekMode::Exact && !reached) {
-                drop(candidate);
-                candidate = picture;
-                candidatePts = pts;
-                continue;
-            }
-            if (seekMode_ == SeekMode::Before) {
-                if (!reached) {
-                    drop(candidate);
-                    candidate = picture;
-                    candidatePts = pts;
-                    continue;
-                }
-                if (candidate) {
-                    lookahead = picture;
-                    lookaheadPts = pts;
-                    picture = candidate;
-                    shownPts = candidatePts;
-                    candidate = nullptr;
-                }
-            }
-            drop(candidate);
-            shown = makeCurrent(picture, shownPts);
-            if (seekMode_ != SeekMode::Exact)
-                clock_.set(shownPts);
-            videoSeekDone_ = true;
-            if (resumeAfterSeek_ && state_ == State::Playing)
-                clock_.start();
-            resumeAfterSeek_ = false;
-            cond_.notify_all();
+        int64_t shownPts = picture.pts;
+        if (seek_.pendingFor(run.serial)) {
+            shown = landSeek(run, picture, shownPts);
         } else if (stepRequests_ > 0) {
-            shown = makeCurrent(picture, pts);
-            clock_.set(pts);
+            shown = makeCurrent(picture.frame, picture.pts);
+            clock_.set(picture.pts);
             --stepRequests_;
             cond_.notify_all();
         } else if (state_ == State::Playing) {
-            while (!quit_ && serial == serial_ && state_ == State::Playing && !refreshRequested_) {
-                int64_t wait = clock_.wallUntil(pts);
-                if (wait <= 0)
-                    break;
-                const int64_t interval = int64_t(intervalUs_.load());
-                if (interval > 0 && current_) {
-                    const int64_t left = interval - sinceDelivery();
-                    if (left <= 0) {
-                        refreshRequested_ = true;
-                        break;
-                    }
-                    wait = std::min(wait, left);
-                }
-                cond_.wait_for(lock, std::chrono::microseconds(std::min<int64_t>(wait, 100000)));
-            }
-            if (quit_ || serial != serial_) {
-                picture->release();
-                continue;
-            }
-            if (state_ != State::Playing || refreshRequested_) {
-                lookahead = picture;
-                lookaheadPts = pts;
-                continue;
-            }
-            const bool late = clock_.now() - pts > kLate;
-            shown = makeCurrent(picture, pts);
-            if (late) {
-                shown->release();
-                shown = nullptr;
-            }
+            shown = presentWhenDue(run, lock, picture);
         } else {
-            lookahead = picture;
-            lookaheadPts = pts;
-            continue;
+            run.lookahead.hold(picture);
         }
         lock.unlock();
         if (shown) {
@@ -1208,154 +1051,388 @@ void PlayerEngine::videoLoop()
             shown->release();
         }
     }
-    drop(lookahead);
-    drop(candidate);
-    av_frame_free(&frame);
 }
+
+void PlayerEngine::videoBroken()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    videoBroken_ = true;
+    videoEnded_ = true;
+    seek_.complete();
+    cond_.notify_all();
+}
+
+void PlayerEngine::idleVideo(std::unique_lock<std::mutex>& lock)
+{
+    // Playing on with no new picture (the video ended before the sound):
+    // the current one again at the interval.
+    const int64_t interval = int64_t(intervalUs_.load());
+    if (state_ == State::Playing && interval > 0 && current_ && delivery_.sinceLast() >= interval) {
+        refreshRequested_ = true;
+        return;
+    }
+    cond_.wait_for(lock, std::chrono::microseconds(interval > 0 ? std::min<int64_t>(interval, 100000) : 100000));
+}
+
+void PlayerEngine::deliverAgain(std::unique_lock<std::mutex>& lock)
+{
+    // A catch-up is for callbacks that never saw the current picture; this
+    // thread's own delivery of it, if one was on its way, has ended by now.
+    const bool wanted = refreshRequested_ || delivery_.unseen();
+    refreshRequested_ = catchUpRequested_ = false;
+    FrameHandle* again = current_ && wanted ? current_->addRef() : nullptr;
+    const int64_t pts = currentPts_;
+    lock.unlock();
+    if (again) {
+        deliver(again, pts);
+        again->release();
+    }
+}
+
+bool PlayerEngine::decodePicture(VideoRun& run, Picture& out)
+{
+    const StreamDecoder::Result r = run.decoder.next(run.frame, *seek_.serialFlag(), 20);
+    if (r == StreamDecoder::Wait)
+        return false;
+    if (r == StreamDecoder::End) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        videoStreamEnded(run, lock);
+        return false;
+    }
+    if (run.decoder.serial() != seek_.serial()) {
+        av_frame_unref(run.frame);
+        return false;
+    }
+    out.pts = mediaTime(run.frame, run.stream);
+    out.key = run.frame->key_frame || run.frame->pict_type == AV_PICTURE_TYPE_I;
+    run.upright.process(run.frame);
+    out.frame = FrameHandle::fromPicture(run.frame);
+    av_frame_unref(run.frame);
+    return out.frame != nullptr;
+}
+
+void PlayerEngine::videoStreamEnded(VideoRun& run, std::unique_lock<std::mutex>& lock)
+{
+    if (run.decoder.serial() != seek_.serial() || run.serial != seek_.serial())
+        return;
+    if (seek_.pendingFor(run.serial) && !run.candidate && retrySeekEarlier())
+        return;
+    if (seek_.pendingFor(run.serial)) {
+        // A target past the last picture shows the last picture.
+        FrameHandle* shown = nullptr;
+        if (run.candidate) {
+            clock_.set(run.candidate.pts);
+            const int64_t pts = run.candidate.pts;
+            shown = makeCurrent(run.candidate.take(), pts);
+        }
+        completeSeek();
+        if (shown) {
+            const int64_t shownPts = currentPts_;
+            lock.unlock();
+            deliver(shown, shownPts);
+            shown->release();
+            lock.lock();
+        }
+    }
+    videoEnded_ = true;
+    stepRequests_ = 0;
+    checkEnd();
+    cond_.notify_all();
+}
+
+FrameHandle* PlayerEngine::landSeek(VideoRun& run, Picture picture, int64_t& shownPts)
+{
+    const SeekMode mode = seek_.mode();
+    const int64_t target = seek_.target();
+    shownPts = picture.pts;
+    // Key frame seeks show key frames only: a demuxer may land anywhere.
+    if (mode == SeekMode::KeyAfter && (!picture.key || picture.pts < target - kTolerance)) {
+        picture.drop();
+        return nullptr;
+    }
+    if (mode == SeekMode::KeyBefore) {
+        if (picture.pts <= target + kTolerance) {
+            if (!picture.key) {
+                picture.drop();
+                return nullptr;
+            }
+            if (seek_.retries() > 0) {
+                // Landed early on purpose: the last key frame before the target counts.
+                run.candidate.hold(picture);
+                return nullptr;
+            }
+        } else if (run.candidate) {
+            picture.drop();
+            picture = run.candidate;
+            run.candidate = Picture();
+            shownPts = picture.pts;
+        } else if (retrySeekEarlier() || !picture.key) {
+            picture.drop();
+            return nullptr;
+        }
+    }
+    if (mode != SeekMode::KeyBefore && mode != SeekMode::KeyAfter && !run.candidate
+        && picture.pts > target + kLandedLate && retrySeekEarlier()) {
+        picture.drop();
+        return nullptr;
+    }
+    const bool reached = picture.pts >= target - kTolerance;
+    if ((mode == SeekMode::Exact || mode == SeekMode::Before) && !reached) {
+        run.candidate.hold(picture);
+        return nullptr;
+    }
+    if (mode == SeekMode::Before && run.candidate) {
+        // The picture before the target is the one to show; the one at it comes next.
+        run.lookahead.hold(picture);
+        picture = run.candidate;
+        run.candidate = Picture();
+        shownPts = picture.pts;
+    }
+    run.candidate.drop();
+    FrameHandle* shown = makeCurrent(picture.frame, shownPts);
+    if (mode != SeekMode::Exact)
+        clock_.set(shownPts);
+    completeSeek();
+    cond_.notify_all();
+    return shown;
+}
+
+FrameHandle* PlayerEngine::presentWhenDue(VideoRun& run, std::unique_lock<std::mutex>& lock, Picture picture)
+{
+    while (!quit_ && run.serial == seek_.serial() && state_ == State::Playing && !refreshRequested_) {
+        int64_t wait = clock_.wallUntil(picture.pts);
+        if (wait <= 0)
+            break;
+        const int64_t interval = int64_t(intervalUs_.load());
+        if (interval > 0 && current_) {
+            const int64_t left = interval - delivery_.sinceLast();
+            if (left <= 0) {
+                refreshRequested_ = true;
+                break;
+            }
+            wait = std::min(wait, left);
+        }
+        cond_.wait_for(lock, std::chrono::microseconds(std::min<int64_t>(wait, 100000)));
+    }
+    if (quit_ || run.serial != seek_.serial()) {
+        picture.drop();
+        return nullptr;
+    }
+    if (state_ != State::Playing || refreshRequested_) {
+        run.lookahead.hold(picture);
+        return nullptr;
+    }
+    const bool late = clock_.now() - picture.pts > kLate;
+    FrameHandle* shown = makeCurrent(picture.frame, picture.pts);
+    if (late) {
+        shown->release();
+        shown = nullptr;
+    }
+    return shown;
+}
+
+// Makes a picture current (taking its reference) and hands back one to deliver.
+FrameHandle* PlayerEngine::makeCurrent(FrameHandle* picture, int64_t pts)
+{
+    if (current_)
+        current_->release();
+    current_ = picture;
+    currentPts_ = pts;
+    return picture->addRef();
+}
+
+// ---- The audio thread ----
+
+// What the audio thread keeps between sample blocks.
+struct PlayerEngine::AudioRun {
+    explicit AudioRun(const AVStream* st) : stream(st), frame(av_frame_alloc()) {}
+    ~AudioRun()
+    {
+        output.close();
+        swr_free(&swr);
+        av_frame_free(&frame);
+        av_channel_layout_uninit(&outLayout);
+    }
+    // A new serial: the sound made for the old one goes.
+    void follow(unsigned current)
+    {
+        if (current == serial)
+            return;
+        ready.clear();
+        sound->restart();
+        decoded = false;
+        serial = current;
+        tempo.reset();
+    }
+
+    const AVStream* stream;
+    StreamDecoder decoder;
+    AVFrame* frame;
+    int rate = 48000, channels = 2;
+    AVChannelLayout outLayout{};
+    SwrContext* swr = nullptr;
+    PlayerAudioOutput output;
+    std::vector<int16_t> block, tempoBlock;
+    TempoFilter tempo;
+    bool tempoUsed = false;
+    // Edited sound waiting for its time; emptied by a seek.
+    std::deque<SoundBlock> ready;
+    std::unique_ptr<PlayerSound> sound;
+    unsigned generation = 0;
+    bool decoded = false;  // the decoder gave its last frame for this serial
+    unsigned serial = 0;
+};
 
 void PlayerEngine::audioLoop()
 {
-    const AVStream* st = source_->ctx()->streams[source_->audio];
-    StreamDecoder decoder;
-    if (!decoder.open(st, &audioQueue_)) {
+    AudioRun run(source_->ctx()->streams[source_->audio]);
+    if (!audioOpen(run))
+        return;
+    while (run.frame && !quit_) {
+        if (audioWaits(run))
+            continue;
+        if (settingsGeneration_ != run.generation) {
+            run.generation = settingsGeneration_;
+            run.sound->setSettings(soundSettings());
+        }
+        if (run.ready.empty())
+            decodeSound(run);
+        else
+            playSound(run);
+    }
+}
+
+bool PlayerEngine::audioOpen(AudioRun& run)
+{
+    if (!run.decoder.open(run.stream, &audioQueue_)) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        audioBroken_ = true;
+        audioEnded_ = true;
+        checkEnd();
+        return false;
+    }
+    AVCodecContext* dec = run.decoder.context();
+    run.rate = dec->sample_rate > 0 ? dec->sample_rate : 48000;
+    run.channels = std::clamp(dec->ch_layout.nb_channels, 1, 2);
+    av_channel_layout_default(&run.outLayout, run.channels);
+    // The device opens now, not at the first play: finding it takes a while.
+    std::string device;
+    {
+        std::lock_guard<std::mutex> d(deviceMutex_);
+        device = device_;
+    }
+    run.output.open(run.rate, run.channels, device);
+    run.sound = std::make_unique<PlayerSound>(run.rate, run.channels);
+    run.generation = settingsGeneration_ - 1;
+    return true;
+}
+
+// Waits while the sound has nothing to do (paused, ended, the clock held
+// by a seek); true when it waited.
+bool PlayerEngine::audioWaits(AudioRun& run)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    run.follow(seek_.serial());
+    if (state_ == State::Playing && !audioEnded_ && clock_.running()) {
+        lock.unlock();
+        run.output.resume();
+        return false;
+    }
+    lock.unlock();
+    run.output.suspend();
+    lock.lock();
+    cond_.wait_for(lock, milliseconds(50));
+    return true;
+}
+
+// Decodes the next frame into edited sample blocks, or marks the end.
+void PlayerEngine::decodeSound(AudioRun& run)
+{
+    if (run.decoded) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (run.serial == seek_.serial()) {
+            audioEnded_ = true;
+            checkEnd();
+            cond_.notify_all();
+        }
+        return;
+    }
+    const StreamDecoder::Result r = run.decoder.next(run.frame, *seek_.serialFlag(), 20);
+    if (r == StreamDecoder::Wait)
+        return;
+    if (r == StreamDecoder::End) {
+        if (run.decoder.serial() == seek_.serial() && run.serial == seek_.serial()) {
+            run.sound->flush(run.ready);
+            run.decoded = true;
+        }
+        return;
+    }
+    AVFrame* frame = run.frame;
+    if (run.decoder.serial() != seek_.serial() || frame->nb_samples <= 0) {
+        av_frame_unref(frame);
+        return;
+    }
+    const int64_t pts = mediaTime(frame, run.stream);
+    const int64_t length = int64_t(frame->nb_samples) * AV_TIME_BASE / std::max(1, frame->sample_rate);
+    int64_t skipUntil;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        skipUntil = seek_.skipUntil();
+    }
+    if (pts + length <= skipUntil) {
+        av_frame_unref(frame);
+        return;
+    }
+    const int frames = convertToS16(run.swr, frame, run.outLayout, run.rate, run.block);
+    av_frame_unref(frame);
+    if (frames < 0) {
         std::lock_guard<std::mutex> lock(mutex_);
         audioBroken_ = true;
         audioEnded_ = true;
         checkEnd();
         return;
     }
-    AVCodecContext* dec = decoder.context();
-    const int rate = dec->sample_rate > 0 ? dec->sample_rate : 48000;
-    const int channels = std::clamp(dec->ch_layout.nb_channels, 1, 2);
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, channels);
-    SwrContext* swr = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    // The device opens now, not at the first play: finding it takes a while.
-    PlayerAudioOutput output;
-    {
-        std::string device;
-        {
-            std::lock_guard<std::mutex> d(deviceMutex_);
-            device = device_;
-        }
-        output.open(rate, channels, device);
-    }
-    std::vector<int16_t> block, tempoBlock;
-    TempoFilter tempo;
-    bool tempoUsed = false;
-    // Edited sound waiting for its time; emptied by a seek.
-    std::deque<SoundBlock> ready;
-    PlayerSound sound(rate, channels);
-    unsigned generation = settingsGeneration_ - 1;
-    bool decoded = false;  // the decoder gave its last frame for this serial
-    unsigned serial = 0;
+    run.sound->process(run.block.data(), frames, pts, run.ready);
+}
 
-    while (frame && !quit_) {
+// Waits for the first ready block's time and plays it (at the speed, through
+// the tempo filter), or drops it when it is late.
+void PlayerEngine::playSound(AudioRun& run)
+{
+    const int64_t blockPts = run.ready.front().ptsUs;
+    int speed;
+    bool late;
+    {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (serial_ != serial) {
-            ready.clear();
-            sound.restart();
-            decoded = false;
-            serial = serial_;
-            tempo.reset();
-        }
-        if (state_ != State::Playing || audioEnded_ || !clock_.running()) {
-            lock.unlock();
-            output.suspend();
-            lock.lock();
-            cond_.wait_for(lock, milliseconds(50));
-            continue;
-        }
-        lock.unlock();
-        output.resume();
-        if (settingsGeneration_ != generation) {
-            generation = settingsGeneration_;
-            sound.setSettings(soundSettings());
-        }
-        if (ready.empty()) {
-            if (decoded) {
-                lock.lock();
-                if (serial == serial_) {
-                    audioEnded_ = true;
-                    checkEnd();
-                    cond_.notify_all();
-                }
-                continue;
-            }
-            const StreamDecoder::Result r = decoder.next(frame, serial_, 20);
-            if (r == StreamDecoder::Wait)
-                continue;
-            if (r == StreamDecoder::End) {
-                if (decoder.serial() == serial_ && serial == serial_) {
-                    sound.flush(ready);
-                    decoded = true;
-                }
-                continue;
-            }
-            if (decoder.serial() != serial_ || frame->nb_samples <= 0) {
-                av_frame_unref(frame);
-                continue;
-            }
-            const int64_t pts = mediaTime(frame, st);
-            const int64_t length = int64_t(frame->nb_samples) * AV_TIME_BASE / std::max(1, frame->sample_rate);
-            int64_t skipUntil;
-            {
-                std::lock_guard<std::mutex> l(mutex_);
-                skipUntil = audioSkipUntil_;
-            }
-            if (pts + length <= skipUntil) {
-                av_frame_unref(frame);
-                continue;
-            }
-            const int frames = convertToS16(swr, frame, outLayout, rate, block);
-            av_frame_unref(frame);
-            if (frames < 0) {
-                lock.lock();
-                audioBroken_ = true;
-                audioEnded_ = true;
-                checkEnd();
-                continue;
-            }
-            sound.process(block.data(), frames, pts, ready);
-            continue;
-        }
-        const int64_t blockPts = ready.front().ptsUs;
-        lock.lock();
-        while (!quit_ && serial == serial_ && state_ == State::Playing && clock_.running()) {
+        while (!quit_ && run.serial == seek_.serial() && state_ == State::Playing && clock_.running()) {
             const int64_t wait = clock_.wallUntil(blockPts - kAudioLead);
             if (wait <= 0)
                 break;
             cond_.wait_for(lock, std::chrono::microseconds(std::min<int64_t>(wait, 50000)));
         }
-        if (quit_ || serial != serial_ || state_ != State::Playing || !clock_.running())
-            continue;
-        const bool late = clock_.now() - blockPts > kLate;
-        const int speed = clock_.speed();
-        lock.unlock();
-        SoundBlock current = std::move(ready.front());
-        ready.pop_front();
-        if (late)
-            continue;
-        const int16_t* samples = current.samples.data();
-        int count = current.frames;
-        if (speed != 100) {
-            tempo.process(current.samples.data(), current.frames, channels, rate, speed, tempoBlock);
-            samples = tempoBlock.data();
-            count = int(tempoBlock.size() / size_t(channels));
-        } else if (tempoUsed) {
-            tempo.reset();
-        }
-        tempoUsed = speed != 100;
-        if (count <= 0)
-            continue;
-        output.write(samples, count);
-        wave_.append(samples, count, channels, rate);
+        if (quit_ || run.serial != seek_.serial() || state_ != State::Playing || !clock_.running())
+            return;
+        late = clock_.now() - blockPts > kLate;
+        speed = clock_.speed();
     }
-    output.close();
-    swr_free(&swr);
-    av_frame_free(&frame);
-    av_channel_layout_uninit(&outLayout);
+    SoundBlock current = std::move(run.ready.front());
+    run.ready.pop_front();
+    if (late)
+        return;
+    const int16_t* samples = current.samples.data();
+    int count = current.frames;
+    if (speed != 100) {
+        run.tempo.process(current.samples.data(), current.frames, run.channels, run.rate, speed, run.tempoBlock);
+        samples = run.tempoBlock.data();
+        count = int(run.tempoBlock.size() / size_t(run.channels));
+    } else if (run.tempoUsed) {
+        run.tempo.reset();
+    }
+    run.tempoUsed = speed != 100;
+    if (count <= 0)
+        return;
+    run.output.write(samples, count);
+    wave_.append(samples, count, run.channels, run.rate);
 }
 
 }  // namespace jx

@@ -2,17 +2,19 @@
 // thread, a video thread and an audio thread on a PlayerClock.
 //
 // The video thread decodes, keeps the current picture and hands it to the
-// two registered callbacks: as decoded (original) and after the frame
-// processor with the current settings (processed). Callbacks run under
-// callbackMutex_, so a call that changes them, and close(), return only
-// when no callback runs any more.
+// two registered callbacks (FrameDelivery): as decoded (original) and
+// after the frame processor with the current settings (processed). Where a
+// seek stands is PlayerSeek's; both live under the playback lock mutex_.
 #pragma once
 
 #include "AvHeaders.h"
+#include "FrameDelivery.h"
 #include "Interrupt.h"
+#include "OverlayCompositor.h"
 #include "PacketQueue.h"
-#include "PlayerEditStep.h"
 #include "PlayerClock.h"
+#include "PlayerEditStep.h"
+#include "PlayerSeek.h"
 #include "PlayerSettings.h"
 #include "ProgramList.h"
 #include "WaveRecorder.h"
@@ -33,12 +35,6 @@ namespace jx {
 class DiscTitleStream;
 class FrameHandle;
 
-// Rendered boxes of one overlay slot, fractions of the processed picture.
-struct OverlayBox {
-    double textX = 0, textY = 0, textW = 0, textH = 0;
-    double imageX = 0, imageY = 0, imageW = 0, imageH = 0;
-};
-
 // The per-frame processing step: from a decoded picture (format 0 or 30)
 // and the settings as they apply at its source time to the processed
 // picture (a new reference), filling the boxes of the overlays it drew.
@@ -50,7 +46,7 @@ using FrameProcessor =
 
 class PlayerEngine {
 public:
-    using Callback = unsigned (*)(void* frame, void* user);
+    using Callback = FrameDelivery::Callback;
     enum class State { Stopped, Playing, Paused, Completed };
 
     PlayerEngine();
@@ -79,7 +75,7 @@ public:
     void setLoop(bool on) { loop_ = on; }
     void setSpeed(int percent);
 
-    enum class SeekMode { Exact, KeyBefore, KeyAfter, Before };
+    using SeekMode = PlayerSeek::Mode;
     bool seek(uint64_t timeUs, SeekMode mode, bool wait);
     bool beginAsyncSeek(uint64_t window);
     bool endAsyncSeek();
@@ -133,6 +129,9 @@ public:
 
 private:
     struct Source;
+    struct Picture;
+    struct VideoRun;
+    struct AudioRun;
     // What the getters read: kept apart from the source, so that polling
     // from another thread (or from a frame callback) never waits for an
     // open or a close.
@@ -152,6 +151,7 @@ private:
     void requestSeek(int64_t target, SeekMode mode);  // under mutex_
     bool waitSeek(std::unique_lock<std::mutex>& lock, unsigned request);
     bool retrySeekEarlier();                          // under mutex_
+    void completeSeek();                              // under mutex_
     void checkEnd();                                  // under mutex_
     bool reconfigure(unsigned program, int video, int audio);
     void settingsChanged();
@@ -162,10 +162,26 @@ private:
     ConvertSettings soundSettings() const;
 
     void demuxLoop();
+
+    // The video thread and its steps; "under lock" means under mutex_.
     void videoLoop();
+    void videoBroken();
+    void idleVideo(std::unique_lock<std::mutex>& lock);
+    void deliverAgain(std::unique_lock<std::mutex>& lock);
+    bool decodePicture(VideoRun& run, Picture& out);
+    void videoStreamEnded(VideoRun& run, std::unique_lock<std::mutex>& lock);
+    FrameHandle* landSeek(VideoRun& run, Picture picture, int64_t& shownPts);  // under lock
+    FrameHandle* presentWhenDue(VideoRun& run, std::unique_lock<std::mutex>& lock, Picture picture);
+    FrameHandle* makeCurrent(FrameHandle* picture, int64_t pts);  // under lock
+
+    // The audio thread and its steps.
     void audioLoop();
+    bool audioOpen(AudioRun& run);
+    bool audioWaits(AudioRun& run);
+    void decodeSound(AudioRun& run);
+    void playSound(AudioRun& run);
+
     void deliver(FrameHandle* picture, int64_t pts);
-    int64_t sinceDelivery() const;  // wall microseconds since the last delivery
     FrameHandle* process(FrameHandle& picture, int64_t pts, PlayerEditStep& step, bool keepBoxes);
     int64_t mediaTime(const AVFrame* frame, const AVStream* st) const;
 
@@ -187,28 +203,20 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cond_;
     std::atomic<bool> quit_{false};
-    std::atomic<unsigned> serial_{0};
     State state_ = State::Stopped;
-    int64_t seekTarget_ = 0;
-    int64_t seekFrom_ = 0;  // where the demuxer seeks for it
-    int seekRetries_ = 0;
-    unsigned seekRequest_ = 0;  // counts requests, not their retries
-    SeekMode seekMode_ = SeekMode::Exact;
-    unsigned videoSeekSerial_ = 0;  // the serial whose first picture completes a seek
-    bool videoSeekDone_ = true;
-    int64_t audioSkipUntil_ = 0;
+    PlayerSeek seek_;
     int stepRequests_ = 0;
     bool refreshRequested_ = false;
+    // Play asks for the current picture again when a callback registered
+    // after its delivery never saw it.
+    bool catchUpRequested_ = false;
     bool videoEnded_ = false, audioEnded_ = false;
     bool resumeAfterSeek_ = false;
     bool videoBroken_ = false, audioBroken_ = false;  // the decoder did not open
     FrameHandle* current_ = nullptr;
     int64_t currentPts_ = 0;
     std::atomic<bool> loop_{false};
-    std::atomic<bool> asyncSeek_{false};
-    uint64_t asyncTarget_ = 0;
     std::atomic<uint64_t> intervalUs_{0};
-    std::atomic<int64_t> lastDeliveryUs_{0};
     std::atomic<bool> showWhenSetting_{true};
     PlayerClock clock_;
     Interrupt interrupt_;
@@ -217,16 +225,7 @@ private:
     // A QThread: Qt's audio output starts timers on the thread that makes it.
     std::unique_ptr<QThread> audioThread_;
 
-    // Frame delivery.
-    std::recursive_mutex callbackMutex_;
-    Callback processedCb_ = nullptr, originalCb_ = nullptr;
-    void* processedUser_ = nullptr;
-    void* originalUser_ = nullptr;
-    // Counts registrations of a callback; a delivery notes the count it
-    // reached, so Play knows when the current picture is one the
-    // registered callbacks were never handed.
-    std::atomic<unsigned> callbackGeneration_{0};
-    std::atomic<unsigned> deliveredGeneration_{0};
+    FrameDelivery delivery_;
 
     mutable std::mutex settingsMutex_;
     PlayerSettings pending_, active_;

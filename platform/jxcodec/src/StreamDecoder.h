@@ -26,6 +26,8 @@ public:
     // Frame: out holds a frame of serial(); End: the stream of serial() has
     // no more frames; Wait: nothing within timeoutMs.
     Result next(AVFrame* out, const std::atomic<unsigned>& current, int timeoutMs);
+    // current is read live while waiting: a snapshot would drop the packets of a newer seek.
+    Result next(AVFrame* out, const std::atomic<unsigned>&& current, int timeoutMs) = delete;
     unsigned serial() const { return serial_; }
 
 private:

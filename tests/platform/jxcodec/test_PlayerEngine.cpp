@@ -145,9 +145,9 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
             jx::FrameHandle* out = jx::FrameHandle::fromPicture(bgra);
             av_frame_free(&bgra);
             if (boxes.size() > 1) {
-                boxes[1].textW = 0.25;
-                boxes[1].textX = 0.5;
-                boxes[1].imageH = 0.125;
+                boxes[1].text.width = 0.25;
+                boxes[1].text.x = 0.5;
+                boxes[1].image.height = 0.125;
             }
             return out;
         });
