@@ -21,7 +21,7 @@ AudioEffects::~AudioEffects()
     av_channel_layout_uninit(&layout_);
 }
 
-bool AudioEffects::active(const ConvertSettings& s)
+bool AudioEffects::active(const SoundEdits& s)
 {
     if (s.volume != 100)
         return true;
@@ -34,22 +34,7 @@ bool AudioEffects::active(const ConvertSettings& s)
     return false;
 }
 
-bool AudioEffects::sameSound(const ConvertSettings& a, const ConvertSettings& b)
-{
-    if (a.volume != b.volume || a.eqFrequencies != b.eqFrequencies || a.eqGains != b.eqGains
-        || a.music.size() != b.music.size())
-        return false;
-    for (size_t i = 0; i < a.music.size(); ++i) {
-        const BackgroundMusic &x = a.music[i], &y = b.music[i];
-        if (x.file != y.file || x.loop != y.loop || x.volume != y.volume || x.weight != y.weight
-            || x.showStart != y.showStart || x.showEnd != y.showEnd || x.splitStart != y.splitStart
-            || x.splitEnd != y.splitEnd)
-            return false;
-    }
-    return true;
-}
-
-void AudioEffects::setSettings(const ConvertSettings& s)
+void AudioEffects::setSettings(const SoundEdits& s)
 {
     volume_ = std::max(0, s.volume);
     eqFrequencies_ = s.eqFrequencies;

@@ -30,10 +30,9 @@ public:
     AudioEffects(const AudioEffects&) = delete;
     AudioEffects& operator=(const AudioEffects&) = delete;
 
-    static bool active(const ConvertSettings& s);
-    // True when a and b sound the same: volume, equaliser and music agree.
-    static bool sameSound(const ConvertSettings& a, const ConvertSettings& b);
-    void setSettings(const ConvertSettings& s);
+    // Two records sound the same when their SoundEdits::mix() agree.
+    static bool active(const SoundEdits& s);
+    void setSettings(const SoundEdits& s);
 
     // The graph is built on the first pushed frame, whose time (in the
     // frames' units, 1/sampleRate; startUs when it has none) places the

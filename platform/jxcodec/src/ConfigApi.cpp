@@ -72,32 +72,32 @@ JX_CONFIG_SET(SetAudioValue19, (void* config, unsigned quality), s.audioQuality 
 JX_CONFIG_SET(SetOptionString, (void* config, const char* options), s.options = text(options);)
 JX_CONFIG_SET(AddChapter, (void* config, uint64_t start, uint64_t duration, const char* title),
               s.chapters.push_back({start, duration, text(title)});)
-JX_CONFIG_SET(SetProgrIndex, (void* config, unsigned index), s.program = index;)
-JX_CONFIG_SET(SetAudioIndex, (void* config, int index), s.audioIndex = index;)
-JX_CONFIG_SET(SetAudioTrackMask, (void* config, uint64_t mask), s.audioMask = mask;)
-JX_CONFIG_SET(SetAudioTrackString, (void* config, const char* tracks), s.audioTracks = text(tracks);)
-JX_CONFIG_SET(SetSubtlIndex, (void* config, int index), s.subtitleIndex = index;)
-JX_CONFIG_SET(SetSubtlTrackMask, (void* config, uint64_t mask), s.subtitleMask = mask;)
-JX_CONFIG_SET(SetSubtlTrackString, (void* config, const char* tracks), s.subtitleTracks = text(tracks);)
-JX_CONFIG_SET(SetSubtlCodec, (void* config, unsigned codecId), s.subtitleCodec = codecId;)
-JX_CONFIG_SET(SetSubtlFile, (void* config, const char* path), s.subtitleFile = text(path);)
-JX_CONFIG_SET(EnableClosedCaption, (void* config, unsigned on), s.closedCaptions = on != 0;)
-JX_CONFIG_SET(SetVideoYOffset, (void* config, int brightness), s.brightness = brightness;)
-JX_CONFIG_SET(SetVideoSaturation, (void* config, int saturation), s.saturation = saturation;)
-JX_CONFIG_SET(SetVideoContrast, (void* config, int contrast), s.contrast = contrast;)
-JX_CONFIG_SET(SetVideoHue, (void* config, int hue), s.hue = hue;)
-JX_CONFIG_SET(SetVideoAspectRatio, (void* config, int x, int y), s.aspectX = x; s.aspectY = y;)
-JX_CONFIG_SET(SetVideoRotate, (void* config, int degrees), s.rotate = degrees;)
-JX_CONFIG_SET(SetVideoMirror, (void* config, int mirror), s.mirror = mirror;)
-JX_CONFIG_SET(SetVideoPadAndColor, (void* config, int pad, uint32_t argb), s.pad = pad; s.padColor = argb;)
+JX_CONFIG_SET(SetProgrIndex, (void* config, unsigned index), s.tracks.program = index;)
+JX_CONFIG_SET(SetAudioIndex, (void* config, int index), s.tracks.audioIndex = index;)
+JX_CONFIG_SET(SetAudioTrackMask, (void* config, uint64_t mask), s.tracks.audioMask = mask;)
+JX_CONFIG_SET(SetAudioTrackString, (void* config, const char* tracks), s.tracks.audioTracks = text(tracks);)
+JX_CONFIG_SET(SetSubtlIndex, (void* config, int index), s.tracks.subtitleIndex = index;)
+JX_CONFIG_SET(SetSubtlTrackMask, (void* config, uint64_t mask), s.tracks.subtitleMask = mask;)
+JX_CONFIG_SET(SetSubtlTrackString, (void* config, const char* tracks), s.tracks.subtitleTracks = text(tracks);)
+JX_CONFIG_SET(SetSubtlCodec, (void* config, unsigned codecId), s.tracks.subtitleCodec = codecId;)
+JX_CONFIG_SET(SetSubtlFile, (void* config, const char* path), s.tracks.subtitleFile = text(path);)
+JX_CONFIG_SET(EnableClosedCaption, (void* config, unsigned on), s.tracks.closedCaptions = on != 0;)
+JX_CONFIG_SET(SetVideoYOffset, (void* config, int brightness), s.picture.brightness = brightness;)
+JX_CONFIG_SET(SetVideoSaturation, (void* config, int saturation), s.picture.saturation = saturation;)
+JX_CONFIG_SET(SetVideoContrast, (void* config, int contrast), s.picture.contrast = contrast;)
+JX_CONFIG_SET(SetVideoHue, (void* config, int hue), s.picture.hue = hue;)
+JX_CONFIG_SET(SetVideoAspectRatio, (void* config, int x, int y), s.picture.aspectX = x; s.picture.aspectY = y;)
+JX_CONFIG_SET(SetVideoRotate, (void* config, int degrees), s.picture.rotate = degrees;)
+JX_CONFIG_SET(SetVideoMirror, (void* config, int mirror), s.picture.mirror = mirror;)
+JX_CONFIG_SET(SetVideoPadAndColor, (void* config, int pad, uint32_t argb), s.picture.pad = pad; s.picture.padColor = argb;)
 
 JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, double height)
 {
     return set(config, __func__, [&](ConvertSettings& s) {
-        s.cropX = x;
-        s.cropY = y;
-        s.cropW = width;
-        s.cropH = height;
+        s.picture.cropX = x;
+        s.picture.cropY = y;
+        s.picture.cropW = width;
+        s.picture.cropH = height;
     });
 }
 
@@ -178,18 +178,18 @@ JX_CONFIG_SET(SetAudioBackgroundShowTime, (void* config, uint64_t start, uint64_
               s.backgroundMusic().showStart = start; s.backgroundMusic().showEnd = end;)
 JX_CONFIG_SET(SetAudioBackgroundSplitTime, (void* config, uint64_t start, uint64_t end),
               s.backgroundMusic().splitStart = start; s.backgroundMusic().splitEnd = end;)
-JX_CONFIG_SET(SetAudioVolume, (void* config, int volume), s.volume = volume;)
-JX_CONFIG_SET(SetAudioRate, (void* config, int rate), s.rate = rate;)
-JX_CONFIG_SET(ChangeSpeed, (void* config, int speed), s.speed = speed;)
+JX_CONFIG_SET(SetAudioVolume, (void* config, int volume), s.sound.volume = volume;)
+JX_CONFIG_SET(SetAudioRate, (void* config, int rate), s.sound.rate = rate;)
+JX_CONFIG_SET(ChangeSpeed, (void* config, int speed), s.sound.speed = speed;)
 
 JX_API int Config_SetAudioEqualize(void* config, const double* frequencies, const double* gains, int count)
 {
     return set(config, __func__, [&](ConvertSettings& s) {
-        s.eqFrequencies.clear();
-        s.eqGains.clear();
+        s.sound.eqFrequencies.clear();
+        s.sound.eqGains.clear();
         if (frequencies && gains && count > 0 && count <= 64) {
-            s.eqFrequencies.assign(frequencies, frequencies + count);
-            s.eqGains.assign(gains, gains + count);
+            s.sound.eqFrequencies.assign(frequencies, frequencies + count);
+            s.sound.eqGains.assign(gains, gains + count);
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "ConvertSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,6 +17,23 @@ int clampSlot(int slot)
 }
 }  // namespace
 
+PictureEdits PictureEdits::normalised() const
+{
+    PictureEdits e = *this;
+    e.brightness = std::clamp(brightness, -254, 254);
+    e.saturation = std::clamp(saturation, 0, 200);
+    e.contrast = std::clamp(contrast, 0, 300);
+    e.hue = std::clamp(hue, -180, 180);
+    e.aspectX = std::max(0, aspectX);
+    e.aspectY = std::max(0, aspectY);
+    // The nearest quarter turn.
+    const int r = ((rotate % 360) + 360) % 360;
+    e.rotate = (r + 45) / 90 % 4 * 90;
+    e.mirror = mirror ? 1 : 0;
+    e.pad = pad ? 1 : 0;
+    return e;
+}
+
 OverlaySlot& ConvertSettings::overlay()
 {
     const size_t i = size_t(clampSlot(overlaySlot));
@@ -27,9 +45,9 @@ OverlaySlot& ConvertSettings::overlay()
 BackgroundMusic& ConvertSettings::backgroundMusic()
 {
     const size_t i = size_t(clampSlot(musicSlot));
-    if (music.size() <= i)
-        music.resize(i + 1);
-    return music[i];
+    if (sound.music.size() <= i)
+        sound.music.resize(i + 1);
+    return sound.music[i];
 }
 
 std::vector<int> ConvertSettings::chosenTracks(const std::string& list, uint64_t mask, int single)

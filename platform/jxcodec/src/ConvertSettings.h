@@ -1,10 +1,13 @@
 // What a Config_ handle holds: every value the conversion calls may read.
-// Plain values; the open and add calls copy the whole record.
+// Plain values; the open and add calls copy the whole record. The values
+// that travel together (a merge task's own edits, its track choice) are
+// groups; each group compares through its one list of members, tied().
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace jx {
@@ -16,6 +19,11 @@ struct ChapterMark {
     uint64_t duration = 0;
     std::string title;
 };
+
+// Equality of two groups through their member lists.
+#define JX_COMPARED_BY_TIED(Type)                                                 \
+    bool operator==(const Type& o) const { return tied() == o.tied(); }           \
+    bool operator!=(const Type& o) const { return !(*this == o); }
 
 struct OverlaySlot {
     std::string imageFile, imageMaskFile;
@@ -49,6 +57,71 @@ struct BackgroundMusic {
     std::string file;
     int loop = 1, mixMode = 0, volume = 100, weight = 50;
     uint64_t showStart = 0, showEnd = 0, splitStart = 0, splitEnd = 0;
+
+    auto tied() const
+    {
+        return std::tie(file, loop, mixMode, volume, weight, showStart, showEnd, splitStart, splitEnd);
+    }
+    JX_COMPARED_BY_TIED(BackgroundMusic)
+};
+
+// Picture and geometry, rendered by the picture graph. Ranges (normalised()
+// clamps to them): brightness -254..254 (0 none), contrast 0..300 (100
+// none), saturation 0..200 (100 none), hue -180..180 degrees (0 none),
+// rotate a quarter turn, aspect x:y >= 0 (0:0 the picture's own shape),
+// mirror and pad 0 or 1.
+struct PictureEdits {
+    int brightness = 0, saturation = 100, contrast = 100, hue = 0;
+    int aspectX = 0, aspectY = 0, rotate = 0, mirror = 0, pad = 1;
+    uint32_t padColor = 0xFF000000;
+    double cropX = 0, cropY = 0, cropW = 1, cropH = 1;
+
+    PictureEdits normalised() const;
+    // Anything to do, on normalised values.
+    bool active() const;
+    auto tied() const
+    {
+        return std::tie(brightness, saturation, contrast, hue, aspectX, aspectY, rotate, mirror, pad, padColor,
+                        cropX, cropY, cropW, cropH);
+    }
+    JX_COMPARED_BY_TIED(PictureEdits)
+};
+
+// Which program and tracks of a source a job takes, and the subtitle it
+// burns in or copies.
+struct TrackChoice {
+    unsigned program = 0;
+    int audioIndex = -1;
+    uint64_t audioMask = 0;
+    std::string audioTracks;
+    int subtitleIndex = -1;
+    uint64_t subtitleMask = 0;
+    std::string subtitleTracks;
+    unsigned subtitleCodec = 0;
+    std::string subtitleFile;
+    // A side subtitle handed over in memory (the player's); the file wins.
+    std::shared_ptr<const MemoryStream> subtitleData;
+    bool closedCaptions = false;
+
+    auto tied() const
+    {
+        return std::tie(program, audioIndex, audioMask, audioTracks, subtitleIndex, subtitleMask, subtitleTracks,
+                        subtitleCodec, subtitleFile, subtitleData, closedCaptions);
+    }
+    JX_COMPARED_BY_TIED(TrackChoice)
+};
+
+// Sound edits: volume, rate (output length = length x 100 / rate), speed,
+// equaliser bands and the background music slots.
+struct SoundEdits {
+    int volume = 100, rate = 100, speed = 100;
+    std::vector<double> eqFrequencies, eqGains;
+    std::vector<BackgroundMusic> music = std::vector<BackgroundMusic>(1);
+
+    // What the sound filters render: the mix, not the retiming.
+    auto mix() const { return std::tie(volume, eqFrequencies, eqGains, music); }
+    auto tied() const { return std::tie(volume, rate, speed, eqFrequencies, eqGains, music); }
+    JX_COMPARED_BY_TIED(SoundEdits)
 };
 
 struct ConvertSettings {
@@ -66,25 +139,8 @@ struct ConvertSettings {
     std::string options;
     std::vector<ChapterMark> chapters;
 
-    // Track choice
-    unsigned program = 0;
-    int audioIndex = -1;
-    uint64_t audioMask = 0;
-    std::string audioTracks;
-    int subtitleIndex = -1;
-    uint64_t subtitleMask = 0;
-    std::string subtitleTracks;
-    unsigned subtitleCodec = 0;
-    std::string subtitleFile;
-    // A side subtitle handed over in memory (the player's); the file wins.
-    std::shared_ptr<const MemoryStream> subtitleData;
-    bool closedCaptions = false;
-
-    // Picture and geometry (rendered by the picture pipeline)
-    int brightness = 0, saturation = 100, contrast = 100, hue = 0;
-    int aspectX = 0, aspectY = 0, rotate = 0, mirror = 0, pad = 1;
-    uint32_t padColor = 0xFF000000;
-    double cropX = 0, cropY = 0, cropW = 1, cropH = 1;
+    TrackChoice tracks;
+    PictureEdits picture;
 
     // Overlays
     std::vector<OverlaySlot> overlays = std::vector<OverlaySlot>(3);
@@ -92,11 +148,8 @@ struct ConvertSettings {
 
     SubtitleLook subtitleLook;
 
-    std::vector<BackgroundMusic> music = std::vector<BackgroundMusic>(1);
+    SoundEdits sound;
     int musicSlot = 0;
-
-    int volume = 100, rate = 100, speed = 100;
-    std::vector<double> eqFrequencies, eqGains;
 
     // The slot the directed setters write; grows on demand.
     OverlaySlot& overlay();

@@ -11,28 +11,26 @@ EditRenderer::EditRenderer(const ConvertSettings& s, const std::string& sourcePa
 
 bool EditRenderer::videoActive(const ConvertSettings& s)
 {
-    return PictureEdits::from(s).active() || OverlayCompositor::active(s.overlays) || SubtitleRenderer::wanted(s);
+    return s.picture.normalised().active() || OverlayCompositor::active(s.overlays) || SubtitleRenderer::wanted(s);
 }
 
 bool EditRenderer::audioActive(const ConvertSettings& s)
 {
-    return AudioEffects::active(s);
+    return AudioEffects::active(s.sound);
 }
 
 double EditRenderer::rateFactor(const ConvertSettings& s)
 {
-    return s.rate > 0 ? 100.0 / s.rate : 1.0;
+    return s.sound.rate > 0 ? 100.0 / s.sound.rate : 1.0;
 }
 
 void EditRenderer::update(const ConvertSettings& s)
 {
     const bool first = !initialised_;
     initialised_ = true;
-    picture_.setEdits(PictureEdits::from(s));
+    picture_.setEdits(s.picture, s.width, s.height);
     overlays_.setSlots(s.overlays);
-    if (first || s.subtitleFile != settings_.subtitleFile || s.subtitleData != settings_.subtitleData
-        || s.subtitleIndex != settings_.subtitleIndex
-        || s.closedCaptions != settings_.closedCaptions) {
+    if (first || SubtitleRenderer::source(s) != SubtitleRenderer::source(settings_)) {
         subtitles_.reset();
         if (SubtitleRenderer::wanted(s)) {
             auto sub = std::make_unique<SubtitleRenderer>();
@@ -42,10 +40,10 @@ void EditRenderer::update(const ConvertSettings& s)
     } else if (subtitles_) {
         subtitles_->setLook(s.subtitleLook);
     }
-    const bool soundChanged = first || !AudioEffects::sameSound(s, settings_);
+    const bool soundChanged = first || s.sound.mix() != settings_.sound.mix();
     settings_ = s;
     if (soundChanged)
-        audio_.setSettings(s);
+        audio_.setSettings(s.sound);
 }
 
 void EditRenderer::outputSize(int w, int h, int* outW, int* outH) const

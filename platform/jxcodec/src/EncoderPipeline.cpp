@@ -194,7 +194,7 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
 
 void EncoderPipeline::setEdits(const ConvertSettings& s)
 {
-    rate_ = s.rate > 0 ? s.rate : 100;
+    rate_ = s.sound.rate > 0 ? s.sound.rate : 100;
     edits_.reset();
     editsOpen_ = false;
     chainDirty_ = true;

@@ -22,16 +22,7 @@ constexpr size_t kMaxHeldPackets = 4096;
 ConvertSettings withTracks(const ConvertSettings& base, const ConvertSettings& task)
 {
     ConvertSettings s = base;
-    s.program = task.program;
-    s.audioIndex = task.audioIndex;
-    s.audioMask = task.audioMask;
-    s.audioTracks = task.audioTracks;
-    s.subtitleIndex = task.subtitleIndex;
-    s.subtitleMask = task.subtitleMask;
-    s.subtitleTracks = task.subtitleTracks;
-    s.subtitleCodec = task.subtitleCodec;
-    s.subtitleFile = task.subtitleFile;
-    s.closedCaptions = task.closedCaptions;
+    s.tracks = task.tracks;
     return s;
 }
 
@@ -39,28 +30,10 @@ ConvertSettings withTracks(const ConvertSettings& base, const ConvertSettings& t
 ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& task)
 {
     ConvertSettings s = base;
-    s.brightness = task.brightness;
-    s.saturation = task.saturation;
-    s.contrast = task.contrast;
-    s.hue = task.hue;
-    s.aspectX = task.aspectX;
-    s.aspectY = task.aspectY;
-    s.rotate = task.rotate;
-    s.mirror = task.mirror;
-    s.pad = task.pad;
-    s.padColor = task.padColor;
-    s.cropX = task.cropX;
-    s.cropY = task.cropY;
-    s.cropW = task.cropW;
-    s.cropH = task.cropH;
+    s.picture = task.picture;
     s.overlays = task.overlays;
     s.subtitleLook = task.subtitleLook;
-    s.music = task.music;
-    s.volume = task.volume;
-    s.rate = task.rate;
-    s.speed = task.speed;
-    s.eqFrequencies = task.eqFrequencies;
-    s.eqGains = task.eqGains;
+    s.sound = task.sound;
     return s;
 }
 }  // namespace
@@ -127,7 +100,7 @@ bool MediaJob::openSource(const char* source, const ConvertSettings& s)
 {
     if (!source || !*source)
         return false;
-    if (!input_.open(source, s.program, interrupt()) || stop_.load())
+    if (!input_.open(source, s.tracks.program, interrupt()) || stop_.load())
         return false;
     sourcePath_ = source;
     const AVFormatContext* ic = input_.context();
@@ -143,9 +116,9 @@ std::vector<int> MediaJob::chosenAudio(const ConvertSettings& s) const
         return picked;
     std::vector<int> wanted;
     if (lossless_)
-        wanted = ConvertSettings::chosenTracks(s.audioTracks, s.audioMask, s.audioIndex);
-    else if (s.audioIndex >= 0)
-        wanted.push_back(s.audioIndex);
+        wanted = ConvertSettings::chosenTracks(s.tracks.audioTracks, s.tracks.audioMask, s.tracks.audioIndex);
+    else if (s.tracks.audioIndex >= 0)
+        wanted.push_back(s.tracks.audioIndex);
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
@@ -162,7 +135,7 @@ std::vector<int> MediaJob::chosenSubtitles(const ConvertSettings& s) const
     // carries subtitle tracks (a track as well would show it twice).
     if (!lossless_)
         return picked;
-    const std::vector<int> wanted = ConvertSettings::chosenTracks(s.subtitleTracks, s.subtitleMask, s.subtitleIndex);
+    const std::vector<int> wanted = ConvertSettings::chosenTracks(s.tracks.subtitleTracks, s.tracks.subtitleMask, s.tracks.subtitleIndex);
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
@@ -174,8 +147,8 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
     const AVCodecID id = in->codecpar->codec_id;
     const AVCodecDescriptor* desc = avcodec_descriptor_get(id);
     const bool text = desc && (desc->props & AV_CODEC_PROP_TEXT_SUB);
-    if (text && s.subtitleCodec) {
-        const AVCodecID wanted = avCodecId(s.subtitleCodec);
+    if (text && s.tracks.subtitleCodec) {
+        const AVCodecID wanted = avCodecId(s.tracks.subtitleCodec);
         if (wanted != AV_CODEC_ID_NONE && mux_.accepts(wanted) != 0)
             return wanted;
     }
@@ -253,11 +226,11 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
 bool MediaJob::addSideSubtitles(const ConvertSettings& s)
 {
     // An encode burns a side file in (see chosenSubtitles).
-    if (s.subtitleFile.empty() || !lossless_)
+    if (s.tracks.subtitleFile.empty() || !lossless_)
         return true;
     // An unreadable or refused side file fails the copy (the caller
     // retries without it).
-    if (!sideInput_.open(s.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
+    if (!sideInput_.open(s.tracks.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
         clearSide();
         return false;
     }
@@ -362,7 +335,7 @@ void MediaJob::applyRange()
     const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
     const uint64_t length100 = rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail;
     // The audio rate retimes the output: its length is length x 100 / rate.
-    const int rate = !lossless_ && outSettings_.rate > 0 ? outSettings_.rate : 100;
+    const int rate = !lossless_ && outSettings_.sound.rate > 0 ? outSettings_.sound.rate : 100;
     total_.store(length100 * 100 / uint64_t(rate));
     position_.store(0);
     // What the read must reach: the end of the longest stream used, where

@@ -7,11 +7,6 @@
 namespace jx {
 
 namespace {
-int clampInt(int v, int lo, int hi)
-{
-    return std::max(lo, std::min(hi, v));
-}
-
 double clamp01(double v)
 {
     return std::isfinite(v) ? std::max(0.0, std::min(1.0, v)) : 0.0;
@@ -20,12 +15,6 @@ double clamp01(double v)
 int even(int v)
 {
     return std::max(2, v & ~1);
-}
-
-int quarterTurns(int rotate)
-{
-    const int r = ((rotate % 360) + 360) % 360;
-    return (r + 45) / 90 % 4;
 }
 
 struct Rect {
@@ -52,41 +41,16 @@ bool fullCrop(const PictureEdits& e)
 // The aspect the picture is shown at: the set one; for a quarter turn
 // into a fixed frame with padding on, the turned picture's own shape
 // (rather than stretching it across the frame); else none (0:0).
-void aspectFor(const PictureEdits& e, int cw, int ch, int* ax, int* ay)
+void aspectFor(const PictureEdits& e, bool fixedFrame, int cw, int ch, int* ax, int* ay)
 {
     *ax = e.aspectX;
     *ay = e.aspectY;
-    if ((*ax <= 0 || *ay <= 0) && (e.rotate == 90 || e.rotate == 270) && e.pad && e.frameWidth > 0
-        && e.frameHeight > 0) {
+    if ((*ax <= 0 || *ay <= 0) && (e.rotate == 90 || e.rotate == 270) && e.pad && fixedFrame) {
         *ax = cw;
         *ay = ch;
     }
 }
 }  // namespace
-
-PictureEdits PictureEdits::from(const ConvertSettings& s)
-{
-    PictureEdits e;
-    e.brightness = clampInt(s.brightness, -254, 254);
-    e.saturation = clampInt(s.saturation, 0, 200);
-    e.contrast = clampInt(s.contrast, 0, 300);
-    e.hue = clampInt(s.hue, -180, 180);
-    e.aspectX = std::max(0, s.aspectX);
-    e.aspectY = std::max(0, s.aspectY);
-    e.rotate = quarterTurns(s.rotate) * 90;
-    e.mirror = s.mirror ? 1 : 0;
-    e.pad = s.pad ? 1 : 0;
-    e.padColor = s.padColor;
-    e.cropX = s.cropX;
-    e.cropY = s.cropY;
-    e.cropW = s.cropW;
-    e.cropH = s.cropH;
-    if (s.width && s.height) {
-        e.frameWidth = int(s.width);
-        e.frameHeight = int(s.height);
-    }
-    return e;
-}
 
 bool PictureEdits::active() const
 {
@@ -94,22 +58,25 @@ bool PictureEdits::active() const
            || rotate != 0 || mirror || !fullCrop(*this);
 }
 
-bool PictureEdits::operator==(const PictureEdits& o) const
-{
-    return brightness == o.brightness && saturation == o.saturation && contrast == o.contrast && hue == o.hue
-           && aspectX == o.aspectX && aspectY == o.aspectY && rotate == o.rotate && mirror == o.mirror
-           && pad == o.pad && padColor == o.padColor && cropX == o.cropX && cropY == o.cropY && cropW == o.cropW
-           && cropH == o.cropH && frameWidth == o.frameWidth && frameHeight == o.frameHeight;
-}
-
 PictureGraph::~PictureGraph()
 {
     av_frame_free(&out_);
 }
 
-void PictureGraph::setEdits(const PictureEdits& e)
+void PictureGraph::setEdits(const PictureEdits& e, unsigned frameWidth, unsigned frameHeight)
 {
-    edits_ = e;
+    edits_ = e.normalised();
+    if (frameWidth && frameHeight) {
+        frameWidth_ = int(frameWidth);
+        frameHeight_ = int(frameHeight);
+    } else {
+        frameWidth_ = frameHeight_ = 0;
+    }
+}
+
+bool PictureGraph::fixedFrame() const
+{
+    return frameWidth_ > 0 && frameHeight_ > 0;
 }
 
 void PictureGraph::outputSize(int w, int h, int* outW, int* outH) const
@@ -123,11 +90,11 @@ void PictureGraph::outputSize(int w, int h, int* outW, int* outH) const
     if (edits_.rotate == 90 || edits_.rotate == 270)
         std::swap(cw, ch);
     int ax = 0, ay = 0;
-    aspectFor(edits_, cw, ch, &ax, &ay);
+    aspectFor(edits_, fixedFrame(), cw, ch, &ax, &ay);
     if (ax > 0 && ay > 0) {
-        if (edits_.frameWidth > 0 && edits_.frameHeight > 0) {
-            cw = edits_.frameWidth;
-            ch = edits_.frameHeight;
+        if (fixedFrame()) {
+            cw = frameWidth_;
+            ch = frameHeight_;
         } else if (!edits_.pad) {
             // Stretched to the aspect: the width follows the height.
             cw = int(std::lround(double(ch) * ax / ay));
@@ -186,7 +153,7 @@ std::string PictureGraph::description(int w, int h) const
     int ow = 0, oh = 0;
     outputSize(w, h, &ow, &oh);
     int ax = 0, ay = 0;
-    aspectFor(e, cw, ch, &ax, &ay);
+    aspectFor(e, fixedFrame(), cw, ch, &ax, &ay);
     if (ax > 0 && ay > 0) {
         const double aspect = double(ax) / ay;
         // The picture at the aspect, fitted into the frame.

@@ -484,7 +484,7 @@ JX_API int Player_SetSubtlFileEx(void* player, const char* path, unsigned index,
         return 0;
     return edit(player, [&](PlayerSettings& s) {
         s.subtitleFileStream = index;
-        s.base.subtitleData.reset();
+        s.base.tracks.subtitleData.reset();
         return Config_SetSubtlFile(&s.base, path);
     });
 }
@@ -509,8 +509,8 @@ JX_API int Player_SetSubtlStreamEx(void* player, void* stream, unsigned index, u
     }
     return edit(player, [&](PlayerSettings& s) {
         s.subtitleFileStream = index;
-        s.base.subtitleFile.clear();
-        s.base.subtitleData = copy;
+        s.base.tracks.subtitleFile.clear();
+        s.base.tracks.subtitleData = copy;
         return 1;
     });
 }
@@ -670,8 +670,8 @@ JX_API int Player_SetAudioBackgroundLast(void* player, unsigned slot)
 {
     return edit(player, [&](PlayerSettings& s) {
         const size_t keep = slot > 15 ? 16 : size_t(slot) + 1;
-        if (s.base.music.size() > keep)
-            s.base.music.resize(keep);
+        if (s.base.sound.music.size() > keep)
+            s.base.sound.music.resize(keep);
         if (s.music.size() > keep)
             s.music.resize(keep);
         return 1;
@@ -681,7 +681,7 @@ JX_API int Player_SetAudioBackgroundLast(void* player, unsigned slot)
 JX_API int Player_SetAudioBackgroundReset(void* player)
 {
     return edit(player, [&](PlayerSettings& s) {
-        s.base.music.assign(1, jx::BackgroundMusic());
+        s.base.sound.music.assign(1, jx::BackgroundMusic());
         s.base.musicSlot = 0;
         s.music.assign(1, jx::BackgroundPlayerSlot());
         return 1;

@@ -475,7 +475,7 @@ void PlayerEngine::applySpeed()
     int rate;
     {
         std::lock_guard<std::mutex> lock(settingsMutex_);
-        rate = active_.base.rate > 0 ? active_.base.rate : 100;
+        rate = active_.base.sound.rate > 0 ? active_.base.sound.rate : 100;
     }
     const int64_t percent = int64_t(speed_) * rate / 100;
     clock_.setSpeed(int(std::clamp<int64_t>(percent, 1, 100000)));
@@ -797,12 +797,12 @@ unsigned char* PlayerEngine::capture(unsigned width, unsigned height)
 
 // ---- Audio settings ----
 
-ConvertSettings PlayerEngine::soundSettings() const
+SoundEdits PlayerEngine::soundSettings() const
 {
-    ConvertSettings s;
+    SoundEdits s;
     {
         std::lock_guard<std::mutex> lock(settingsMutex_);
-        s = active_.base;
+        s = active_.base.sound;
     }
     s.volume = std::clamp(s.volume, 0, 200);
     return s;

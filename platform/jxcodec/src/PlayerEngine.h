@@ -159,7 +159,7 @@ private:
     // preview plays as long as the conversion's output lasts.
     void applySpeed();
     // The sound settings the audio thread renders with (volume as clamped).
-    ConvertSettings soundSettings() const;
+    SoundEdits soundSettings() const;
 
     void demuxLoop();
 

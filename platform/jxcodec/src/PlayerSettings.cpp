@@ -44,7 +44,7 @@ OverlayPlayerSlot& PlayerSettings::overlay()
 
 BackgroundPlayerSlot& PlayerSettings::backgroundMusic()
 {
-    const size_t slot = size_t(&base.backgroundMusic() - base.music.data());
+    const size_t slot = size_t(&base.backgroundMusic() - base.sound.music.data());
     if (music.size() <= slot)
         music.resize(slot + 1);
     return music[slot];

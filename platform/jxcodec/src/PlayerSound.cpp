@@ -47,9 +47,9 @@ PlayerSound::~PlayerSound()
     av_channel_layout_uninit(&layout_);
 }
 
-void PlayerSound::setSettings(const ConvertSettings& s)
+void PlayerSound::setSettings(const SoundEdits& s)
 {
-    if (haveSettings_ && AudioEffects::sameSound(s, settings_))
+    if (haveSettings_ && s.mix() == settings_.mix())
         return;
     haveSettings_ = true;
     settings_ = s;

@@ -37,7 +37,7 @@ public:
 
     // Takes the sound settings of a record; effects restart only when they
     // change what is heard.
-    void setSettings(const ConvertSettings& s);
+    void setSettings(const SoundEdits& s);
     bool active() const { return active_; }
     // After a seek: what the effects hold belongs to the old position.
     void restart();
@@ -53,7 +53,7 @@ private:
 
     int rate_, channels_;
     AVChannelLayout layout_{};
-    ConvertSettings settings_;
+    SoundEdits settings_;
     bool haveSettings_ = false;
     bool active_ = false;
     bool open_ = false;

@@ -279,7 +279,7 @@ SubtitleRenderer::~SubtitleRenderer() = default;
 
 bool SubtitleRenderer::wanted(const ConvertSettings& s)
 {
-    return !s.subtitleFile.empty() || s.subtitleData || s.subtitleIndex >= 0 || s.closedCaptions;
+    return !s.tracks.subtitleFile.empty() || s.tracks.subtitleData || s.tracks.subtitleIndex >= 0 || s.tracks.closedCaptions;
 }
 
 bool SubtitleRenderer::openCaptions()
@@ -345,13 +345,13 @@ void SubtitleRenderer::feedCaptions(const AVFrame* picture, int64_t timeUs)
 bool SubtitleRenderer::open(const ConvertSettings& s, const std::string& sourcePath)
 {
     bool ok = false;
-    if (!s.subtitleFile.empty())
-        ok = openFile(s.subtitleFile, 0);
-    else if (s.subtitleData)
-        ok = openData(*s.subtitleData, 0);
-    else if (s.subtitleIndex >= 0 && !sourcePath.empty())
-        ok = openFile(sourcePath, s.subtitleIndex);
-    else if (s.closedCaptions)
+    if (!s.tracks.subtitleFile.empty())
+        ok = openFile(s.tracks.subtitleFile, 0);
+    else if (s.tracks.subtitleData)
+        ok = openData(*s.tracks.subtitleData, 0);
+    else if (s.tracks.subtitleIndex >= 0 && !sourcePath.empty())
+        ok = openFile(sourcePath, s.tracks.subtitleIndex);
+    else if (s.tracks.closedCaptions)
         ok = openCaptions();
     if (ok)
         setLook(s.subtitleLook);

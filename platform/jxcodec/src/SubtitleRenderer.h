@@ -15,6 +15,7 @@
 #include "ConvertSettings.h"
 
 #include <functional>
+#include <tuple>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ public:
     void draw(AVFrame* frame, int64_t timeUs);
 
     static bool wanted(const ConvertSettings& s);
+    // Where a record's subtitle comes from: a renderer opens again when it changes.
+    static auto source(const ConvertSettings& s)
+    {
+        return std::tie(s.tracks.subtitleFile, s.tracks.subtitleData, s.tracks.subtitleIndex, s.tracks.closedCaptions);
+    }
 
 private:
     bool openSource(const std::function<bool(DemuxSource&, Interrupt&)>& openDemux, int streamOrdinal);
