@@ -59,19 +59,9 @@ void MediaJob::joinWorker()
         worker_.join();
 }
 
-void MediaJob::clearSide()
-{
-    for (AVPacket*& p : sidePackets_)
-        av_packet_free(&p);
-    sidePackets_.clear();
-    sideNext_ = 0;
-    sideCopy_.reset();
-    sideInput_.close();
-}
-
 void MediaJob::resetOutput()
 {
-    clearSide();
+    side_.clear();
     video_.reset();
     audio_.reset();
     copies_.clear();
@@ -165,61 +155,80 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
     return id;  // refused: open() will say so
 }
 
+// The output's streams: copies or encoders for the picture and the sound,
+// copies of the chosen subtitles, then the chapters and the metadata.
 bool MediaJob::buildOutput(const ConvertSettings& s)
 {
-    auto emit = [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); };
-    const AVOutputFormat* of = mux_.format();
-    const std::vector<int>& videos = input_.videoStreams();
-    AVFormatContext* ic = input_.context();
-    const bool wantVideo = s.videoEnabled && s.videoCodec != ConvertSettings::kNoStream && !videos.empty();
     const std::vector<int> audios = chosenAudio(s);
-    const std::vector<int> subs = chosenSubtitles(s);
-
-    if (lossless_) {
-        if (wantVideo) {
-            auto c = std::make_unique<StreamCopy>(emit);
-            if (!c->open(ic->streams[videos[0]], mux_, AV_CODEC_ID_NONE))
-                return false;
-            copies_.push_back(std::move(c));
-        }
-        for (int i : audios) {
-            auto c = std::make_unique<StreamCopy>(emit);
-            if (!c->open(ic->streams[i], mux_, AV_CODEC_ID_NONE))
-                return false;
-            copies_.push_back(std::move(c));
-        }
-    } else {
-        if (wantVideo && (s.videoCodec != 0 || of->video_codec != AV_CODEC_ID_NONE)) {
-            const AVCodec* codec = EncoderChoice::video(s.videoCodec, of);
-            if (!codec)
-                return false;
-            video_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_VIDEO, emit);
-            video_->setEditSource(sourcePath_);
-            if (!video_->open(codec, s, ic->streams[videos[0]], originUs_, INT64_MAX, mux_))
-                return false;
-        }
-        if (!audios.empty() && (s.audioCodec != 0 || of->audio_codec != AV_CODEC_ID_NONE)) {
-            const AVCodec* codec = EncoderChoice::audio(s.audioCodec, of);
-            if (!codec)
-                return false;
-            audio_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_AUDIO, emit);
-            if (!audio_->open(codec, s, ic->streams[audios[0]], originUs_, INT64_MAX, mux_))
-                return false;
-        }
-    }
-    // Only a copy has subtitle tracks (see chosenSubtitles). It must say
-    // when the container refuses one, so the caller can retry without.
-    for (int i : subs) {
-        const AVStream* in = ic->streams[i];
-        auto c = std::make_unique<StreamCopy>(emit);
-        if (!c->open(in, mux_, subtitleCodecFor(in, s)))
-            return false;
-        copies_.push_back(std::move(c));
-    }
+    const bool built = lossless_ ? addStreamCopies(s, audios) : addEncoders(s, audios);
+    if (!built || !addSubtitleCopies(s))
+        return false;
     if (!video_ && !audio_ && copies_.empty())
         return false;
     mux_.addChapters(s.chapters);
-    av_dict_copy(&mux_.context()->metadata, ic->metadata, 0);
+    av_dict_copy(&mux_.context()->metadata, input_.context()->metadata, 0);
+    return true;
+}
+
+bool MediaJob::wantsVideo(const ConvertSettings& s) const
+{
+    return s.videoEnabled && s.videoCodec != ConvertSettings::kNoStream && !input_.videoStreams().empty();
+}
+
+bool MediaJob::addCopy(const AVStream* in, AVCodecID recodeTo)
+{
+    auto c = std::make_unique<StreamCopy>([this](AVPacket* p, AVRational tb) { return writeOut(p, tb); });
+    if (!c->open(in, mux_, recodeTo))
+        return false;
+    copies_.push_back(std::move(c));
+    return true;
+}
+
+bool MediaJob::addStreamCopies(const ConvertSettings& s, const std::vector<int>& audios)
+{
+    AVFormatContext* ic = input_.context();
+    if (wantsVideo(s) && !addCopy(ic->streams[input_.videoStreams()[0]], AV_CODEC_ID_NONE))
+        return false;
+    for (int i : audios)
+        if (!addCopy(ic->streams[i], AV_CODEC_ID_NONE))
+            return false;
+    return true;
+}
+
+bool MediaJob::addEncoders(const ConvertSettings& s, const std::vector<int>& audios)
+{
+    auto emit = [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); };
+    const AVOutputFormat* of = mux_.format();
+    AVFormatContext* ic = input_.context();
+    if (wantsVideo(s) && (s.videoCodec != 0 || of->video_codec != AV_CODEC_ID_NONE)) {
+        const AVCodec* codec = EncoderChoice::video(s.videoCodec, of);
+        if (!codec)
+            return false;
+        video_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_VIDEO, emit);
+        video_->setEditSource(sourcePath_);
+        if (!video_->open(codec, s, ic->streams[input_.videoStreams()[0]], originUs_, INT64_MAX, mux_))
+            return false;
+    }
+    if (!audios.empty() && (s.audioCodec != 0 || of->audio_codec != AV_CODEC_ID_NONE)) {
+        const AVCodec* codec = EncoderChoice::audio(s.audioCodec, of);
+        if (!codec)
+            return false;
+        audio_ = std::make_unique<EncoderPipeline>(AVMEDIA_TYPE_AUDIO, emit);
+        if (!audio_->open(codec, s, ic->streams[audios[0]], originUs_, INT64_MAX, mux_))
+            return false;
+    }
+    return true;
+}
+
+// Only a copy has subtitle tracks (see chosenSubtitles). It must say when
+// the container refuses one, so the caller can retry without.
+bool MediaJob::addSubtitleCopies(const ConvertSettings& s)
+{
+    for (int i : chosenSubtitles(s)) {
+        const AVStream* in = input_.context()->streams[i];
+        if (!addCopy(in, subtitleCodecFor(in, s)))
+            return false;
+    }
     return true;
 }
 
@@ -230,45 +239,9 @@ bool MediaJob::addSideSubtitles(const ConvertSettings& s)
         return true;
     // An unreadable or refused side file fails the copy (the caller
     // retries without it).
-    if (!sideInput_.open(s.tracks.subtitleFile, 0, interrupt()) || sideInput_.subtitleStreams().empty()) {
-        clearSide();
-        return false;
-    }
-    const AVStream* in = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
-    auto copy = std::make_unique<StreamCopy>([this](AVPacket* p, AVRational tb) { return writeOut(p, tb); });
-    if (!copy->open(in, mux_, subtitleCodecFor(in, s))) {
-        clearSide();
-        return false;
-    }
-    AVPacket* pkt = av_packet_alloc();
-    while (pkt && sidePackets_.size() < kMaxHeldPackets * 16 && sideInput_.read(pkt) >= 0) {
-        if (pkt->stream_index == in->index) {
-            sidePackets_.push_back(pkt);
-            pkt = av_packet_alloc();
-        } else {
-            av_packet_unref(pkt);
-        }
-    }
-    av_packet_free(&pkt);
-    sideCopy_ = std::move(copy);
-    return true;
-}
-
-bool MediaJob::writeSideUntil(int64_t sourceUs)
-{
-    if (!sideCopy_)
-        return true;
-    const AVStream* st = sideInput_.context()->streams[sideInput_.subtitleStreams()[0]];
-    while (sideNext_ < sidePackets_.size()) {
-        const AVPacket* p = sidePackets_[sideNext_];
-        const int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
-        if (ts != AV_NOPTS_VALUE && av_rescale_q(ts, st->time_base, kMicro) > sourceUs)
-            break;
-        ++sideNext_;
-        if (!sideCopy_->push(p))
-            return false;
-    }
-    return true;
+    return side_.open(
+        s.tracks.subtitleFile, interrupt(), mux_, [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); },
+        [&](const AVStream* in) { return subtitleCodecFor(in, s); });
 }
 
 bool MediaJob::attachSource(const ConvertSettings& s)
@@ -328,9 +301,8 @@ void MediaJob::applyRange()
     for (auto& c : copies_)
         if (c->attached())
             c->setRange(rangeStart_ ? s : originUs_, rangeStart_ ? s : INT64_MIN, e);
-    if (sideCopy_)
-        sideCopy_->setRange(int64_t(rangeStart_), rangeStart_ ? int64_t(rangeStart_) : INT64_MIN,
-                            rangeDuration_ ? int64_t(rangeStart_ + rangeDuration_) : INT64_MAX);
+    side_.setRange(int64_t(rangeStart_), rangeStart_ ? int64_t(rangeStart_) : INT64_MIN,
+                   rangeDuration_ ? int64_t(rangeStart_ + rangeDuration_) : INT64_MAX);
     const uint64_t length = input_.durationUs();
     const uint64_t avail = length > rangeStart_ ? length - rangeStart_ : 0;
     const uint64_t length100 = rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail;
@@ -552,8 +524,7 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
     for (auto& c : copies_)
         if (c->attached())
             c->setRange(key, key, e);
-    if (sideCopy_)
-        sideCopy_->setRange(key - originUs_, key - originUs_, e == INT64_MAX ? e : e - originUs_);
+    side_.setRange(key - originUs_, key - originUs_, e == INT64_MAX ? e : e - originUs_);
     const uint64_t length = input_.durationUs();
     const int64_t endAbs = rangeDuration_ ? e : originUs_ + int64_t(length);
     if (endAbs > key && (rangeDuration_ || length))
@@ -563,10 +534,10 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
 
 bool MediaJob::dispatch(const AVPacket* pkt)
 {
-    if (sideCopy_) {
+    if (side_.active()) {
         const AVStream* st = input_.context()->streams[pkt->stream_index];
         const int64_t ts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : pkt->pts;
-        if (ts != AV_NOPTS_VALUE && !writeSideUntil(av_rescale_q(ts, st->time_base, kMicro) - originUs_))
+        if (ts != AV_NOPTS_VALUE && !side_.writeUntil(av_rescale_q(ts, st->time_base, kMicro) - originUs_))
             return false;
     }
     if (video_ && video_->sourceIndex() == pkt->stream_index)
@@ -601,7 +572,7 @@ int MediaJob::pipelineError() const
     for (auto& c : copies_)
         if (c->error())
             return Write;
-    if (sideCopy_ && sideCopy_->error())
+    if (side_.failed())
         return Write;
     return mux_.failed() ? Write : None;
 }
@@ -640,7 +611,7 @@ void MediaJob::run()
     }
     av_packet_free(&pkt);
     if (ok && !stop_.load()) {
-        ok = writeSideUntil(INT64_MAX) && (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
+        ok = side_.writeUntil(INT64_MAX) && (!video_ || video_->endSource()) && (!audio_ || audio_->endSource());
         // A merged source with less sound than picture is padded with
         // silence, one without picture with black, so the next stays in step.
         if (ok && merge_ && video_ && audio_)
@@ -882,7 +853,7 @@ bool MediaJob::close()
     }
     if (outputReady_)
         mux_.finish();
-    clearSide();
+    side_.clear();
     video_.reset();
     audio_.reset();
     copies_.clear();

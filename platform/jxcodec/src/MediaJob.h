@@ -9,6 +9,7 @@
 #include "EncoderPipeline.h"
 #include "MediaInput.h"
 #include "OutputMuxer.h"
+#include "SideSubtitleFeed.h"
 #include "StreamCopy.h"
 
 #include <atomic>
@@ -68,9 +69,12 @@ private:
     bool openSource(const char* source, const ConvertSettings& s);
     bool addTaskLocked(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s);
     bool buildOutput(const ConvertSettings& s);
+    bool wantsVideo(const ConvertSettings& s) const;
+    bool addCopy(const AVStream* in, AVCodecID recodeTo);
+    bool addStreamCopies(const ConvertSettings& s, const std::vector<int>& audios);
+    bool addEncoders(const ConvertSettings& s, const std::vector<int>& audios);
+    bool addSubtitleCopies(const ConvertSettings& s);
     bool addSideSubtitles(const ConvertSettings& s);
-    bool writeSideUntil(int64_t sourceUs);
-    void clearSide();
     bool attachSource(const ConvertSettings& s);
     std::vector<int> chosenAudio(const ConvertSettings& s) const;
     std::vector<int> chosenSubtitles(const ConvertSettings& s) const;
@@ -105,12 +109,7 @@ private:
     std::vector<std::unique_ptr<StreamCopy>> copies_;
     bool outputReady_ = false;
 
-    // A side subtitle file of a conversion: read whole at the open (such
-    // files are small), written in step with the source.
-    MediaInput sideInput_;
-    std::unique_ptr<StreamCopy> sideCopy_;
-    std::vector<AVPacket*> sidePackets_;
-    size_t sideNext_ = 0;
+    SideSubtitleFeed side_;
 
     // The range of the attached source, its own microseconds.
     uint64_t rangeStart_ = 0, rangeDuration_ = 0;
