@@ -77,63 +77,79 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     endLimitUs_ = endUs;
     offsetUs_ = 0;
     setEdits(s);
-
     // What the first source fixes for the whole output.
-    if (kind_ == AVMEDIA_TYPE_VIDEO) {
-        pixFmt_ = EncoderChoice::pixelFormat(codec, dec_->pix_fmt);
-        int uprightW = dec_->width, uprightH = dec_->height;
-        upright_.turn().upright(&uprightW, &uprightH);
-        width_ = s.width && s.height ? int(s.width) : uprightW;
-        height_ = s.width && s.height ? int(s.height) : uprightH;
-        if (edits_ && !(s.width && s.height))
-            edits_->outputSize(uprightW, uprightH, &width_, &height_);
-        if (subsampled(pixFmt_)) {
-            width_ &= ~1;
-            height_ &= ~1;
-        }
-        if (width_ <= 0 || height_ <= 0)
-            return false;
-        if (s.frameRate)
-            frameRate_ = AVRational{int(s.frameRate), int(s.frameRateScale ? s.frameRateScale : 1)};
-        else
-            frameRate_ = av_guess_frame_rate(nullptr, const_cast<AVStream*>(first), nullptr);
-        if (frameRate_.num <= 0 || frameRate_.den <= 0 || av_q2d(frameRate_) > 240)
-            frameRate_ = AVRational{25, 1};
-        av_reduce(&frameRate_.num, &frameRate_.den, frameRate_.num, frameRate_.den, 1 << 16);
-        // MPEG-1/2 and a few others only know a list of rates: the nearest.
-        if (codec->supported_framerates) {
-            bool listed = false;
-            for (const AVRational* r = codec->supported_framerates; r->num; ++r)
-                listed = listed || av_cmp_q(*r, frameRate_) == 0;
-            if (!listed)
-                frameRate_ = codec->supported_framerates[av_find_nearest_q_idx(frameRate_, codec->supported_framerates)];
-        }
-    } else {
-        const int srcRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
-        sampleRate_ = EncoderChoice::sampleRate(codec, s.sampleRate ? int(s.sampleRate) : srcRate);
-        sampleFmt_ = EncoderChoice::sampleFormat(codec, dec_->sample_fmt);
-        const int channels = s.channels ? int(std::min(8u, s.channels))
-                                        : std::max(1, std::min(8, dec_->ch_layout.nb_channels));
-        av_channel_layout_default(&layout_, channels);
-        // Encoders with a fixed list of layouts (AC-3, MP2, ...) take the nearest.
-        if (codec->ch_layouts) {
-            bool found = false;
+    const bool fixed = kind_ == AVMEDIA_TYPE_VIDEO ? choosePicture(codec, s, first) : chooseSound(codec, s);
+    if (!fixed || !buildChain() || !openEncoder(codec, s, mux) || !addOutputStream(codec, s, first, mux))
+        return false;
+    opened_ = true;
+    chainDirty_ = true;
+    return true;
+}
+
+// The output's pixel format, size and frame rate.
+bool EncoderPipeline::choosePicture(const AVCodec* codec, const ConvertSettings& s, const AVStream* first)
+{
+    pixFmt_ = EncoderChoice::pixelFormat(codec, dec_->pix_fmt);
+    int uprightW = dec_->width, uprightH = dec_->height;
+    upright_.turn().upright(&uprightW, &uprightH);
+    width_ = s.width && s.height ? int(s.width) : uprightW;
+    height_ = s.width && s.height ? int(s.height) : uprightH;
+    if (edits_ && !(s.width && s.height))
+        edits_->outputSize(uprightW, uprightH, &width_, &height_);
+    if (subsampled(pixFmt_)) {
+        width_ &= ~1;
+        height_ &= ~1;
+    }
+    if (width_ <= 0 || height_ <= 0)
+        return false;
+    if (s.frameRate)
+        frameRate_ = AVRational{int(s.frameRate), int(s.frameRateScale ? s.frameRateScale : 1)};
+    else
+        frameRate_ = av_guess_frame_rate(nullptr, const_cast<AVStream*>(first), nullptr);
+    if (frameRate_.num <= 0 || frameRate_.den <= 0 || av_q2d(frameRate_) > 240)
+        frameRate_ = AVRational{25, 1};
+    av_reduce(&frameRate_.num, &frameRate_.den, frameRate_.num, frameRate_.den, 1 << 16);
+    // MPEG-1/2 and a few others only know a list of rates: the nearest.
+    if (codec->supported_framerates) {
+        bool listed = false;
+        for (const AVRational* r = codec->supported_framerates; r->num; ++r)
+            listed = listed || av_cmp_q(*r, frameRate_) == 0;
+        if (!listed)
+            frameRate_ = codec->supported_framerates[av_find_nearest_q_idx(frameRate_, codec->supported_framerates)];
+    }
+    return true;
+}
+
+// The output's sample rate, sample format and channel layout.
+bool EncoderPipeline::chooseSound(const AVCodec* codec, const ConvertSettings& s)
+{
+    const int srcRate = dec_->sample_rate > 0 ? dec_->sample_rate : 44100;
+    sampleRate_ = EncoderChoice::sampleRate(codec, s.sampleRate ? int(s.sampleRate) : srcRate);
+    sampleFmt_ = EncoderChoice::sampleFormat(codec, dec_->sample_fmt);
+    const int channels =
+        s.channels ? int(std::min(8u, s.channels)) : std::max(1, std::min(8, dec_->ch_layout.nb_channels));
+    av_channel_layout_default(&layout_, channels);
+    // Encoders with a fixed list of layouts (AC-3, MP2, ...) take the nearest.
+    if (codec->ch_layouts) {
+        bool found = false;
+        for (const AVChannelLayout* l = codec->ch_layouts; l->nb_channels; ++l)
+            if (av_channel_layout_compare(l, &layout_) == 0)
+                found = true;
+        if (!found) {
+            const AVChannelLayout* best = codec->ch_layouts;
             for (const AVChannelLayout* l = codec->ch_layouts; l->nb_channels; ++l)
-                if (av_channel_layout_compare(l, &layout_) == 0)
-                    found = true;
-            if (!found) {
-                const AVChannelLayout* best = codec->ch_layouts;
-                for (const AVChannelLayout* l = codec->ch_layouts; l->nb_channels; ++l)
-                    if (std::abs(l->nb_channels - channels) < std::abs(best->nb_channels - channels))
-                        best = l;
-                av_channel_layout_uninit(&layout_);
-                av_channel_layout_copy(&layout_, best);
-            }
+                if (std::abs(l->nb_channels - channels) < std::abs(best->nb_channels - channels))
+                    best = l;
+            av_channel_layout_uninit(&layout_);
+            av_channel_layout_copy(&layout_, best);
         }
     }
-    if (!buildChain())
-        return false;
+    return true;
+}
 
+// The encoder, from what the built chain gives and the quality settings.
+bool EncoderPipeline::openEncoder(const AVCodec* codec, const ConvertSettings& s, OutputMuxer& mux)
+{
     enc_ = avcodec_alloc_context3(codec);
     if (!enc_)
         return false;
@@ -165,7 +181,13 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
         return false;
     if (kind_ == AVMEDIA_TYPE_AUDIO && !(codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
         chain_.setFrameSize(enc_->frame_size);
+    return true;
+}
 
+// The output stream: the encoder's parameters, its tag and the source's metadata.
+bool EncoderPipeline::addOutputStream(const AVCodec* codec, const ConvertSettings& s, const AVStream* first,
+                                      OutputMuxer& mux)
+{
     AVStream* out = mux.addStream();
     if (!out || avcodec_parameters_from_context(out->codecpar, enc_) < 0)
         return false;
@@ -187,8 +209,6 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     av_dict_copy(&out->metadata, first->metadata, 0);
     av_dict_set(&out->metadata, "encoder", nullptr, 0);
     outputIndex_ = out->index;
-    opened_ = true;
-    chainDirty_ = true;
     return true;
 }
 

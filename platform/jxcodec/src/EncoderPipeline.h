@@ -67,6 +67,11 @@ public:
 
 private:
     bool openDecoder(const AVStream* in);
+    // The steps of open().
+    bool choosePicture(const AVCodec* codec, const ConvertSettings& s, const AVStream* first);
+    bool chooseSound(const AVCodec* codec, const ConvertSettings& s);
+    bool openEncoder(const AVCodec* codec, const ConvertSettings& s, OutputMuxer& mux);
+    bool addOutputStream(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, OutputMuxer& mux);
     // like: a decoded frame whose picture or sound the chain takes; null
     // for what the decoder announces.
     bool buildChain(const AVFrame* like = nullptr);
