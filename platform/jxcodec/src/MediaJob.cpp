@@ -46,12 +46,6 @@ MediaJob::~MediaJob()
     close();
 }
 
-void MediaJob::fail(int code)
-{
-    int none = None;
-    error_.compare_exchange_strong(none, code);
-}
-
 void MediaJob::joinWorker()
 {
     std::lock_guard<std::mutex> lock(threadLock_);
@@ -75,7 +69,7 @@ void MediaJob::resetOutput()
 int MediaJob::onInterrupt(void* self)
 {
     const MediaJob* job = static_cast<const MediaJob*>(self);
-    return job->stop_.load() || (!job->running_.load() && globalBreak()) ? 1 : 0;
+    return job->stop_.load() || (!job->status_.running.load() && globalBreak()) ? 1 : 0;
 }
 
 AVIOInterruptCB MediaJob::interrupt()
@@ -308,13 +302,13 @@ void MediaJob::applyRange()
     const uint64_t length100 = rangeDuration_ ? (avail ? std::min(rangeDuration_, avail) : rangeDuration_) : avail;
     // The audio rate retimes the output: its length is length x 100 / rate.
     const int rate = !lossless_ && outSettings_.sound.rate > 0 ? outSettings_.sound.rate : 100;
-    total_.store(length100 * 100 / uint64_t(rate));
-    position_.store(0);
+    status_.total.store(length100 * 100 / uint64_t(rate));
+    status_.position.store(0);
     // What the read must reach: the end of the longest stream used, where
     // every used stream declares its length (a clip whose picture is
     // shorter than its sound, converted without the sound, ends early by
     // right), else the container's length.
-    expectedUs_ = total_.load();
+    expectedUs_ = status_.total.load();
     const AVFormatContext* ic = input_.context();
     int64_t streamsEnd = 0;
     bool known = ic != nullptr;
@@ -347,17 +341,17 @@ void MediaJob::applyRange()
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    if (stop_.load() || running_.load() || !target || !*target)
+    if (stop_.load() || status_.running.load() || !target || !*target)
         return false;
     joinWorker();
     resetOutput();
     merge_ = false;
-    trackMode_ = false;
+    tracks_.setActive(false);
     outSettings_ = s ? *s : ConvertSettings();
     target_ = target;
     format_ = format ? format : "";
-    ended_ = false;
-    error_ = None;
+    status_.ended = false;
+    status_.error = None;
     if (!openSource(source, outSettings_))
         return false;  // the open said why
     // A DVD title's own container is the MPEG-2 program stream; FFmpeg's
@@ -383,7 +377,7 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
 bool MediaJob::setRange(uint64_t startUs, uint64_t durationUs)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    if (!outputReady_ || running_.load() || trackMode_)
+    if (!outputReady_ || status_.running.load() || tracks_.active())
         return false;
     rangeStart_ = startUs;
     rangeDuration_ = durationUs;
@@ -394,10 +388,10 @@ bool MediaJob::setRange(uint64_t startUs, uint64_t durationUs)
 bool MediaJob::start()
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    if (!outputReady_ || stop_.load() || running_.load() || ended_.load())
+    if (!outputReady_ || stop_.load() || status_.running.load() || status_.ended.load())
         return false;
-    if (trackMode_) {
-        running_ = true;
+    if (tracks_.active()) {
+        status_.running = true;
         return true;
     }
     if (merge_)
@@ -412,11 +406,11 @@ bool MediaJob::launch()
     std::lock_guard<std::mutex> lock(threadLock_);
     if (worker_.joinable())
         worker_.join();
-    running_ = true;
+    status_.running = true;
     try {
         worker_ = std::thread(&MediaJob::run, this);
     } catch (...) {
-        running_ = false;
+        status_.running = false;
         return false;
     }
     return true;
@@ -426,12 +420,12 @@ bool MediaJob::openMerge(const char* target, const char* format, const ConvertSe
 {
     std::lock_guard<std::mutex> lock(opLock_);
     // Once a task has written to the output, opening again would lose it.
-    if (!target || !*target || running_.load() || outputEndUs_ > 0 || stop_.load())
+    if (!target || !*target || status_.running.load() || outputEndUs_ > 0 || stop_.load())
         return false;
     joinWorker();
     resetOutput();
     merge_ = true;
-    trackMode_ = false;
+    tracks_.setActive(false);
     outSettings_ = s ? *s : ConvertSettings();
     target_ = target;
     format_ = format ? format : "";
@@ -449,7 +443,7 @@ bool MediaJob::addTask(const char* source, uint64_t startUs, uint64_t durationUs
 bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    if (!merge_ || stop_.load() || running_.load())
+    if (!merge_ || stop_.load() || status_.running.load())
         return false;
     joinWorker();
     ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
@@ -478,8 +472,8 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     } else if (!attachSource(task)) {
         return false;
     }
-    ended_ = false;
-    error_ = None;
+    status_.ended = false;
+    status_.error = None;
     rangeStart_ = startUs;
     rangeDuration_ = durationUs;
     applyRange();
@@ -508,7 +502,7 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
             if (r < 0) {
                 av_packet_free(&pkt);
                 if (r != AVERROR_EOF && !stop_.load())
-                    fail(Read);
+                    status_.fail(Read);
                 break;
             }
             held.push_back(pkt);
@@ -528,8 +522,8 @@ bool MediaJob::findKeyStart(std::vector<AVPacket*>& held)
     const uint64_t length = input_.durationUs();
     const int64_t endAbs = rangeDuration_ ? e : originUs_ + int64_t(length);
     if (endAbs > key && (rangeDuration_ || length))
-        total_.store(uint64_t(endAbs - key));
-    return error_.load() == None;
+        status_.total.store(uint64_t(endAbs - key));
+    return status_.error.load() == None;
 }
 
 bool MediaJob::dispatch(const AVPacket* pkt)
@@ -583,11 +577,11 @@ void MediaJob::run()
     // A range that starts past the end has nothing to give; a copy would
     // otherwise start at the last key frame.
     if (rangeStart_ && input_.durationUs() && rangeStart_ >= input_.durationUs())
-        fail(Read);
+        status_.fail(Read);
     else if (lossless_ && rangeStart_)
         findKeyStart(held);
     AVPacket* pkt = av_packet_alloc();
-    bool ok = pkt && error_.load() == None;
+    bool ok = pkt && status_.error.load() == None;
     for (AVPacket* p : held) {
         if (ok && !stop_.load() && !dispatch(p))
             ok = false;
@@ -602,7 +596,7 @@ void MediaJob::run()
             break;
         if (r < 0) {
             if (!stop_.load())
-                fail(Read);
+                status_.fail(Read);
             ok = false;
             break;
         }
@@ -624,13 +618,13 @@ void MediaJob::run()
             struct stat st;
             if (ok && ::stat(target_.c_str(), &st) != 0) {
                 debugSay("the output %s is gone: its folder was removed or renamed", target_.c_str());
-                fail(Write);
+                status_.fail(Write);
                 ok = false;
             }
         }
     }
     if (!ok)
-        fail(pipelineError() != None ? pipelineError() : Read);
+        status_.fail(pipelineError() != None ? pipelineError() : Read);
     // Nothing of the source came through. Encoders may still hold what
     // they were given (a short merge task), so that counts too.
     int64_t reached = outputEndUs_;
@@ -639,36 +633,36 @@ void MediaJob::run()
     if (audio_)
         reached = std::max(reached, audio_->endUs());
     if (ok && !stop_.load() && reached <= offsetUs_)
-        fail(Read);
+        status_.fail(Read);
     const uint64_t done = uint64_t(std::max<int64_t>(0, outputEndUs_ - offsetUs_));
     // A read that ends far short of the length the source's index gave is
     // a damaged or cut file, not a whole conversion.
-    const uint64_t declared = total_.load();
-    if (!merge_ && !stop_.load() && error_.load() == None && expectedUs_ > 0
+    const uint64_t declared = status_.total.load();
+    if (!merge_ && !stop_.load() && status_.error.load() == None && expectedUs_ > 0
         && done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
         debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
-        fail(Read);
+        status_.fail(Read);
     }
     // The counters first, the flags last: a poller that sees a flag reads
     // the end as it is.
-    if (stop_.load() && error_.load() == None) {
-        stopped_ = true;
+    if (stop_.load() && status_.error.load() == None) {
+        status_.stopped = true;
     } else {
-        const int error = error_.load();
+        const int error = status_.error.load();
         if (error != None) {
             debugSay("converting %s to %s failed (%s error) at %.3f s", sourcePath_.c_str(), target_.c_str(),
                      error == Read ? "read" : error == Encode ? "encode" : "write", done / 1e6);
-            position_.store(std::min(done, declared ? declared : done));
+            status_.position.store(std::min(done, declared ? declared : done));
         } else {
-            if (total_.load() == 0)
-                total_.store(done);
-            position_.store(total_.load());
+            if (status_.total.load() == 0)
+                status_.total.store(done);
+            status_.position.store(status_.total.load());
         }
-        ended_ = true;
+        status_.ended = true;
         if (error != None)
-            stopped_ = true;
+            status_.stopped = true;
     }
-    running_ = false;
+    status_.running = false;
 }
 
 bool MediaJob::writeOut(AVPacket* pkt, AVRational tb)
@@ -681,11 +675,11 @@ bool MediaJob::writeOut(AVPacket* pkt, AVRational tb)
     if (end != AV_NOPTS_VALUE && end > outputEndUs_) {
         outputEndUs_ = end;
         uint64_t pos = uint64_t(std::max<int64_t>(0, end - offsetUs_));
-        const uint64_t total = total_.load();
+        const uint64_t total = status_.total.load();
         if (total && pos > total)
             pos = total;
-        if (pos > position_.load())
-            position_.store(pos);
+        if (pos > status_.position.load())
+            status_.position.store(pos);
     }
     return true;
 }
@@ -693,132 +687,39 @@ bool MediaJob::writeOut(AVPacket* pkt, AVRational tb)
 bool MediaJob::openTracks(TrackFeed* const* tracks, int count, const char* target, const char* format)
 {
     std::lock_guard<std::mutex> lock(opLock_);
-    if (stop_.load() || running_.load() || !target || !*target)
+    if (stop_.load() || status_.running.load() || !target || !*target)
         return false;
     joinWorker();
     resetOutput();
     merge_ = false;
-    trackMode_ = true;
-    ended_ = false;
-    error_ = None;
+    tracks_.setActive(true);
+    status_.ended = false;
+    status_.error = None;
     if (!mux_.create(target, format ? format : "", ""))
         return false;
-    std::lock_guard<std::mutex> tl(trackLock_);
-    tracks_.clear();
-    for (int i = 0; i < count; ++i) {
-        TrackFeed* t = tracks[i];
-        if (!t)
-            continue;
-        const AVCodecID id = avCodecId(t->codec);
-        AVStream* st = mux_.addStream();
-        if (id == AV_CODEC_ID_NONE || !st) {
-            resetOutput();
-            return false;
-        }
-        AVCodecParameters* p = st->codecpar;
-        p->codec_id = id;
-        if (t->kind == 1) {
-            p->codec_type = AVMEDIA_TYPE_VIDEO;
-            p->width = int(t->width);
-            p->height = int(t->height);
-            if (t->width && t->height && t->displayWidth && t->displayHeight)
-                av_reduce(&p->sample_aspect_ratio.num, &p->sample_aspect_ratio.den,
-                          int64_t(t->displayWidth) * t->height, int64_t(t->displayHeight) * t->width, 1 << 30);
-            st->sample_aspect_ratio = p->sample_aspect_ratio;
-            if (t->rate && t->scale)
-                st->avg_frame_rate = AVRational{int(t->rate), int(t->scale)};
-        } else if (t->kind == 2) {
-            p->codec_type = AVMEDIA_TYPE_AUDIO;
-            p->sample_rate = int(t->sampleRate);
-            av_channel_layout_default(&p->ch_layout, t->channels ? int(t->channels) : 2);
-        } else {
-            p->codec_type = AVMEDIA_TYPE_SUBTITLE;
-        }
-        if (!t->extra.empty()) {
-            p->extradata = static_cast<uint8_t*>(av_mallocz(t->extra.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-            if (!p->extradata) {
-                resetOutput();
-                return false;
-            }
-            std::memcpy(p->extradata, t->extra.data(), t->extra.size());
-            p->extradata_size = int(t->extra.size());
-        }
-        st->time_base = t->tbRate ? AVRational{int(t->tbScale ? t->tbScale : 1), int(t->tbRate)} : kMicro;
-        t->outputIndex = st->index;
-        t->ended = false;
-        t->writtenUs = 0;
-        tracks_.push_back(t);
-    }
-    if (tracks_.empty() || !mux_.writeHead()) {
-        tracks_.clear();
+    if (!tracks_.open(this, tracks, count)) {
         resetOutput();
         return false;
     }
-    for (TrackFeed* t : tracks_)
-        t->job = this;
     outputReady_ = true;
-    total_ = 0;
-    position_ = 0;
+    status_.total = 0;
+    status_.position = 0;
     return true;
 }
 
 bool MediaJob::writeTrackPacket(TrackFeed* track, const PacketData& packet)
 {
-    std::lock_guard<std::mutex> lock(trackLock_);
-    if (!trackMode_ || !running_.load() || stop_.load() || track->job.load() != this || track->ended)
-        return false;
-    if (!packet.hasData) {
-        track->ended = true;
-        bool all = true;
-        for (TrackFeed* t : tracks_)
-            all = all && t->ended;
-        if (all) {
-            if (!mux_.finish())
-                fail(Write);
-            if (error_.load() != None)
-                stopped_ = true;
-            total_.store(position_.load());
-            ended_ = true;
-            running_ = false;
-        }
-        return true;
-    }
-    AVPacket* pkt = av_packet_alloc();
-    if (!pkt || av_new_packet(pkt, int(packet.data.size())) < 0) {
-        av_packet_free(&pkt);
-        return false;
-    }
-    std::memcpy(pkt->data, packet.data.data(), packet.data.size());
-    pkt->pts = packet.pts;
-    pkt->dts = packet.dts;
-    pkt->duration = packet.duration;
-    pkt->flags = (packet.flags & 1) ? AV_PKT_FLAG_KEY : 0;
-    pkt->stream_index = track->outputIndex;
-    const int64_t end = packet.pts + std::max<int64_t>(packet.duration, 0);
-    const bool ok = writeOut(pkt, kMicro);
-    av_packet_free(&pkt);
-    if (!ok) {
-        fail(Write);
-        stopped_ = true;
-        ended_ = true;
-        running_ = false;
-        return false;
-    }
-    if (end > 0 && uint64_t(end) > track->writtenUs.load())
-        track->writtenUs = uint64_t(end);
-    return true;
+    return tracks_.write(this, track, packet, stop_.load());
 }
 
 bool MediaJob::stop()
 {
     stop_ = true;
-    if (trackMode_) {
-        std::lock_guard<std::mutex> lock(trackLock_);
-        running_ = false;
-    }
+    if (tracks_.active())
+        tracks_.halt();
     joinWorker();
-    if (!ended_.load() || error_.load() != None)
-        stopped_ = true;
+    if (!status_.ended.load() || status_.error.load() != None)
+        status_.stopped = true;
     return true;
 }
 
@@ -831,7 +732,7 @@ bool MediaJob::finishMerge()
     if (!merge_ || !outputReady_) {
         // Nothing was merged: the job is over without an output, and a
         // caller waiting for the end must see it.
-        stopped_ = true;
+        status_.stopped = true;
         return true;
     }
     const bool ok = (!video_ || video_->finish()) && (!audio_ || audio_->finish());
@@ -840,17 +741,11 @@ bool MediaJob::finishMerge()
 
 bool MediaJob::close()
 {
-    if (running_.load() && !trackMode_)
+    if (status_.running.load() && !tracks_.active())
         stop_ = true;
     joinWorker();
     std::lock_guard<std::mutex> lock(opLock_);
-    {
-        std::lock_guard<std::mutex> tl(trackLock_);
-        for (TrackFeed* t : tracks_)
-            t->job = nullptr;
-        tracks_.clear();
-        running_ = false;
-    }
+    tracks_.detach();
     if (outputReady_)
         mux_.finish();
     side_.clear();

@@ -7,10 +7,12 @@
 #include "AvHeaders.h"
 #include "ConvertSettings.h"
 #include "EncoderPipeline.h"
+#include "JobStatus.h"
 #include "MediaInput.h"
 #include "OutputMuxer.h"
 #include "SideSubtitleFeed.h"
 #include "StreamCopy.h"
+#include "TrackJob.h"
 
 #include <atomic>
 #include <memory>
@@ -26,7 +28,9 @@ struct TrackFeed;
 
 class MediaJob {
 public:
-    enum Error { None = 0, Read = 1, Encode = 2, Write = 3 };
+    using Error = JobStatus::Error;
+    static constexpr Error None = JobStatus::None, Read = JobStatus::Read, Encode = JobStatus::Encode,
+                           Write = JobStatus::Write;
 
     explicit MediaJob(bool lossless);
     ~MediaJob();
@@ -52,13 +56,13 @@ public:
     bool finishMerge();
     bool close();
 
-    bool ended() const { return ended_.load(); }
-    bool stopped() const { return stopped_.load(); }
-    int error() const { return error_.load(); }
-    uint64_t position() const { return position_.load(); }
-    uint64_t total() const { return total_.load(); }
+    bool ended() const { return status_.ended.load(); }
+    bool stopped() const { return status_.stopped.load(); }
+    int error() const { return status_.error.load(); }
+    uint64_t position() const { return status_.position.load(); }
+    uint64_t total() const { return status_.total.load(); }
     // A task runs, or is being added: a stop now cancels rather than finishes.
-    bool taskRunning() const { return running_.load() || adding_.load(); }
+    bool taskRunning() const { return status_.running.load() || adding_.load(); }
 
 private:
     // FFmpeg's interrupt hook: a stop ends any open or read; the global
@@ -87,14 +91,11 @@ private:
     bool allDone() const;
     int pipelineError() const;
     bool writeOut(AVPacket* pkt, AVRational tb);
-    void fail(int code);
     void joinWorker();
     void resetOutput();
 
     const bool lossless_;
     bool merge_ = false;
-    // Written under opLock_, read by stop() from any thread without it.
-    std::atomic<bool> trackMode_{false};
 
     std::mutex opLock_;      // open, add, close, finish
     std::mutex threadLock_;  // the worker's start and join
@@ -117,17 +118,12 @@ private:
     int64_t offsetUs_ = 0;       // where the attached source starts in the output
     int64_t outputEndUs_ = 0;    // end of what was written
     uint64_t expectedUs_ = 0;    // output length the source's index promises
-    std::mutex trackLock_;
-    std::vector<TrackFeed*> tracks_;
 
     std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{false};
     std::atomic<bool> adding_{false};
-    std::atomic<bool> ended_{false};
-    std::atomic<bool> stopped_{false};
-    std::atomic<int> error_{None};
-    std::atomic<uint64_t> position_{0};
-    std::atomic<uint64_t> total_{0};
+    JobStatus status_;
+    // Declared after what it writes into and reports through.
+    TrackJob tracks_{mux_, status_, [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); }};
 };
 
 }  // namespace jx
