@@ -5,6 +5,6 @@ jx_add_qtest(test_EditConversion
     LIBS JXCodec Qt5::Gui PkgConfig::FFMPEG MEDIA LABELS asan tsan TIMEOUT 240)
 jx_add_qtest(test_OverlayCompositor
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_OverlayCompositor.cpp
-            ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/OverlayCompositor.cpp
+            ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/edit/OverlayCompositor.cpp
     LIBS PkgConfig::FFMPEG Qt5::Gui LABELS asan)
-target_include_directories(test_OverlayCompositor PRIVATE ${PROJECT_SOURCE_DIR}/platform/jxcodec/src)
+target_include_directories(test_OverlayCompositor PRIVATE ${JXCODEC_INCLUDE_DIRS})

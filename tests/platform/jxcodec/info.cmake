@@ -4,11 +4,10 @@
 # internals (the shared library exports only the C interface). Other test
 # groups of the library may link it too.
 if(NOT TARGET jxcodec_internals)
-    file(GLOB jxcodec_internal_sources CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/*.cpp ${PROJECT_SOURCE_DIR}/platform/jxcodec/src/*.c)
+    file(GLOB jxcodec_internal_sources CONFIGURE_DEPENDS ${JXCODEC_SOURCE_GLOBS})
     add_library(jxcodec_internals STATIC ${jxcodec_internal_sources})
     target_include_directories(jxcodec_internals PUBLIC
-        ${PROJECT_SOURCE_DIR}/platform/jxcodec ${PROJECT_SOURCE_DIR}/platform/jxcodec/src)
+        ${PROJECT_SOURCE_DIR}/platform/jxcodec ${JXCODEC_INCLUDE_DIRS})
     target_compile_definitions(jxcodec_internals PRIVATE JXCODEC_BUILD)
     target_link_libraries(jxcodec_internals PUBLIC
         PkgConfig::FFMPEG PkgConfig::DVDREAD PkgConfig::BLURAY PkgConfig::CDIO PkgConfig::ASS

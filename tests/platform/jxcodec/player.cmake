@@ -26,3 +26,7 @@ jx_add_qtest(test_PlayerSound LABELS asan
 jx_add_qtest(test_PlayerTransport MEDIA LABELS asan tsan TIMEOUT 180
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerTransport.cpp
     LIBS JXCodec)
+# The frame callbacks' rule, where two threads meet.
+jx_add_qtest(test_FrameDelivery LABELS asan tsan
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_FrameDelivery.cpp
+    LIBS jxcodec_internals)

@@ -51,8 +51,8 @@ void* TestPlayerEngine::openWithRecorder(std::vector<Seen>& seen, std::mutex& mu
     jx::PlayerEngine::fromHandle(p)->setFrameProcessor(
         [&](jx::FrameHandle& picture, const jx::PlayerSettings& s, uint64_t t, std::vector<jx::OverlayBox>&) {
             std::lock_guard<std::mutex> lock(mutex);
-            seen.push_back({t, !s.base.overlays[0].text.empty(), !s.base.overlays[0].imageFile.empty(), s.base.cropW,
-                            s.base.rotate});
+            seen.push_back({t, !s.base.overlays[0].text.empty(), !s.base.overlays[0].imageFile.empty(), s.base.picture.cropW,
+                            s.base.picture.rotate});
             return picture.addRef();
         });
     return p;
@@ -145,9 +145,9 @@ void TestPlayerEngine::stepResultAndBoxesReachTheCaller()
             jx::FrameHandle* out = jx::FrameHandle::fromPicture(bgra);
             av_frame_free(&bgra);
             if (boxes.size() > 1) {
-                boxes[1].textW = 0.25;
-                boxes[1].textX = 0.5;
-                boxes[1].imageH = 0.125;
+                boxes[1].text.width = 0.25;
+                boxes[1].text.x = 0.5;
+                boxes[1].image.height = 0.125;
             }
             return out;
         });
@@ -223,17 +223,17 @@ void TestPlayerEngine::pictureEditDescription()
     QFETCH(int, aspectY);
     QFETCH(int, pad);
     jx::ConvertSettings s;
-    s.aspectX = aspectX;
-    s.aspectY = aspectY;
-    s.pad = pad;
-    s.cropX = cropX;
-    s.cropW = cropW;
-    s.rotate = rotate;
-    s.mirror = mirror;
-    s.brightness = brightness;
-    s.hue = hue;
+    s.picture.aspectX = aspectX;
+    s.picture.aspectY = aspectY;
+    s.picture.pad = pad;
+    s.picture.cropX = cropX;
+    s.picture.cropW = cropW;
+    s.picture.rotate = rotate;
+    s.picture.mirror = mirror;
+    s.picture.brightness = brightness;
+    s.picture.hue = hue;
     jx::PictureGraph graph;
-    graph.setEdits(jx::PictureEdits::from(s));
+    graph.setEdits(s.picture, s.width, s.height);
     QCOMPARE(QString::fromStdString(graph.description(320, 240)), description);
 }
 

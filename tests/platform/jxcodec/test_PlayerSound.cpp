@@ -50,7 +50,7 @@ void TestPlayerSound::keepsLengthAndTimes()
     QFETCH(int, volume);
     QFETCH(double, gain);
     QFETCH(bool, edited);
-    jx::ConvertSettings s;
+    jx::SoundEdits s;
     s.volume = volume;
     if (gain != 0) {
         s.eqFrequencies = {1000};
@@ -87,7 +87,7 @@ void TestPlayerSound::keepsLengthAndTimes()
 
 void TestPlayerSound::restartPlacesTheSoundAgain()
 {
-    jx::ConvertSettings s;
+    jx::SoundEdits s;
     s.volume = 50;
     PlayerSound sound(kRate, 2);
     sound.setSettings(s);

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -18,6 +19,8 @@ private slots:
     void seeksWhilePlayingShowTheirFrame_data();
     void seeksWhilePlayingShowTheirFrame();
     void closeDuringABlockedOpenReturnsAtOnce();
+    void playStartsAtTheFirstPicture_data();
+    void playStartsAtTheFirstPicture();
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
@@ -49,6 +52,26 @@ void TestPlayerTransport::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg(longGop("1280:720", "libx264", "aac", 44100) << clip("gop.mp4")));
     // Small: VP8 is slow to encode, and this runs beside the sanitizer builds.
     QVERIFY(PlayerFixture::ffmpeg(longGop("320:180", "libvpx", "libopus", 48000) << clip("gop.webm")));
+    // Short ramps with sound in the containers a preview meets most.
+    const QStringList ramp{"-f", "lavfi", "-i",
+                           "color=c=black:s=160x90:r=25:d=4,format=yuv420p,"
+                           "geq=lum='mod(N\\,200)+16':cb=128:cr=128",
+                           "-f", "lavfi", "-i", "sine=f=440:r=48000:d=4", "-g", "25"};
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-bf", "2"};
+    const QStringList mpeg2{"-c:v", "mpeg2video", "-qscale:v", "1", "-bf", "2"};
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a" << "aac" << "-shortest" << clip("ramp.mp4")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a" << "aac" << "-shortest" << "-f" << "mpegts"
+                                                    << clip("ramp.ts")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << mpeg2 << "-c:a" << "mp2" << "-shortest" << "-f" << "mpegts"
+                                                    << clip("ramp-mpeg2.ts")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-an" << "-f" << "mpegts" << clip("ramp-silent.ts")));
+    // A recording that begins in the middle of a picture group: the ramp's
+    // transport stream from its 40th packet of 188 bytes on, so the first
+    // pictures lack their key frame and the first one shown is frame 25.
+    QFile whole(clip("ramp.ts")), cut(clip("ramp-cut.ts"));
+    QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    QVERIFY(whole.seek(188 * 40));
+    QVERIFY(cut.write(whole.readAll()) > 0);
 }
 
 void TestPlayerTransport::seeksWhilePlayingShowTheirFrame_data()
@@ -115,6 +138,49 @@ void TestPlayerTransport::closeDuringABlockedOpenReturnsAtOnce()
     QVERIFY(Player_GetDuration(p) > 0);
     Player_Close(p);
     Player_Release(p);
+}
+
+void TestPlayerTransport::playStartsAtTheFirstPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("first");  // the frame number of the first picture there is
+    QTest::newRow("H.264/AAC mp4") << "ramp.mp4" << 0;
+    QTest::newRow("H.264/AAC ts") << "ramp.ts" << 0;
+    QTest::newRow("MPEG-2/MP2 ts") << "ramp-mpeg2.ts" << 0;
+    QTest::newRow("H.264 ts without sound") << "ramp-silent.ts" << 0;
+    QTest::newRow("ts cut in a picture group") << "ramp-cut.ts" << 25;
+}
+
+// A callback registered after the open meets the opening picture at Play,
+// not the one after it; and a seek back to the start shows it again.
+void TestPlayerTransport::playStartsAtTheFirstPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, first);
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    PlayerGuard guard(p);
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Player_Play(p), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 3000);
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QString("the first picture took %1 ms").arg(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
+    std::vector<FrameRecord> seen = frames.records();
+    QCOMPARE(seen[0].number, first);
+    QVERIFY2(seen[1].number > first && seen[1].number <= first + 3,
+             qPrintable(QString("frame %1 after %2").arg(seen[1].number).arg(first)));
+
+    PlayerFixture::wait(500);
+    frames.clear();
+    QCOMPARE(Player_Seek(p, 0), 1);
+    // A picture whose delivery began before the seek may still arrive first.
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
+    seen = frames.records();
+    QVERIFY2(seen[0].number == first || seen[1].number == first,
+             qPrintable(QString("frames %1, %2 after a seek to the start").arg(seen[0].number).arg(seen[1].number)));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerTransport)
