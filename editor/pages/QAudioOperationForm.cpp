@@ -14,24 +14,12 @@
 #include "editor/QFrameChunk.h"
 #include "editor/QVEInitCtrlStyle.h"
 #include "editor/QVideoEditingSettings.h"
+#include "editor/pages/PageHelpers.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 
-namespace {
-
-int bottomOf(const QWidget* w) { return w->geometry().bottom(); }
-int rightOf(const QWidget* w) { return w->geometry().right(); }
-
-// The typed number; a run of digits too long for an int counts as the largest.
-int typedNumber(const QString& text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (ok)
-        return qMax(0, n);
-    return text.isEmpty() ? 0 : INT_MAX;
-}
-
-} // namespace
+using PageHelpers::bottomOf;
+using PageHelpers::rightOf;
+using PageHelpers::typedNumber;
 
 QAudioOperationForm::QAudioOperationForm(QWidget* parent)
     : QWidget(parent)
@@ -49,10 +37,7 @@ QAudioOperationForm::~QAudioOperationForm()
 
 void QAudioOperationForm::initControls()
 {
-    const auto label = [](QLabel* l, const QString& text) {
-        QVEInitCtrlStyle::SetLabel(l, text, 12);
-        l->resize(l->width(), QFontMetrics(l->font()).height());
-    };
+    const auto label = PageHelpers::setCaption;
     label(m_lblTrack, tr("Track:"));
     label(m_lblVolume, tr("Volume:"));
     label(m_lblFile, tr("File:"));

@@ -13,24 +13,12 @@
 
 #include "editor/QVEInitCtrlStyle.h"
 #include "editor/QVideoEditingSettings.h"
+#include "editor/pages/PageHelpers.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 
-namespace {
-
-int bottomOf(const QWidget* w) { return w->geometry().bottom(); }
-int rightOf(const QWidget* w) { return w->geometry().right(); }
-
-// The typed number; a run of digits too long for an int counts as the largest.
-int typedNumber(const QString& text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (ok)
-        return qMax(0, n);
-    return text.isEmpty() ? 0 : INT_MAX;
-}
-
-} // namespace
+using PageHelpers::bottomOf;
+using PageHelpers::rightOf;
+using PageHelpers::typedNumber;
 
 QSubtitleOperationForm::QSubtitleOperationForm(QWidget* parent)
     : QWidget(parent)
@@ -48,10 +36,7 @@ QSubtitleOperationForm::~QSubtitleOperationForm()
 
 void QSubtitleOperationForm::initControls()
 {
-    const auto label = [](QLabel* l, const QString& text) {
-        QVEInitCtrlStyle::SetLabel(l, text, 12);
-        l->resize(l->width(), QFontMetrics(l->font()).height());
-    };
+    const auto label = PageHelpers::setCaption;
     label(m_lblTrack, tr("Track:"));
     label(m_lblFile, tr("File:"));
     label(m_lblPosition, tr("Position:"));

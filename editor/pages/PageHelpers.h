@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <climits>
+
+#include "editor/QVEInitCtrlStyle.h"
+
+// Small layout and input rules the picture and sound pages share.
+namespace PageHelpers {
+
+inline int bottomOf(const QWidget* w) { return w->geometry().bottom(); }
+inline int rightOf(const QWidget* w) { return w->geometry().right(); }
+
+// The typed number; a run of digits too long for an int counts as the largest.
+inline int typedNumber(const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (ok)
+        return qMax(0, n);
+    return text.isEmpty() ? 0 : INT_MAX;
+}
+
+// A page's caption: the editor's 12-point label, as high as its font.
+inline void setCaption(QLabel* l, const QString& text)
+{
+    QVEInitCtrlStyle::SetLabel(l, text, 12);
+    l->resize(l->width(), QFontMetrics(l->font()).height());
+}
+
+} // namespace PageHelpers
