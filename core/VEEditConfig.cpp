@@ -12,8 +12,13 @@ void VEEditConfig::reset()
     trimEnd = 0;
     crop = VECropSettings();
     videoEffect = VEVideoEffectSettings();
+    // The effect and frame overlays cover the whole frame; the user's
+    // watermark keeps its image's own size.
     effectOverlay = VEWatermarkSettings();
+    effectOverlay.image.mixMode = 1;
+    effectOverlay.image.sizeW = effectOverlay.image.sizeH = 1.0;
     frameOverlay = VEWatermarkSettings();
+    frameOverlay.image.sizeW = frameOverlay.image.sizeH = 1.0;
     watermark = VEWatermarkSettings();
     subtitleInfo = VESubtitleValue_Info();
     subtitleStyle = VESubtitleSettings();

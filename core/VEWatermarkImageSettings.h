@@ -25,14 +25,15 @@ struct VEWatermarkImageSettings
     int32_t editorValueC = 100;
     int32_t editorValueD = 100;
     int32_t editorValueE = 0;
-    int32_t mixMode = 1;
+    int32_t mixMode = 0;
     uint64_t showStart = 0;
     uint64_t showEnd = 0;
     uint64_t splitStart = 0;
     uint64_t splitEnd = 0;
     VENormRect imageCrop;
-    double sizeW = 1.0;
-    double sizeH = 1.0;
+    // Normalised to the frame; 0 draws the image at its own pixel size.
+    double sizeW = 0.0;
+    double sizeH = 0.0;
     // The rendered box on the frame, as the preview reads it back.
     double boxWidth = 0.0;
     double boxHeight = 0.0;

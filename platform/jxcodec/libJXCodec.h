@@ -324,8 +324,9 @@ JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, d
 /* Overlays: slots 0 .. max count - 1; Config_SetWatermarkIndex directs the
  * following Config_SetWatermark... calls to a slot. Positions, sizes and
  * crops are fractions of the picture, scales percent, alpha 0..255, angles
- * degrees, colours ARGB. Image size 1 x 1 covers the picture; text size is
- * in pixels of the picture. Mix modes: 0 and 1 alpha blending, 2 screen,
+ * degrees, colours ARGB. Image size 1 x 1 covers the picture; a size of 0
+ * draws the image at its own pixel size, shrunk to fit the picture; text
+ * size is in pixels of the picture. Mix modes: 0 and 1 alpha blending, 2 screen,
  * 3 multiply, 4 add, 5 overlay. Slots are drawn 1, 2, then 0 on top.
  * Drawn only where a Qt GUI application runs in the process. */
 JX_API int Config_SetVideoWatermarkMaxCount(void* config, unsigned count);

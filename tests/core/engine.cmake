@@ -12,6 +12,8 @@ jx_add_qtest(test_CAVConverter SOURCES test_CAVConverter.cpp FakeEngine.cpp Reco
 # The engine on real media through the real library.
 jx_add_qtest(test_CAVConverterMedia SOURCES test_CAVConverterMedia.cpp LIBS core MEDIA TIMEOUT 240
     LABELS asan tsan)
+# Overlays of the edit record in a real conversion (drawn with QtGui).
+jx_add_qtest(test_CAVConverterWatermark SOURCES test_CAVConverterWatermark.cpp LIBS core Qt5::Gui MEDIA TIMEOUT 240)
 # The watching thread of a running conversion stays nearly idle.
 jx_add_qtest(test_CAVConverterCpu SOURCES test_CAVConverterCpu.cpp LIBS core MEDIA TIMEOUT 240)
 # Merges on real media.

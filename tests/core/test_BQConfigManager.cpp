@@ -280,7 +280,7 @@ void TestBQConfigManager::sections_data()
                            "Config_SetWatermarkImageScale(50,100)",
                            "Config_SetWatermarkImageAngle(0)",
                            "Config_SetWatermarkImageAlpha(128)",
-                           "Config_SetWatermarkImageMixMode(1)",
+                           "Config_SetWatermarkImageMixMode(0)",
                            "Config_SetWatermarkImageSize(1,1)",
                            "Config_SetWatermarkImageLoop(1)",
                            "Config_SetWatermarkImageCrop(0,0,1,1)",

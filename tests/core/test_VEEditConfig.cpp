@@ -144,10 +144,13 @@ void TestVEEditConfig::defaults_data()
             row(n + " image editor values",
                 QVariantList{m.editorValueA, m.editorValueB, m.editorValueC, m.editorValueD, m.editorValueE},
                 QVariantList{0, 0, 100, 100, 0});
-            row(n + " mixMode", m.mixMode, 1);
+            // The effect overlay blends in mode 1; the effect and frame
+            // overlays cover the frame, the user's image keeps its own size.
+            row(n + " mixMode", m.mixMode, i == 1 ? 1 : 0);
+            const double size = i == 0 ? 0.0 : 1.0;
             row(n + " image crop and size",
                 QVariantList{m.imageCrop.x, m.imageCrop.y, m.imageCrop.width, m.imageCrop.height, m.sizeW, m.sizeH},
-                QVariantList{0.0, 0.0, 1.0, 1.0, 1.0, 1.0});
+                QVariantList{0.0, 0.0, 1.0, 1.0, size, size});
             row(n + " trailing", QPoint(layers[i]->editorValue, layers[i]->entryIndex), QPoint(0, 0));
         }
         row("subtitleInfo",

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "../TestMedia.h"
+#include "core/BQPlayerClass.h"
 #include "core/BqVideoConvertItem.h"
 #include "editor/QMediaBorderFrame.h"
 #include "editor/QMediaDashedFrame.h"
@@ -242,6 +243,49 @@ private slots:
         QCOMPARE(other.watermark.text.outlineSize, 4.0);
         QCOMPARE(other.watermark.text.showStart, uint64_t(4000000));
         QCOMPARE(other.watermark.image.showStart, uint64_t(4000000));
+    }
+
+    void imageAtItsOwnSize()
+    {
+        // A 64x32 logo on a 640x360 clip is drawn 64x32, not over the picture.
+        QImage logo(64, 32, QImage::Format_ARGB32);
+        logo.fill(QColor(255, 0, 255));
+        const QString png = m_dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(logo.save(png));
+        BqVideoConvertItem item;
+        QString source = TestMedia::fixture(QStringLiteral("count.mp4"));
+        QVERIFY(item.setVideoPath(&source, 0, false));
+        QVideoEditingDlg dlg;
+        dlg.setVideoFile(item.getFilePath(), 0, 0);
+        dlg.setEditConfig(item.m_editConfig);
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+        auto* page = dlg.findChild<QWatermarkOperationForm*>();
+        QVERIFY(page);
+        dlg.editTag()->setSelectedTag(3);
+        dlg.playerManager()->onPause();
+        QTest::qWait(400);
+        const QImage plain = preview(dlg);
+        QVERIFY(!plain.isNull());
+        choose(*page, png);
+        VEWatermarkSettings layer;
+        QTRY_VERIFY_WITH_TIMEOUT(changed(plain, preview(dlg)).isValid(), 5000);
+        QTest::qWait(300);
+        const QRect drawn = changed(plain, preview(dlg));
+        const double sx = plain.width() / 640.0, sy = plain.height() / 360.0;
+        QVERIFY2(qAbs(drawn.width() - 64 * sx) <= 3 && qAbs(drawn.height() - 32 * sy) <= 3,
+                 qPrintable(QString("drawn %1x%2 in a %3x%4 view").arg(drawn.width()).arg(drawn.height())
+                                .arg(plain.width()).arg(plain.height())));
+        // The box the preview's handles read back and resize from.
+        BQPlayerClass* player = dlg.playerManager()->getPlayerClass();
+        QVERIFY(player);
+        const double boxW = player->GetWatermarkImageWidth_Player(), boxH = player->GetWatermarkImageHeight_Player();
+        QVERIFY2(qAbs(boxW - 0.1) < 0.005 && qAbs(boxH - 32.0 / 360) < 0.005,
+                 qPrintable(QString("%1 x %2").arg(boxW).arg(boxH)));
+        dlg.editSettings()->getWatermarkSettings(layer);
+        QCOMPARE(layer.image.sizeW, 0.0);
+        QVERIFY(qAbs(drawn.x() - layer.image.posX * plain.width()) <= 2);
+        QVERIFY(qAbs(drawn.y() - layer.image.posY * plain.height()) <= 2);
     }
 
     // Both dialogs alone, for a look at them.

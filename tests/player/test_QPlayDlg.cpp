@@ -246,11 +246,9 @@ private slots:
         }, Qt::DirectConnection);
         for (int waited = 0; rates.isEmpty() && waited < 5000; waited += 50)
             QTest::qWait(50);
-        // The codec library often records nothing of an audio-only source
-        // once another media handle has been released after the player's
-        // open, as the cover and track look-ups do: nothing to check then.
-        if (rates.isEmpty())
-            QSKIP("no wave records from the player");
+        // The cover and track look-ups open media handles of their own
+        // between the player's open and its play: the records still come.
+        QVERIFY2(!rates.isEmpty(), "no wave records from the player");
         QCOMPARE(rates.last(), quint32(48000));
 
         QAction* french = nullptr;

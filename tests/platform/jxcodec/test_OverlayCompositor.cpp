@@ -59,6 +59,8 @@ private slots:
     void textStaysInsideItsBox();
     void scaleDoublesTheBox();
     void imageAtHalfAlphaBlendsHalf();
+    void imageWithoutSize_data();
+    void imageWithoutSize();
     void slotsAreIndependent();
     void showTimes();
     void animatedImageLoops_data();
@@ -124,6 +126,41 @@ void TestOverlayCompositor::imageAtHalfAlphaBlendsHalf()
     const QColor inside = QColor::fromRgba(fr.at(75, 75));
     QVERIFY2(std::abs(inside.red() - 128) <= 3, qPrintable(QString::number(inside.red())));
     QCOMPARE(fr.at(25, 25), 0xFF000000u);
+}
+
+void TestOverlayCompositor::imageWithoutSize_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("own pixels") << QSize(64, 32) << QSize(640, 360) << QRect(160, 90, 64, 32);
+    QTest::newRow("wider than the frame") << QSize(400, 100) << QSize(200, 200) << QRect(50, 50, 200, 50);
+    QTest::newRow("taller than the frame") << QSize(50, 400) << QSize(200, 200) << QRect(50, 50, 25, 200);
+}
+
+void TestOverlayCompositor::imageWithoutSize()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, drawn);
+    QTemporaryDir dir;
+    const QString png = dir.filePath("logo.png");
+    QImage logo(image, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    QVERIFY(logo.save(png));
+    Frame fr(frame.width(), frame.height());
+    jx::OverlaySlot s;
+    s.imageFile = png.toStdString();
+    s.imageX = 0.25;
+    s.imageY = 0.25;
+    s.imageWidth = s.imageHeight = 0;
+    jx::OverlayCompositor c;
+    c.setSlots({s});
+    c.draw(fr.f, 0);
+    // Drawn from the position; whatever leaves the frame is cut off.
+    QCOMPARE(changed(fr, 0xFF000000), drawn.intersected(QRect(QPoint(0, 0), frame)));
+    const QRectF box = inPixels(c.imageBox(0), frame.width(), frame.height());
+    QCOMPARE(box.toRect(), drawn.intersected(QRect(QPoint(0, 0), frame)));
 }
 
 void TestOverlayCompositor::slotsAreIndependent()

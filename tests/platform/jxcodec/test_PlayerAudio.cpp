@@ -19,6 +19,7 @@ private slots:
     void speedKeepsTheSound_data();
     void speedKeepsTheSound();
     void audioTrackChoice();
+    void soundReadBeforeThePlayIsKept();
     void soundEdits_data();
     void soundEdits();
     void editWhilePlaying();
@@ -80,6 +81,8 @@ void TestPlayerAudio::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=22050:cl=mono", "-t", "3", clip("silence.wav")}));
     QVERIFY(PlayerFixture::ffmpeg(
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", clip("tone.wav")}));
+    QVERIFY(PlayerFixture::ffmpeg(
+        {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=10", "-ac", "2", "-c:a", "aac", clip("tone48.m4a")}));
 }
 
 void TestPlayerAudio::waveRecords_data()
@@ -211,6 +214,46 @@ void TestPlayerAudio::audioTrackChoice()
     Player_FreeAudioWaveData(p, r);
 }
 
+
+void TestPlayerAudio::soundReadBeforeThePlayIsKept()
+{
+    // An audio-only source opened a while before its play, as the player
+    // window does when it looks up the cover and the tracks with a media
+    // handle of its own in between: the sound starts from the beginning.
+    void* p = openPlayer(clip("tone48.m4a"));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    void* info = Info_Create(0xFFFFFFFF);
+    QCOMPARE(Info_Open(info, clip("tone48.m4a").toUtf8().constData()), 1);
+    QCOMPARE(Info_Release(info), 1);
+    PlayerFixture::wait(500);
+    QCOMPARE(Player_Play(p), 1);
+    unsigned char* r = waitWave(p);
+    QVERIFY2(r, "no wave record within two seconds of playing");
+    uint32_t rate;
+    std::memcpy(&rate, r + 24, 4);
+    QCOMPARE(rate, 48000u);
+    Player_FreeAudioWaveData(p, r);
+    // The records go on, and they carry the tone.
+    int records = 0;
+    uint16_t peak = 0;
+    for (int i = 0; i < 10; ++i) {
+        PlayerFixture::wait(100);
+        if (unsigned char* w = Player_GetAudioWaveData(p, 1)) {
+            ++records;
+            uint32_t size;
+            std::memcpy(&size, w + 40, 4);
+            const auto* samples = reinterpret_cast<const uint16_t*>(w + 44);
+            for (uint32_t k = 0; k < size / 2; ++k)
+                peak = std::max(peak, samples[k]);
+            Player_FreeAudioWaveData(p, w);
+        }
+    }
+    QVERIFY2(records >= 5, qPrintable(QString::number(records)));
+    QVERIFY(peak > 1000);
+    QVERIFY(Player_GetPlayTime(p) < 5000000);
+}
 
 void TestPlayerAudio::soundEdits_data()
 {

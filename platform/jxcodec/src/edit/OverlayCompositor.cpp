@@ -244,7 +244,12 @@ QRectF drawImage(QPainter& p, const OverlaySlot& s, const QImage& src, int w, in
     const QRectF part(cx * src.width(), cy * src.height(), cw * src.width(), ch * src.height());
     if (part.width() < 1 || part.height() < 1)
         return {};
-    const QRectF box(s.imageX * w, s.imageY * h, std::max(0.0, s.imageWidth) * w, std::max(0.0, s.imageHeight) * h);
+    QRectF box(s.imageX * w, s.imageY * h, s.imageWidth * w, s.imageHeight * h);
+    if (s.imageWidth <= 0 || s.imageHeight <= 0) {
+        // No size set: the image's own pixels, shrunk to fit the frame.
+        const double fit = std::min({1.0, w / part.width(), h / part.height()});
+        box.setSize(QSizeF(part.width() * fit, part.height() * fit));
+    }
     if (box.width() <= 0 || box.height() <= 0)
         return {};
     const double sx = s.imageScaleX / 100.0, sy = s.imageScaleY / 100.0;

@@ -918,11 +918,13 @@ void PlayerEngine::demuxLoop()
         } else {
             // Only a running clock drains the sound queue. While a seek
             // holds the clock for its picture, a wait here would keep the
-            // video packets that end the seek from ever being read.
+            // video packets that end the seek from ever being read. Without
+            // video nothing waits for them: dropping there would throw away
+            // the sound read between the open and the first play.
             bool playing;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                playing = state_ == State::Playing && clock_.running();
+                playing = (state_ == State::Playing && clock_.running()) || video < 0;
             }
             if (playing)
                 audioQueue_.push(item, handled, seek_.serialFlag());
