@@ -50,10 +50,9 @@ QString AppWebAddress::downloadUrl()
 void AppWebAddress::open(QWidget* parent, const QString& url)
 {
     if (url.isEmpty()) {
-        QBQMessageBox::ShowMessage(parent,
-                                   QCoreApplication::translate("AppWebAddress",
-                                                               "No web address is configured for this build."),
-                                   QString(), QBQMessageBox::NoIcon, QBQMessageBox::OkButton);
+        QBQMessageBox::ShowMessage(
+            parent, QCoreApplication::translate("AppWebAddress", "No web address is configured for this build."),
+            QString(), QBQMessageBox::NoIcon, QBQMessageBox::OkButton);
         return;
     }
     QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));

@@ -9,7 +9,12 @@ class AskMessageDlg : public QBQDialog, public Ui::AskMessageDlg
 {
     Q_OBJECT
 public:
-    enum Answer { Nothing = 0, MoveFiles = 1, DeleteFiles = 2 };
+    enum Answer
+    {
+        Nothing = 0,
+        MoveFiles = 1,
+        DeleteFiles = 2
+    };
 
     explicit AskMessageDlg(QWidget* parent = nullptr);
 

@@ -113,8 +113,8 @@ void ConvertWidget::SetOutPath(QString path)
 
 void ConvertWidget::OnChangePath()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Save to"), m_strOutPath,
-                                                             QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, tr("Save to"), m_strOutPath, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     const QString folder = chosen + QLatin1Char('/');

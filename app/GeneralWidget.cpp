@@ -42,9 +42,8 @@ void GeneralWidget::InitCtrl()
         font.setWeight(50);
         box->setFont(font);
     }
-    const QString style = QString::fromLatin1(kGroupStyle)
-                              .arg(QColor(0x24, 0x23, 0x2C).name(), QColor(0xD6, 0xD6, 0xD6).name())
-                              .arg(5);
+    const QString style =
+        QString::fromLatin1(kGroupStyle).arg(QColor(0x24, 0x23, 0x2C).name(), QColor(0xD6, 0xD6, 0xD6).name()).arg(5);
     for (QBQRadioButton* radio : {m_radAutoUpdate, m_radCloseUpdate, m_radMin, m_radExit}) {
         QInitCtrlStyle::InitRadio(radio);
         QInitCtrlStyle::InitFont(radio, 11);

@@ -212,10 +212,12 @@ void MainWindow::InitControls()
 // Applies the saved choice to the format dialog (steps shared with OnFormat).
 static void applySavedFormat(FormatWidget* dialog)
 {
-    const bool lossless = QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N") == QLatin1String("Y");
+    const bool lossless =
+        QVideoSettingXml::GetItemValue("LOSSLESS_ITEM", "Lossless_convert", "N") == QLatin1String("Y");
     if (lossless)
-        dialog->setFormatIdLossLess(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate_lossless", "General Video"),
-                                    QVideoSettingXml::GetItemValue("FormatSet", "Format_ID_lossless", "3000"), true);
+        dialog->setFormatIdLossLess(
+            QVideoSettingXml::GetItemValue("FormatSet", "Format_cate_lossless", "General Video"),
+            QVideoSettingXml::GetItemValue("FormatSet", "Format_ID_lossless", "3000"), true);
     else
         dialog->setFormatId(QVideoSettingXml::GetItemValue("FormatSet", "Format_cate", "Devices"),
                             QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), true);
@@ -275,7 +277,8 @@ void MainWindow::changeFormatSetting()
     m_btnFromt->setText(setting.title);
     const QImage icon(QIAnyUtil::getResourcePath() + "/image/Format/" + QString("icon_%1.png").arg(setting.icon));
     // A missing picture leaves the button without an icon.
-    m_btnFromt->setBtnIcon(icon.isNull() ? QImage() : icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_btnFromt->setBtnIcon(icon.isNull() ? QImage()
+                                         : icon.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MainWindow::InitMenu()
@@ -538,8 +541,8 @@ void MainWindow::onAddFile()
 
 void MainWindow::OnSelFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save to"), m_editOutPaht->text(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Save to"), m_editOutPaht->text(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         SetOutPath(folder + "/");
 }
@@ -649,8 +652,8 @@ void MainWindow::onConverted()
 
 void MainWindow::dvdFloder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), QDir::homePath(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QString(), QDir::homePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     DVDCheckedInfo info;
@@ -664,8 +667,8 @@ void MainWindow::dvdFloder()
 void MainWindow::isoFiles()
 {
     // A cancelled dialog hands an empty list, which the import ignores.
-    const QStringList files = QFileDialog::getOpenFileNames(this, QString(), QDir::homePath(),
-                                                            tr("ISO(*.iso);;All files(*.*)"));
+    const QStringList files =
+        QFileDialog::getOpenFileNames(this, QString(), QDir::homePath(), tr("ISO(*.iso);;All files(*.*)"));
     m_mainDlg->addImportFile(files);
 }
 
@@ -729,7 +732,9 @@ void MainWindow::deleteActList()
     m_dvdActList.clear();
 }
 
-void MainWindow::InitLanguge() {}
+void MainWindow::InitLanguge()
+{
+}
 
 bool MainWindow::setLanguge(QString)
 {

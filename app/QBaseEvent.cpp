@@ -33,7 +33,8 @@ QBaseEvent::QBaseEvent(QObject* parent)
     QThread* gui = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
     if (gui && QThread::currentThread() != gui) {
         moveToThread(gui);
-        QMetaObject::invokeMethod(m_watcher, [watcher = m_watcher] { watcher->start(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_watcher, [watcher = m_watcher] { watcher->start(); }, Qt::QueuedConnection);
     } else {
         m_watcher->start();
     }

@@ -350,8 +350,7 @@ QMusicChunk* QConvertedDlg::recordOf(const QModelIndex& index) const
     if (!index.isValid() || index.model() != m_sortModel)
         return nullptr;
     const QModelIndex source = m_sortModel->mapToSource(index);
-    return source.isValid() ? static_cast<QMusicChunk*>(static_cast<IBaseChunk*>(source.internalPointer()))
-                            : nullptr;
+    return source.isValid() ? static_cast<QMusicChunk*>(static_cast<IBaseChunk*>(source.internalPointer())) : nullptr;
 }
 
 void QConvertedDlg::selectFirstRow()
@@ -414,7 +413,9 @@ void QConvertedDlg::OnBtnClose()
     close();
 }
 
-void QConvertedDlg::clickSort(int, Qt::SortOrder) {}
+void QConvertedDlg::clickSort(int, Qt::SortOrder)
+{
+}
 
 void QConvertedDlg::PlayFile(QModelIndex index)
 {
@@ -587,8 +588,8 @@ QStringList QConvertedDlg::disposeFile(QStringList paths, int mode)
         QVideoSettingXml::DeleteConvertedPath(done);
     if (!failed.isEmpty()) {
         const QString text = failed.size() == 1
-                                 ? tr("The file could not be deleted:\n%1").arg(failed.first())
-                                 : tr("The files could not be deleted:\n%1").arg(failed.join(QLatin1Char('\n')));
+            ? tr("The file could not be deleted:\n%1").arg(failed.first())
+            : tr("The files could not be deleted:\n%1").arg(failed.join(QLatin1Char('\n')));
         QBQMessageBox::ShowMessage(this, text, QString(), QBQMessageBox::WarningIcon);
     }
     return failed;
@@ -618,7 +619,8 @@ void QConvertedDlg::playModeView(QModelIndex index)
             m_playingChunk = nullptr;
             return;
         }
-        m_playDlg->connectSteps(this, [this] { OnBtnPrevious(); }, [this] { OnBtnNext(); });
+        m_playDlg->connectSteps(
+            this, [this] { OnBtnPrevious(); }, [this] { OnBtnNext(); });
     }
     m_playDlg->setPlayFileName(title);
     m_playDlg->setPlayFile(path);

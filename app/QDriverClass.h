@@ -1,5 +1,4 @@
-#ifndef QDRIVERCLASS_H
-#define QDRIVERCLASS_H
+#pragma once
 
 #include <QList>
 #include <QStorageInfo>
@@ -30,5 +29,3 @@ public:
     // unless replaced (tests have no optical drive); null restores it.
     static void setVolumeSource(VolumeSource source);
 };
-
-#endif

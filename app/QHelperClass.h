@@ -1,5 +1,4 @@
-#ifndef QHELPERCLASS_H
-#define QHELPERCLASS_H
+#pragma once
 
 #include <string>
 
@@ -15,5 +14,3 @@ public:
     static std::string UnicodeToANSI(const std::wstring& text);
     static std::string UnicodeToUTF8(const std::wstring& text);
 };
-
-#endif

@@ -15,7 +15,11 @@ class QPreferencesDlg : public QBQDialog, public Ui::QPreferencesDlg
 {
     Q_OBJECT
 public:
-    enum ShowSettingDlg { ShowGeneral = 1, ShowConvert = 2 };
+    enum ShowSettingDlg
+    {
+        ShowGeneral = 1,
+        ShowConvert = 2
+    };
 
     explicit QPreferencesDlg(QWidget* parent = nullptr);
     ~QPreferencesDlg() override;

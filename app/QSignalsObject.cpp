@@ -5,7 +5,19 @@ QSignalsObject::QSignalsObject(QObject* parent)
 {
 }
 
-void QSignalsObject::sendVolumeArrived() { emit emitVolumeArrived(); }
-void QSignalsObject::sendVolumeRemoved() { emit emitVolumeRemoved(); }
-void QSignalsObject::sendVolumeChanged() { emit emitVolumeChanged(); }
-void QSignalsObject::sendDrapPath(const QStringList& paths) { emit emitDrapPath(paths); }
+void QSignalsObject::sendVolumeArrived()
+{
+    emit emitVolumeArrived();
+}
+void QSignalsObject::sendVolumeRemoved()
+{
+    emit emitVolumeRemoved();
+}
+void QSignalsObject::sendVolumeChanged()
+{
+    emit emitVolumeChanged();
+}
+void QSignalsObject::sendDrapPath(const QStringList& paths)
+{
+    emit emitDrapPath(paths);
+}

@@ -88,5 +88,7 @@ private:
 };
 
 namespace Ui {
-class ConvertWidget : public Ui_ConvertWidget {};
+class ConvertWidget : public Ui_ConvertWidget
+{
+};
 } // namespace Ui

@@ -72,5 +72,7 @@ private:
 };
 
 namespace Ui {
-class GeneralWidget : public Ui_GeneralWidget {};
+class GeneralWidget : public Ui_GeneralWidget
+{
+};
 } // namespace Ui

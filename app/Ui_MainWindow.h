@@ -81,9 +81,9 @@ public:
     void retranslateUi(QMainWindow* window)
     {
         window->setWindowTitle(QCoreApplication::translate("MainWindow", "MainWindow", nullptr));
-        for (QBQBaseButton* b : {m_btnAddFile, m_btnLoadDvd, m_btnMenu, m_btnConvert, m_btnClose, m_btnFromt,
-                                 m_btnCancel, m_btnConverted, m_btnMax, m_btnRestore, m_btnMin, m_btnOpen,
-                                 m_btnOutPath, m_btnLoadMenu})
+        for (QBQBaseButton* b :
+             {m_btnAddFile, m_btnLoadDvd, m_btnMenu, m_btnConvert, m_btnClose, m_btnFromt, m_btnCancel, m_btnConverted,
+              m_btnMax, m_btnRestore, m_btnMin, m_btnOpen, m_btnOutPath, m_btnLoadMenu})
             b->setText(QString());
         m_labFormat->setText(QCoreApplication::translate("MainWindow", "Format:", nullptr));
         m_labOutput->setText(QCoreApplication::translate("MainWindow", "Output:", nullptr));

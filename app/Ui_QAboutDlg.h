@@ -77,5 +77,7 @@ private:
 };
 
 namespace Ui {
-class QAboutDlg : public Ui_QAboutDlg {};
+class QAboutDlg : public Ui_QAboutDlg
+{
+};
 } // namespace Ui

@@ -43,5 +43,7 @@ public:
 };
 
 namespace Ui {
-class QMessageCommonDlg : public Ui_QMessageCommonDlg {};
+class QMessageCommonDlg : public Ui_QMessageCommonDlg
+{
+};
 } // namespace Ui

@@ -108,5 +108,7 @@ private:
 };
 
 namespace Ui {
-class QPreferencesDlg : public Ui_QPreferencesDlg {};
+class QPreferencesDlg : public Ui_QPreferencesDlg
+{
+};
 } // namespace Ui

@@ -15,7 +15,10 @@ constexpr int kBits = 10;
 constexpr double kFps = 30.0;
 
 // Block k of the frame number: white when bit k is set, most significant left.
-inline QRect block(int k) { return QRect(960 + 12 + 94 * (kBits - 1 - k), 40, 80, 120); }
+inline QRect block(int k)
+{
+    return QRect(960 + 12 + 94 * (kBits - 1 - k), 40, 80, 120);
+}
 
 inline bool make(const QString& path)
 {
@@ -26,15 +29,21 @@ inline bool make(const QString& path)
     for (int k = 0; k < kBits; ++k) {
         const QRect r = block(k);
         const QString box = QStringLiteral(",drawbox=x=%1:y=%2:w=%3:h=%4:color=%5:t=fill")
-                                .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height());
         chain += box.arg(QStringLiteral("black"));
         chain += box.arg(QStringLiteral("white")) + QStringLiteral(":enable='mod(floor(n/%1),2)'").arg(1 << k);
     }
     QProcess ff;
-    ff.start(QStringLiteral("ffmpeg"),
-             {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i", chain, "-f", "lavfi", "-i",
-              "sine=frequency=440:sample_rate=48000:duration=20", "-c:v", "libx264", "-preset", "veryfast", "-g",
-              "60", "-pix_fmt", "yuv420p", "-c:a", "aac", "-movflags", "+faststart", path});
+    ff.start(
+        QStringLiteral("ffmpeg"),
+        {"-v",       "error",   "-nostdin", "-y",       "-f",        "lavfi",
+         "-i",       chain,     "-f",       "lavfi",    "-i",        "sine=frequency=440:sample_rate=48000:duration=20",
+         "-c:v",     "libx264", "-preset",  "veryfast", "-g",        "60",
+         "-pix_fmt", "yuv420p", "-c:a",     "aac",      "-movflags", "+faststart",
+         path});
     return ff.waitForFinished(300000) && ff.exitCode() == 0;
 }
 

@@ -4,7 +4,7 @@ namespace {
 AttributeSetting g_attributeSetting;
 }
 
-AttributeSetting *getAttributeSetting()
+AttributeSetting* getAttributeSetting()
 {
     return &g_attributeSetting;
 }

@@ -1,5 +1,4 @@
-#ifndef COMMON_ATTRIBUTESETTING_H
-#define COMMON_ATTRIBUTESETTING_H
+#pragma once
 
 #include <QString>
 #include <QtGlobal>
@@ -30,6 +29,4 @@ struct AttributeSetting
 
 // The process-wide record, created before main with zeros and a frame-rate
 // scale of 1 so that readers never meet undefined numbers.
-AttributeSetting *getAttributeSetting();
-
-#endif
+AttributeSetting* getAttributeSetting();

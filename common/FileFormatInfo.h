@@ -1,5 +1,4 @@
-#ifndef COMMON_FILEFORMATINFO_H
-#define COMMON_FILEFORMATINFO_H
+#pragma once
 
 #include <QString>
 
@@ -9,5 +8,3 @@ struct FileFormatInfo
     QString fileFormat;
     QString fileExtend;
 };
-
-#endif

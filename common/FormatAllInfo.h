@@ -1,5 +1,4 @@
-#ifndef COMMON_FORMATALLINFO_H
-#define COMMON_FORMATALLINFO_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -34,5 +33,3 @@ struct FormatAllInfo
     std::string ASampleRate;
     bool bAuto = false;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef COMMON_FORMATBASEINFO_H
-#define COMMON_FORMATBASEINFO_H
+#pragma once
 
 #include <string>
 
@@ -13,5 +12,3 @@ struct FormatBaseInfo
     std::string category;
     std::string icon;
 };
-
-#endif

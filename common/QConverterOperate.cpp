@@ -17,7 +17,7 @@ QString QConverterOperate::m_sOutputName;
 
 namespace {
 
-QString stemOf(const QString &name)
+QString stemOf(const QString& name)
 {
     const int dot = name.lastIndexOf('.');
     return dot >= 0 ? name.left(dot) : name;
@@ -30,7 +30,7 @@ QString collapseSlashes(QString path)
 }
 
 // Anything at the path counts, a broken symbolic link included.
-bool taken(const QString &path)
+bool taken(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -122,10 +122,9 @@ QString QConverterOperate::getOutputDir()
 
 QString QConverterOperate::getConvertPath()
 {
-    const AttributeSetting *setting = getAttributeSetting();
-    const QString extension = (setting->bLossless && setting->fileFormat == "Original")
-                                  ? m_fileExt
-                                  : setting->fileExtend;
+    const AttributeSetting* setting = getAttributeSetting();
+    const QString extension =
+        (setting->bLossless && setting->fileFormat == "Original") ? m_fileExt : setting->fileExtend;
     if (m_adjustFileName.isEmpty())
         m_adjustFileName = m_videoName;
     const QString stem = stemOf(m_adjustFileName);

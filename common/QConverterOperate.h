@@ -1,5 +1,4 @@
-#ifndef COMMON_QCONVERTEROPERATE_H
-#define COMMON_QCONVERTEROPERATE_H
+#pragma once
 
 #include <QString>
 
@@ -8,7 +7,7 @@
 class QConverterOperate
 {
 public:
-    QConverterOperate() {}
+    QConverterOperate() { }
 
     static void setLanguageType(QString name);
     static int getLanguageType();
@@ -36,5 +35,3 @@ public:
     static QString m_outputDir;
     static QString m_sOutputName;
 };
-
-#endif

@@ -27,7 +27,7 @@ QString folderAboveExecutable()
 
 // base + "/" + product folder, created when missing; the base itself when the
 // folder cannot be made.
-QString productFolderIn(const QString &base)
+QString productFolderIn(const QString& base)
 {
     const QString folder = QString("%1/%2").arg(base, QIAnyUtil::productFolderName());
     if (QFileInfo(folder).isDir())
@@ -39,7 +39,7 @@ QString productFolderIn(const QString &base)
 
 } // namespace
 
-const char *QIAnyUtil::productFolderName()
+const char* QIAnyUtil::productFolderName()
 {
     return "Veltrano Video Converter";
 }

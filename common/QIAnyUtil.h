@@ -1,5 +1,4 @@
-#ifndef COMMON_QIANYUTIL_H
-#define COMMON_QIANYUTIL_H
+#pragma once
 
 #include <QString>
 #include <QtGlobal>
@@ -9,7 +8,7 @@
 class QIAnyUtil
 {
 public:
-    QIAnyUtil() {}
+    QIAnyUtil() { }
 
     // The folder above the executable's folder, ending in "/" (cached).
     static QString getApplicationDirPath();
@@ -27,7 +26,7 @@ public:
     static void setRestorePassWord(QString password);
 
     // The product folder's name, last component of the per-user folders.
-    static const char *productFolderName();
+    static const char* productFolderName();
 
 private:
     static QString s_appPath;
@@ -36,5 +35,3 @@ private:
     static bool s_appPathFilled;
     static bool s_resourcePathFilled;
 };
-
-#endif

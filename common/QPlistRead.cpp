@@ -8,8 +8,8 @@
 
 #include <limits>
 
-QPlistRead *QPlistRead::m_self = nullptr;
-QPlistRead *QPlistRead::m_selfLossless = nullptr;
+QPlistRead* QPlistRead::m_self = nullptr;
+QPlistRead* QPlistRead::m_selfLossless = nullptr;
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string stringOf(plist_t node)
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
         uint64_t length = 0;
-        const char *text = plist_get_string_ptr(node, &length);
+        const char* text = plist_get_string_ptr(node, &length);
         return text ? std::string(text, length) : std::string();
     }
     case PLIST_UINT: {
@@ -35,14 +35,14 @@ std::string stringOf(plist_t node)
     }
 }
 
-plist_t dictItem(plist_t dict, const std::string &key)
+plist_t dictItem(plist_t dict, const std::string& key)
 {
     if (!dict || plist_get_node_type(dict) != PLIST_DICT)
         return nullptr;
     return plist_dict_get_item(dict, key.c_str());
 }
 
-std::string dictString(plist_t dict, const std::string &key)
+std::string dictString(plist_t dict, const std::string& key)
 {
     return stringOf(dictItem(dict, key));
 }
@@ -57,7 +57,7 @@ uint32_t arraySize(plist_t array)
     return array ? plist_array_get_size(array) : 0;
 }
 
-plist_t loadRootDictionary(const std::string &path)
+plist_t loadRootDictionary(const std::string& path)
 {
     QFile file(QString::fromUtf8(path.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -88,8 +88,8 @@ bool hasKeys(plist_t dict)
 // The value sets under arrayKey made for the chosen encoder (their "fourcc"):
 // lists the valueKey text of each and picks the set whose text is the
 // requested one, else the first; null when no set is made for the encoder.
-plist_t pickParams(plist_t profile, const char *arrayKey, const std::string &encoder, const char *valueKey,
-                   const std::string &requested, std::vector<std::string> &list, std::string &picked)
+plist_t pickParams(plist_t profile, const char* arrayKey, const std::string& encoder, const char* valueKey,
+                   const std::string& requested, std::vector<std::string>& list, std::string& picked)
 {
     plist_t entry = nullptr;
     const plist_t params = arrayOf(dictItem(profile, arrayKey));
@@ -110,7 +110,7 @@ plist_t pickParams(plist_t profile, const char *arrayKey, const std::string &enc
 
 } // namespace
 
-std::string &trim(std::string &text)
+std::string& trim(std::string& text)
 {
     const std::string::size_type first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
@@ -122,7 +122,7 @@ std::string &trim(std::string &text)
     return text;
 }
 
-std::string getDictValue(void *dict, std::string key)
+std::string getDictValue(void* dict, std::string key)
 {
     if (!hasKeys(dict))
         return std::string();
@@ -135,7 +135,7 @@ QPlistRead::QPlistRead(std::string path)
 {
 }
 
-QPlistRead::QPlistRead(const char *, long long)
+QPlistRead::QPlistRead(const char*, long long)
 {
 }
 
@@ -147,21 +147,21 @@ QPlistRead::~QPlistRead()
         plist_free(m_dict);
 }
 
-QPlistRead *QPlistRead::getPlistRead(std::string path)
+QPlistRead* QPlistRead::getPlistRead(std::string path)
 {
     if (!m_self)
         m_self = new QPlistRead(path);
     return m_self;
 }
 
-QPlistRead *QPlistRead::getPlistLosslessRead(std::string path)
+QPlistRead* QPlistRead::getPlistLosslessRead(std::string path)
 {
     if (!m_selfLossless)
         m_selfLossless = new QPlistRead(path);
     return m_selfLossless;
 }
 
-QPlistRead *QPlistRead::getPlistRead1(const char *data, long long length)
+QPlistRead* QPlistRead::getPlistRead1(const char* data, long long length)
 {
     if (!m_self)
         m_self = new QPlistRead(data, length);
@@ -181,13 +181,13 @@ void QPlistRead::releaseInfoList()
 {
     if (!m_infoList)
         return;
-    for (FormatBaseInfo *info : *m_infoList)
+    for (FormatBaseInfo* info : *m_infoList)
         delete info;
     delete m_infoList;
     m_infoList = nullptr;
 }
 
-std::vector<FormatBaseInfo *> *QPlistRead::getCategoriesInfoList(std::string category)
+std::vector<FormatBaseInfo*>* QPlistRead::getCategoriesInfoList(std::string category)
 {
     releaseInfoList();
     if (category.empty())
@@ -196,10 +196,10 @@ std::vector<FormatBaseInfo *> *QPlistRead::getCategoriesInfoList(std::string cat
     const uint32_t count = arraySize(profiles);
     if (count == 0)
         return nullptr;
-    m_infoList = new std::vector<FormatBaseInfo *>;
+    m_infoList = new std::vector<FormatBaseInfo*>;
     for (uint32_t i = 0; i < count; ++i) {
         const plist_t base = dictItem(plist_array_get_item(profiles, i), "baseinfo");
-        FormatBaseInfo *info = new FormatBaseInfo;
+        FormatBaseInfo* info = new FormatBaseInfo;
         info->title = dictString(base, "title");
         info->formatId = dictString(base, "id");
         info->fileExtend = dictString(base, "ext");
@@ -210,7 +210,7 @@ std::vector<FormatBaseInfo *> *QPlistRead::getCategoriesInfoList(std::string cat
     return m_infoList;
 }
 
-void *QPlistRead::findProfile(const std::string &category, const std::string &id) const
+void* QPlistRead::findProfile(const std::string& category, const std::string& id) const
 {
     const plist_t profiles = arrayOf(dictItem(m_dict, category));
     for (uint32_t i = 0; i < arraySize(profiles); ++i) {
@@ -250,12 +250,12 @@ std::string QPlistRead::getCodecsForKey(std::string key)
     return key;
 }
 
-void QPlistRead::analysisTextInfo(std::string text, std::vector<std::string> &out)
+void QPlistRead::analysisTextInfo(std::string text, std::vector<std::string>& out)
 {
     analysisTextInfo(text, std::string(), out);
 }
 
-void QPlistRead::analysisTextInfo(std::string text, std::string suffix, std::vector<std::string> &out)
+void QPlistRead::analysisTextInfo(std::string text, std::string suffix, std::vector<std::string>& out)
 {
     if (text.empty())
         return;
@@ -274,7 +274,7 @@ void QPlistRead::analysisTextInfo(std::string text, std::string suffix, std::vec
     }
 }
 
-void QPlistRead::analysisFilter(std::string filter, std::string key, std::vector<std::string> &out)
+void QPlistRead::analysisFilter(std::string filter, std::string key, std::vector<std::string>& out)
 {
     if (filter.empty() || key.empty())
         return;
@@ -291,18 +291,17 @@ void QPlistRead::analysisFilter(std::string filter, std::string key, std::vector
     analysisTextInfo(entry, out);
 }
 
-FormatAllInfo *QPlistRead::GetFormatInfoForPlist(std::string category, std::string id, std::string videoEncoder,
-                                                 std::string resolution, std::string audioEncoder,
-                                                 std::string channel)
+FormatAllInfo* QPlistRead::GetFormatInfoForPlist(std::string category, std::string id, std::string videoEncoder,
+                                                 std::string resolution, std::string audioEncoder, std::string channel)
 {
     delete m_formatInfo;
     m_formatInfo = new FormatAllInfo;
     if (id.empty() || category.empty())
         return nullptr;
-    FormatAllInfo *info = m_formatInfo;
+    FormatAllInfo* info = m_formatInfo;
 
     // "Auto" asks for the profile's default, as an empty choice does.
-    for (std::string *choice : {&videoEncoder, &resolution, &audioEncoder, &channel}) {
+    for (std::string* choice : {&videoEncoder, &resolution, &audioEncoder, &channel}) {
         if (*choice == "Auto")
             choice->clear();
     }
@@ -328,8 +327,8 @@ FormatAllInfo *QPlistRead::GetFormatInfoForPlist(std::string category, std::stri
             info->VEncoder = chosen;
             filter = getDictValue(videoEncoders, "filter");
 
-            info->VResolution = resolution.empty() ? getDictValue(dictItem(profile, "resolution"), "default")
-                                                   : resolution;
+            info->VResolution =
+                resolution.empty() ? getDictValue(dictItem(profile, "resolution"), "default") : resolution;
             const std::string requested = info->VResolution;
             if (bAuto)
                 info->VResolutionList.push_back("Auto");

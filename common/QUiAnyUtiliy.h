@@ -1,5 +1,4 @@
-#ifndef COMMON_QUIANYUTILIY_H
-#define COMMON_QUIANYUTILIY_H
+#pragma once
 
 #include <QString>
 #include <QtGlobal>
@@ -9,7 +8,7 @@
 class QUiAnyUtiliy
 {
 public:
-    QUiAnyUtiliy() {}
+    QUiAnyUtiliy() { }
 
     // Called before the application object exists; nothing to prepare here.
     static void QDpiScaleInit();
@@ -22,5 +21,3 @@ private:
     static QString s_resourcePath;
     static bool s_resourcePathFilled;
 };
-
-#endif

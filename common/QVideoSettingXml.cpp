@@ -13,29 +13,34 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
-convertedInfo *QVideoSettingXml::m_convertInfo = nullptr;
-QualitySet *QVideoSettingXml::m_defaultQualitySet = nullptr;
-FormatAllInfo *QVideoSettingXml::m_formatInfo = nullptr;
-QualitySet *QVideoSettingXml::m_highQualitySet = nullptr;
-FileFormatInfo *QVideoSettingXml::m_fileFormatInfo = nullptr;
+convertedInfo* QVideoSettingXml::m_convertInfo = nullptr;
+QualitySet* QVideoSettingXml::m_defaultQualitySet = nullptr;
+FormatAllInfo* QVideoSettingXml::m_formatInfo = nullptr;
+QualitySet* QVideoSettingXml::m_highQualitySet = nullptr;
+FileFormatInfo* QVideoSettingXml::m_fileFormatInfo = nullptr;
 
 namespace {
 
-const char *const kRootTag = "ROOTITEM";
-const char *const kConvertedPathKey = "Converted_path_";
+const char* const kRootTag = "ROOTITEM";
+const char* const kConvertedPathKey = "Converted_path_";
 
 // The DOM parser recurses once per level and overflows the stack on a
 // hostile file; our files are four levels deep, so anything near this bound
 // is not one of them.
 const int kMaxNestingDepth = 256;
 
-enum class Scan { Fits, TooDeep, Malformed };
+enum class Scan
+{
+    Fits,
+    TooDeep,
+    Malformed
+};
 
 // Walks data before the DOM parser may see it. The stream reader keeps its
 // own stack of open elements, so it reads any depth safely. A document it
 // cannot read is not handed on either: what follows the fault could nest
 // without bound.
-Scan scanNesting(const QByteArray &data, QString *problem)
+Scan scanNesting(const QByteArray& data, QString* problem)
 {
     QXmlStreamReader reader(data);
     // As the DOM parser is used: prefixes are plain parts of a name.
@@ -62,7 +67,7 @@ Scan scanNesting(const QByteArray &data, QString *problem)
     return Scan::Fits;
 }
 
-void startEmptyDocument(QDomDocument &doc)
+void startEmptyDocument(QDomDocument& doc)
 {
     doc = QDomDocument();
     doc.appendChild(doc.createElement(kRootTag));
@@ -70,7 +75,7 @@ void startEmptyDocument(QDomDocument &doc)
 
 // A missing file starts as a document holding only the root; an existing one
 // must read and parse (or be recovered) to be used.
-bool openOrCreate(const QString &path, QDomDocument &doc)
+bool openOrCreate(const QString& path, QDomDocument& doc)
 {
     if (!QFileInfo::exists(path)) {
         startEmptyDocument(doc);
@@ -79,14 +84,14 @@ bool openOrCreate(const QString &path, QDomDocument &doc)
     return QVideoSettingXml::isValidFile(path, doc);
 }
 
-bool openExisting(const QString &path, QDomDocument &doc)
+bool openExisting(const QString& path, QDomDocument& doc)
 {
     return QFileInfo::exists(path) && QVideoSettingXml::isValidFile(path, doc);
 }
 
 // Files of the resource folder belong to the installation: never renamed,
 // recreated or rewritten, only skipped when they cannot be used.
-bool readResourceFile(const QString &path, QDomDocument &doc)
+bool readResourceFile(const QString& path, QDomDocument& doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -106,8 +111,8 @@ bool readResourceFile(const QString &path, QDomDocument &doc)
     int line = 0;
     int column = 0;
     if (!doc.setContent(data, false, &error, &line, &column)) {
-        qDebug("QVideoSettingXml: %s does not parse (line %d, column %d: %s)",
-               qPrintable(path), line, column, qPrintable(error));
+        qDebug("QVideoSettingXml: %s does not parse (line %d, column %d: %s)", qPrintable(path), line, column,
+               qPrintable(error));
         doc = QDomDocument();
         return false;
     }
@@ -115,7 +120,7 @@ bool readResourceFile(const QString &path, QDomDocument &doc)
 }
 
 // First direct child element whose tag is exactly tag.
-QDomElement childWithTag(const QDomElement &parent, const QString &tag)
+QDomElement childWithTag(const QDomElement& parent, const QString& tag)
 {
     for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
@@ -126,10 +131,9 @@ QDomElement childWithTag(const QDomElement &parent, const QString &tag)
 }
 
 // First direct child element whose attribute name equals value exactly.
-QDomElement childWithAttribute(const QDomElement &parent, const QString &name, const QString &value)
+QDomElement childWithAttribute(const QDomElement& parent, const QString& name, const QString& value)
 {
-    for (QDomElement element = parent.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
+    for (QDomElement element = parent.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         if (element.attribute(name) == value)
             return element;
     }
@@ -137,7 +141,7 @@ QDomElement childWithAttribute(const QDomElement &parent, const QString &name, c
 }
 
 // The history item recorded for path; both sides are compared with "/" for "\\".
-QDomElement historyItem(const QDomElement &root, QString path)
+QDomElement historyItem(const QDomElement& root, QString path)
 {
     path.replace('\\', '/');
     for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
@@ -150,7 +154,7 @@ QDomElement historyItem(const QDomElement &root, QString path)
 }
 
 // The custom-format entry of formatId, appended to the root when missing.
-QDomElement formatEntry(QDomDocument &doc, const QString &formatId, bool *created = nullptr)
+QDomElement formatEntry(QDomDocument& doc, const QString& formatId, bool* created = nullptr)
 {
     QDomElement root = doc.documentElement();
     QDomElement format = childWithAttribute(root, "Format_ID", formatId);
@@ -173,7 +177,7 @@ QString yesNo(bool value)
 // value is missing or empty. A missing group is created holding the default,
 // since callers rely on the first read fixing it; any other read leaves the
 // file untouched.
-QString readSetting(const QString &group, const QString &key, const QString &defaultValue)
+QString readSetting(const QString& group, const QString& key, const QString& defaultValue)
 {
     const QString path = QVideoSettingXml::settingFilePath();
     QDomDocument doc;
@@ -192,7 +196,7 @@ QString readSetting(const QString &group, const QString &key, const QString &def
     return stored.isEmpty() ? defaultValue : stored;
 }
 
-QString catalogueUnitFor(const QString &key)
+QString catalogueUnitFor(const QString& key)
 {
     if (key == "V_FrameRate")
         return QStringLiteral(" fps");
@@ -205,7 +209,7 @@ QString catalogueUnitFor(const QString &key)
 
 // The catalogue entry of formatId: the first child of the root whose
 // "DevFormat" equals it; a null element when there is none.
-bool catalogueEntry(const QString &formatId, QDomDocument &doc, QDomElement &entry)
+bool catalogueEntry(const QString& formatId, QDomDocument& doc, QDomElement& entry)
 {
     if (!readResourceFile(QVideoSettingXml::catalogueFilePath(), doc))
         return false;
@@ -216,7 +220,7 @@ bool catalogueEntry(const QString &formatId, QDomDocument &doc, QDomElement &ent
 // XML 1.0 has no way to write most control characters, even escaped; the
 // DOM writes them raw and the file would no longer parse. Text from media
 // tags can carry them, so they are dropped before a file is written.
-bool isXmlChar(const QString &text, int i)
+bool isXmlChar(const QString& text, int i)
 {
     const ushort c = text.at(i).unicode();
     if (c < 0x20)
@@ -252,7 +256,7 @@ void dropNonXmlChars(QDomNode node)
     }
 }
 
-std::string utf8(const QString &text)
+std::string utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
@@ -279,7 +283,7 @@ QString QVideoSettingXml::catalogueFilePath()
     return QIAnyUtil::getResourcePath() + "/" + "VideoSetting.xml";
 }
 
-bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
+bool QVideoSettingXml::isValidFile(QString path, QDomDocument& doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -300,8 +304,7 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
         const QString bad = path + ".bad";
         QFile::remove(bad);
         if (!QFile::rename(path, bad)) {
-            qWarning("QVideoSettingXml: %s does not parse and cannot be kept as %s",
-                     qPrintable(path), qPrintable(bad));
+            qWarning("QVideoSettingXml: %s does not parse and cannot be kept as %s", qPrintable(path), qPrintable(bad));
             doc = QDomDocument();
             return false;
         }
@@ -314,7 +317,7 @@ bool QVideoSettingXml::isValidFile(QString path, QDomDocument &doc)
     return true;
 }
 
-bool QVideoSettingXml::SaveXml(QString path, QDomDocument &doc)
+bool QVideoSettingXml::SaveXml(QString path, QDomDocument& doc)
 {
     dropNonXmlChars(doc.documentElement());
     QSaveFile file(path);
@@ -452,7 +455,7 @@ QString QVideoSettingXml::getPreferencePath(QString path)
     return item.isNull() ? QString() : item.firstChildElement().attribute("preferencePath_");
 }
 
-void QVideoSettingXml::SaveConvertedInfo(convertedInfo *info)
+void QVideoSettingXml::SaveConvertedInfo(convertedInfo* info)
 {
     if (!info)
         return;
@@ -482,7 +485,7 @@ void QVideoSettingXml::SaveConvertedInfo(convertedInfo *info)
     SaveXml(file, doc);
 }
 
-void QVideoSettingXml::analysisConvertedInfo(QList<convertedInfo *> *list)
+void QVideoSettingXml::analysisConvertedInfo(QList<convertedInfo*>* list)
 {
     if (!list)
         return;
@@ -497,7 +500,7 @@ void QVideoSettingXml::analysisConvertedInfo(QList<convertedInfo *> *list)
         path.replace('\\', '/');
         QDomElement record = item.firstChildElement();
 
-        convertedInfo *info = new convertedInfo;
+        convertedInfo* info = new convertedInfo;
         info->strConvertedPath = path;
         info->strImgPath = record.attribute("Img_path_");
         info->strResolution = record.attribute("Resolutin_");
@@ -526,7 +529,7 @@ void QVideoSettingXml::analysisConvertedInfo(QList<convertedInfo *> *list)
         SaveXml(file, doc);
 }
 
-convertedInfo *QVideoSettingXml::GetConvertedInfo(QString outputPath)
+convertedInfo* QVideoSettingXml::GetConvertedInfo(QString outputPath)
 {
     delete m_convertInfo;
     m_convertInfo = nullptr;
@@ -550,7 +553,7 @@ convertedInfo *QVideoSettingXml::GetConvertedInfo(QString outputPath)
     return m_convertInfo;
 }
 
-QualitySet *QVideoSettingXml::GetDefaultFormat(QString formatId)
+QualitySet* QVideoSettingXml::GetDefaultFormat(QString formatId)
 {
     delete m_defaultQualitySet;
     m_defaultQualitySet = new QualitySet;
@@ -564,7 +567,7 @@ QualitySet *QVideoSettingXml::GetDefaultFormat(QString formatId)
     if (custom.isNull())
         return nullptr;
 
-    QualitySet *set = m_defaultQualitySet;
+    QualitySet* set = m_defaultQualitySet;
     set->bOnlyAudio = custom.attribute("OnlyAudio") == "Y";
     if (!set->bOnlyAudio) {
         set->VEncoder = custom.attribute("V_Encoder").trimmed();
@@ -580,7 +583,7 @@ QualitySet *QVideoSettingXml::GetDefaultFormat(QString formatId)
     return set;
 }
 
-void QVideoSettingXml::SetDefaultFormat(QString formatId, QualitySet *set)
+void QVideoSettingXml::SetDefaultFormat(QString formatId, QualitySet* set)
 {
     if (!set)
         return;
@@ -638,7 +641,7 @@ void QVideoSettingXml::SetQualityType(QString formatId, int type)
     SaveXml(file, doc);
 }
 
-FormatAllInfo *QVideoSettingXml::GetFormatAllInfo(QString formatId)
+FormatAllInfo* QVideoSettingXml::GetFormatAllInfo(QString formatId)
 {
     delete m_formatInfo;
     m_formatInfo = new FormatAllInfo;
@@ -652,7 +655,7 @@ FormatAllInfo *QVideoSettingXml::GetFormatAllInfo(QString formatId)
     if (values.isNull())
         return nullptr;
 
-    FormatAllInfo *info = m_formatInfo;
+    FormatAllInfo* info = m_formatInfo;
     info->bOnlyAudio = entry.attribute("OnlyAudio") == "Y";
     if (!info->bOnlyAudio) {
         analysisTextInfo(utf8(values.attribute("V_Encoder")), info->VEncoderList);
@@ -667,7 +670,7 @@ FormatAllInfo *QVideoSettingXml::GetFormatAllInfo(QString formatId)
     return info;
 }
 
-QualitySet *QVideoSettingXml::GetQuality(QString levelName, QString formatId)
+QualitySet* QVideoSettingXml::GetQuality(QString levelName, QString formatId)
 {
     delete m_highQualitySet;
     m_highQualitySet = new QualitySet;
@@ -679,7 +682,7 @@ QualitySet *QVideoSettingXml::GetQuality(QString levelName, QString formatId)
     if (level.isNull())
         return nullptr;
 
-    QualitySet *set = m_highQualitySet;
+    QualitySet* set = m_highQualitySet;
     set->bOnlyAudio = entry.attribute("OnlyAudio") == "Y";
     if (!set->bOnlyAudio) {
         set->VEncoder = level.attribute("V_Encoder").trimmed();
@@ -694,7 +697,7 @@ QualitySet *QVideoSettingXml::GetQuality(QString levelName, QString formatId)
     return set;
 }
 
-FileFormatInfo *QVideoSettingXml::GetFormatInfo(QString formatId)
+FileFormatInfo* QVideoSettingXml::GetFormatInfo(QString formatId)
 {
     delete m_fileFormatInfo;
     m_fileFormatInfo = new FileFormatInfo;
@@ -712,12 +715,12 @@ FileFormatInfo *QVideoSettingXml::GetFormatInfo(QString formatId)
     return m_fileFormatInfo;
 }
 
-void QVideoSettingXml::analysisTextInfo(std::string text, std::vector<std::string> &out)
+void QVideoSettingXml::analysisTextInfo(std::string text, std::vector<std::string>& out)
 {
     analysisTextInfo(text, std::string(), out);
 }
 
-void QVideoSettingXml::analysisTextInfo(std::string text, std::string unit, std::vector<std::string> &out)
+void QVideoSettingXml::analysisTextInfo(std::string text, std::string unit, std::vector<std::string>& out)
 {
     // The profile reader splits the same way but appends to what is there.
     out.clear();
@@ -763,7 +766,7 @@ QPair<QString, QString> QVideoSettingXml::GetLanguageFile(QString path, QString 
     return result;
 }
 
-std::string &QVideoSettingXml::trim(std::string &text)
+std::string& QVideoSettingXml::trim(std::string& text)
 {
     return ::trim(text);
 }

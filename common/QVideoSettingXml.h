@@ -1,5 +1,4 @@
-#ifndef COMMON_QVIDEOSETTINGXML_H
-#define COMMON_QVIDEOSETTINGXML_H
+#pragma once
 
 #include "common/FileFormatInfo.h"
 #include "common/FormatAllInfo.h"
@@ -23,14 +22,14 @@ class QDomDocument;
 class QVideoSettingXml
 {
 public:
-    QVideoSettingXml() {}
+    QVideoSettingXml() { }
 
     // Reads path into doc. False when the file cannot be read. A file that
     // does not parse is kept as "<path>.bad", an empty one takes its place
     // and doc holds only ROOTITEM.
-    static bool isValidFile(QString path, QDomDocument &doc);
+    static bool isValidFile(QString path, QDomDocument& doc);
     // Writes doc over path as a whole: the old file stays when anything fails.
-    static bool SaveXml(QString path, QDomDocument &doc);
+    static bool SaveXml(QString path, QDomDocument& doc);
 
     static QString GetItemValue(QString group, QString key, QString defaultValue);
     static void SetItemValue(QString group, QString key, QString value);
@@ -46,26 +45,26 @@ public:
     static void DeleteConvertedPath(QStringList paths);
     static QString getPreferencePath(QString path);
 
-    static void SaveConvertedInfo(convertedInfo *info);
-    static void analysisConvertedInfo(QList<convertedInfo *> *list);
-    static convertedInfo *GetConvertedInfo(QString outputPath);
+    static void SaveConvertedInfo(convertedInfo* info);
+    static void analysisConvertedInfo(QList<convertedInfo*>* list);
+    static convertedInfo* GetConvertedInfo(QString outputPath);
 
-    static QualitySet *GetDefaultFormat(QString formatId);
-    static void SetDefaultFormat(QString formatId, QualitySet *set);
+    static QualitySet* GetDefaultFormat(QString formatId);
+    static void SetDefaultFormat(QString formatId, QualitySet* set);
     static int GetQualityType(QString formatId, int defaultType);
     static void SetQualityType(QString formatId, int type);
 
-    static FormatAllInfo *GetFormatAllInfo(QString formatId);
-    static QualitySet *GetQuality(QString levelName, QString formatId);
-    static FileFormatInfo *GetFormatInfo(QString formatId);
-    static void analysisTextInfo(std::string text, std::vector<std::string> &out);
-    static void analysisTextInfo(std::string text, std::string unit, std::vector<std::string> &out);
+    static FormatAllInfo* GetFormatAllInfo(QString formatId);
+    static QualitySet* GetQuality(QString levelName, QString formatId);
+    static FileFormatInfo* GetFormatInfo(QString formatId);
+    static void analysisTextInfo(std::string text, std::vector<std::string>& out);
+    static void analysisTextInfo(std::string text, std::string unit, std::vector<std::string>& out);
     static QString addUnit(QString value, QString key);
 
     static QStringList GetLanguage(QString path);
     static QPair<QString, QString> GetLanguageFile(QString path, QString name);
 
-    static std::string &trim(std::string &text);
+    static std::string& trim(std::string& text);
 
     static QString settingFilePath();
     static QString convertedFilePath();
@@ -73,11 +72,9 @@ public:
     static QString catalogueFilePath();
 
 private:
-    static convertedInfo *m_convertInfo;
-    static QualitySet *m_defaultQualitySet;
-    static FormatAllInfo *m_formatInfo;
-    static QualitySet *m_highQualitySet;
-    static FileFormatInfo *m_fileFormatInfo;
+    static convertedInfo* m_convertInfo;
+    static QualitySet* m_defaultQualitySet;
+    static FormatAllInfo* m_formatInfo;
+    static QualitySet* m_highQualitySet;
+    static FileFormatInfo* m_fileFormatInfo;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef COMMON_QUALITYSET_H
-#define COMMON_QUALITYSET_H
+#pragma once
 
 #include <QString>
 #include <QtGlobal>
@@ -19,5 +18,3 @@ struct QualitySet
     QString ABitRate;
     quint32 nQuality = 0;
 };
-
-#endif

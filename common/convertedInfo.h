@@ -1,5 +1,4 @@
-#ifndef COMMON_CONVERTEDINFO_H
-#define COMMON_CONVERTEDINFO_H
+#pragma once
 
 #include <QString>
 
@@ -24,5 +23,3 @@ struct convertedInfo
     QString strFormat;         // "Format"
     QString strCreateTime;     // "Create_time_"
 };
-
-#endif

@@ -12,7 +12,10 @@
 
 namespace {
 
-BqVideoConvertManager* items() { return BqVideoConvertManager::getConvertManagerObject(); }
+BqVideoConvertManager* items()
+{
+    return BqVideoConvertManager::getConvertManagerObject();
+}
 
 } // namespace
 
@@ -221,7 +224,9 @@ void QConvertBarManager::respondMouseStateEmit()
     pressed(qobject_cast<VideoConvertBar*>(sender()));
 }
 
-void QConvertBarManager::EnterMousetEmit() {}
+void QConvertBarManager::EnterMousetEmit()
+{
+}
 
 void QConvertBarManager::respondMouseDoubleEmit()
 {

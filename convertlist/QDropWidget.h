@@ -1,5 +1,4 @@
-#ifndef QDROPWIDGET_H
-#define QDROPWIDGET_H
+#pragma once
 
 #include <QMetaType>
 #include <QMutex>
@@ -19,9 +18,9 @@ class QDropEvent;
 // One import progress report, from the worker to the list page.
 struct LoadingData
 {
-    QString path;     // "Searching..." while paths are expanded, else the source
-    QString count;    // "%1/%2", empty while searching
-    double progress = 0;  // 0 to 100
+    QString path;        // "Searching..." while paths are expanded, else the source
+    QString count;       // "%1/%2", empty while searching
+    double progress = 0; // 0 to 100
 };
 Q_DECLARE_METATYPE(LoadingData)
 
@@ -93,5 +92,3 @@ private:
     mutable QMutex m_typeLock;
     int m_searchInterval = 2000;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QINFOHELPCLASS_H
-#define QINFOHELPCLASS_H
+#pragma once
 
 #include <QString>
 
@@ -29,5 +28,3 @@ public:
     // titles by the same rule.
     static QString GetProgramNameEx_Info(void* info, unsigned int programIndex);
 };
-
-#endif

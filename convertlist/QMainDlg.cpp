@@ -218,8 +218,7 @@ void QMainDlg::InitConvertController()
     connect(m_multiController, &QMultiConvertController::emitConverterFinishedAll, this,
             &QMainDlg::ConverterFinishedAll);
     connect(m_multiController, &QMultiConvertController::emitOneProgress, this, &QMainDlg::ConverterOneProgress);
-    connect(m_multiController, &QMultiConvertController::emitConvertStateChanged, this,
-            &QMainDlg::ConvertStateChanged);
+    connect(m_multiController, &QMultiConvertController::emitConvertStateChanged, this, &QMainDlg::ConvertStateChanged);
     connect(m_multiController, &QMultiConvertController::emitStartConverter, this, &QMainDlg::StartConverter);
     connect(m_multiController, &QMultiConvertController::emitStopConverter, this, &QMainDlg::StopConverter);
 }
@@ -726,10 +725,9 @@ void QMainDlg::ConvertTotalFinished()
 void QMainDlg::runAfterAllAction()
 {
     bool ok = false;
-    const int action =
-        QVideoSettingXml::GetItemValue(QStringLiteral("SHOWDOWN_ITEM"), QStringLiteral("Finished_All_Job"),
-                                       QStringLiteral("0"))
-            .toInt(&ok, 10);
+    const int action = QVideoSettingXml::GetItemValue(QStringLiteral("SHOWDOWN_ITEM"),
+                                                      QStringLiteral("Finished_All_Job"), QStringLiteral("0"))
+                           .toInt(&ok, 10);
     if (!ok || (action != 1 && action != 2))
         return;
     QString reason;
@@ -737,7 +735,8 @@ void QMainDlg::runAfterAllAction()
         action == 2 ? BqCommonInterface::shutdownComputer(&reason) : BqCommonInterface::sleepComputer(&reason);
     if (accepted)
         return;
-    QString text = action == 2 ? tr("The computer could not be shut down.") : tr("The computer could not be put to sleep.");
+    QString text =
+        action == 2 ? tr("The computer could not be shut down.") : tr("The computer could not be put to sleep.");
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     QBQMessageBox::ShowMessage(this, text, QString(), QBQMessageBox::WarningIcon, QBQMessageBox::OkButton);
@@ -779,7 +778,9 @@ void QMainDlg::MergerTotalFinished()
     runAfterAllAction();
 }
 
-void QMainDlg::ConverterSumProgress(int) {}
+void QMainDlg::ConverterSumProgress(int)
+{
+}
 
 QString QMainDlg::durationText(quint64 microseconds)
 {

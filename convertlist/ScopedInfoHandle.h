@@ -1,5 +1,4 @@
-#ifndef SCOPEDINFOHANDLE_H
-#define SCOPEDINFOHANDLE_H
+#pragma once
 
 #include "libJXCodec.h"
 
@@ -25,5 +24,3 @@ public:
 private:
     void* m_handle;
 };
-
-#endif

@@ -53,5 +53,7 @@ public:
 };
 
 namespace Ui {
-class QLoadingDlg : public Ui_QLoadingDlg {};
+class QLoadingDlg : public Ui_QLoadingDlg
+{
+};
 } // namespace Ui

@@ -72,5 +72,7 @@ public:
 };
 
 namespace Ui {
-class QMainDlg : public Ui_QMainDlg {};
+class QMainDlg : public Ui_QMainDlg
+{
+};
 } // namespace Ui

@@ -100,8 +100,7 @@ public:
         dialog->setWindowTitle(QCoreApplication::translate("QShowIsLosslassDlg", "Dialog", nullptr));
         m_btnOk->setText(QCoreApplication::translate("QShowIsLosslassDlg", "Ok", nullptr));
         m_btnCancel->setText(QCoreApplication::translate("QShowIsLosslassDlg", "Cancel", nullptr));
-        m_chkNote->setText(
-            QCoreApplication::translate("QShowIsLosslassDlg", "Don't show this window again", nullptr));
+        m_chkNote->setText(QCoreApplication::translate("QShowIsLosslassDlg", "Don't show this window again", nullptr));
     }
 
 private:

@@ -48,8 +48,8 @@ public:
     {
         dialog->setWindowTitle(QCoreApplication::translate("QSaveFileDlg", "Dialog", nullptr));
         m_lblSavefile1->setText(QCoreApplication::translate("QSaveFileDlg", "Save file:", nullptr));
-        m_lblSavefile2->setText(QString::fromUtf8(
-            "hldfhsladhohisfolshidflhaisflasfldsnacvfj,savsvafk.basdfkbaskdfjbsakdbjbasdbf"));
+        m_lblSavefile2->setText(
+            QString::fromUtf8("hldfhsladhohisfolshidflhaisflasfldsnacvfj,savsvafk.basdfkbaskdfjbsakdbjbasdbf"));
         m_lblSaveCount1->setText(QCoreApplication::translate("QSaveFileDlg", "Saved:", nullptr));
         m_lblSaveCount2->setText(QString::fromUtf8("12/24"));
     }

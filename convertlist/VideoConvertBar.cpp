@@ -165,7 +165,10 @@ void VideoConvertBar::RefreshBtn(QImage& strip, QRect part, QBQBaseButton* butto
     button->setButtonImage(copy, true);
 }
 
-void VideoConvertBar::resetIconImage() { m_videoIconWidget->ResetVideoImage(); }
+void VideoConvertBar::resetIconImage()
+{
+    m_videoIconWidget->ResetVideoImage();
+}
 
 void VideoConvertBar::removeOutPutDir()
 {
@@ -276,8 +279,7 @@ void VideoConvertBar::updateBar()
     m_strFormat = m_pVideoItem->getOutExtentName(settings).toUpper();
     if (settings->bLossless) {
         m_strFormat += QObject::tr(" (Lossless)");
-        m_strResolution =
-            QStringLiteral("%1x%2").arg(m_pVideoItem->m_nVideoWidth).arg(m_pVideoItem->m_nVideoHeight);
+        m_strResolution = QStringLiteral("%1x%2").arg(m_pVideoItem->m_nVideoWidth).arg(m_pVideoItem->m_nVideoHeight);
     } else {
         m_strResolution = QStringLiteral("%1x%2")
                               .arg(m_pVideoItem->getVideoWidth(*settings))
@@ -296,17 +298,29 @@ QString VideoConvertBar::timeToQString(unsigned long long microseconds)
         .arg((ms % 1000ULL) / 10ULL, 2, 10, QLatin1Char('0'));
 }
 
-QString VideoConvertBar::getVideoName() const { return m_pVideoItem ? m_pVideoItem->m_strFileName : QString(""); }
-QString VideoConvertBar::getVideoPath() const { return m_pVideoItem ? m_pVideoItem->m_strFilePath : QString(""); }
+QString VideoConvertBar::getVideoName() const
+{
+    return m_pVideoItem ? m_pVideoItem->m_strFileName : QString("");
+}
+QString VideoConvertBar::getVideoPath() const
+{
+    return m_pVideoItem ? m_pVideoItem->m_strFilePath : QString("");
+}
 QString VideoConvertBar::getOutputPath() const
 {
     return m_pVideoItem ? m_pVideoItem->getOutputPath() : QString("");
 }
-int VideoConvertBar::getIndex() const { return m_pVideoItem ? m_pVideoItem->Index() : 0; }
+int VideoConvertBar::getIndex() const
+{
+    return m_pVideoItem ? m_pVideoItem->Index() : 0;
+}
 
 // ---- States ----
 
-void VideoConvertBar::setProgress(double value) { m_progressBar->setValue(value); }
+void VideoConvertBar::setProgress(double value)
+{
+    m_progressBar->setValue(value);
+}
 
 void VideoConvertBar::ConvertStateUpdateUI()
 {
@@ -338,8 +352,8 @@ void VideoConvertBar::setConvertState(QConvertState state)
     }
     m_converterState->hide();
     m_progressBar->setVisible(overlay);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_btnClose, m_btnPlayer, m_btnEditName, m_btnEdit,
-                                                           m_cmbAudio, m_cmbSubtitle})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_btnClose, m_btnPlayer, m_btnEditName, m_btnEdit, m_cmbAudio, m_cmbSubtitle})
         widget->setEnabled(controls);
     m_videoIconWidget->setEnabled(thumbnail);
 }
@@ -423,8 +437,7 @@ void VideoConvertBar::drawIconText(QPainter& painter, int state)
     for (int column = 0; column < 3; ++column) {
         const auto& group = groups[column];
         if (!icons.isNull())
-            QBaseImageDraw::drawImage(painter,
-                                      QRect(group.iconX, bandTop + (bandHeight - iconH) / 2, iconW, iconH),
+            QBaseImageDraw::drawImage(painter, QRect(group.iconX, bandTop + (bandHeight - iconH) / 2, iconW, iconH),
                                       QRect(column * iconW, row * iconH, iconW, iconH), icons);
         if (!group.text.isEmpty())
             painter.drawText(QRect(group.textX, bandTop, group.width, bandHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -457,8 +470,7 @@ void VideoConvertBar::paintEvent(QPaintEvent* event)
     if (!background.isNull()) {
         const int frameW = background.width() / 8;
         const int frameH = background.height() / 2;
-        QBaseImageDraw::drawImage(painter, rect(), QRect((known ? state : 0) * frameW, 0, frameW, frameH),
-                                  background);
+        QBaseImageDraw::drawImage(painter, rect(), QRect((known ? state : 0) * frameW, 0, frameW, frameH), background);
     }
     if (known)
         m_btnMask->setBtnState(state);
@@ -566,8 +578,8 @@ void VideoConvertBar::mouseMoveEvent(QMouseEvent* event)
         picture = *m_pVideoItem->m_pCoverImage;
     else
         picture = QImage(resource("/image/videodisplay/Video_icon.png"));
-    const QPixmap pixmap =
-        QPixmap::fromImage(picture.isNull() ? picture : picture.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap pixmap = QPixmap::fromImage(
+        picture.isNull() ? picture : picture.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     QByteArray payload;
     QDataStream stream(&payload, QIODevice::WriteOnly);
@@ -676,8 +688,14 @@ void VideoConvertBar::dropEvent(QDropEvent* event)
     emit emitMouseRelease();
 }
 
-void VideoConvertBar::OnBtnDelete() { emit emitDelete(); }
-void VideoConvertBar::OnBtnEdit() { emit emitEdit(); }
+void VideoConvertBar::OnBtnDelete()
+{
+    emit emitDelete();
+}
+void VideoConvertBar::OnBtnEdit()
+{
+    emit emitEdit();
+}
 
 // ---- Track lists ----
 
@@ -1050,7 +1068,10 @@ void VideoConvertBar::formatChangedToCombox(bool lossless)
 
 // ---- Renaming ----
 
-void VideoConvertBar::OnBtnEditName() { m_labVideoName->setCanEditText(true); }
+void VideoConvertBar::OnBtnEditName()
+{
+    m_labVideoName->setCanEditText(true);
+}
 
 void VideoConvertBar::ChangeName()
 {

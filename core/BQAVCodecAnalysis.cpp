@@ -11,16 +11,14 @@ struct CodecName
 };
 
 const CodecName kCodecs[] = {
-    {"AC3", 0x15003},   {"MJPG", 8},          {"H263", 5},          {"caf", 0x11000},
-    {"in24", 0x1000D},  {"MP4V", 13},         {"H264", 28},         {"DV60", 25},
-    {"mp43", 17},       {"OGG", 0x15005},     {"H265", 0x48323635}, {"flac", 0x1500C},
-    {"wma3", 0x15026},  {"WMV1", 18},         {"Xvid", 0x44495658}, {"AMRN", 0x12000},
-    {"wma2", 0x15008},  {"WMV2", 19},         {"DIVX", 0x30355844}, {"flv1", 22},
-    {"wma1", 0x15007},  {"VBIS", 0x15005},    {"MP2A", 0x15000},    {"fmp3", 0x1100D},
-    {"MP3", 0x15001},   {"mpg1", 1},          {"PCM", 0x10000},     {"DV50", 25},
-    {"VP8", 141},       {"HMP2", 2},          {"APE", 0x10000},     {"WMV3", 72},
-    {"VP9", 169},       {"mp2v", 2},          {"pcmb", 0x10001},    {"vc-1", 71},
-    {"AAC", 0x15002},   {"mp1v", 1},          {"alac", 0x15010},    {"OGV", 31},
+    {"AC3", 0x15003},     {"MJPG", 8},       {"H263", 5},       {"caf", 0x11000},     {"in24", 0x1000D},
+    {"MP4V", 13},         {"H264", 28},      {"DV60", 25},      {"mp43", 17},         {"OGG", 0x15005},
+    {"H265", 0x48323635}, {"flac", 0x1500C}, {"wma3", 0x15026}, {"WMV1", 18},         {"Xvid", 0x44495658},
+    {"AMRN", 0x12000},    {"wma2", 0x15008}, {"WMV2", 19},      {"DIVX", 0x30355844}, {"flv1", 22},
+    {"wma1", 0x15007},    {"VBIS", 0x15005}, {"MP2A", 0x15000}, {"fmp3", 0x1100D},    {"MP3", 0x15001},
+    {"mpg1", 1},          {"PCM", 0x10000},  {"DV50", 25},      {"VP8", 141},         {"HMP2", 2},
+    {"APE", 0x10000},     {"WMV3", 72},      {"VP9", 169},      {"mp2v", 2},          {"pcmb", 0x10001},
+    {"vc-1", 71},         {"AAC", 0x15002},  {"mp1v", 1},       {"alac", 0x15010},    {"OGV", 31},
 };
 
 struct ContainerName
@@ -30,10 +28,9 @@ struct ContainerName
 };
 
 const ContainerName kContainers[] = {
-    {"m4v", "mp4"},       {"wmv", "asf"},  {"mkv", "matroska"}, {"mpg", "mpeg"},
-    {"ts", "mpegts"},     {"m4a", "mp4"},  {"DivX", "avi"},     {"ogv", "ogg"},
-    {"WebM", "webm"},     {"trp", "mpegts"}, {"wma", "asf"},    {"mka", "matroska"},
-    {"aac", "adts"},      {"m4b", "mp4"},  {"m4r", "mp4"},      {"alac", "mov"},
+    {"m4v", "mp4"},  {"wmv", "asf"}, {"mkv", "matroska"}, {"mpg", "mpeg"},   {"ts", "mpegts"}, {"m4a", "mp4"},
+    {"DivX", "avi"}, {"ogv", "ogg"}, {"WebM", "webm"},    {"trp", "mpegts"}, {"wma", "asf"},   {"mka", "matroska"},
+    {"aac", "adts"}, {"m4b", "mp4"}, {"m4r", "mp4"},      {"alac", "mov"},
 };
 
 bool startsWith(const std::string& text, const char* prefix)

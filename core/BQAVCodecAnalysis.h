@@ -7,7 +7,7 @@
 class BQAVCodecAnalysis
 {
 public:
-    BQAVCodecAnalysis() {}
+    BQAVCodecAnalysis() { }
 
     // Exact, case-sensitive; an unknown name gives 0.
     static unsigned codecIDOfFourcc(std::string name);

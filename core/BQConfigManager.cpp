@@ -34,7 +34,10 @@ int firstSelected(const QList<Track>& tracks)
 
 } // namespace
 
-BQConfigManager::BQConfigManager(QObject* parent) : QObject(parent) {}
+BQConfigManager::BQConfigManager(QObject* parent)
+    : QObject(parent)
+{
+}
 
 void BQConfigManager::setEditConfig(void* handle, VEEditConfig config)
 {

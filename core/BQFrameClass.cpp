@@ -2,7 +2,7 @@
 
 #include "libJXCodec.h"
 
-BQFrameClass::BQFrameClass(QObject *parent)
+BQFrameClass::BQFrameClass(QObject* parent)
     : QObject(parent)
 {
 }
@@ -18,7 +18,7 @@ void BQFrameClass::Create_Frame()
         m_handle = Frame_Create();
 }
 
-void *BQFrameClass::Reference_Frame(void *frame)
+void* BQFrameClass::Reference_Frame(void* frame)
 {
     if (m_handle)
         Frame_Release(m_handle);
@@ -34,8 +34,23 @@ void BQFrameClass::Release_Frame()
     m_handle = nullptr;
 }
 
-unsigned BQFrameClass::GetVideoFormat_Frame() { return m_handle ? Frame_GetVideoFormat(m_handle) : 0xFFFFFFFF; }
-unsigned BQFrameClass::GetVideoWidth_Frame() { return m_handle ? Frame_GetVideoWidth(m_handle) : 0; }
-unsigned BQFrameClass::GetVideoHeight_Frame() { return m_handle ? Frame_GetVideoHeight(m_handle) : 0; }
-unsigned BQFrameClass::GetVideoStride_Frame(unsigned plane) { return m_handle ? Frame_GetVideoStride(m_handle, plane) : 0; }
-unsigned char *BQFrameClass::GetVideoData_Frame(unsigned plane) { return m_handle ? Frame_GetVideoData(m_handle, plane) : nullptr; }
+unsigned BQFrameClass::GetVideoFormat_Frame()
+{
+    return m_handle ? Frame_GetVideoFormat(m_handle) : 0xFFFFFFFF;
+}
+unsigned BQFrameClass::GetVideoWidth_Frame()
+{
+    return m_handle ? Frame_GetVideoWidth(m_handle) : 0;
+}
+unsigned BQFrameClass::GetVideoHeight_Frame()
+{
+    return m_handle ? Frame_GetVideoHeight(m_handle) : 0;
+}
+unsigned BQFrameClass::GetVideoStride_Frame(unsigned plane)
+{
+    return m_handle ? Frame_GetVideoStride(m_handle, plane) : 0;
+}
+unsigned char* BQFrameClass::GetVideoData_Frame(unsigned plane)
+{
+    return m_handle ? Frame_GetVideoData(m_handle, plane) : nullptr;
+}

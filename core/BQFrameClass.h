@@ -8,11 +8,11 @@ class BQFrameClass : public QObject
 {
     Q_OBJECT
 public:
-    explicit BQFrameClass(QObject *parent = nullptr);
+    explicit BQFrameClass(QObject* parent = nullptr);
     ~BQFrameClass() override;
 
     void Create_Frame();
-    void *Reference_Frame(void *frame);
+    void* Reference_Frame(void* frame);
     void Release_Frame();
     bool IsCreateFrame() const { return m_handle != nullptr; }
 
@@ -20,8 +20,8 @@ public:
     unsigned GetVideoWidth_Frame();
     unsigned GetVideoHeight_Frame();
     unsigned GetVideoStride_Frame(unsigned plane);
-    unsigned char *GetVideoData_Frame(unsigned plane);
+    unsigned char* GetVideoData_Frame(unsigned plane);
 
 private:
-    void *m_handle = nullptr;
+    void* m_handle = nullptr;
 };

@@ -12,7 +12,7 @@
 namespace {
 
 // A cover value of the codec library: data pointer and byte length.
-bool coverBytes(const void *value, const unsigned char **data, unsigned *size)
+bool coverBytes(const void* value, const unsigned char** data, unsigned* size)
 {
     if (!value)
         return false;
@@ -21,9 +21,9 @@ bool coverBytes(const void *value, const unsigned char **data, unsigned *size)
     return *data && *size > 0;
 }
 
-}
+} // namespace
 
-BQInfoManager::BQInfoManager(QObject *parent)
+BQInfoManager::BQInfoManager(QObject* parent)
     : QObject(parent)
 {
 }
@@ -50,7 +50,7 @@ bool BQInfoManager::setMediaFile(QString path, unsigned programIndex, bool disc)
     return m_info->SetProgrIndex_Info(programIndex);
 }
 
-bool BQInfoManager::setPlayer(void *playerHandle)
+bool BQInfoManager::setPlayer(void* playerHandle)
 {
     return m_info && m_info->IsCreateInfo() && m_info->OpenWithPlayer_Info(playerHandle);
 }
@@ -60,16 +60,16 @@ QImage BQInfoManager::getThumbnail(int size)
     QImage result;
     if (!m_info || !m_info->IsCreateInfo())
         return result;
-    const unsigned char *data = nullptr;
+    const unsigned char* data = nullptr;
     unsigned length = 0;
     if (coverBytes(m_info->GetMetaData_Info("cover_image"), &data, &length))
-        result = scaleImageFromChar(reinterpret_cast<const char *>(data), length, size);
+        result = scaleImageFromChar(reinterpret_cast<const char*>(data), length, size);
     if (result.isNull() && m_info->HasVideo_Info()) {
-        unsigned char *bmp = m_info->GetVideoImage_Info(0, 0, 0, 0, 0);
+        unsigned char* bmp = m_info->GetVideoImage_Info(0, 0, 0, 0, 0);
         if (bmp) {
             // A BMP file in memory: its length is the little-endian u32 at byte 2.
-            const unsigned total = unsigned(bmp[2]) | unsigned(bmp[3]) << 8 | unsigned(bmp[4]) << 16 |
-                                   unsigned(bmp[5]) << 24;
+            const unsigned total =
+                unsigned(bmp[2]) | unsigned(bmp[3]) << 8 | unsigned(bmp[4]) << 16 | unsigned(bmp[5]) << 24;
             result = scaleImageFromUChar(bmp, total, size);
             m_info->FreeVideoImage_Info(bmp);
         }
@@ -77,7 +77,7 @@ QImage BQInfoManager::getThumbnail(int size)
     return result;
 }
 
-QImage BQInfoManager::scaleImage(const QImage &image, int s)
+QImage BQInfoManager::scaleImage(const QImage& image, int s)
 {
     if (image.isNull() || s <= 0)
         return image.isNull() ? QImage() : image;
@@ -97,12 +97,12 @@ QImage BQInfoManager::scaleImage(const QImage &image, int s)
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage BQInfoManager::scaleImageFromChar(const char *data, unsigned length, int size)
+QImage BQInfoManager::scaleImageFromChar(const char* data, unsigned length, int size)
 {
-    return scaleImageFromUChar(reinterpret_cast<const unsigned char *>(data), length, size);
+    return scaleImageFromUChar(reinterpret_cast<const unsigned char*>(data), length, size);
 }
 
-QImage BQInfoManager::scaleImageFromUChar(const unsigned char *data, unsigned length, int size)
+QImage BQInfoManager::scaleImageFromUChar(const unsigned char* data, unsigned length, int size)
 {
     QImage image;
     if (!data || length == 0 || length > unsigned(INT32_MAX) || !image.loadFromData(data, int(length)))
@@ -137,10 +137,10 @@ QList<VEChapterItem> BQInfoManager::getChapterInfo()
         item.end = item.start + item.duration;
         item.title = m_info->GetChapterTitle_Info(i);
         const QString number = item.index >= 10 ? QString("%1").arg(item.index) : QString("  %1").arg(item.index);
-        item.label = QString("%1, %2-%3 (%4)")
-                         .arg(number, timeToString(item.start), timeToString(item.end),
-                              QString::fromStdString(item.title))
-                         .toStdString();
+        item.label =
+            QString("%1, %2-%3 (%4)")
+                .arg(number, timeToString(item.start), timeToString(item.end), QString::fromStdString(item.title))
+                .toStdString();
         list.append(item);
     }
     return list;
@@ -160,27 +160,34 @@ VEAudioTagInfo BQInfoManager::getAudioTagInfo()
     VEAudioTagInfo tags;
     if (!m_info || !m_info->IsCreateInfo())
         return tags;
-    const struct {
-        const char *key;
+    const struct
+    {
+        const char* key;
         std::string VEAudioTagInfo::*field;
     } texts[] = {
-        {"title", &VEAudioTagInfo::title},       {"artist", &VEAudioTagInfo::artist},
-        {"album_artist", &VEAudioTagInfo::albumArtist}, {"composer", &VEAudioTagInfo::composer},
-        {"album", &VEAudioTagInfo::album},       {"genre", &VEAudioTagInfo::genre},
-        {"disc", &VEAudioTagInfo::disc},         {"track", &VEAudioTagInfo::track},
-        {"year", &VEAudioTagInfo::year},         {"date", &VEAudioTagInfo::date},
-        {"grouping", &VEAudioTagInfo::grouping}, {"comment", &VEAudioTagInfo::comment},
+        {"title", &VEAudioTagInfo::title},
+        {"artist", &VEAudioTagInfo::artist},
+        {"album_artist", &VEAudioTagInfo::albumArtist},
+        {"composer", &VEAudioTagInfo::composer},
+        {"album", &VEAudioTagInfo::album},
+        {"genre", &VEAudioTagInfo::genre},
+        {"disc", &VEAudioTagInfo::disc},
+        {"track", &VEAudioTagInfo::track},
+        {"year", &VEAudioTagInfo::year},
+        {"date", &VEAudioTagInfo::date},
+        {"grouping", &VEAudioTagInfo::grouping},
+        {"comment", &VEAudioTagInfo::comment},
         {"copyright", &VEAudioTagInfo::copyright},
     };
-    for (const auto &t : texts) {
-        const char *value = static_cast<const char *>(m_info->GetMetaData_Info(t.key));
+    for (const auto& t : texts) {
+        const char* value = static_cast<const char*>(m_info->GetMetaData_Info(t.key));
         if (value)
             tags.*t.field = value;
     }
-    const unsigned char *data = nullptr;
+    const unsigned char* data = nullptr;
     unsigned length = 0;
     if (coverBytes(m_info->GetMetaData_Info("cover_image"), &data, &length))
-        tags.cover.assign(reinterpret_cast<const char *>(data), length);
+        tags.cover.assign(reinterpret_cast<const char*>(data), length);
     if (tags.year.empty())
         tags.year = tags.date;
     if (tags.date.empty())
@@ -188,31 +195,30 @@ VEAudioTagInfo BQInfoManager::getAudioTagInfo()
     return tags;
 }
 
-int BQInfoManager::setAudioTag(const VEAudioTagInfo &tags)
+int BQInfoManager::setAudioTag(const VEAudioTagInfo& tags)
 {
     return setAudioTag(tags, m_mediaPath);
 }
 
-int BQInfoManager::setAudioTag(const VEAudioTagInfo &tags, QString path)
+int BQInfoManager::setAudioTag(const VEAudioTagInfo& tags, QString path)
 {
     const QByteArray utf8 = path.toUtf8();
-    const char32_t *widePath = BqCommonInterface::ConvertCharToUtft32(utf8.constData());
+    const char32_t* widePath = BqCommonInterface::ConvertCharToUtft32(utf8.constData());
     if (!widePath)
         return -1;
     static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide paths are UTF-32 here");
-    AudioTagFile *file = createAudioTagFile();
+    AudioTagFile* file = createAudioTagFile();
     if (!file)
         return -1;
-    if (file->open(reinterpret_cast<const wchar_t *>(widePath)) != 0) {
+    if (file->open(reinterpret_cast<const wchar_t*>(widePath)) != 0) {
         destroyAudioTagFile(file);
         return -1;
     }
     file->clear();
 
-    const std::string *fields[14] = {&tags.title,   &tags.artist, &tags.album,     &tags.genre,
-                                     &tags.year,    &tags.track,  &tags.comment,   &tags.copyright,
-                                     nullptr,       nullptr,      &tags.albumArtist, &tags.composer,
-                                     &tags.grouping, &tags.disc};
+    const std::string* fields[14] = {&tags.title,       &tags.artist,   &tags.album,     &tags.genre, &tags.year,
+                                     &tags.track,       &tags.comment,  &tags.copyright, nullptr,     nullptr,
+                                     &tags.albumArtist, &tags.composer, &tags.grouping,  &tags.disc};
     // The converted texts must live until write().
     std::vector<std::u32string> texts;
     texts.reserve(14);
@@ -233,7 +239,7 @@ int BQInfoManager::setAudioTag(const VEAudioTagInfo &tags, QString path)
         }
         if (fields[id]->empty())
             continue;
-        const char32_t *wide = BqCommonInterface::ConvertCharToUtft32(fields[id]->c_str());
+        const char32_t* wide = BqCommonInterface::ConvertCharToUtft32(fields[id]->c_str());
         if (!wide)
             continue;
         texts.emplace_back(wide);

@@ -7,9 +7,9 @@ int clampInt(uint64_t value)
 {
     return value > uint64_t(INT_MAX) ? INT_MAX : int(value);
 }
-}
+} // namespace
 
-BQPlayerClass::BQPlayerClass(QObject *parent)
+BQPlayerClass::BQPlayerClass(QObject* parent)
     : QObject(parent)
 {
 }
@@ -19,14 +19,14 @@ BQPlayerClass::~BQPlayerClass()
     Release_Player();
 }
 
-void *BQPlayerClass::Create_Player(bool all)
+void* BQPlayerClass::Create_Player(bool all)
 {
     Release_Player();
     m_handle = Player_Create(all ? 0xFFFFFFFF : 0xFFFFFFFD);
     return m_handle;
 }
 
-bool BQPlayerClass::Reference_Player(void *otherHandle)
+bool BQPlayerClass::Reference_Player(void* otherHandle)
 {
     Release_Player();
     m_handle = Player_AddRef(otherHandle);
@@ -45,13 +45,13 @@ void BQPlayerClass::Release_Player()
     m_handle = nullptr;
 }
 
-bool BQPlayerClass::OpenEx_Player(const char *utf8Path, unsigned width, unsigned height, unsigned a, unsigned b)
+bool BQPlayerClass::OpenEx_Player(const char* utf8Path, unsigned width, unsigned height, unsigned a, unsigned b)
 {
     m_bOpen = m_handle && Player_OpenEx(m_handle, utf8Path, width, height, a, b) != 0;
     return m_bOpen;
 }
 
-bool BQPlayerClass::OpenDVD_ExPlayer(const char *utf8Path, unsigned width, unsigned height, unsigned a, unsigned b)
+bool BQPlayerClass::OpenDVD_ExPlayer(const char* utf8Path, unsigned width, unsigned height, unsigned a, unsigned b)
 {
     m_bOpen = m_handle && Player_OpenDVDEx(m_handle, utf8Path, width, height, a, b) != 0;
     return m_bOpen;

@@ -12,16 +12,16 @@ class BQPlayerClass : public QObject
 {
     Q_OBJECT
 public:
-    explicit BQPlayerClass(QObject *parent = nullptr);
+    explicit BQPlayerClass(QObject* parent = nullptr);
     ~BQPlayerClass() override;
 
-    void *Create_Player(bool all);
-    bool Reference_Player(void *otherHandle);
+    void* Create_Player(bool all);
+    bool Reference_Player(void* otherHandle);
     void Release_Player();
     bool IsCreatePlayer() const { return m_handle != nullptr; }
-    void *handle() const { return m_handle; }
-    bool OpenEx_Player(const char *utf8Path, unsigned width, unsigned height, unsigned a, unsigned b);
-    bool OpenDVD_ExPlayer(const char *utf8Path, unsigned width, unsigned height, unsigned a, unsigned b);
+    void* handle() const { return m_handle; }
+    bool OpenEx_Player(const char* utf8Path, unsigned width, unsigned height, unsigned a, unsigned b);
+    bool OpenDVD_ExPlayer(const char* utf8Path, unsigned width, unsigned height, unsigned a, unsigned b);
     bool IsOpenPlayerSuccess() const { return m_bOpen; }
     bool Close_Player();
 
@@ -187,6 +187,6 @@ public:
     bool SetAudioVolume_Player(uint64_t volume);
 
 private:
-    void *m_handle = nullptr;
+    void* m_handle = nullptr;
     bool m_bOpen = false;
 };

@@ -25,7 +25,7 @@ struct SideSubtitleKind
 };
 
 const SideSubtitleKind kSideSubtitles[] = {
-    {"ass", "ASS"}, {"ssa", "SSA"}, {"srt", "SRT"}, {"idx", "VOBSUB"}, {"sub", "SUB"},
+    {"ass", "ASS"}, {"ssa", "SSA"},   {"srt", "SRT"}, {"idx", "VOBSUB"}, {"sub", "SUB"},
     {"smi", "SMI"}, {"sami", "SAMI"}, {"sup", "SUP"}, {"vtt", "WEBVTT"}, {"lrc", "LRC"},
 };
 
@@ -301,7 +301,8 @@ QString BqVideoConvertItem::GetProgramNameEx_Info(void* info, unsigned programIn
         const int a = parts.size() == 2 ? parts[0].trimmed().toInt(&okA) : 0;
         const int b = parts.size() == 2 ? parts[1].trimmed().toInt(&okB) : 0;
         if (okA && okB)
-            name += QStringLiteral("_title_%1_%2").arg(a + 1, 3, 10, QLatin1Char('0')).arg(b + 1, 3, 10, QLatin1Char('0'));
+            name +=
+                QStringLiteral("_title_%1_%2").arg(a + 1, 3, 10, QLatin1Char('0')).arg(b + 1, 3, 10, QLatin1Char('0'));
     } else if (format == QLatin1String("DVD") || format == QLatin1String("ACD")) {
         name += QStringLiteral("_title_%1").arg(programIndex + 1, 3, 10, QLatin1Char('0'));
     }
@@ -382,8 +383,8 @@ void BqVideoConvertItem::getSubltList(void* info, QList<subltItemInfo*>& list, c
         const QString file = base + QLatin1String(kind.ext);
         if (!QFileInfo(file).isFile())
             continue;
-        const QString text = QLatin1Char('(') + QFileInfo(file).completeBaseName() + QLatin1Char(')')
-            + QLatin1Char('[') + QLatin1String(kind.label) + QLatin1Char(']');
+        const QString text = QLatin1Char('(') + QFileInfo(file).completeBaseName() + QLatin1Char(')') +
+            QLatin1Char('[') + QLatin1String(kind.label) + QLatin1Char(']');
         list.append(new subltItemInfo{toStd(text), toStd(file)});
     }
 }
@@ -609,8 +610,8 @@ void BqVideoConvertItem::appendSegments(const QVector<SplitSegment>& segments)
 
 void BqVideoConvertItem::EverySplit()
 {
-    appendSegments(SplitPlan::byLength(m_nDuration, m_nTrimStart, m_nTrimEnd, m_splitInfo.nLengthCount,
-                                       m_splitInfo.bMinuteUnit));
+    appendSegments(
+        SplitPlan::byLength(m_nDuration, m_nTrimStart, m_nTrimEnd, m_splitInfo.nLengthCount, m_splitInfo.bMinuteUnit));
 }
 
 void BqVideoConvertItem::IntoSplit()
@@ -693,8 +694,8 @@ QString BqVideoConvertItem::getConverPath()
 
     auto taken = [](const QString& path) { return QFile::exists(path) || m_sOutputFileList.contains(path); };
     const QString candidate = m_splitInfo.nSplitMode == 0
-                                  ? OutputNaming::singleOutput(m_strOutputDir, stem, extension, taken)
-                                  : OutputNaming::segmentOutput(m_strOutputDir, stem, extension, taken);
+        ? OutputNaming::singleOutput(m_strOutputDir, stem, extension, taken)
+        : OutputNaming::segmentOutput(m_strOutputDir, stem, extension, taken);
     m_sOutputFileList.append(candidate);
     m_strOutputPath = candidate;
     if (!m_strOutputDir.isEmpty() && !QDir(m_strOutputDir).exists())

@@ -99,8 +99,8 @@ public slots:
 
 public:
     int m_nCurSplitIndex = 0;
-    QString m_strFormatName;   // container of the source
-    QString m_strExtension;    // extension shown for the source and kept by "Original"
+    QString m_strFormatName; // container of the source
+    QString m_strExtension;  // extension shown for the source and kept by "Original"
     QString m_strFilePath = QStringLiteral("");
     QString m_strFileName = QStringLiteral("");
     QString m_strOutputName = QStringLiteral("");

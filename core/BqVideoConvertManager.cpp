@@ -23,8 +23,8 @@ void adoptIntoMainThread(BqVideoConvertItem* item)
 
 bool sameVideo(const VideoTrackInfo& a, const VideoTrackInfo& b)
 {
-    return a.mediaValueF == b.mediaValueF && a.mediaValueM == b.mediaValueM && a.streamValueE == b.streamValueE
-        && a.extraData == b.extraData;
+    return a.mediaValueF == b.mediaValueF && a.mediaValueM == b.mediaValueM && a.streamValueE == b.streamValueE &&
+        a.extraData == b.extraData;
 }
 
 bool sameSubtitle(const SubtitleTrackInfo& a, const SubtitleTrackInfo& b)
@@ -34,8 +34,8 @@ bool sameSubtitle(const SubtitleTrackInfo& a, const SubtitleTrackInfo& b)
 
 bool sameAudio(const AudioTrackInfo& a, const AudioTrackInfo& b)
 {
-    return a.trackValueB == b.trackValueB && a.trackValueD == b.trackValueD && a.trackValueC == b.trackValueC
-        && a.trackValueA == b.trackValueA && a.extraData == b.extraData;
+    return a.trackValueB == b.trackValueB && a.trackValueD == b.trackValueD && a.trackValueC == b.trackValueC &&
+        a.trackValueA == b.trackValueA && a.extraData == b.extraData;
 }
 
 // A chosen track that does not exist cannot be shown to be compatible.

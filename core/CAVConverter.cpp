@@ -215,7 +215,7 @@ int CAVConverter::OpenAndStart(const char* source, const char* target, const cha
 {
     void* converter = m_hConverter;
     const int opened = m_param.bDisc ? Converter_OpenEx(converter, source, target, format, m_hConfig)
-                                       : Converter_Open(converter, source, target, format, m_hConfig);
+                                     : Converter_Open(converter, source, target, format, m_hConfig);
     if (opened != 1)
         return opened;
     Converter_SetTimeRange(converter, m_param.nStartTime, m_param.nDuration);
@@ -489,7 +489,8 @@ bool CAVConverter::StartMerger(const char* target, const CAVEncodeParam* param)
     return result == 1;
 }
 
-bool CAVConverter::AddMergerTask(const char* source, const CAVEncodeParam* param, void* user, AVConvertCallback callback)
+bool CAVConverter::AddMergerTask(const char* source, const CAVEncodeParam* param, void* user,
+                                 AVConvertCallback callback)
 {
     if (!source || !m_hMerger || !param)
         return false;
@@ -501,9 +502,8 @@ bool CAVConverter::AddMergerTask(const char* source, const CAVEncodeParam* param
     m_pUser = user;
     m_pfnMergeCallback = callback;
     auto add = [&]() {
-        return param->bDisc
-                   ? Merger_AddTaskEx(m_hMerger, source, param->nStartTime, param->nDuration, settings)
-                   : Merger_AddTask(m_hMerger, source, param->nStartTime, param->nDuration, settings);
+        return param->bDisc ? Merger_AddTaskEx(m_hMerger, source, param->nStartTime, param->nDuration, settings)
+                            : Merger_AddTask(m_hMerger, source, param->nStartTime, param->nDuration, settings);
     };
     // Opening the output again starts it over: only before the first task,
     // never over tasks already written.
@@ -575,16 +575,15 @@ bool CAVConverter::StartWithTrack(const char* target, const CAVEncodeParam* para
         Config_SetSubtlIndex(settings, 0);
         printf("[Start]: video(0x%0x, %u*%u, %u fps, %u kbps %u) Audio(0x%0x, %u Hz, %u bps, %u)\n",
                param->nVideoCodecId, param->nWidth, param->nHeight, param->nFrameRate100, param->nVideoBitRate,
-               param->nVideoQuality, param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate,
-               param->nChannels);
+               param->nVideoQuality, param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate, param->nChannels);
         fflush(stdout);
     }
     TrackRecord* video = GetTracksInfoOfType(1);
     TrackRecord* audio = GetTracksInfoOfType(2);
     TrackRecord* subtitle = GetTracksInfoOfType(8);
-    const int opened = Converter_OpenTracks(converter, video ? video->handle : nullptr,
-                                            audio ? audio->handle : nullptr, subtitle ? subtitle->handle : nullptr,
-                                            target, param ? param->szFormat : nullptr, settings);
+    const int opened = Converter_OpenTracks(converter, video ? video->handle : nullptr, audio ? audio->handle : nullptr,
+                                            subtitle ? subtitle->handle : nullptr, target,
+                                            param ? param->szFormat : nullptr, settings);
     if (settings)
         Config_Release(settings);
 
@@ -711,7 +710,9 @@ void CAVConverter::ReleaseAllTracks()
     m_tracks.clear();
 }
 
-void CAVConverter::setAudioTag() {}
+void CAVConverter::setAudioTag()
+{
+}
 
 IAVConverter* CreateAVConverter()
 {

@@ -28,10 +28,11 @@ public:
                       AVConvertCallback callback, bool deferOpen) override;
     void StopConvert() override;
     bool StartMerger(const char* target, const CAVEncodeParam* param) override;
-    bool AddMergerTask(const char* source, const CAVEncodeParam* param, void* user, AVConvertCallback callback) override;
+    bool AddMergerTask(const char* source, const CAVEncodeParam* param, void* user,
+                       AVConvertCallback callback) override;
     void StopMerger(bool wait) override;
-    bool StartWithTrack(const char* target, const CAVEncodeParam* param, void* user, AVPositionCallback positionCallback,
-                        AVPositionCallback secondCallback) override;
+    bool StartWithTrack(const char* target, const CAVEncodeParam* param, void* user,
+                        AVPositionCallback positionCallback, AVPositionCallback secondCallback) override;
     void AddTrack(unsigned kind, unsigned codec, CTrackDesc* desc) override;
     void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) override;
     bool AddPacketToTrack(unsigned id, CTrackPacket* packet) override;
@@ -70,7 +71,7 @@ private:
     std::atomic<bool> m_bAnalysing{false};
     void* m_hConfig = nullptr;
     void* m_hChapterInfo = nullptr; // guarded by m_handleLock
-    CAVEncodeParam m_param; // of the current run
+    CAVEncodeParam m_param;         // of the current run
     char* m_szSource = nullptr;
     char* m_szTarget = nullptr;
     std::mutex m_handleLock;

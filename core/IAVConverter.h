@@ -24,7 +24,7 @@ public:
     virtual void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
     virtual bool AddPacketToTrack(unsigned id, CTrackPacket* packet) = 0;
     virtual void StopWithTrack() = 0;
-    virtual ~IAVConverter() {}
+    virtual ~IAVConverter() { }
 };
 
 IAVConverter* CreateAVConverter();

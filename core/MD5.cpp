@@ -5,19 +5,19 @@ MD5::MD5()
 {
 }
 
-MD5::MD5(const std::string &text)
+MD5::MD5(const std::string& text)
     : MD5()
 {
     m_hash.addData(text.data(), static_cast<int>(text.size()));
     finalize();
 }
 
-void MD5::update(const unsigned char *data, unsigned length)
+void MD5::update(const unsigned char* data, unsigned length)
 {
-    update(reinterpret_cast<const char *>(data), length);
+    update(reinterpret_cast<const char*>(data), length);
 }
 
-void MD5::update(const char *data, unsigned length)
+void MD5::update(const char* data, unsigned length)
 {
     // Bytes added after finalizing would not change the stored digest.
     if (m_finalized || !data)
@@ -38,7 +38,7 @@ std::string MD5::hexdigest() const
     return m_finalized ? m_hex : std::string();
 }
 
-std::ostream &operator<<(std::ostream &out, const MD5 &md5)
+std::ostream& operator<<(std::ostream& out, const MD5& md5)
 {
     return out << md5.hexdigest();
 }

@@ -10,10 +10,10 @@ class MD5
 {
 public:
     MD5();
-    explicit MD5(const std::string &text);
+    explicit MD5(const std::string& text);
 
-    void update(const unsigned char *data, unsigned length);
-    void update(const char *data, unsigned length);
+    void update(const unsigned char* data, unsigned length);
+    void update(const char* data, unsigned length);
     void finalize();
 
     // "" until finalize() has run.
@@ -26,4 +26,4 @@ private:
     std::string m_hex;
 };
 
-std::ostream &operator<<(std::ostream &out, const MD5 &md5);
+std::ostream& operator<<(std::ostream& out, const MD5& md5);

@@ -3,7 +3,8 @@
 #include <QMetaType>
 
 // The state of one list item (3 is not used).
-enum QConvertState {
+enum QConvertState
+{
     QConvertState_Idle = 0,
     QConvertState_Converting = 1,
     QConvertState_Waiting = 2,

@@ -86,8 +86,8 @@ void QConverterObject::StartToConvertVideo(BqVideoConvertItem* item, bool)
     if (!m_bMerge || firstOfMerge)
         QConverterOperate::setAdjustFileName(item->m_strFileName, item->m_strExtension);
     const QByteArray source = item->getFilePath().toUtf8();
-    const QByteArray target = (!m_bMerge || firstOfMerge) ? QConverterOperate::getConvertPath().toUtf8()
-                                                          : m_strMergerOutputPath.toUtf8();
+    const QByteArray target =
+        (!m_bMerge || firstOfMerge) ? QConverterOperate::getConvertPath().toUtf8() : m_strMergerOutputPath.toUtf8();
     CAVEncodeParam param;
     item->getEncodeParam(&param);
 
@@ -168,9 +168,8 @@ void QConverterObject::converterFinishCount(bool ok)
         emit emitConvertedFinishCount();
     }
     if (m_convertList.isEmpty() && !m_bStop) {
-        const QString shutDown =
-            QVideoSettingXml::GetItemValue(QStringLiteral("SHOWDOWN_ITEM"), QStringLiteral("bIsShowDownComputer"),
-                                           QStringLiteral("N"));
+        const QString shutDown = QVideoSettingXml::GetItemValue(
+            QStringLiteral("SHOWDOWN_ITEM"), QStringLiteral("bIsShowDownComputer"), QStringLiteral("N"));
         if (shutDown == QLatin1String("Y")) {
             qDebug("\n\n\nshutdown---------\n\n\n");
             BqCommonInterface::shutdownComputer();

@@ -21,7 +21,7 @@ public:
 
     void OnStartToCoverter(bool merge);
     void OnConverterAllCheck();
-    void OnStartToMerger() {}
+    void OnStartToMerger() { }
     void StartToConvertVideo(BqVideoConvertItem* item, bool unused);
     void StopConvert();
     void setMergerFinish();

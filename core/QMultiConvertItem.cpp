@@ -120,8 +120,8 @@ void QMultiConvertItem::updateConvertProgress(int percent, convertState state)
             m_timer->start(kAnalysisTickMs);
         return;
     }
-    const int overall = int(span * double(percent) / 100.0 + double(m_pItem->m_nCurSplitIndex) * span) +
-                        m_nAnalysisOffset;
+    const int overall =
+        int(span * double(percent) / 100.0 + double(m_pItem->m_nCurSplitIndex) * span) + m_nAnalysisOffset;
     m_timer->stop();
     emit emitProgress(m_pItem, overall);
     switch (state) {

@@ -13,7 +13,8 @@ namespace EditorDialogFrame {
 
 constexpr int kTitleHeight = 36;
 
-struct TitleButtons {
+struct TitleButtons
+{
     QBQBaseButton* close = nullptr;
     QBQBaseButton* min = nullptr;
     QBQBaseButton* max = nullptr;

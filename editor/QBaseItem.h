@@ -8,7 +8,12 @@ class QBaseItem : public QWidget
 {
     Q_OBJECT
 public:
-    enum QMouseState { MouseNormal = 0, MouseHover = 1, MouseSelected = 2 };
+    enum QMouseState
+    {
+        MouseNormal = 0,
+        MouseHover = 1,
+        MouseSelected = 2
+    };
 
     explicit QBaseItem(QWidget* parent = nullptr);
 

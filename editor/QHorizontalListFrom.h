@@ -37,9 +37,9 @@ signals:
 
 private slots:
     void itemMousePress();
-    void itemMouseShiftPress() {}
-    void itemMouseCtrlPress() {}
-    void itemShowTreeMenu() {}
+    void itemMouseShiftPress() { }
+    void itemMouseCtrlPress() { }
+    void itemShowTreeMenu() { }
 
 private:
     QScrollArea* m_pScrollArea = nullptr;

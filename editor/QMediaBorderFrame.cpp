@@ -7,7 +7,10 @@
 
 namespace {
 
-QString sheetPath() { return QIAnyUtil::getResourcePath() + "/VEditSource/bg_border_line.png"; }
+QString sheetPath()
+{
+    return QIAnyUtil::getResourcePath() + "/VEditSource/bg_border_line.png";
+}
 
 } // namespace
 
@@ -61,9 +64,15 @@ void QMediaBorderFrame::setDashedFrame(QRect rect, bool isVideoRect)
     m_pVideoDashedFrame->setGeometry(g);
 }
 
-void QMediaBorderFrame::setVideoDashedFrame(QRect rect) { m_rcVideo = rect; }
+void QMediaBorderFrame::setVideoDashedFrame(QRect rect)
+{
+    m_rcVideo = rect;
+}
 
-QRect QMediaBorderFrame::getVideoDashedFrame() const { return m_rcVideo; }
+QRect QMediaBorderFrame::getVideoDashedFrame() const
+{
+    return m_rcVideo;
+}
 
 void QMediaBorderFrame::addDashFrameItem(QRect rect)
 {
@@ -93,15 +102,29 @@ void QMediaBorderFrame::setDashFrameItemShow(int index, bool show)
         m_listDashFrame.at(index)->setVisible(show);
 }
 
-bool QMediaBorderFrame::isValid(int index) const { return index >= 0 && index < m_listDashFrame.size(); }
+bool QMediaBorderFrame::isValid(int index) const
+{
+    return index >= 0 && index < m_listDashFrame.size();
+}
 
-void QMediaBorderFrame::mouseMoveEvent(QMouseEvent* event) { emit emitMouseMoveEvent(event); }
+void QMediaBorderFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    emit emitMouseMoveEvent(event);
+}
 
-void QMediaBorderFrame::mousePressEvent(QMouseEvent* event) { emit emitMousePressEvent(event); }
+void QMediaBorderFrame::mousePressEvent(QMouseEvent* event)
+{
+    emit emitMousePressEvent(event);
+}
 
-void QMediaBorderFrame::mouseReleaseEvent(QMouseEvent* event) { emit emitMouseReleaseEvent(event); }
+void QMediaBorderFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit emitMouseReleaseEvent(event);
+}
 
-void QMediaBorderFrame::mouseDoubleClickEvent(QMouseEvent*) {}
+void QMediaBorderFrame::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
 
 void QMediaBorderFrame::paintEvent(QPaintEvent*)
 {

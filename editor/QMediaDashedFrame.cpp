@@ -13,7 +13,10 @@ QMediaDashedFrame::QMediaDashedFrame(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &QMediaDashedFrame::UpdateTimer);
 }
 
-QMediaDashedFrame::~QMediaDashedFrame() { delete m_pImage; }
+QMediaDashedFrame::~QMediaDashedFrame()
+{
+    delete m_pImage;
+}
 
 void QMediaDashedFrame::setImage(QString path)
 {
@@ -27,7 +30,10 @@ void QMediaDashedFrame::setImage(QString path)
     update();
 }
 
-void QMediaDashedFrame::showCenterImage(bool show) { m_bShowCenterImage = show; }
+void QMediaDashedFrame::showCenterImage(bool show)
+{
+    m_bShowCenterImage = show;
+}
 
 void QMediaDashedFrame::setVisible(bool visible)
 {
@@ -39,7 +45,10 @@ void QMediaDashedFrame::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-bool QMediaDashedFrame::isDelayTimerActive() const { return m_pTimer->isActive(); }
+bool QMediaDashedFrame::isDelayTimerActive() const
+{
+    return m_pTimer->isActive();
+}
 
 void QMediaDashedFrame::UpdateTimer()
 {

@@ -92,8 +92,8 @@ void QMediaForm::setPlayerManager(BQPlayerManager* player)
             direct);
     connect(m_pCropBorderFrame, &QMediaBorderFrame::emitMousePressEvent, player, &BQPlayerManager::mousePressEvent,
             direct);
-    connect(m_pCropBorderFrame, &QMediaBorderFrame::emitMouseReleaseEvent, player,
-            &BQPlayerManager::mouseReleaseEvent, direct);
+    connect(m_pCropBorderFrame, &QMediaBorderFrame::emitMouseReleaseEvent, player, &BQPlayerManager::mouseReleaseEvent,
+            direct);
     connect(m_pWatermarkBorderFrame, &QMediaBorderFrame::emitMouseMoveEvent, player,
             &BQPlayerManager::mouseWatermarkMoveEvent, direct);
     connect(m_pWatermarkBorderFrame, &QMediaBorderFrame::emitMousePressEvent, player,
@@ -185,8 +185,8 @@ void QMediaForm::setBoiderFrameRect(QRect picture, VECropSettings crop)
     const VENormRect& r = pan ? crop.panScanRect : crop.cropRect;
     const double Rw = picture.width();
     const double Rh = picture.height();
-    const QRect rect(int(r.x * Rw + picture.left() + 0.5), int(r.y * Rh + picture.top() + 0.5),
-                     int(Rw * r.width + 0.5), int(Rh * r.height + 0.5));
+    const QRect rect(int(r.x * Rw + picture.left() + 0.5), int(r.y * Rh + picture.top() + 0.5), int(Rw * r.width + 0.5),
+                     int(Rh * r.height + 0.5));
     m_pCropBorderFrame->setDashedFrame(rect, false);
 }
 
@@ -201,8 +201,8 @@ void QMediaForm::setBoiderFrameRect(QRect picture, VEWatermarkSettings layer)
         const int top = int(y * Rh + picture.top());
         if (present) {
             m_pWatermarkBorderFrame->setDashFrameItemShow(item, true);
-            m_pWatermarkBorderFrame->setDashFrameItemForList(
-                QRect(left, top, int(Rw * w + 0.5), int(Rh * h + 0.5)), item);
+            m_pWatermarkBorderFrame->setDashFrameItemForList(QRect(left, top, int(Rw * w + 0.5), int(Rh * h + 0.5)),
+                                                             item);
         } else {
             m_pWatermarkBorderFrame->setDashFrameItemShow(item, false);
             m_pWatermarkBorderFrame->setDashFrameItemForList(QRect(left, top, 0, 0), item);

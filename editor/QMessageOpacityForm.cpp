@@ -41,7 +41,8 @@ QMessageOpacityForm::QMessageOpacityForm(QWidget* parent)
     m_labelLink = new QLabel(this);
     m_labelLink->setObjectName("m_labelLink");
     QVEInitCtrlStyle::SetFont(m_labelLink, 12);
-    m_labelLink->setText(QString("<a href=\"#\" style=\"color: rgb(146, 52, 255);\">%1</a>").arg(tr("Click here for support!")));
+    m_labelLink->setText(
+        QString("<a href=\"#\" style=\"color: rgb(146, 52, 255);\">%1</a>").arg(tr("Click here for support!")));
     m_labelLink->adjustSize();
     m_labelLink->hide();
     connect(m_labelLink, &QLabel::linkActivated, this, &QMessageOpacityForm::openUrl);

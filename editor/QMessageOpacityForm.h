@@ -21,7 +21,7 @@ public:
     void setShowlink(int x, int y, bool show);
     void setCheckShow(bool show);
     void setIsOpacity(bool on) { m_bIsOpacity = on; }
-    void setXmlSetting() {}
+    void setXmlSetting() { }
     void startOpacity();
 
     QLabel* messageLabel() const { return m_labelMessage; }

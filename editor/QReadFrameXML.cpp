@@ -34,8 +34,8 @@ bool QReadFrameXML::isValidFile(QString path, QDomDocument& doc)
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, &message, &line, &column)) {
-        qWarning().noquote() << QString("catalogue: skipping %1 (line %2, column %3: %4)")
-                                    .arg(path).arg(line).arg(column).arg(message);
+        qWarning().noquote()
+            << QString("catalogue: skipping %1 (line %2, column %3: %4)").arg(path).arg(line).arg(column).arg(message);
         return false;
     }
     return true;

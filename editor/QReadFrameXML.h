@@ -11,7 +11,7 @@ class QFrameChunk;
 class QReadFrameXML
 {
 public:
-    QReadFrameXML() {}
+    QReadFrameXML() { }
 
     // A new entry (the caller owns it), or null when the file is missing or
     // does not parse. The entry's folder is left for the caller to set.

@@ -22,7 +22,7 @@ class QWidget;
 class QVEInitCtrlStyle
 {
 public:
-    QVEInitCtrlStyle() {}
+    QVEInitCtrlStyle() { }
 
     static void SetFont(QWidget* widget, int pixelSize);
     static void SetFontFamily(QWidget* widget, QString family, int pixelSize);

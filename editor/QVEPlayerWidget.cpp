@@ -180,9 +180,13 @@ void QVEPlayerWidget::showOpacityMsgDlg(QString text)
     m_message->show();
 }
 
-void QVEPlayerWidget::DestroyAnimtion() {}
+void QVEPlayerWidget::DestroyAnimtion()
+{
+}
 
-void QVEPlayerWidget::OnTrack() {}
+void QVEPlayerWidget::OnTrack()
+{
+}
 
 void QVEPlayerWidget::KeepVideoScale(bool bScale)
 {

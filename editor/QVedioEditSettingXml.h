@@ -10,7 +10,7 @@ class QDomDocument;
 class QVedioEditSettingXml
 {
 public:
-    QVedioEditSettingXml() {}
+    QVedioEditSettingXml() { }
 
     static QString getCaptureImgSuffix();
     static void setCaptureImgSuffix(QString suffix);

@@ -118,8 +118,7 @@ void QVideoEditingDlg::initData()
     m_loadTimer->setSingleShot(true);
     connect(m_loadTimer, &QTimer::timeout, this, &QVideoEditingDlg::loadingTimer);
     connect(this, &QVideoEditingDlg::emitThreadComplete, this, &QVideoEditingDlg::threadComplete, Qt::AutoConnection);
-    connect(this, &QVideoEditingDlg::emitPlayer, this, &QVideoEditingDlg::startPlayerCon,
-            Qt::BlockingQueuedConnection);
+    connect(this, &QVideoEditingDlg::emitPlayer, this, &QVideoEditingDlg::startPlayerCon, Qt::BlockingQueuedConnection);
 }
 
 void QVideoEditingDlg::initControls()
@@ -248,7 +247,10 @@ QSubtitleOperationForm* QVideoEditingDlg::subtitlePage() const
     return static_cast<QSubtitleOperationForm*>(m_subtitleForm);
 }
 
-QAudioOperationForm* QVideoEditingDlg::audioPage() const { return static_cast<QAudioOperationForm*>(m_audioForm); }
+QAudioOperationForm* QVideoEditingDlg::audioPage() const
+{
+    return static_cast<QAudioOperationForm*>(m_audioForm);
+}
 
 void QVideoEditingDlg::initMenu()
 {
@@ -285,8 +287,8 @@ void QVideoEditingDlg::initEditTag()
 {
     m_editTag = new QVideoEditTag(this);
     m_editTag->setGeometry(0, 22, width(), 25);
-    m_editTag->createTag({tr("Trim"), tr("Adjust"), tr("Effect"), tr("Watermark"), tr("Subtitle"), tr("Audio"),
-                          tr("Tag")});
+    m_editTag->createTag(
+        {tr("Trim"), tr("Adjust"), tr("Effect"), tr("Watermark"), tr("Subtitle"), tr("Audio"), tr("Tag")});
     m_editTag->setBackgroundColor(QColor(67, 66, 80));
     m_editTag->show();
     m_editTag->setSelectedTag(0);
@@ -300,7 +302,10 @@ void QVideoEditingDlg::setVideoFile(QString path, uint width, uint height)
     m_height = height;
 }
 
-void QVideoEditingDlg::setEditConfig(VEEditConfig& config) { m_editConfig = config; }
+void QVideoEditingDlg::setEditConfig(VEEditConfig& config)
+{
+    m_editConfig = config;
+}
 
 void QVideoEditingDlg::setIsWatermarkAudioStartTime(bool on)
 {
@@ -308,7 +313,10 @@ void QVideoEditingDlg::setIsWatermarkAudioStartTime(bool on)
         m_editSettings->setIsWatermarkAudioStartTime(on);
 }
 
-void QVideoEditingDlg::getEditConfig(VEEditConfig& config) { m_editSettings->getEditConfig(config); }
+void QVideoEditingDlg::getEditConfig(VEEditConfig& config)
+{
+    m_editSettings->getEditConfig(config);
+}
 
 void QVideoEditingDlg::hideMediaForm()
 {
@@ -322,7 +330,10 @@ void QVideoEditingDlg::hideMediaForm()
     }
 }
 
-void QVideoEditingDlg::setHiddenTag(int index) { m_editTag->setHiddenTag(index); }
+void QVideoEditingDlg::setHiddenTag(int index)
+{
+    m_editTag->setHiddenTag(index);
+}
 
 QString QVideoEditingDlg::getTrimTimeLength()
 {
@@ -431,7 +442,10 @@ void QVideoEditingDlg::onOK()
     accept();
 }
 
-void QVideoEditingDlg::dlgClose() { m_bChildDlg = false; }
+void QVideoEditingDlg::dlgClose()
+{
+    m_bChildDlg = false;
+}
 
 void QVideoEditingDlg::selectedTag(int index)
 {
@@ -522,9 +536,14 @@ void QVideoEditingDlg::mouseMoveEvent(QMouseEvent* event)
         m_mediaForm->resetBorderFrameLocation();
 }
 
-void QVideoEditingDlg::mouseDoubleClickEvent(QMouseEvent*) {}
+void QVideoEditingDlg::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
 
-void QVideoEditingDlg::paintEvent(QPaintEvent* event) { QBQDialog::paintEvent(event); }
+void QVideoEditingDlg::paintEvent(QPaintEvent* event)
+{
+    QBQDialog::paintEvent(event);
+}
 
 void QVideoEditingDlg::onApplyToAll()
 {
@@ -596,8 +615,9 @@ void QVideoEditingDlg::getApplyConfig(VEEditConfig& target)
 
 void QVideoEditingDlg::onSnapshot()
 {
-    const QString name = QStringLiteral("ScreenCapture_%1.%2")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), m_imgSuffix);
+    const QString name =
+        QStringLiteral("ScreenCapture_%1.%2")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), m_imgSuffix);
     const QString path = QStringLiteral("%1/%2").arg(m_imgFolder, name);
     if (!QDir(m_imgFolder).exists() || m_imgFolder.isEmpty()) {
         showOpacityMsgDlg(QStringLiteral("\"%1\"%2").arg(m_imgFolder, tr("is not exists")));
@@ -607,9 +627,15 @@ void QVideoEditingDlg::onSnapshot()
     showOpacityMsgDlg(ok ? tr("Snapshot successfully!") : tr("Snapshot failed!"));
 }
 
-void QVideoEditingDlg::onSnapshotMenu() { m_menu->popup(QCursor::pos() - QPoint(2, 0)); }
+void QVideoEditingDlg::onSnapshotMenu()
+{
+    m_menu->popup(QCursor::pos() - QPoint(2, 0));
+}
 
-void QVideoEditingDlg::openImgPath() { VECommonClass::setOpenFinder(m_imgFolder); }
+void QVideoEditingDlg::openImgPath()
+{
+    VECommonClass::setOpenFinder(m_imgFolder);
+}
 
 void QVideoEditingDlg::showPathSettingDlg()
 {
@@ -648,7 +674,8 @@ void QVideoEditingDlg::showOpacityMsgDlg(QString text)
     m_msgForm->startOpacity();
     m_msgForm->setShowlink(0, 0, false);
     m_msgForm->setCheckShow(false);
-    const QRect desk = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+    const QRect desk =
+        QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
     m_msgForm->move(desk.width() - 30 - m_msgForm->width(), 10);
     m_msgForm->show();
 }

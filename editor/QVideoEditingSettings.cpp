@@ -46,8 +46,14 @@ void QVideoEditingSettings::setEditConfig(VEEditConfig& other)
     setPlayerManagerSettings();
 }
 
-void QVideoEditingSettings::getConfigSettings(VEEditConfig& out) const { out = config; }
-void QVideoEditingSettings::getEditConfig(VEEditConfig& out) const { out = config; }
+void QVideoEditingSettings::getConfigSettings(VEEditConfig& out) const
+{
+    out = config;
+}
+void QVideoEditingSettings::getEditConfig(VEEditConfig& out) const
+{
+    out = config;
+}
 
 void QVideoEditingSettings::setPlayerManagerSettings()
 {
@@ -96,9 +102,15 @@ void QVideoEditingSettings::setEffectSettings(VEVideoEffectSettings& settings)
         playerManager->setVideoEffectSettings(config.videoEffect);
 }
 
-void QVideoEditingSettings::getEffectSettings(VEVideoEffectSettings& out) const { out = config.videoEffect; }
+void QVideoEditingSettings::getEffectSettings(VEVideoEffectSettings& out) const
+{
+    out = config.videoEffect;
+}
 
-void QVideoEditingSettings::setDefaultEffectSettings() { config.videoEffect = VEVideoEffectSettings(); }
+void QVideoEditingSettings::setDefaultEffectSettings()
+{
+    config.videoEffect = VEVideoEffectSettings();
+}
 
 void QVideoEditingSettings::setVideoEffectWkSettings(VEWatermarkSettings& settings)
 {
@@ -109,9 +121,15 @@ void QVideoEditingSettings::setVideoEffectWkSettings(VEWatermarkSettings& settin
         playerManager->setWatermarkSettingsSource(config.effectOverlay, 1);
 }
 
-void QVideoEditingSettings::getVideoEffectWkSettings(VEWatermarkSettings& out) const { out = config.effectOverlay; }
+void QVideoEditingSettings::getVideoEffectWkSettings(VEWatermarkSettings& out) const
+{
+    out = config.effectOverlay;
+}
 
-void QVideoEditingSettings::setVideoEffectWkSettings() { config.effectOverlay = overlayDefaults(1); }
+void QVideoEditingSettings::setVideoEffectWkSettings()
+{
+    config.effectOverlay = overlayDefaults(1);
+}
 
 void QVideoEditingSettings::setFrameWkSettings(VEWatermarkSettings& settings)
 {
@@ -122,9 +140,15 @@ void QVideoEditingSettings::setFrameWkSettings(VEWatermarkSettings& settings)
         playerManager->setWatermarkSettingsSource(config.frameOverlay, 2);
 }
 
-void QVideoEditingSettings::getFrameWkSettings(VEWatermarkSettings& out) const { out = config.frameOverlay; }
+void QVideoEditingSettings::getFrameWkSettings(VEWatermarkSettings& out) const
+{
+    out = config.frameOverlay;
+}
 
-void QVideoEditingSettings::setFrameWkSettings() { config.frameOverlay = overlayDefaults(0); }
+void QVideoEditingSettings::setFrameWkSettings()
+{
+    config.frameOverlay = overlayDefaults(0);
+}
 
 void QVideoEditingSettings::setCropSettings(VECropSettings& settings)
 {
@@ -134,9 +158,15 @@ void QVideoEditingSettings::setCropSettings(VECropSettings& settings)
         playerManager->setCropSettings(config.crop);
 }
 
-void QVideoEditingSettings::getCropSettings(VECropSettings& out) const { out = config.crop; }
+void QVideoEditingSettings::getCropSettings(VECropSettings& out) const
+{
+    out = config.crop;
+}
 
-void QVideoEditingSettings::setDefaultCropSettings() { config.crop = VECropSettings(); }
+void QVideoEditingSettings::setDefaultCropSettings()
+{
+    config.crop = VECropSettings();
+}
 
 void QVideoEditingSettings::setWatermarkSettings(VEWatermarkSettings& settings, bool flag, bool source)
 {
@@ -151,7 +181,10 @@ void QVideoEditingSettings::setWatermarkSettings(VEWatermarkSettings& settings, 
         playerManager->setCurrentWatermarkSettingsNotSource(layer, 0, flag);
 }
 
-void QVideoEditingSettings::getWatermarkSettings(VEWatermarkSettings& out) const { out = config.watermark; }
+void QVideoEditingSettings::getWatermarkSettings(VEWatermarkSettings& out) const
+{
+    out = config.watermark;
+}
 
 void QVideoEditingSettings::setDefaultWatermarkSettings()
 {
@@ -169,9 +202,15 @@ void QVideoEditingSettings::setSubtitleSettings(VESubtitleSettings& settings)
         playerManager->setSubtitleSettings(config.subtitleStyle);
 }
 
-void QVideoEditingSettings::getSubtitleSettings(VESubtitleSettings& out) const { out = config.subtitleStyle; }
+void QVideoEditingSettings::getSubtitleSettings(VESubtitleSettings& out) const
+{
+    out = config.subtitleStyle;
+}
 
-void QVideoEditingSettings::setDefaultSubtitleSettings() { config.subtitleStyle = VESubtitleSettings(); }
+void QVideoEditingSettings::setDefaultSubtitleSettings()
+{
+    config.subtitleStyle = VESubtitleSettings();
+}
 
 void QVideoEditingSettings::setSubtitleInfo(VESubtitleValue_Info& info)
 {
@@ -184,9 +223,15 @@ void QVideoEditingSettings::setSubtitleInfo(VESubtitleValue_Info& info)
     }
 }
 
-void QVideoEditingSettings::getSubtitleInfo(VESubtitleValue_Info& out) const { out = config.subtitleInfo; }
+void QVideoEditingSettings::getSubtitleInfo(VESubtitleValue_Info& out) const
+{
+    out = config.subtitleInfo;
+}
 
-void QVideoEditingSettings::setDefaultSubtitleInfo() { config.subtitleInfo = VESubtitleValue_Info(); }
+void QVideoEditingSettings::setDefaultSubtitleInfo()
+{
+    config.subtitleInfo = VESubtitleValue_Info();
+}
 
 void QVideoEditingSettings::setSubltItemInfoList(QList<VESubltItemInfo>& list)
 {
@@ -194,7 +239,10 @@ void QVideoEditingSettings::setSubltItemInfoList(QList<VESubltItemInfo>& list)
         config.subtitleItems = list;
 }
 
-void QVideoEditingSettings::getSubltItemInfoList(QList<VESubltItemInfo>& out) const { out = config.subtitleItems; }
+void QVideoEditingSettings::getSubltItemInfoList(QList<VESubltItemInfo>& out) const
+{
+    out = config.subtitleItems;
+}
 
 void QVideoEditingSettings::setProgramValueInfo(VEProgramValueInfo& info)
 {
@@ -205,7 +253,10 @@ void QVideoEditingSettings::setProgramValueInfo(VEProgramValueInfo& info)
         playerManager->setProgramValueInfo(config.programInfo);
 }
 
-void QVideoEditingSettings::getProgramValueInfo(VEProgramValueInfo& out) const { out = config.programInfo; }
+void QVideoEditingSettings::getProgramValueInfo(VEProgramValueInfo& out) const
+{
+    out = config.programInfo;
+}
 
 void QVideoEditingSettings::setSubtitleTrackList(QList<EVSubtitleTrack>& list)
 {
@@ -213,7 +264,10 @@ void QVideoEditingSettings::setSubtitleTrackList(QList<EVSubtitleTrack>& list)
         config.subtitleTracks = list;
 }
 
-void QVideoEditingSettings::getSubtitleTrackList(QList<EVSubtitleTrack>& out) const { out = config.subtitleTracks; }
+void QVideoEditingSettings::getSubtitleTrackList(QList<EVSubtitleTrack>& out) const
+{
+    out = config.subtitleTracks;
+}
 
 void QVideoEditingSettings::setAudioBackgroundSettings(VEAudioBackgroundSettings& settings, bool source)
 {
@@ -233,7 +287,10 @@ void QVideoEditingSettings::getAudioBackgroundSettings(VEAudioBackgroundSettings
     out = config.audioBackground;
 }
 
-void QVideoEditingSettings::setDefaultAudioBackgroundSettings() { config.audioBackground = VEAudioBackgroundSettings(); }
+void QVideoEditingSettings::setDefaultAudioBackgroundSettings()
+{
+    config.audioBackground = VEAudioBackgroundSettings();
+}
 
 void QVideoEditingSettings::setAudioSettings(VEAudioSettings& settings)
 {
@@ -246,7 +303,10 @@ void QVideoEditingSettings::setAudioSettings(VEAudioSettings& settings)
     playerManager->setEqualizeSettings(config.audio.equalizer);
 }
 
-void QVideoEditingSettings::getAudioSettings(VEAudioSettings& out) const { out = config.audio; }
+void QVideoEditingSettings::getAudioSettings(VEAudioSettings& out) const
+{
+    out = config.audio;
+}
 
 void QVideoEditingSettings::setDefaultAudioSettings()
 {
@@ -257,8 +317,14 @@ void QVideoEditingSettings::setDefaultAudioSettings()
     config.audio.effectIndex = 0;
 }
 
-void QVideoEditingSettings::setAudiolist(QStringList list) { config.audioList = list; }
-void QVideoEditingSettings::getAudiolist(QStringList& out) const { out = config.audioList; }
+void QVideoEditingSettings::setAudiolist(QStringList list)
+{
+    config.audioList = list;
+}
+void QVideoEditingSettings::getAudiolist(QStringList& out) const
+{
+    out = config.audioList;
+}
 
 void QVideoEditingSettings::setAudioTagInfo(VEAudioTagInfo& info)
 {
@@ -266,7 +332,10 @@ void QVideoEditingSettings::setAudioTagInfo(VEAudioTagInfo& info)
         config.audioTags = info;
 }
 
-void QVideoEditingSettings::getAudioTagInfo(VEAudioTagInfo& out) const { out = config.audioTags; }
+void QVideoEditingSettings::getAudioTagInfo(VEAudioTagInfo& out) const
+{
+    out = config.audioTags;
+}
 
 void QVideoEditingSettings::setResolutionSize(int width, int height)
 {
@@ -274,9 +343,15 @@ void QVideoEditingSettings::setResolutionSize(int width, int height)
     config.outputHeight = height;
 }
 
-QSize QVideoEditingSettings::getResolutionSize() const { return QSize(config.outputWidth, config.outputHeight); }
+QSize QVideoEditingSettings::getResolutionSize() const
+{
+    return QSize(config.outputWidth, config.outputHeight);
+}
 
-void QVideoEditingSettings::setIsWatermarkAudioStartTime(bool on) { isWatermarkAudioStartTime = on; }
+void QVideoEditingSettings::setIsWatermarkAudioStartTime(bool on)
+{
+    isWatermarkAudioStartTime = on;
+}
 
 QSize QVideoEditingSettings::getCropMinSize()
 {
@@ -297,9 +372,15 @@ QSize QVideoEditingSettings::getVideoSize()
     return QSize(int(packed & 0xFFFFFFFFu), int(packed >> 32));
 }
 
-uint64_t QVideoEditingSettings::getDuration() { return playerManager ? playerManager->getDuration() : 0; }
+uint64_t QVideoEditingSettings::getDuration()
+{
+    return playerManager ? playerManager->getDuration() : 0;
+}
 
-uint64_t QVideoEditingSettings::getPlaylength() { return playerManager ? playerManager->getPlaylength() : 0; }
+uint64_t QVideoEditingSettings::getPlaylength()
+{
+    return playerManager ? playerManager->getPlaylength() : 0;
+}
 
 uint64_t QVideoEditingSettings::getTrimTimeLength()
 {
@@ -311,7 +392,9 @@ uint64_t QVideoEditingSettings::getTrimTimeLength()
     return duration > config.trimStart ? duration - config.trimStart : 0;
 }
 
-void QVideoEditingSettings::playerChange() {}
+void QVideoEditingSettings::playerChange()
+{
+}
 
 void QVideoEditingSettings::trimTimeChange(uint64_t start, uint64_t end)
 {
@@ -333,7 +416,10 @@ void QVideoEditingSettings::trimTimeChange(uint64_t start, uint64_t end)
     playerManager->setAudioBackgroundSettingsNotSource(config.audioBackground, 0);
 }
 
-void QVideoEditingSettings::cropAreaChange(VECropSettings settings) { config.crop = settings; }
+void QVideoEditingSettings::cropAreaChange(VECropSettings settings)
+{
+    config.crop = settings;
+}
 
 void QVideoEditingSettings::watermarkRectChange(VEWatermarkSettings settings, int index)
 {

@@ -18,7 +18,10 @@ public:
 
     QList<QFrameChunk*> getVideoEffectlist() const { return m_list; }
     // Null for an index outside the list.
-    QFrameChunk* getFrameChunk(int index) const { return index >= 0 && index < m_list.size() ? m_list.at(index) : nullptr; }
+    QFrameChunk* getFrameChunk(int index) const
+    {
+        return index >= 0 && index < m_list.size() ? m_list.at(index) : nullptr;
+    }
 
 private:
     void readData(const QString& folder);

@@ -6,7 +6,7 @@
 class VECommonClass
 {
 public:
-    VECommonClass() {}
+    VECommonClass() { }
 
     // Keeps the widget's window above others.
     static void setWindowTopHint(void* widget);

@@ -20,4 +20,6 @@ void CategoriesBtnWgt::AddBtnItem(QTextImageButton* btn)
         m_BtnHlLayout->addWidget(btn, 0);
 }
 
-void CategoriesBtnWgt::paintEvent(QPaintEvent*) {}
+void CategoriesBtnWgt::paintEvent(QPaintEvent*)
+{
+}

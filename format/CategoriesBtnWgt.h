@@ -1,5 +1,4 @@
-#ifndef FORMAT_CATEGORIESBTNWGT_H
-#define FORMAT_CATEGORIESBTNWGT_H
+#pragma once
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -44,7 +43,7 @@ namespace Ui {
 class CategoriesBtnWgt : public Ui_CategoriesBtnWgt
 {
 };
-}
+} // namespace Ui
 
 // The row of category tabs above a tile grid. The format dialog makes and
 // styles the buttons; the row only lines them up, left to right, touching.
@@ -61,5 +60,3 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-#endif

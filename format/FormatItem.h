@@ -1,5 +1,4 @@
-#ifndef FORMAT_FORMATITEM_H
-#define FORMAT_FORMATITEM_H
+#pragma once
 
 #include <QCoreApplication>
 #include <QFont>
@@ -14,7 +13,8 @@
 class QPixmap;
 
 // Drawing and selection state of a tile.
-enum QFormatItemState : int {
+enum QFormatItemState : int
+{
     QFormatItemState_Normal = 0,
     QFormatItemState_Hover = 1,
     QFormatItemState_Selected = 2,
@@ -65,7 +65,7 @@ namespace Ui {
 class FormatItem : public Ui_FormatItem
 {
 };
-}
+} // namespace Ui
 
 // One profile as a 98 x 76 tile: icon on top, title at the bottom, a
 // background frame per state and a settings button on the selected tile.
@@ -109,8 +109,8 @@ signals:
 
 protected slots:
     void BtnPress();
-    void BtnEnter() {}
-    void BtnLeave() {}
+    void BtnEnter() { }
+    void BtnLeave() { }
     void OnBtnSet();
 
 protected:
@@ -134,5 +134,3 @@ private:
     bool m_favoriteChange = false;
     bool m_hiddenSet = false;
 };
-
-#endif

@@ -112,4 +112,6 @@ void FormatItemWidget::mousePressEvent(QMouseEvent* event)
         emit emitClickFormatWgt();
 }
 
-void FormatItemWidget::paintEvent(QPaintEvent*) {}
+void FormatItemWidget::paintEvent(QPaintEvent*)
+{
+}

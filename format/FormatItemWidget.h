@@ -1,5 +1,4 @@
-#ifndef FORMAT_FORMATITEMWIDGET_H
-#define FORMAT_FORMATITEMWIDGET_H
+#pragma once
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -78,7 +77,7 @@ namespace Ui {
 class FormatItemWidget : public Ui_FormatItemWidget
 {
 };
-}
+} // namespace Ui
 
 // The scrollable grid of one category's profile tiles, five to a row. It
 // owns its tiles, keeps one selected and relays their signals.
@@ -117,5 +116,3 @@ private:
     FormatItem* m_selItem = nullptr;
     QBQScrollBar* m_vScrollBar = nullptr;
 };
-
-#endif

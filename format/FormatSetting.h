@@ -1,5 +1,4 @@
-#ifndef FORMAT_FORMATSETTING_H
-#define FORMAT_FORMATSETTING_H
+#pragma once
 
 #include <QString>
 
@@ -8,9 +7,7 @@ struct FormatSetting
 {
     QString categories;
     QString itemID;
-    QString icon;   // an icon name: the picture is "icon_<icon>.png"
-    QString title;  // " (Lossless)" appended in the high-speed mode
+    QString icon;  // an icon name: the picture is "icon_<icon>.png"
+    QString title; // " (Lossless)" appended in the high-speed mode
     bool bLossless = false;
 };
-
-#endif

@@ -155,8 +155,7 @@ void FormatWidget::addCategoryButtons(QPlistRead* reader, QList<QTextImageButton
 {
     for (const std::string& name : reader->getCategories()) {
         QTextImageButton* btn = new QTextImageButton(this);
-        btn->setBtnImageAndText(res("/image/Format_Dlg/tab_btn_bg_image.png"), QString::fromLatin1(name.c_str()),
-                                12);
+        btn->setBtnImageAndText(res("/image/Format_Dlg/tab_btn_bg_image.png"), QString::fromLatin1(name.c_str()), 12);
         btn->setTextColor(kLightText, kLightText, kCheckedTabText, kDisabledText);
         btn->setImgBtnRect(QRect(0, 0, 90, 25));
         btn->setTextRect(QRect(0, 0, 90, 15));
@@ -581,8 +580,8 @@ void FormatWidget::setFormatIdLossLess(QString categories, QString itemID, bool 
     const QString title = QString::fromStdString(reader->getFormatInfoForKey(category, id, "title"));
     if (apply) {
         const bool found = reader->hasProfile(category, id);
-        m_settingDlg->setFormatInfoToCtrlLossLess(
-            found ? reader->GetFormatInfoForPlist(category, id, "", "", "", "") : nullptr);
+        m_settingDlg->setFormatInfoToCtrlLossLess(found ? reader->GetFormatInfoForPlist(category, id, "", "", "", "")
+                                                        : nullptr);
         m_settingDlg->hide();
     }
     setDevFormat(title);
@@ -618,8 +617,8 @@ void FormatWidget::ItemPressLossless(QString categories, QString itemID)
     const std::string category = categories.toUtf8().toStdString();
     const std::string id = itemID.toUtf8().toStdString();
     const bool found = reader->hasProfile(category, id);
-    m_settingDlg->setFormatInfoToCtrlLossLess(
-        found ? reader->GetFormatInfoForPlist(category, id, "", "", "", "") : nullptr);
+    m_settingDlg->setFormatInfoToCtrlLossLess(found ? reader->GetFormatInfoForPlist(category, id, "", "", "", "")
+                                                    : nullptr);
 }
 
 void FormatWidget::selectQuality(bool)

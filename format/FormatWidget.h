@@ -1,5 +1,4 @@
-#ifndef FORMAT_FORMATWIDGET_H
-#define FORMAT_FORMATWIDGET_H
+#pragma once
 
 #include <QCoreApplication>
 #include <QFont>
@@ -102,7 +101,7 @@ namespace Ui {
 class FormatWidget : public Ui_FormatWidget
 {
 };
-}
+} // namespace Ui
 
 // The format dialog, one per process: the high-speed and the encoding mode,
 // each with its category tabs and tile grid, the quality preset and the
@@ -222,5 +221,3 @@ private:
     bool m_bCollapsed = false;
     QPointer<QPropertyAnimation> m_panelAnimation;
 };
-
-#endif

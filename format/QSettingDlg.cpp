@@ -226,15 +226,15 @@ void QSettingDlg::initCombo(QCustomComboBox* combo)
     combo->setTextRect(QRect(8, 0, kComboWidth - 8 - 24, kRowHeight));
     combo->setItemDefaultW(kComboWidth - 2);
     combo->setItemFontPointSize(9);
-    combo->setItemStyleSheet(QStringLiteral(
-        "QMenu{background-color:rgb(36,35,44);border:1px solid rgb(73,72,87);padding:1px;}"
-        "QMenu::item{background-color:rgb(73,72,87);color:rgb(214,214,214);padding:2px 8px;}"
-        "QMenu::item:selected{background-color:rgb(105,104,119);color:rgb(255,255,255);}"));
+    combo->setItemStyleSheet(
+        QStringLiteral("QMenu{background-color:rgb(36,35,44);border:1px solid rgb(73,72,87);padding:1px;}"
+                       "QMenu::item{background-color:rgb(73,72,87);color:rgb(214,214,214);padding:2px 8px;}"
+                       "QMenu::item:selected{background-color:rgb(105,104,119);color:rgb(255,255,255);}"));
 }
 
 QList<QCustomComboBox*> QSettingDlg::combos() const
 {
-    return {m_cmbVideoEncoder, m_cmbResolution, m_cmbFrameRate, m_cmbVideoBitRate,
+    return {m_cmbVideoEncoder, m_cmbResolution, m_cmbFrameRate,  m_cmbVideoBitRate,
             m_cmbAudioEncoder, m_cmbChannel,    m_cmbSampleRate, m_cmbAudioBitRate};
 }
 
@@ -374,8 +374,8 @@ void QSettingDlg::setVideoQuality(VideoQuality quality)
         return;
 
     FormatAllInfo* info = normalReader()->GetFormatInfoForPlist(
-        utf8(m_strCategory), utf8(m_strFormatId), utf8(dataOf(m_cmbVideoEncoder)),
-        utf8(m_cmbResolution->currentText()), utf8(dataOf(m_cmbAudioEncoder)), utf8(dataOf(m_cmbChannel)));
+        utf8(m_strCategory), utf8(m_strFormatId), utf8(dataOf(m_cmbVideoEncoder)), utf8(m_cmbResolution->currentText()),
+        utf8(dataOf(m_cmbAudioEncoder)), utf8(dataOf(m_cmbChannel)));
     if (!info)
         return;
     setFormatInfoToCtrl(info);
@@ -396,9 +396,9 @@ bool QSettingDlg::SetDefaultValue(QString formatId)
     if (!saved)
         return false;
     const QualitySet set = *saved;
-    FormatAllInfo* info = normalReader()->GetFormatInfoForPlist(utf8(m_strCategory), utf8(formatId),
-                                                                utf8(set.VEncoder), utf8(set.VResolution),
-                                                                utf8(set.AEncoder), utf8(set.AChannel));
+    FormatAllInfo* info =
+        normalReader()->GetFormatInfoForPlist(utf8(m_strCategory), utf8(formatId), utf8(set.VEncoder),
+                                              utf8(set.VResolution), utf8(set.AEncoder), utf8(set.AChannel));
     setFormatInfoToCtrl(info);
     selectValues(set);
     return true;
@@ -447,8 +447,8 @@ void QSettingDlg::setAttributeSetting()
     // An unknown profile comes back null or with its id only: either way
     // its defaults are empty.
     const FormatAllInfo* found = normalReader()->GetFormatInfoForPlist(
-        utf8(m_strCategory), utf8(m_strFormatId), utf8(dataOf(m_cmbVideoEncoder)),
-        utf8(m_cmbResolution->currentText()), utf8(dataOf(m_cmbAudioEncoder)), utf8(dataOf(m_cmbChannel)));
+        utf8(m_strCategory), utf8(m_strFormatId), utf8(dataOf(m_cmbVideoEncoder)), utf8(m_cmbResolution->currentText()),
+        utf8(dataOf(m_cmbAudioEncoder)), utf8(dataOf(m_cmbChannel)));
     const FormatAllInfo profile = found ? *found : FormatAllInfo();
     if (!m_bLosslessProfile)
         m_formatInfo = nullptr;
@@ -625,13 +625,13 @@ void QSettingDlg::ShowVideoSet(bool video)
 {
     m_btnVideo->setCheckState(video);
     m_btnAudio->setCheckState(!video);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_labVideoEncoder, m_cmbVideoEncoder, m_labResolution,
-                                                      m_cmbResolution, m_labFrameRate, m_cmbFrameRate,
-                                                      m_labVideoBitRate, m_cmbVideoBitRate})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_labVideoEncoder, m_cmbVideoEncoder, m_labResolution, m_cmbResolution,
+                                         m_labFrameRate, m_cmbFrameRate, m_labVideoBitRate, m_cmbVideoBitRate})
         w->setVisible(video);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_labAudioEncoder, m_cmbAudioEncoder, m_labChannel,
-                                                      m_cmbChannel, m_labSampleRate, m_cmbSampleRate,
-                                                      m_labAudioBitRate, m_cmbAudioBitRate})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_labAudioEncoder, m_cmbAudioEncoder, m_labChannel, m_cmbChannel,
+                                         m_labSampleRate, m_cmbSampleRate, m_labAudioBitRate, m_cmbAudioBitRate})
         w->setVisible(!video);
 }
 

@@ -1,5 +1,4 @@
-#ifndef FORMAT_QSETTINGDLG_H
-#define FORMAT_QSETTINGDLG_H
+#pragma once
 
 #include <QImage>
 #include <QString>
@@ -129,5 +128,3 @@ private:
     // The combos were filled from the high-speed catalogue.
     bool m_bLosslessProfile = false;
 };
-
-#endif

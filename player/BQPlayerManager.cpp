@@ -111,9 +111,18 @@ bool BQPlayerManager::hasHandle() const
     return m_player && m_player->IsCreatePlayer();
 }
 
-bool BQPlayerManager::isPlayTimerActive() const { return m_playTimer->isActive(); }
-bool BQPlayerManager::isScreenTimerActive() const { return m_screenTimer->isActive(); }
-bool BQPlayerManager::isAudioTimerActive() const { return m_audioTimer->isActive(); }
+bool BQPlayerManager::isPlayTimerActive() const
+{
+    return m_playTimer->isActive();
+}
+bool BQPlayerManager::isScreenTimerActive() const
+{
+    return m_screenTimer->isActive();
+}
+bool BQPlayerManager::isAudioTimerActive() const
+{
+    return m_audioTimer->isActive();
+}
 
 bool BQPlayerManager::createrPlayer(bool all)
 {
@@ -125,7 +134,10 @@ bool BQPlayerManager::createrPlayer(bool all)
     return hasHandle();
 }
 
-void BQPlayerManager::setIsM4VPlayer(bool shared) { m_bSharedPlayer = shared; }
+void BQPlayerManager::setIsM4VPlayer(bool shared)
+{
+    m_bSharedPlayer = shared;
+}
 
 unsigned BQPlayerManager::drawFrame(void* frame, QMediaElementWindow* window)
 {
@@ -255,7 +267,8 @@ bool BQPlayerManager::setPlayFile(QString path, unsigned int width, unsigned int
     return true;
 }
 
-bool BQPlayerManager::setPlayer(void* playerHandle, unsigned int width, unsigned int height, unsigned int watermarkCount)
+bool BQPlayerManager::setPlayer(void* playerHandle, unsigned int width, unsigned int height,
+                                unsigned int watermarkCount)
 {
     m_outputWidth = int32_t(width);
     m_outputHeight = int32_t(height);
@@ -636,9 +649,15 @@ void BQPlayerManager::frameStep(bool previous, bool isSeek, float pos)
     emit emitPlayTime2(timeTextWithMs(relative, length));
 }
 
-void BQPlayerManager::onPreviousStep(bool isSeek, float pos) { frameStep(true, isSeek, pos); }
+void BQPlayerManager::onPreviousStep(bool isSeek, float pos)
+{
+    frameStep(true, isSeek, pos);
+}
 
-void BQPlayerManager::onNextStep(bool isSeek, float pos) { frameStep(false, isSeek, pos); }
+void BQPlayerManager::onNextStep(bool isSeek, float pos)
+{
+    frameStep(false, isSeek, pos);
+}
 
 void BQPlayerManager::onTrim(uint64_t startTime, uint64_t endTime)
 {
@@ -652,9 +671,15 @@ void BQPlayerManager::onTrim(uint64_t startTime, uint64_t endTime)
     emit emitTrimTimeChange(startTime, endTime);
 }
 
-void BQPlayerManager::onTrimChapter(uint64_t startTime, uint64_t endTime) { onTrim(startTime, endTime); }
+void BQPlayerManager::onTrimChapter(uint64_t startTime, uint64_t endTime)
+{
+    onTrim(startTime, endTime);
+}
 
-void BQPlayerManager::onReset() { onTrim(0, 0); }
+void BQPlayerManager::onReset()
+{
+    onTrim(0, 0);
+}
 
 void BQPlayerManager::setSoundVolume(int volume)
 {
@@ -751,9 +776,15 @@ void BQPlayerManager::applyCrop(VECropSettings& s)
     }
 }
 
-void BQPlayerManager::getCropSettings(VECropSettings& settings) const { settings = m_cropSettings; }
+void BQPlayerManager::getCropSettings(VECropSettings& settings) const
+{
+    settings = m_cropSettings;
+}
 
-void BQPlayerManager::setPanScanMode(PanScanMode mode) { m_panScanMode = mode; }
+void BQPlayerManager::setPanScanMode(PanScanMode mode)
+{
+    m_panScanMode = mode;
+}
 
 void BQPlayerManager::cropDisplaySize(const VECropSettings& s, double& cw, double& ch)
 {

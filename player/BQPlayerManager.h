@@ -22,7 +22,12 @@ class QTimer;
 
 // How a pan-scan crop keeps its geometry on the next application: 0 centres
 // the pan rectangle, 1 keeps the crop width, 2 keeps the crop height.
-enum PanScanMode { PanScanCentre = 0, PanScanKeepWidth = 1, PanScanKeepHeight = 2 };
+enum PanScanMode
+{
+    PanScanCentre = 0,
+    PanScanKeepWidth = 1,
+    PanScanKeepHeight = 2
+};
 
 // The editor's preview: drives one codec-library player, draws the source
 // into the original window and the edited picture into the preview window,

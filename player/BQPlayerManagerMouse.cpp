@@ -36,14 +36,32 @@ Qt::CursorShape zoneCursor(int zone)
     }
 }
 
-bool leftZone(int z) { return z == 1 || z == 2 || z == 3; }
-bool rightZone(int z) { return z == 4 || z == 5 || z == 6; }
-bool topZone(int z) { return z == 1 || z == 4 || z == 7; }
-bool bottomZone(int z) { return z == 2 || z == 5 || z == 8; }
+bool leftZone(int z)
+{
+    return z == 1 || z == 2 || z == 3;
+}
+bool rightZone(int z)
+{
+    return z == 4 || z == 5 || z == 6;
+}
+bool topZone(int z)
+{
+    return z == 1 || z == 4 || z == 7;
+}
+bool bottomZone(int z)
+{
+    return z == 2 || z == 5 || z == 8;
+}
 
-QPoint rounded(const QPointF& p) { return QPoint(int(std::lround(p.x())), int(std::lround(p.y()))); }
+QPoint rounded(const QPointF& p)
+{
+    return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+}
 
-bool hasSize(const QRect& element) { return element.width() > 0 && element.height() > 0; }
+bool hasSize(const QRect& element)
+{
+    return element.width() > 0 && element.height() > 0;
+}
 
 // One axis of a watermark resize: the position and size after a drag of d
 // (a fraction of the element) and the scale that follows the size.
@@ -235,7 +253,10 @@ void BQPlayerManager::mouseMoveEvent(QMouseEvent* event)
     cropSettings(s);
 }
 
-void BQPlayerManager::mouseReleaseEvent(QMouseEvent*) { m_cropHandle = 0; }
+void BQPlayerManager::mouseReleaseEvent(QMouseEvent*)
+{
+    m_cropHandle = 0;
+}
 
 void BQPlayerManager::MoveCropPanScan()
 {
@@ -307,9 +328,15 @@ bool BQPlayerManager::watermarkDown(QMouseEvent* event, bool text)
     return true;
 }
 
-bool BQPlayerManager::WatermarkTextDown(QMouseEvent* event) { return watermarkDown(event, true); }
+bool BQPlayerManager::WatermarkTextDown(QMouseEvent* event)
+{
+    return watermarkDown(event, true);
+}
 
-bool BQPlayerManager::WatermarkImageDown(QMouseEvent* event) { return watermarkDown(event, false); }
+bool BQPlayerManager::WatermarkImageDown(QMouseEvent* event)
+{
+    return watermarkDown(event, false);
+}
 
 bool BQPlayerManager::watermarkMove(QMouseEvent* event, bool text)
 {
@@ -357,13 +384,25 @@ bool BQPlayerManager::watermarkMove(QMouseEvent* event, bool text)
     return true;
 }
 
-bool BQPlayerManager::WatermarkTextMove(QMouseEvent* event) { return watermarkMove(event, true); }
+bool BQPlayerManager::WatermarkTextMove(QMouseEvent* event)
+{
+    return watermarkMove(event, true);
+}
 
-bool BQPlayerManager::WatermarkImageMove(QMouseEvent* event) { return watermarkMove(event, false); }
+bool BQPlayerManager::WatermarkImageMove(QMouseEvent* event)
+{
+    return watermarkMove(event, false);
+}
 
-void BQPlayerManager::WatermarkTextUp() { m_textDragHandle = 0; }
+void BQPlayerManager::WatermarkTextUp()
+{
+    m_textDragHandle = 0;
+}
 
-void BQPlayerManager::WatermarkImageUp() { m_imageDragHandle = 0; }
+void BQPlayerManager::WatermarkImageUp()
+{
+    m_imageDragHandle = 0;
+}
 
 void BQPlayerManager::mouseWatermarkPressEvent(QMouseEvent* event)
 {

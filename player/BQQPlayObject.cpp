@@ -19,7 +19,10 @@ quint32 readU32(const unsigned char* p)
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
-QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
 
 QString nameOrCode(const QString& code)
 {
@@ -44,7 +47,7 @@ struct SideSubtitleKind
 };
 
 const SideSubtitleKind kSideSubtitles[] = {
-    {"ass", "ASS"}, {"ssa", "SSA"}, {"srt", "SRT"}, {"idx", "VOBSUB"}, {"sub", "SUB"},
+    {"ass", "ASS"}, {"ssa", "SSA"},   {"srt", "SRT"}, {"idx", "VOBSUB"}, {"sub", "SUB"},
     {"smi", "SMI"}, {"sami", "SAMI"}, {"sup", "SUP"}, {"vtt", "WEBVTT"}, {"lrc", "LRC"},
 };
 
@@ -97,16 +100,28 @@ BQQPlayObject::~BQQPlayObject()
     }
 }
 
-bool BQQPlayObject::isPlayTimerActive() const { return m_timeTimer->isActive(); }
-bool BQQPlayObject::isScreenTimerActive() const { return m_screenTimer->isActive(); }
-bool BQQPlayObject::isAudioDataTimerActive() const { return m_audioDataTimer->isActive(); }
+bool BQQPlayObject::isPlayTimerActive() const
+{
+    return m_timeTimer->isActive();
+}
+bool BQQPlayObject::isScreenTimerActive() const
+{
+    return m_screenTimer->isActive();
+}
+bool BQQPlayObject::isAudioDataTimerActive() const
+{
+    return m_audioDataTimer->isActive();
+}
 
 bool BQQPlayObject::hasMedia() const
 {
     return m_player && (Player_HasVideo(m_player) || Player_HasAudio(m_player));
 }
 
-bool BQQPlayObject::reachedEnd() const { return m_bReachedEnd || Player_IsCompleted(m_player); }
+bool BQQPlayObject::reachedEnd() const
+{
+    return m_bReachedEnd || Player_IsCompleted(m_player);
+}
 
 unsigned BQQPlayObject::frameCallback(void* frame, void* user)
 {
@@ -152,8 +167,9 @@ void BQQPlayObject::SetPlayWindows(VideoImageWindow* window)
     disconnect(m_windowGoing);
     m_window = window;
     if (window)
-        m_windowGoing = connect(window, &VideoImageWindow::emitWindowDestroying, this,
-                                [this] { SetPlayWindows(nullptr); }, Qt::DirectConnection);
+        m_windowGoing = connect(
+            window, &VideoImageWindow::emitWindowDestroying, this, [this] { SetPlayWindows(nullptr); },
+            Qt::DirectConnection);
     registerFrameCallback();
 }
 
@@ -295,9 +311,15 @@ void BQQPlayObject::ProgressValueChange(double fraction)
     ShowTime(uint64_t(double(duration) * fraction));
 }
 
-void BQQPlayObject::beginAsyncSeek() { Player_BeginAsyncSeek(m_player, 2000000); }
+void BQQPlayObject::beginAsyncSeek()
+{
+    Player_BeginAsyncSeek(m_player, 2000000);
+}
 
-void BQQPlayObject::endAsyncSeek() { Player_EndAsyncSeek(m_player); }
+void BQQPlayObject::endAsyncSeek()
+{
+    Player_EndAsyncSeek(m_player);
+}
 
 void BQQPlayObject::frameStep(int direction)
 {
@@ -310,9 +332,15 @@ void BQQPlayObject::frameStep(int direction)
     UpdateTime();
 }
 
-void BQQPlayObject::videoFrameStepUp() { frameStep(1); }
+void BQQPlayObject::videoFrameStepUp()
+{
+    frameStep(1);
+}
 
-void BQQPlayObject::videoFrameStepDown() { frameStep(-1); }
+void BQQPlayObject::videoFrameStepDown()
+{
+    frameStep(-1);
+}
 
 void BQQPlayObject::OnBtnStop()
 {
@@ -499,8 +527,8 @@ void BQQPlayObject::getSubltListOrAudioList(QList<subltItemInfo*>& subtitles, QS
         const QFileInfo fileInfo(file);
         if (!fileInfo.isFile())
             continue;
-        const QString text = QLatin1Char('(') + fileInfo.baseName() + QLatin1String(")[") + QLatin1String(kind.label)
-            + QLatin1Char(']');
+        const QString text =
+            QLatin1Char('(') + fileInfo.baseName() + QLatin1String(")[") + QLatin1String(kind.label) + QLatin1Char(']');
         subtitles.append(new subltItemInfo{text.toUtf8().toStdString(), file.toUtf8().toStdString()});
     }
     Info_Close(handle);

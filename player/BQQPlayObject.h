@@ -37,8 +37,8 @@ public:
     void setSubtitle(SubtitleValue_Info info);
     // Texts of the file's audio tracks and its subtitle choices (streams,
     // then side files with the same base name); the caller empties the lists.
-    static void getSubltListOrAudioList(QList<subltItemInfo*>& subtitles, QStringList& audios,
-                                        SubtitleValue_Info& info, QString filePath);
+    static void getSubltListOrAudioList(QList<subltItemInfo*>& subtitles, QStringList& audios, SubtitleValue_Info& info,
+                                        QString filePath);
 
     // For the surface and tests.
     void* playerHandle() const { return m_player; }

@@ -221,11 +221,20 @@ void PlayBtnWidget::resetControlLocation()
     rowTop(m_btnTrack, r->x() - 10 - m_btnTrack->width());
 }
 
-void PlayBtnWidget::setVolume(double value) { m_volumeSlider->setValue(value); }
+void PlayBtnWidget::setVolume(double value)
+{
+    m_volumeSlider->setValue(value);
+}
 
-void PlayBtnWidget::setProcessValue(double fraction) { m_videoProSlider->setValue(fraction * 100.0); }
+void PlayBtnWidget::setProcessValue(double fraction)
+{
+    m_videoProSlider->setValue(fraction * 100.0);
+}
 
-void PlayBtnWidget::setTimeLabel(QString time) { m_timeLabel->setText(time); }
+void PlayBtnWidget::setTimeLabel(QString time)
+{
+    m_timeLabel->setText(time);
+}
 
 void PlayBtnWidget::setHiddenAbout(bool hidden)
 {
@@ -251,11 +260,20 @@ void PlayBtnWidget::VideoBeginPlay(bool flag)
     m_btnPlay->setVisible(!flag);
 }
 
-bool PlayBtnWidget::IsMute() { return m_btnVolume->isHidden(); }
+bool PlayBtnWidget::IsMute()
+{
+    return m_btnVolume->isHidden();
+}
 
-bool PlayBtnWidget::getBtnPalyHide() { return m_btnPlay->isHidden(); }
+bool PlayBtnWidget::getBtnPalyHide()
+{
+    return m_btnPlay->isHidden();
+}
 
-void PlayBtnWidget::setProcessEnabledChange(bool on) { m_videoProSlider->setEnabledPull(on); }
+void PlayBtnWidget::setProcessEnabledChange(bool on)
+{
+    m_videoProSlider->setEnabledPull(on);
+}
 
 void PlayBtnWidget::setDialogWindow(bool)
 {
@@ -321,7 +339,9 @@ void PlayBtnWidget::OnBtnMute()
     emit emitBtnVolume(m_btnVolume->isHidden());
 }
 
-void PlayBtnWidget::OnListSet() {}
+void PlayBtnWidget::OnListSet()
+{
+}
 
 void PlayBtnWidget::OnBtnSnapSetting()
 {
@@ -329,9 +349,13 @@ void PlayBtnWidget::OnBtnSnapSetting()
         m_menu->popup(QCursor::pos());
 }
 
-void PlayBtnWidget::OnActOpenFolder() {}
+void PlayBtnWidget::OnActOpenFolder()
+{
+}
 
-void PlayBtnWidget::OnActSetting() {}
+void PlayBtnWidget::OnActSetting()
+{
+}
 
 void PlayBtnWidget::OnBtnFullScreen()
 {

@@ -27,9 +27,15 @@ void QMediaElementWindow::setVideoElementSize(int w, int h)
     emit emitVideoElementSizeChange(m_videoElement->geometry());
 }
 
-QRect QMediaElementWindow::getVideoElementRect() { return m_videoElement->geometry(); }
+QRect QMediaElementWindow::getVideoElementRect()
+{
+    return m_videoElement->geometry();
+}
 
-WId QMediaElementWindow::getVideoElementWid() { return m_videoElement->winId(); }
+WId QMediaElementWindow::getVideoElementWid()
+{
+    return m_videoElement->winId();
+}
 
 void QMediaElementWindow::showImage(unsigned char* data, unsigned w, unsigned h, unsigned stride)
 {
@@ -41,11 +47,19 @@ void QMediaElementWindow::showYUVImage(unsigned char** planes, int w, int h, int
     m_videoElement->showYUVImage(planes, w, h, strides);
 }
 
-void QMediaElementWindow::resetOpenGl() { m_videoElement->reset(); }
+void QMediaElementWindow::resetOpenGl()
+{
+    m_videoElement->reset();
+}
 
-void QMediaElementWindow::updateRepaint() { m_videoElement->repaint(); }
+void QMediaElementWindow::updateRepaint()
+{
+    m_videoElement->repaint();
+}
 
-void QMediaElementWindow::refresh() {}
+void QMediaElementWindow::refresh()
+{
+}
 
 void QMediaElementWindow::showNormal()
 {

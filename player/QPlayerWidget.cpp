@@ -411,7 +411,8 @@ QString QPlayerWidget::getScreenshotOutpath()
     const QString folder = QConverterOperate::getConverterPath() + QStringLiteral("/Screenshots/");
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
-    const QString name = QStringLiteral("ScreenCapture_") + PlayerBand::now().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString name =
+        QStringLiteral("ScreenCapture_") + PlayerBand::now().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     return PlayerBand::uniqueSnapshotPath(folder, name, QStringLiteral("png"));
 }
 

@@ -32,4 +32,4 @@ namespace Ui {
 class QMediaElementWindow : public Ui_QMediaElementWindow
 {
 };
-}
+} // namespace Ui

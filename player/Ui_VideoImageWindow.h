@@ -32,4 +32,4 @@ namespace Ui {
 class VideoImageWindow : public Ui_VideoImageWindow
 {
 };
-}
+} // namespace Ui

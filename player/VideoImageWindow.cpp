@@ -17,7 +17,10 @@ VideoImageWindow::VideoImageWindow(QWidget* parent)
     m_ImageWidget->setMouseTracking(true);
 }
 
-VideoImageWindow::~VideoImageWindow() { emit emitWindowDestroying(); }
+VideoImageWindow::~VideoImageWindow()
+{
+    emit emitWindowDestroying();
+}
 
 void VideoImageWindow::fit(int w, int h)
 {
@@ -55,7 +58,10 @@ void VideoImageWindow::showYUVImage(unsigned char** planes, int w, int h, int* s
     m_ImageWidget->showYUVImage(planes, w, h, strides);
 }
 
-void VideoImageWindow::resetOpenGl() { m_ImageWidget->reset(); }
+void VideoImageWindow::resetOpenGl()
+{
+    m_ImageWidget->reset();
+}
 
 void VideoImageWindow::refresh()
 {
@@ -76,11 +82,20 @@ void VideoImageWindow::showFullScreen()
     setVideoSize(m_videoWidth, m_videoHeight);
 }
 
-WId VideoImageWindow::getWId() { return m_ImageWidget->winId(); }
+WId VideoImageWindow::getWId()
+{
+    return m_ImageWidget->winId();
+}
 
-QRect VideoImageWindow::getVideoRect() { return m_ImageWidget->geometry(); }
+QRect VideoImageWindow::getVideoRect()
+{
+    return m_ImageWidget->geometry();
+}
 
-void VideoImageWindow::ShowImageBorder(bool show) { Q_UNUSED(show); }
+void VideoImageWindow::ShowImageBorder(bool show)
+{
+    Q_UNUSED(show);
+}
 
 void VideoImageWindow::SetImgBorderRect(QRect rect)
 {
@@ -94,9 +109,15 @@ void VideoImageWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(0, 0, 0, 255));
 }
 
-void VideoImageWindow::enterEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+void VideoImageWindow::enterEvent(QEvent*)
+{
+    setCursor(Qt::ArrowCursor);
+}
 
-void VideoImageWindow::leaveEvent(QEvent*) { emit emitMouseLeave(); }
+void VideoImageWindow::leaveEvent(QEvent*)
+{
+    emit emitMouseLeave();
+}
 
 void VideoImageWindow::mousePressEvent(QMouseEvent* event)
 {

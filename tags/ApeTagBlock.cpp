@@ -16,8 +16,8 @@ namespace {
 constexpr uint32_t kMaxTagSize = 0x1000020;
 constexpr uint32_t kMaxValue = 8388608;
 
-const char* const kKeys[10] = {"Title", "Artist", "Album", "Genre", "Year", "Track",
-                               "Comment", "Copyright", "Lyrics", "Cover Art (front)"};
+const char* const kKeys[10] = {"Title", "Artist",  "Album",     "Genre",  "Year",
+                               "Track", "Comment", "Copyright", "Lyrics", "Cover Art (front)"};
 
 bool equalsIgnoringCase(const std::string& a, const char* b)
 {
@@ -37,13 +37,14 @@ int fieldOfKey(const std::string& key)
         if (equalsIgnoringCase(key, kKeys[i]))
             return i;
     }
-    if (key.size() >= 9 && equalsIgnoringCase(key.substr(0, 9), "Cover Art")
-        && (key.size() == 9 || key[9] == ' ' || key[9] == '('))
+    if (key.size() >= 9 && equalsIgnoringCase(key.substr(0, 9), "Cover Art") &&
+        (key.size() == 9 || key[9] == ' ' || key[9] == '('))
         return TagField::Cover;
     return -1;
 }
 
-struct Footer {
+struct Footer
+{
     uint32_t version, size, count, flags;
 };
 
@@ -163,22 +164,20 @@ int ApeTagBlock::parse(TagStream* stream_)
                 const size_t nameEnd = items.find('\0', valueStart);
                 if (nameEnd != std::string::npos && nameEnd + 1 < next)
                     used_ = list->addBinary(TagKind::Ape, TagField::Cover, int(next - nameEnd - 1),
-                                            items.data() + nameEnd + 1)
-                        == 0;
+                                            items.data() + nameEnd + 1) == 0;
             } else {
                 std::string value = items.substr(valueStart, valueLength);
                 value.append(1, '\0');
                 used_ = list->addText(TagKind::Ape, field,
                                       used.version < 2000 ? TagTextEncoding::Auto : TagTextEncoding::Utf8,
-                                      value.data())
-                    == 0;
+                                      value.data()) == 0;
             }
         }
         // A 1.0 text is not always UTF-8, which the 2.0 tag written holds:
         // it is written anew.
         if (used_)
-            noteOriginal(list, used.version < 2000 && field != TagField::Cover ? std::string()
-                                                                               : items.substr(pos, next - pos));
+            noteOriginal(
+                list, used.version < 2000 && field != TagField::Cover ? std::string() : items.substr(pos, next - pos));
         else if (valueLength > 0)
             kept.push_back(items.substr(pos, next - pos));
         pos = next;
@@ -251,9 +250,9 @@ int ApeTagBlock::writeTag()
             const uint8_t* picture = static_cast<const uint8_t*>(item.data);
             const char* mime = sniffPictureFormat(picture, item.size, nullptr, nullptr, nullptr);
             const char* name = std::strcmp(mime, "image/png") == 0 ? "conver.png"
-                : std::strcmp(mime, "image/gif") == 0             ? "conver.gif"
-                : std::strcmp(mime, "image/bmp") == 0             ? "conver.bmp"
-                                                                  : "conver.jpg";
+                : std::strcmp(mime, "image/gif") == 0              ? "conver.gif"
+                : std::strcmp(mime, "image/bmp") == 0              ? "conver.bmp"
+                                                                   : "conver.jpg";
             appendLe32(body, uint32_t(item.size) + 11);
             appendLe32(body, 2);
             body += key;

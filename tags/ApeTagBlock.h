@@ -11,7 +11,8 @@ class TagStream;
 
 // An APEv1/APEv2 tag at the end of a stream, in front of any ID3v1 trailer.
 // Items with keys it does not map are kept as they were.
-class ApeTagBlock : public TagBlock {
+class ApeTagBlock : public TagBlock
+{
 public:
     ApeTagBlock(TagStream* stream, int* error);
     ~ApeTagBlock() override;

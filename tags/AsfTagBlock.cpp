@@ -37,20 +37,29 @@ const uint8_t kReservedGuid[16] = {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x1
 const char kDescriptorMark = 'D';
 const char kRecordMark = 'L';
 
-struct AttributeName {
+struct AttributeName
+{
     const char* name;
     int field;
     bool fromZero;
 };
 
-const AttributeName kNames[] = {{"WM/AlbumTitle", 2, false}, {"WM/Year", 4, false},     {"WM/Track", 5, true},
-                                {"WM/TrackNumber", 5, false}, {"WM/Genre", 3, false},   {"WM/GenreID", 3, false},
-                                {"WM/ProviderCopyright", 7, false}, {"WM/Lyrics", 8, false},
-                                {"WM/Picture", 9, false},     {"ID3", -2, false},
+const AttributeName kNames[] = {{"WM/AlbumTitle", 2, false},
+                                {"WM/Year", 4, false},
+                                {"WM/Track", 5, true},
+                                {"WM/TrackNumber", 5, false},
+                                {"WM/Genre", 3, false},
+                                {"WM/GenreID", 3, false},
+                                {"WM/ProviderCopyright", 7, false},
+                                {"WM/Lyrics", 8, false},
+                                {"WM/Picture", 9, false},
+                                {"ID3", -2, false},
                                 // Other writers repeat the content description here; kept
                                 // as they were they would shadow what is written there.
-                                {"Title", 0, false},          {"Author", 1, false},
-                                {"Copyright", 7, false},      {"Description", 6, false}};
+                                {"Title", 0, false},
+                                {"Author", 1, false},
+                                {"Copyright", 7, false},
+                                {"Description", 6, false}};
 
 // A name of UTF-16LE units matched against an ASCII table entry, ignoring case.
 const AttributeName* lookup(const uint8_t* name, size_t bytes)
@@ -269,7 +278,8 @@ int AsfTagBlock::parse(TagStream* source)
             tagBytes += objectSize;
             if (objectSize >= 34) {
                 const uint16_t lengths[5] = {le16(o + 24), le16(o + 26), le16(o + 28), le16(o + 30), le16(o + 32)};
-                static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright, TagField::Comment};
+                static const int fields[4] = {TagField::Title, TagField::Artist, TagField::Copyright,
+                                              TagField::Comment};
                 uint64_t at = 34;
                 for (int k = 0; k < 5; ++k) {
                     if (at + lengths[k] > objectSize)
@@ -306,8 +316,8 @@ int AsfTagBlock::parse(TagStream* source)
                     bool used = false;
                     const int before = list->count();
                     if (a && valueLength > 0)
-                        used = readExtendedContent(list, name + nameLength + 4, a->field, a->fromZero, type, valueLength,
-                                                   a->field == -2);
+                        used = readExtendedContent(list, name + nameLength + 4, a->field, a->fromZero, type,
+                                                   valueLength, a->field == -2);
                     // A plain attribute goes back as it was; the items of an
                     // embedded tag are written anew.
                     const std::string raw = used && a->field != -2
@@ -389,7 +399,8 @@ int AsfTagBlock::write()
 namespace {
 
 // A value too long for its 16-bit length, written to the metadata library.
-struct LargeValue {
+struct LargeValue
+{
     std::string name;
     int type;
     std::string value;
@@ -398,7 +409,8 @@ struct LargeValue {
 } // namespace
 
 // The header being rebuilt, object by object.
-struct AsfTagBlock::Rebuild {
+struct AsfTagBlock::Rebuild
+{
     std::string out;             // the new header so far
     uint32_t count = 0;          // objects in out
     int64_t fileProperties = -1; // where the file properties object starts in out
@@ -549,17 +561,17 @@ bool AsfTagBlock::addExtendedContent(Rebuild& r, const std::vector<std::string>&
 {
     std::string descriptors;
     uint32_t n = 0;
-    static const char* const names[10] = {nullptr, nullptr, "WM/AlbumTitle", "WM/Genre", "WM/Year",
-                                          "WM/TrackNumber", nullptr, nullptr, "WM/Lyrics", "WM/Picture"};
-    static const char* const descriptionNames[8] = {"Title", "Author", nullptr, nullptr,
-                                                   nullptr, nullptr, "Description", "Copyright"};
+    static const char* const names[10] = {nullptr,          nullptr, "WM/AlbumTitle", "WM/Genre",  "WM/Year",
+                                          "WM/TrackNumber", nullptr, nullptr,         "WM/Lyrics", "WM/Picture"};
+    static const char* const descriptionNames[8] = {"Title", "Author", nullptr,       nullptr,
+                                                    nullptr, nullptr,  "Description", "Copyright"};
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         if (r.inDescription[size_t(i)])
             continue;
         if (item.fieldId < 8 && descriptionNames[item.fieldId]) {
-            r.largeValues.push_back({utf16z(descriptionNames[item.fieldId]), 0,
-                                     utf16z(static_cast<const wchar_t*>(item.data))});
+            r.largeValues.push_back(
+                {utf16z(descriptionNames[item.fieldId]), 0, utf16z(static_cast<const wchar_t*>(item.data))});
             continue;
         }
         const char* name = names[item.fieldId];

@@ -12,7 +12,8 @@ class TagStream;
 // The tags in the Header Object of an ASF file: content description,
 // extended content description and metadata library attributes.
 // Attributes it does not map are kept.
-class AsfTagBlock : public TagBlock {
+class AsfTagBlock : public TagBlock
+{
 public:
     AsfTagBlock(TagStream* stream, int* error);
     ~AsfTagBlock() override;

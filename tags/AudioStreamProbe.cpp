@@ -11,13 +11,12 @@ using namespace TagBytes;
 namespace {
 
 // Kbit/s by [version row][layer][index]; rows: MPEG 1, MPEG 2/2.5.
-const int kBitRates[2][3][15] = {
-    {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-     {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-     {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-    {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+const int kBitRates[2][3][15] = {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+                                  {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                  {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+                                 {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                  {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                  {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
 
 const int kSampleRates[4][3] = {{11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
 
@@ -147,8 +146,8 @@ int parseMp3FrameHeader(const uint8_t* header, int* version, int* sampleRate, in
     return parseMpeg(header, true, version, sampleRate, channels, bitRate, samplesPerFrame, frameLength);
 }
 
-int parseAdtsHeader(const uint8_t* b, int* version, int* sampleRate, int* channels, int* bitRate,
-                    int* samplesPerFrame, int* frameLength)
+int parseAdtsHeader(const uint8_t* b, int* version, int* sampleRate, int* channels, int* bitRate, int* samplesPerFrame,
+                    int* frameLength)
 {
     if (!b || b[0] != 0xFF || (b[1] & 0xF0) != 0xF0 || (b[1] & 0x06) != 0)
         return -1;
@@ -234,8 +233,8 @@ int64_t probeMonkeysAudio(TagStream* source)
             const uint32_t bits = le16(h);
             const uint32_t channels = le16(h + 2);
             const uint32_t rate = le32(h + 4);
-            if ((bits == 8 || bits == 16 || bits == 24 || bits == 32) && channels >= 1 && channels <= 8 && rate >= 1
-                && rate <= 655350)
+            if ((bits == 8 || bits == 16 || bits == 24 || bits == 32) && channels >= 1 && channels <= 8 && rate >= 1 &&
+                rate <= 655350)
                 return pos;
         }
     }

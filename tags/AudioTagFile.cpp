@@ -145,8 +145,8 @@ int AudioTagFile::openStream(TagStream* source)
         return -1;
     mainKind = kind;
     blocks[kMainTagKind[kind]] = main;
-    if (kind == AudioFileKind::Mp3 || kind == AudioFileKind::Aac || kind == AudioFileKind::Ape
-        || kind == AudioFileKind::Flac) {
+    if (kind == AudioFileKind::Mp3 || kind == AudioFileKind::Aac || kind == AudioFileKind::Ape ||
+        kind == AudioFileKind::Flac) {
         int error = 0;
         blocks[TagKind::Id3v1] = new Id3v1TagBlock(source, &error);
         blocks[TagKind::Id3v2] = new Id3v2TagBlock(source, &error);

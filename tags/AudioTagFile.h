@@ -8,7 +8,8 @@ class TagStream;
 
 // One audio file's tags: up to one block per tag kind, presented as one
 // item list. Not thread-safe; no global state.
-class AudioTagFile : public AudioTagFileBase {
+class AudioTagFile : public AudioTagFileBase
+{
 public:
     AudioTagFile();
     ~AudioTagFile() override;

@@ -5,7 +5,8 @@
 class TagStream;
 
 // The interface of an opened audio file's tags, addressed by one global index.
-class AudioTagFileBase {
+class AudioTagFileBase
+{
 public:
     virtual int open(const wchar_t* path) = 0;
     virtual int openStream(TagStream* stream) = 0;

@@ -88,7 +88,8 @@ int FlacTagBlock::parse(TagStream* source)
         return -1;
     }
 
-    struct Body {
+    struct Body
+    {
         int64_t offset;
         uint32_t length;
     };
@@ -145,8 +146,8 @@ int FlacTagBlock::parse(TagStream* source)
             continue;
         const std::string whole = kPictureMark + std::string(reinterpret_cast<const char*>(record.data()), p.length);
         uint64_t at, n;
-        if (p.length >= 8 && p.length <= kMaxPicture && findPictureData(record.data(), p.length, &at, &n) && n > 0
-            && list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at) == 0)
+        if (p.length >= 8 && p.length <= kMaxPicture && findPictureData(record.data(), p.length, &at, &n) && n > 0 &&
+            list->addBinary(TagKind::Flac, TagField::Cover, int(n), record.data() + at) == 0)
             noteOriginal(list, whole);
         else
             keptPictures.push_back(whole.substr(1));
@@ -241,8 +242,8 @@ int FlacTagBlock::writeTag()
     const size_t commentOffset = out.size();
     std::string comment;
     // Bodies are 24-bit: larger tags are refused, never wrapped.
-    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, entries, comment, &ownKeys)
-        || comment.size() > kMaxBlockBody)
+    if (!buildVorbisCommentBlock(list, TagKind::Flac, vendor, reserved, entries, comment, &ownKeys) ||
+        comment.size() > kMaxBlockBody)
         return -1;
     putHeader(out, 4, uint32_t(comment.size()));
     out += comment;

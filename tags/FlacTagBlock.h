@@ -10,7 +10,8 @@ class TagItemList;
 class TagStream;
 
 // The VORBIS_COMMENT and PICTURE metadata blocks of a native FLAC stream.
-class FlacTagBlock : public TagBlock {
+class FlacTagBlock : public TagBlock
+{
 public:
     FlacTagBlock(TagStream* stream, int* error);
     ~FlacTagBlock() override;

@@ -8,7 +8,8 @@ class TagItemList;
 class TagStream;
 
 // The fixed 128-byte ID3v1/ID3v1.1 trailer at the end of a file.
-class Id3v1TagBlock : public TagBlock {
+class Id3v1TagBlock : public TagBlock
+{
 public:
     Id3v1TagBlock(TagStream* stream, int* error);
     ~Id3v1TagBlock() override;

@@ -16,23 +16,21 @@ namespace {
 
 constexpr uint32_t kMaxValue = 8388608;
 
-struct FrameName {
+struct FrameName
+{
     int field;
     const char* v23;
     const char* v22;
 };
 
 const FrameName kFrames[] = {
-    {TagField::Title, "TIT2", "TT2"},     {TagField::Artist, "TPE1", "TP1"},
-    {TagField::Album, "TALB", "TAL"},     {TagField::Genre, "TCON", "TCO"},
-    {TagField::Year, "TYER", "TYE"},      {TagField::Year, "TDRC", nullptr},
-    {TagField::Track, "TRCK", "TRK"},     {TagField::Comment, "COMM", "COM"},
-    {TagField::Copyright, "TCOP", "TCR"}, {TagField::Lyrics, "USLT", "ULT"},
-    {TagField::Cover, "APIC", "PIC"},     {TagField::Cover, "GEOB", "GEO"},
-    {TagField::AlbumArtist, "TPE2", "TP2"}, {TagField::Composer, "TCOM", "TCM"},
-    {TagField::Disc, "TPOS", "TPA"}};
+    {TagField::Title, "TIT2", "TT2"},       {TagField::Artist, "TPE1", "TP1"},   {TagField::Album, "TALB", "TAL"},
+    {TagField::Genre, "TCON", "TCO"},       {TagField::Year, "TYER", "TYE"},     {TagField::Year, "TDRC", nullptr},
+    {TagField::Track, "TRCK", "TRK"},       {TagField::Comment, "COMM", "COM"},  {TagField::Copyright, "TCOP", "TCR"},
+    {TagField::Lyrics, "USLT", "ULT"},      {TagField::Cover, "APIC", "PIC"},    {TagField::Cover, "GEOB", "GEO"},
+    {TagField::AlbumArtist, "TPE2", "TP2"}, {TagField::Composer, "TCOM", "TCM"}, {TagField::Disc, "TPOS", "TPA"}};
 
-const char* const kWriteIds[14] = {"TIT2", "TPE1", "TALB", "TCON", "TYER", "TRCK", "COMM",
+const char* const kWriteIds[14] = {"TIT2", "TPE1", "TALB", "TCON", "TYER", "TRCK",  "COMM",
                                    "TCOP", "USLT", "APIC", "TPE2", "TCOM", nullptr, "TPOS"};
 
 // Version 2.2 frames that have a 2.3 twin with the same content layout
@@ -93,7 +91,8 @@ std::string textFrameFor23(const std::string& body)
         const size_t end = skipString(body, pos, enc);
         std::string segment = body.substr(pos, end - pos);
         segment.append(4, '\0');
-        wchar_t* wide = TagItemList::decodeText(segment.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
+        wchar_t* wide =
+            TagItemList::decodeText(segment.data(), enc == 3 ? TagTextEncoding::Utf8 : TagTextEncoding::Utf16Be);
         if (!first)
             out.append(2, '\0');
         first = false;
@@ -193,7 +192,8 @@ int Id3v2TagBlock::parse(TagStream* stream_)
     }
 
     const size_t headerLength = version == 2 ? 6 : 10;
-    struct Frame {
+    struct Frame
+    {
         char id[5];
         int flags;
         size_t offset;

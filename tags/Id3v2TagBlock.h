@@ -11,7 +11,8 @@ class TagStream;
 
 // An ID3v2 tag at the start of a stream: reads 2.2, 2.3 and 2.4, writes 2.3.
 // Frames it does not map are kept, converted to the 2.3 layout.
-class Id3v2TagBlock : public TagBlock {
+class Id3v2TagBlock : public TagBlock
+{
 public:
     Id3v2TagBlock(TagStream* stream, int* error);
     ~Id3v2TagBlock() override;
@@ -37,7 +38,8 @@ private:
     int writeTag();
 
     // What a decoded frame had besides its value, for a new value to inherit.
-    struct Attributes {
+    struct Attributes
+    {
         std::string language;
         std::wstring description;
         std::string mime;

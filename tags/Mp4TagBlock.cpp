@@ -16,18 +16,45 @@ namespace {
 constexpr int64_t kMaxMovie = 256ll << 20;
 constexpr uint64_t kMaxItem = 8388616;
 
-struct AtomName {
+struct AtomName
+{
     const char* name;
     int field;
     bool written;
 };
 
-const AtomName kAtoms[] = {{"\xA9nam", 0, true},  {"\xA9" "ART", 1, true}, {"\xA9" "alb", 2, true},
-                           {"\xA9gen", 3, true},  {"\xA9" "day", 4, true}, {"trkn", 5, true},
-                           {"\xA9" "cmt", 6, true}, {"\xA9" "cpy", 7, true}, {"\xA9lyr", 8, true},
-                           {"covr", 9, true},     {"aART", 10, true},      {"\xA9wrt", 11, true},
-                           {"\xA9grp", 12, true}, {"disk", 13, true},      {"\xA9" "aut", 1, false},
-                           {"gnre", 3, false},    {"\xA9inf", 6, false},   {"\xA9" "des", 6, false},
+const AtomName kAtoms[] = {{"\xA9nam", 0, true},
+                           {"\xA9"
+                            "ART",
+                            1, true},
+                           {"\xA9"
+                            "alb",
+                            2, true},
+                           {"\xA9gen", 3, true},
+                           {"\xA9"
+                            "day",
+                            4, true},
+                           {"trkn", 5, true},
+                           {"\xA9"
+                            "cmt",
+                            6, true},
+                           {"\xA9"
+                            "cpy",
+                            7, true},
+                           {"\xA9lyr", 8, true},
+                           {"covr", 9, true},
+                           {"aART", 10, true},
+                           {"\xA9wrt", 11, true},
+                           {"\xA9grp", 12, true},
+                           {"disk", 13, true},
+                           {"\xA9"
+                            "aut",
+                            1, false},
+                           {"gnre", 3, false},
+                           {"\xA9inf", 6, false},
+                           {"\xA9"
+                            "des",
+                            6, false},
                            {"cprt", 7, false}};
 
 int fieldOfAtom(const uint8_t* name)
@@ -49,7 +76,8 @@ const char* atomOfField(int field)
 }
 
 // Children of a box held in memory: [begin, end) of each, with 32-bit sizes.
-struct Child {
+struct Child
+{
     size_t offset;
     size_t size;
     const uint8_t* type;
@@ -235,9 +263,9 @@ int Mp4TagBlock::parse(TagStream* source)
                 // The ISO form has four bytes of version and flags before the
                 // children; the QuickTime form starts with them at once.
                 size_t first = u.offset + 12;
-                if (u.size >= 16 && (std::memcmp(d + u.offset + 12, "hdlr", 4) == 0
-                                     || std::memcmp(d + u.offset + 12, "ilst", 4) == 0
-                                     || std::memcmp(d + u.offset + 12, "keys", 4) == 0))
+                if (u.size >= 16 &&
+                    (std::memcmp(d + u.offset + 12, "hdlr", 4) == 0 || std::memcmp(d + u.offset + 12, "ilst", 4) == 0 ||
+                     std::memcmp(d + u.offset + 12, "keys", 4) == 0))
                     first = u.offset + 8;
                 bool whole = true;
                 for (const Child& m : children(movie, first, u.offset + u.size, &whole)) {
@@ -263,8 +291,9 @@ int Mp4TagBlock::parse(TagStream* source)
                                     all = false;
                                     break;
                                 }
-                                noteOriginal(list, std::string(reinterpret_cast<const char*>(item.type), 4)
-                                                       + movie.substr(data.offset, data.size));
+                                noteOriginal(list,
+                                             std::string(reinterpret_cast<const char*>(item.type), 4) +
+                                                 movie.substr(data.offset, data.size));
                             }
                             used = all && list->count() > before;
                             if (!used) {
@@ -482,8 +511,8 @@ int Mp4TagBlock::writeTag()
             } else if (size == 0) {
                 size = uint64_t(fileSize - pos);
             }
-            if (std::memcmp(h + 4, "moof", 4) == 0 || std::memcmp(h + 4, "mfra", 4) == 0
-                || std::memcmp(h + 4, "sidx", 4) == 0)
+            if (std::memcmp(h + 4, "moof", 4) == 0 || std::memcmp(h + 4, "mfra", 4) == 0 ||
+                std::memcmp(h + 4, "sidx", 4) == 0)
                 return -1;
             if (size < 8)
                 break;

@@ -11,7 +11,8 @@ class TagStream;
 
 // The "ilst" items of moov/udta/meta in an MP4 file. Atoms it does not map
 // are kept; chunk offsets follow the media data when it moves.
-class Mp4TagBlock : public TagBlock {
+class Mp4TagBlock : public TagBlock
+{
 public:
     Mp4TagBlock(TagStream* stream, int* error);
     ~Mp4TagBlock() override;

@@ -106,7 +106,7 @@ int OggTagBlock::readPageHeader(TagStream* stream, int64_t offset, Page& page)
 }
 
 std::string OggTagBlock::writePackets(const std::string& packet, uint32_t serial, uint32_t firstSequence,
-                                     bool endOfStream, int64_t granule, uint32_t* pagesWritten)
+                                      bool endOfStream, int64_t granule, uint32_t* pagesWritten)
 {
     std::string out;
     const size_t full = packet.size() / 65025;
@@ -118,8 +118,8 @@ std::string OggTagBlock::writePackets(const std::string& packet, uint32_t serial
     const size_t rest = packet.size() % 65025;
     std::vector<int> lacing;
     lacingFor(rest, lacing);
-    out += pageBytes((full > 0 ? 1 : 0) | (endOfStream ? 4 : 0), granule, serial, firstSequence + uint32_t(full), lacing,
-                     packet.substr(full * 65025));
+    out += pageBytes((full > 0 ? 1 : 0) | (endOfStream ? 4 : 0), granule, serial, firstSequence + uint32_t(full),
+                     lacing, packet.substr(full * 65025));
     if (pagesWritten)
         *pagesWritten = uint32_t(full + 1);
     return out;
@@ -146,8 +146,8 @@ int resizeOggStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, 
                     setLe32(&page.header[18], page.sequence() + pageDelta);
                     OggTagBlock::setChecksum(page.header, page.body);
                 }
-                if (!sink.put(page.header.data(), int64_t(page.header.size()))
-                    || !sink.put(page.body.data(), int64_t(page.body.size())))
+                if (!sink.put(page.header.data(), int64_t(page.header.size())) ||
+                    !sink.put(page.body.data(), int64_t(page.body.size())))
                     return false;
                 pos += page.size();
                 continue;
@@ -209,7 +209,8 @@ int OggTagBlock::reload()
 
 // The pages of the file in order, with the file offset of each, and the
 // packets of the one logical stream fed to os.
-struct OggTagBlock::PageReader {
+struct OggTagBlock::PageReader
+{
     PageReader(TagBufferedReader* source, int64_t begin)
         : reader(source)
         , consumed(begin)
@@ -513,8 +514,8 @@ int OggTagBlock::writeTag()
         lacing.insert(lacing.end(), commentLacing.begin(), commentLacing.end());
         lacing.insert(lacing.end(), afterLacing.begin(), afterLacing.end());
         const int64_t granule = int64_t(le64(first->header.data() + 6));
-        replacement = pageBytes(first->flags(), granule, serial, first->sequence(), lacing,
-                                beforeBody + packet + afterBody);
+        replacement =
+            pageBytes(first->flags(), granule, serial, first->sequence(), lacing, beforeBody + packet + afterBody);
     } else {
         uint32_t sequence = first ? first->sequence() : idPage + 1;
         int64_t lastGranule = 0;
@@ -537,8 +538,8 @@ int OggTagBlock::writeTag()
         delta = int64_t(sequence) - int64_t(oldNext);
     }
 
-    const int r = resizeOggStreamRegion(stream, regionStart, regionEnd - regionStart, replacement, serial,
-                                        uint32_t(delta));
+    const int r =
+        resizeOggStreamRegion(stream, regionStart, regionEnd - regionStart, replacement, serial, uint32_t(delta));
     if (r < 0)
         return -1;
     // Offsets and page numbers changed: take them from the file again.

@@ -11,7 +11,8 @@ class TagStream;
 
 // The comment header of the Vorbis stream in an Ogg file. Pages of other
 // logical streams and every other packet are kept byte for byte.
-class OggTagBlock : public TagBlock {
+class OggTagBlock : public TagBlock
+{
 public:
     OggTagBlock(TagStream* stream, int* error);
     ~OggTagBlock() override;
@@ -26,7 +27,8 @@ public:
     int close();
 
     // One page as it lies in the file.
-    struct Page {
+    struct Page
+    {
         int64_t offset = 0;
         std::string header;
         std::string body;
@@ -39,8 +41,8 @@ public:
     };
     static int readPageHeader(TagStream* stream, int64_t offset, Page& page);
     // Lays a packet out as pages; returns the page bytes.
-    static std::string writePackets(const std::string& packet, uint32_t serial, uint32_t firstSequence, bool endOfStream,
-                                   int64_t granule, uint32_t* pagesWritten);
+    static std::string writePackets(const std::string& packet, uint32_t serial, uint32_t firstSequence,
+                                    bool endOfStream, int64_t granule, uint32_t* pagesWritten);
     static void setChecksum(std::string& header, std::string& body);
 
     uint32_t serialNumber() const { return serial; }

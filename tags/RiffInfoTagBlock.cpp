@@ -15,19 +15,21 @@ namespace {
 
 constexpr uint32_t kMaxValue = 8388608;
 
-struct InfoId {
+struct InfoId
+{
     const char* id;
     int field;
 };
 
-const InfoId kReadIds[] = {{"INAM", 0}, {"TITL", 0}, {"IART", 1}, {"IPRD", 2}, {"IGNR", 3}, {"GENR", 3},
-                           {"ICRD", 4}, {"YEAR", 4}, {"IPRT", 5}, {"ITRK", 5}, {"TRCK", 5}, {"ICMT", 6},
-                           {"CMNT", 6}, {"COMM", 6}, {"ICOP", 7}};
+const InfoId kReadIds[] = {{"INAM", 0}, {"TITL", 0}, {"IART", 1}, {"IPRD", 2}, {"IGNR", 3},
+                           {"GENR", 3}, {"ICRD", 4}, {"YEAR", 4}, {"IPRT", 5}, {"ITRK", 5},
+                           {"TRCK", 5}, {"ICMT", 6}, {"CMNT", 6}, {"COMM", 6}, {"ICOP", 7}};
 const char* const kWriteIds[8] = {"INAM", "IART", "IPRD", "IGNR", "ICRD", "IPRT", "ICMT", "ICOP"};
 
 // Replaces one region and the RIFF size together: in place when no byte
 // moves, otherwise as one rebuilt file, so the size never disagrees.
-int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& data, uint32_t riffSize)
+int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, const std::string& data,
+                        uint32_t riffSize)
 {
     std::string size;
     appendLe32(size, riffSize);
@@ -38,8 +40,8 @@ int replaceWithRiffSize(TagStream* stream, int64_t offset, int64_t oldLength, co
     }
     return stream->rewriteFrom(4, [&](TagStreamSink& sink) {
         const int64_t total = stream->size();
-        return total >= offset + oldLength && sink.put(size.data(), 4) && tagCopyRange(stream, 8, offset, sink)
-            && sink.put(data.data(), int64_t(data.size())) && tagCopyRange(stream, offset + oldLength, total, sink);
+        return total >= offset + oldLength && sink.put(size.data(), 4) && tagCopyRange(stream, 8, offset, sink) &&
+            sink.put(data.data(), int64_t(data.size())) && tagCopyRange(stream, offset + oldLength, total, sink);
     });
 }
 
@@ -79,8 +81,8 @@ int RiffInfoTagBlock::parse(TagStream* stream_)
         return -1;
     TagBufferedReader reader(stream_);
     unsigned char header[12];
-    if (!tagReadAt(&reader, 0, header, 12) || std::memcmp(header, "RIFF", 4) != 0
-        || std::memcmp(header + 8, "WAVE", 4) != 0)
+    if (!tagReadAt(&reader, 0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
         return -1;
     const int64_t fileSize = reader.size();
     if (fileSize < 12)

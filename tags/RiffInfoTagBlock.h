@@ -10,7 +10,8 @@ class TagItemList;
 class TagStream;
 
 // The text chunks of the "LIST"/"INFO" chunk of a RIFF "WAVE" file.
-class RiffInfoTagBlock : public TagBlock {
+class RiffInfoTagBlock : public TagBlock
+{
 public:
     RiffInfoTagBlock(TagStream* stream, int* error);
     ~RiffInfoTagBlock() override;

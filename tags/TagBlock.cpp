@@ -13,8 +13,8 @@ bool writable(const TagItem& item, int lastField, int skippedField)
     if (item.fieldId < 0 || item.fieldId > lastField || item.fieldId == skippedField || item.size <= 0)
         return false;
     if (item.fieldId == TagField::Cover)
-        return item.valueType == TagValueType::Binary
-            && isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
+        return item.valueType == TagValueType::Binary &&
+            isKnownPictureFormat(static_cast<const uint8_t*>(item.data), item.size);
     return item.valueType == TagValueType::Text;
 }
 
@@ -145,8 +145,7 @@ void TagBlock::splitChanges(TagItemList* list, std::vector<std::string>& unchang
     unchanged.clear();
     for (size_t k = 0; k < n; ++k) {
         const Original& o = originals[k];
-        const bool fieldChanged =
-            std::find(changedFields.begin(), changedFields.end(), o.field) != changedFields.end();
+        const bool fieldChanged = std::find(changedFields.begin(), changedFields.end(), o.field) != changedFields.end();
         // An original kept as it was: matched, or left over in a field that
         // got a new value elsewhere.
         const bool keep = matched[k] || (fieldChanged && !taken[k] && !shortened(o.field));

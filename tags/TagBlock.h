@@ -10,7 +10,8 @@ class TagStream;
 
 // One tag format inside a file. The block keeps a pointer to the stream but
 // never owns it; it owns its item list.
-class TagBlock {
+class TagBlock
+{
 public:
     virtual ~TagBlock() = default;
     // Discards the items and parses the same stream again; negative on failure.
@@ -25,7 +26,8 @@ public:
 protected:
     // An item as it was read, with the entry that held it in the form the
     // writer stores (empty when the writer has to build it anew).
-    struct Original {
+    struct Original
+    {
         int tagKind = -1;
         int field = -1;
         int valueType = -1;
@@ -40,8 +42,7 @@ protected:
     // each field from 0 to lastField other than skippedField (a cover only
     // as a picture of a known format, every other field only as text) and
     // removes the rest; onePerField keeps only the first of each field.
-    static void keepWritableItems(TagItemList* list, int lastField, int skippedField = -1,
-                                  bool onePerField = true);
+    static void keepWritableItems(TagItemList* list, int lastField, int skippedField = -1, bool onePerField = true);
 
     // keepWritableItems for a list after splitChanges, keeping takes in step.
     static void keepWritableItems(TagItemList* list, std::vector<const Original*>& takes, int lastField,
@@ -59,7 +60,8 @@ protected:
     void splitChanges(TagItemList* list, std::vector<std::string>& unchanged,
                       std::vector<const Original*>& takes) const;
 
-    struct ListCopy {
+    struct ListCopy
+    {
         std::vector<TagItem> items;
         std::vector<std::string> data;
     };

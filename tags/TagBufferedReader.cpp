@@ -2,7 +2,11 @@
 
 #include <cstring>
 
-TagBufferedReader::TagBufferedReader(TagStream* source_) : source(source_), buffer(new unsigned char[4096]) {}
+TagBufferedReader::TagBufferedReader(TagStream* source_)
+    : source(source_)
+    , buffer(new unsigned char[4096])
+{
+}
 
 TagBufferedReader::~TagBufferedReader()
 {

@@ -5,7 +5,8 @@
 // A read-only 4096-byte read buffer in front of another stream, so that
 // parsers reading many small fields cost no system call each. While it is
 // in use, nothing else moves the source.
-class TagBufferedReader : public TagStream {
+class TagBufferedReader : public TagStream
+{
 public:
     explicit TagBufferedReader(TagStream* source);
     ~TagBufferedReader() override;

@@ -118,8 +118,8 @@ int64_t TagFileStream::seek(int64_t position)
 int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
 {
     const int64_t total = size();
-    if (openMode == 0 || total < 0 || offset < 0 || oldLength < 0 || newLength < 0 || offset > total
-        || oldLength > total - offset)
+    if (openMode == 0 || total < 0 || offset < 0 || oldLength < 0 || newLength < 0 || offset > total ||
+        oldLength > total - offset)
         return -1;
     const int64_t end = offset + oldLength;
     if (newLength == oldLength) {
@@ -162,9 +162,13 @@ int TagFileStream::replaceRegion(int64_t offset, int64_t oldLength, const void* 
 
 namespace {
 
-class FdSink : public TagStreamSink {
+class FdSink : public TagStreamSink
+{
 public:
-    explicit FdSink(int out_) : out(out_) {}
+    explicit FdSink(int out_)
+        : out(out_)
+    {
+    }
     bool put(const void* data, int64_t count) override
     {
         const char* bytes = static_cast<const char*>(data);
@@ -205,8 +209,8 @@ int TagFileStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
         return -1;
     temp = templ.data();
     FdSink sink(out);
-    const bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && tagCopyRange(this, 0, offset, sink) && produce(sink)
-        && ::fsync(out) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
+    const bool ok = ::fchmod(out, st.st_mode & 07777) == 0 && tagCopyRange(this, 0, offset, sink) && produce(sink) &&
+        ::fsync(out) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::close(out);
         ::unlink(temp.c_str());

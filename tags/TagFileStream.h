@@ -6,7 +6,8 @@
 
 // A stream over a POSIX file descriptor. Mode 0 read only, 1 read-write,
 // 2 read-write created and truncated.
-class TagFileStream : public TagStream {
+class TagFileStream : public TagStream
+{
 public:
     TagFileStream(const wchar_t* path, int mode, int* error);
     ~TagFileStream() override;

@@ -4,7 +4,8 @@
 
 // One tag item, passed by value. Text data is zero-terminated UTF-32
 // (wchar_t); size counts bytes without the terminator.
-struct TagItem {
+struct TagItem
+{
     int32_t tagKind = -1;
     int32_t fieldId = -1;
     int32_t valueType = -1;
@@ -13,7 +14,8 @@ struct TagItem {
 };
 
 namespace TagField {
-enum Value {
+enum Value
+{
     Title = 0,
     Artist = 1,
     Album = 2,
@@ -32,7 +34,8 @@ enum Value {
 }
 
 namespace TagKind {
-enum Value {
+enum Value
+{
     Id3v1 = 0,
     Id3v2 = 1,
     RiffInfo = 2,
@@ -45,9 +48,24 @@ enum Value {
 }
 
 namespace AudioFileKind {
-enum Value { None = -1, Wav = 0, Wma = 1, Mp3 = 2, Aac = 3, M4a = 4, Ogg = 5, Ape = 6, Flac = 7 };
+enum Value
+{
+    None = -1,
+    Wav = 0,
+    Wma = 1,
+    Mp3 = 2,
+    Aac = 3,
+    M4a = 4,
+    Ogg = 5,
+    Ape = 6,
+    Flac = 7
+};
 }
 
 namespace TagValueType {
-enum Value { Text = 0, Binary = 1 };
+enum Value
+{
+    Text = 0,
+    Binary = 1
+};
 }

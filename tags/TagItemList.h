@@ -6,12 +6,22 @@
 #include <string>
 
 namespace TagTextEncoding {
-enum Value { Auto = 0, EightBit = 1, Utf8 = 2, Utf16Le = 3, Utf16Be = 4, Utf32 = 5, Utf16BeIn32 = 6 };
+enum Value
+{
+    Auto = 0,
+    EightBit = 1,
+    Utf8 = 2,
+    Utf16Le = 3,
+    Utf16Be = 4,
+    Utf32 = 5,
+    Utf16BeIn32 = 6
+};
 }
 
 // The items of one tag block; owns every item's data. Also the one place
 // where text is converted between the formats' encodings and UTF-32.
-class TagItemList {
+class TagItemList
+{
 public:
     explicit TagItemList(int capacity);
     virtual ~TagItemList();

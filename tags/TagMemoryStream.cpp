@@ -4,7 +4,9 @@
 #include <cstring>
 
 TagMemoryStream::TagMemoryStream(void* data_, int size_)
-    : data(static_cast<unsigned char*>(data_)), capacity(std::max(size_, 0)), length(std::max(size_, 0))
+    : data(static_cast<unsigned char*>(data_))
+    , capacity(std::max(size_, 0))
+    , length(std::max(size_, 0))
 {
 }
 

@@ -3,7 +3,8 @@
 #include "tags/TagStream.h"
 
 // A stream over caller memory; it never grows beyond the memory given.
-class TagMemoryStream : public TagStream {
+class TagMemoryStream : public TagStream
+{
 public:
     TagMemoryStream(void* data, int size);
 

@@ -14,8 +14,7 @@ constexpr int64_t kMoveChunk = 8192;
 int moveTail(TagStream* stream, int64_t offset, int64_t oldLength, int64_t newLength)
 {
     const int64_t size = stream->size();
-    if (size < 0 || offset < 0 || oldLength < 0 || newLength < 0 || offset > size
-        || oldLength > size - offset)
+    if (size < 0 || offset < 0 || oldLength < 0 || newLength < 0 || offset > size || oldLength > size - offset)
         return -1;
     const int64_t end = offset + oldLength;
     const int64_t delta = newLength - oldLength;
@@ -63,7 +62,8 @@ int TagStream::replaceRegion(int64_t offset, int64_t oldLength, const void* data
 
 int TagStream::rewriteFrom(int64_t offset, const TagStreamProducer& produce)
 {
-    class MemorySink : public TagStreamSink {
+    class MemorySink : public TagStreamSink
+    {
     public:
         bool put(const void* data, int64_t count) override
         {
@@ -83,8 +83,7 @@ int resizeStreamRegion(TagStream* stream, int64_t offset, int oldLength, int new
     return replaceStreamRegion(stream, offset, oldLength, nullptr, newLength);
 }
 
-int replaceStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const void* data,
-                        int64_t newLength)
+int replaceStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const void* data, int64_t newLength)
 {
     // Each stream checks the region against its own size.
     return stream ? stream->replaceRegion(offset, oldLength, data, newLength) : -1;

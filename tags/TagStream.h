@@ -4,7 +4,8 @@
 #include <functional>
 
 // Receives the bytes of a stream being rebuilt.
-class TagStreamSink {
+class TagStreamSink
+{
 public:
     virtual ~TagStreamSink() = default;
     virtual bool put(const void* data, int64_t count) = 0;
@@ -14,7 +15,8 @@ using TagStreamProducer = std::function<bool(TagStreamSink& sink)>;
 
 // The byte stream every tag block reads and writes through. Positions are
 // absolute; there is no relative seek.
-class TagStream {
+class TagStream
+{
 public:
     virtual ~TagStream() = default;
     virtual int read(void* buffer, int count) = 0;
@@ -37,8 +39,7 @@ public:
 };
 
 int resizeStreamRegion(TagStream* stream, int64_t offset, int oldLength, int newLength);
-int replaceStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const void* data,
-                        int64_t newLength);
+int replaceStreamRegion(TagStream* stream, int64_t offset, int64_t oldLength, const void* data, int64_t newLength);
 
 // Checked helpers: true only when the whole count was transferred.
 bool tagReadExact(TagStream* stream, void* buffer, int64_t count);

@@ -1,6 +1,10 @@
 #include "tags/TagSubStream.h"
 
-TagSubStream::TagSubStream(TagStream* source_, int64_t offset_) : source(source_), offset(offset_) {}
+TagSubStream::TagSubStream(TagStream* source_, int64_t offset_)
+    : source(source_)
+    , offset(offset_)
+{
+}
 
 int TagSubStream::read(void* buffer, int count)
 {

@@ -3,7 +3,8 @@
 #include "tags/TagStream.h"
 
 // A window of another stream from offset to its end; does not own it.
-class TagSubStream : public TagStream {
+class TagSubStream : public TagStream
+{
 public:
     TagSubStream(TagStream* source, int64_t offset);
 

@@ -20,9 +20,9 @@ bool isKnownPictureFormat(const uint8_t* d, int size)
 {
     if (!d || size < 4)
         return false;
-    return (d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G')
-        || (d[0] == 0x8A && d[1] == 'M' && d[2] == 'N' && d[3] == 'G') || (d[0] == 0xFF && d[1] == 0xD8)
-        || (d[0] == 'G' && d[1] == 'I' && d[2] == 'F') || (d[0] == 'B' && d[1] == 'M');
+    return (d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G') ||
+        (d[0] == 0x8A && d[1] == 'M' && d[2] == 'N' && d[3] == 'G') || (d[0] == 0xFF && d[1] == 0xD8) ||
+        (d[0] == 'G' && d[1] == 'I' && d[2] == 'F') || (d[0] == 'B' && d[1] == 'M');
 }
 
 const char* sniffPictureFormat(const uint8_t* d, int size, uint32_t* width, uint32_t* height, uint32_t* depth)
@@ -193,19 +193,19 @@ namespace {
 
 constexpr uint32_t kMaxEntryValue = 8388608;
 
-struct CommentKey {
+struct CommentKey
+{
     const char* key;
     int field;
 };
 
 // LYRICIST is read as lyrics only when no LYRICS entry exists.
-const CommentKey kReadKeys[] = {{"TITLE", 0},      {"ARTIST", 1},       {"ALBUM", 2},
-                                {"DATE", 4},       {"TRACKNUMBER", 5},  {"GENRE", 3},
-                                {"COMMENT", 6},    {"COPYRIGHT", 7},    {"LYRICS", 8},
-                                {"METADATA_BLOCK_PICTURE", 9},          {"AUTHOR", 1},
-                                {"PERFORMER", 1},  {"DESCRIPTION", 6},  {"YEAR", 4}};
-const char* const kWriteKeys[10] = {"TITLE",   "ARTIST",    "ALBUM",  "GENRE", "DATE", "TRACKNUMBER",
-                                    "COMMENT", "COPYRIGHT", "LYRICS", "METADATA_BLOCK_PICTURE"};
+const CommentKey kReadKeys[] = {
+    {"TITLE", 0},  {"ARTIST", 1},    {"ALBUM", 2},       {"DATE", 4},   {"TRACKNUMBER", 5},
+    {"GENRE", 3},  {"COMMENT", 6},   {"COPYRIGHT", 7},   {"LYRICS", 8}, {"METADATA_BLOCK_PICTURE", 9},
+    {"AUTHOR", 1}, {"PERFORMER", 1}, {"DESCRIPTION", 6}, {"YEAR", 4}};
+const char* const kWriteKeys[10] = {"TITLE",       "ARTIST",  "ALBUM",     "GENRE",  "DATE",
+                                    "TRACKNUMBER", "COMMENT", "COPYRIGHT", "LYRICS", "METADATA_BLOCK_PICTURE"};
 
 bool keyEquals(const std::string& a, const char* b)
 {
@@ -265,8 +265,8 @@ void takeEntry(TagItemList* list, int tagKind, const std::string& entry, std::ve
         kept->push_back(entry);
 }
 
-void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyricists,
-                  std::vector<std::string>* kept, std::vector<std::string>* raws)
+void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyricists, std::vector<std::string>* kept,
+                  std::vector<std::string>* raws)
 {
     bool haveLyrics = false;
     for (int i = 0; i < list->count(); ++i)
@@ -287,8 +287,8 @@ void finishLyrics(TagItemList* list, int tagKind, std::vector<std::string>& lyri
 
 } // namespace
 
-int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length,
-                       std::vector<std::string>* kept, std::vector<std::string>* raws)
+int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length, std::vector<std::string>* kept,
+                       std::vector<std::string>* raws)
 {
     if (!list || !data || length < 4)
         return -1;
@@ -312,8 +312,8 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
     return 0;
 }
 
-int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length,
-                      std::vector<std::string>* kept, std::vector<std::string>* raws)
+int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length, std::vector<std::string>* kept,
+                      std::vector<std::string>* raws)
 {
     if (!list || !stream || length < 4)
         return -1;
@@ -398,8 +398,8 @@ int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capa
             if (encodedMax > room)
                 continue;
             std::string encoded(size_t(encodedMax), '\0');
-            const int n = base64Encode(reinterpret_cast<const uint8_t*>(record.data()), int(record.size()),
-                                       &encoded[0], int(std::min<int64_t>(room, INT32_MAX)));
+            const int n = base64Encode(reinterpret_cast<const uint8_t*>(record.data()), int(record.size()), &encoded[0],
+                                       int(std::min<int64_t>(room, INT32_MAX)));
             if (n < 0)
                 continue;
             putEntry(key, encoded.data(), size_t(n));

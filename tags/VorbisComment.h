@@ -9,8 +9,7 @@ class TagStream;
 
 // The picture rules every writer of a picture record applies, and the
 // base64 codec of the picture entry.
-const char* sniffPictureFormat(const uint8_t* data, int size, uint32_t* width, uint32_t* height,
-                               uint32_t* depth);
+const char* sniffPictureFormat(const uint8_t* data, int size, uint32_t* width, uint32_t* height, uint32_t* depth);
 // True when the data starts with a PNG, MNG, JPEG, GIF or BMP signature.
 bool isKnownPictureFormat(const uint8_t* data, int size);
 // The FLAC picture record (a front cover without description) of a picture,
@@ -38,8 +37,7 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
 // picture, the whole entry it replaces, whose type and description it keeps.
 // Returns the block length, or -1.
 int buildVorbisComment(TagItemList* list, uint8_t* buffer, int tagKind, int capacity,
-                       const std::vector<std::string>* kept = nullptr,
-                       const std::vector<std::string>* keys = nullptr);
+                       const std::vector<std::string>* kept = nullptr, const std::vector<std::string>* keys = nullptr);
 // A whole block into out: the vendor string (the library's own when empty),
 // the items and the kept entries, built in room for the fixed parts plus
 // reserved bytes for the items. False when that room would pass 2 GiB.

@@ -20,8 +20,8 @@ inline QString fixture(const QString& name)
 
 // Runs a tool to its end; true when it exited normally with status 0. What
 // it wrote goes to out and err when asked, also on failure.
-inline bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr,
-                QByteArray* err = nullptr, int timeoutMs = 60000)
+inline bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
+                int timeoutMs = 60000)
 {
     QProcess p;
     p.start(program, args);
@@ -34,8 +34,7 @@ inline bool run(const QString& program, const QStringList& args, QByteArray* out
 }
 
 // ffmpeg quiet but for errors, overwriting its output, never reading stdin.
-inline bool ffmpeg(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
-                   int timeoutMs = 60000)
+inline bool ffmpeg(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr, int timeoutMs = 60000)
 {
     return run(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-nostdin", "-y"} + args, out, err, timeoutMs);
 }
@@ -60,4 +59,4 @@ inline QString ffprobeText(const QString& path, const QStringList& args, int tim
     return QString::fromUtf8(out).trimmed();
 }
 
-}  // namespace TestMedia
+} // namespace TestMedia

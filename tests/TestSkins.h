@@ -12,7 +12,8 @@
 
 namespace TestSkins {
 
-struct Listing {
+struct Listing
+{
     bool finished = false;
     int exitCode = -1;
     // Path under the resource folder -> (frame size, frame count).

@@ -6,13 +6,17 @@
 
 namespace {
 
-const Qt::CursorShape kZoneCursors[9] = {
-    Qt::ArrowCursor,     Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-    Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor};
+const Qt::CursorShape kZoneCursors[9] = {Qt::ArrowCursor,     Qt::SizeHorCursor,   Qt::SizeFDiagCursor,
+                                         Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+                                         Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor};
 
 } // namespace
 
-EdgeResizer::EdgeResizer(QWidget* window, Bands bands) : m_window(window), m_bands(bands) {}
+EdgeResizer::EdgeResizer(QWidget* window, Bands bands)
+    : m_window(window)
+    , m_bands(bands)
+{
+}
 
 int EdgeResizer::desktopWidth()
 {

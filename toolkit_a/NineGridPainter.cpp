@@ -17,8 +17,8 @@ void piece(QPainter& painter, const QImage& image, const QRect& target, const QR
 
 } // namespace
 
-void NineGridPainter::draw(QPainter& painter, QSize target, const QImage& image, rectSize tl, rectSize tr,
-                           rectSize bl, rectSize br)
+void NineGridPainter::draw(QPainter& painter, QSize target, const QImage& image, rectSize tl, rectSize tr, rectSize bl,
+                           rectSize br)
 {
     if (image.isNull())
         return;
@@ -43,8 +43,7 @@ void NineGridPainter::draw(QPainter& painter, QSize target, const QImage& image,
         piece(painter, image, QRect(0, b, a, H - b - f), QRect(0, b, a, IH - b - f));
         piece(painter, image, QRect(W - c, d, c, H - d - h), QRect(IW - c, d, c, IH - d - h));
         if (IH - b - f != 0)
-            piece(painter, image, QRect(a, b, W - a - c, H - b - f),
-                  QRect(a, b, IW - a - c, IH - b - f));
+            piece(painter, image, QRect(a, b, W - a - c, H - b - f), QRect(a, b, IW - a - c, IH - b - f));
     } else if (H - d - h > 0) {
         piece(painter, image, QRect(W - c, d, c, H - d - h), QRect(IW - c, d, c, IH - d - h));
     }

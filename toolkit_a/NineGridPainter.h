@@ -13,8 +13,8 @@ class NineGridPainter
 {
 public:
     // The image is a skin at pixel ratio 2; corner sizes are logical.
-    static void draw(QPainter& painter, QSize target, const QImage& image, rectSize topLeft,
-                     rectSize topRight, rectSize bottomLeft, rectSize bottomRight);
+    static void draw(QPainter& painter, QSize target, const QImage& image, rectSize topLeft, rectSize topRight,
+                     rectSize bottomLeft, rectSize bottomRight);
 
     // Corners a third of the smaller of target and image, as fields and
     // text buttons use them.

@@ -33,7 +33,8 @@ QPixmap* loadRatio2(const QString& path)
 
 } // namespace
 
-QBQMessageDlg::QBQMessageDlg(QWidget* parent) : QDialog(parent)
+QBQMessageDlg::QBQMessageDlg(QWidget* parent)
+    : QDialog(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -73,7 +74,9 @@ void QBQMessageDlg::InitConnects()
     connect(m_btnClose, &QImageButton::clicked, this, &QBQMessageDlg::OnBtnCancel, Qt::UniqueConnection);
 }
 
-void QBQMessageDlg::GetAppPath(QString&) {}
+void QBQMessageDlg::GetAppPath(QString&)
+{
+}
 
 void QBQMessageDlg::setMovePos(int x, int y)
 {
@@ -95,8 +98,7 @@ void QBQMessageDlg::setBackgroundImage(QString path)
     repaint();
 }
 
-void QBQMessageDlg::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSize bottomLeft,
-                                    rectSize bottomRight)
+void QBQMessageDlg::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSize bottomLeft, rectSize bottomRight)
 {
     m_corners[0] = topLeft;
     m_corners[1] = topRight;
@@ -111,8 +113,8 @@ void QBQMessageDlg::LoadBorderImg()
         c = rectSize{};
     setBackgroundImage(imagePath("bg_msg.png"));
     const QRect screen = screenGeometry();
-    m_rcDialog = QRect((screen.width() - kBaseWidth) / 2, (screen.height() - kBaseHeight) / 2, kBaseWidth + 1,
-                       kBaseHeight + 1);
+    m_rcDialog =
+        QRect((screen.width() - kBaseWidth) / 2, (screen.height() - kBaseHeight) / 2, kBaseWidth + 1, kBaseHeight + 1);
     // Right minus left is the base size, as the layout rules measure it.
     m_rcDialog.setRight(m_rcDialog.left() + kBaseWidth);
     m_rcDialog.setBottom(m_rcDialog.top() + kBaseHeight);
@@ -205,8 +207,7 @@ void QBQMessageDlg::InitButton()
     m_btnCancel->setBtnImageAndText(strip, second, pixelSize);
     for (QTextImageButton* button : {m_btnOk, m_btnCancel}) {
         button->setImgBtnRect(QRect(0, 0, 80, 25));
-        button->setTextColor(QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255),
-                             QColor(58, 48, 48));
+        button->setTextColor(QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255), QColor(58, 48, 48));
     }
 }
 
@@ -276,7 +277,7 @@ QSize logicalSize(const QPixmap& pixmap)
     return pixmap.size() / pixmap.devicePixelRatio();
 }
 
-}
+} // namespace
 
 void QBQMessageDlg::SetTitleImageRect()
 {
@@ -301,8 +302,7 @@ void QBQMessageDlg::DrawBackground(QPainter* painter)
 {
     if (!painter || !m_pBackground)
         return;
-    NineGridPainter::draw(*painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
-                          m_corners[3]);
+    NineGridPainter::draw(*painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2], m_corners[3]);
 }
 
 void QBQMessageDlg::DrawTexts(QPainter* painter)

@@ -17,7 +17,8 @@ class QBQMessageDlg : public QDialog, private Ui_QBQMessageDlg
 {
     Q_OBJECT
 public:
-    enum StyleBits : unsigned int {
+    enum StyleBits : unsigned int
+    {
         StyleIcon = 0x2,
         StyleIconMask = 0x30,
         StyleCancel = 0x100,

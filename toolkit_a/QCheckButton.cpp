@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-QCheckButton::QCheckButton(QWidget* parent) : QCommonWidget(parent) {}
+QCheckButton::QCheckButton(QWidget* parent)
+    : QCommonWidget(parent)
+{
+}
 
 QCheckButton::~QCheckButton()
 {

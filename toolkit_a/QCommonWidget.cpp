@@ -2,7 +2,10 @@
 
 #include <QFont>
 
-QCommonWidget::QCommonWidget(QWidget* parent) : QWidget(parent) {}
+QCommonWidget::QCommonWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 QCommonWidget::~QCommonWidget()
 {

@@ -4,7 +4,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-QCustomComboBox::QCustomComboBox(QWidget* parent) : QCustomImageWidget(parent)
+QCustomComboBox::QCustomComboBox(QWidget* parent)
+    : QCustomImageWidget(parent)
 {
     m_nItemWidth = width() - 8;
     InitCombox();
@@ -21,8 +22,7 @@ void QCustomComboBox::InitCombox()
 {
     m_pMenu = new QMenu(this);
     // Queued so that the popup opens after the press handling has finished.
-    connect(this, &QCustomComboBox::emitShowItemMenu, this, &QCustomComboBox::ShowItemMenu,
-            Qt::QueuedConnection);
+    connect(this, &QCustomComboBox::emitShowItemMenu, this, &QCustomComboBox::ShowItemMenu, Qt::QueuedConnection);
     clear();
 }
 
@@ -158,9 +158,8 @@ void QCustomComboBox::applyItemFont()
 void QCustomComboBox::setShowItemRect(QRect rect)
 {
     applyItemFont();
-    m_pMenu->setStyleSheet(m_pMenu->styleSheet() + QString("QMenu:item{height:%1px;width:%2;}")
-                                                       .arg(rect.height())
-                                                       .arg(rect.width()));
+    m_pMenu->setStyleSheet(m_pMenu->styleSheet() +
+                           QString("QMenu:item{height:%1px;width:%2;}").arg(rect.height()).arg(rect.width()));
     m_bFitItemWidth = false;
 }
 
@@ -172,9 +171,8 @@ void QCustomComboBox::resetItemWidth(QString text)
     const int h = metrics.height();
     if (w > m_nItemWidth)
         m_nItemWidth = w + 5;
-    m_pMenu->setStyleSheet(m_strItemStyleSheet + QString("QMenu:item{height:%1px;width:%2;}")
-                                                     .arg(h + 5)
-                                                     .arg(m_nItemWidth));
+    m_pMenu->setStyleSheet(m_strItemStyleSheet +
+                           QString("QMenu:item{height:%1px;width:%2;}").arg(h + 5).arg(m_nItemWidth));
 }
 
 QPoint QCustomComboBox::popupPosition() const

@@ -7,7 +7,10 @@
 
 #include "toolkit_a/NineGridPainter.h"
 
-QCustomImageWidget::QCustomImageWidget(QWidget* parent) : QWidget(parent) {}
+QCustomImageWidget::QCustomImageWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 QCustomImageWidget::~QCustomImageWidget()
 {

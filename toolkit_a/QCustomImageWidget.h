@@ -67,6 +67,6 @@ private:
     QString m_strFamily = "Tahoma";
     bool m_bBtnMode = true;
     // current, normal, hover, pressed, disabled
-    QColor m_colors[5] = {QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255),
-                          QColor(0, 0, 0, 255), QColor(0, 0, 0, 255)};
+    QColor m_colors[5] = {QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255),
+                          QColor(0, 0, 0, 255)};
 };

@@ -8,7 +8,8 @@
 
 #include "toolkit_a/QCustomSpinButton.h"
 
-QCustomSpinBox::QCustomSpinBox(QWidget* parent) : QCustomImageWidget(parent)
+QCustomSpinBox::QCustomSpinBox(QWidget* parent)
+    : QCustomImageWidget(parent)
 {
     m_pEdit = new QLineEdit(this);
     m_pEdit->setStyleSheet("QLineEdit {background-color:transparent;border:none}");

@@ -1,6 +1,9 @@
 #include "toolkit_a/QCustomSpinButton.h"
 
-QCustomSpinButton::QCustomSpinButton(QWidget* parent) : QTextImageButton(parent) {}
+QCustomSpinButton::QCustomSpinButton(QWidget* parent)
+    : QTextImageButton(parent)
+{
+}
 
 void QCustomSpinButton::paintEvent(QPaintEvent* event)
 {

@@ -22,7 +22,8 @@ void setTextBrush(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-QCustomTimeEdit::QCustomTimeEdit(QWidget* parent) : QCustomImageWidget(parent)
+QCustomTimeEdit::QCustomTimeEdit(QWidget* parent)
+    : QCustomImageWidget(parent)
 {
     m_pTimeEdit = new QTimeEditEx(this);
     m_pTimeEdit->setStyleSheet(
@@ -43,8 +44,7 @@ QCustomTimeEdit::QCustomTimeEdit(QWidget* parent) : QCustomImageWidget(parent)
     connect(m_pTimeEdit, &QTimeEditEx::emitStepUp, this, &QCustomTimeEdit::OnBtnUp);
     connect(m_pTimeEdit, &QTimeEditEx::emitStepDown, this, &QCustomTimeEdit::OnBtnDown);
     connect(m_pTimeEdit->getLindEdit(), &QLineEdit::textEdited, this, &QCustomTimeEdit::timeTextEdited);
-    connect(m_pTimeEdit->getLindEdit(), &QLineEdit::editingFinished, this,
-            &QCustomTimeEdit::timeEditingFinished);
+    connect(m_pTimeEdit->getLindEdit(), &QLineEdit::editingFinished, this, &QCustomTimeEdit::timeEditingFinished);
     m_pTimeEdit->show();
 }
 
@@ -93,7 +93,9 @@ void QCustomTimeEdit::setCurrentTime(quint64 microseconds)
     m_pTimeEdit->setTime(m_timeStored);
 }
 
-void QCustomTimeEdit::setTimeEidtTextColor(QColor) {}
+void QCustomTimeEdit::setTimeEidtTextColor(QColor)
+{
+}
 
 QTime QCustomTimeEdit::IntConvertToTime(quint64 microseconds)
 {
@@ -205,11 +207,17 @@ void QCustomTimeEdit::OnBtnDown()
     report(reported);
 }
 
-void QCustomTimeEdit::onTimeChanged(QTime) {}
+void QCustomTimeEdit::onTimeChanged(QTime)
+{
+}
 
-void QCustomTimeEdit::timeEditingFinished() {}
+void QCustomTimeEdit::timeEditingFinished()
+{
+}
 
-void QCustomTimeEdit::timeTextChanged(QString) {}
+void QCustomTimeEdit::timeTextChanged(QString)
+{
+}
 
 void QCustomTimeEdit::paintEvent(QPaintEvent* event)
 {

@@ -23,7 +23,8 @@ QPixmap* loadRatio2(QPixmap* old, const QString& path)
 
 } // namespace
 
-QDualSlider::QDualSlider(QWidget* parent) : QWidget(parent)
+QDualSlider::QDualSlider(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
 }

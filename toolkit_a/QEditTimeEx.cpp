@@ -5,7 +5,8 @@
 
 #include "toolkit_a/QCustomTimeEdit.h"
 
-QEditTimeEx::QEditTimeEx(QWidget* parent) : QBQTimeEdit(parent)
+QEditTimeEx::QEditTimeEx(QWidget* parent)
+    : QBQTimeEdit(parent)
 {
     connect(this, &QBQTimeEdit::emitTimeEdited, this, &QEditTimeEx::onTextEdited);
     if (lineEdit())

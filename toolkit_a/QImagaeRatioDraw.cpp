@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-QImagaeRatioDraw::QImagaeRatioDraw(QObject* parent) : QObject(parent) {}
+QImagaeRatioDraw::QImagaeRatioDraw(QObject* parent)
+    : QObject(parent)
+{
+}
 
 static QRectF doubled(const QRect& source)
 {
@@ -12,13 +15,11 @@ static QRectF doubled(const QRect& source)
 void QImagaeRatioDraw::drawImage(QPainter& painter, QRect target, QRect source, const QImage& image)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(target.x(), target.y(), target.width(), target.height()), image,
-                      doubled(source));
+    painter.drawImage(QRectF(target.x(), target.y(), target.width(), target.height()), image, doubled(source));
 }
 
 void QImagaeRatioDraw::drawPixmap(QPainter& painter, QRect target, QRect source, const QPixmap& pixmap)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawPixmap(QRectF(target.x(), target.y(), target.width(), target.height()), pixmap,
-                       doubled(source));
+    painter.drawPixmap(QRectF(target.x(), target.y(), target.width(), target.height()), pixmap, doubled(source));
 }

@@ -6,7 +6,10 @@
 #include <QMovie>
 #include <QPainter>
 
-QImageButton::QImageButton(QWidget* parent) : QPushButton(parent) {}
+QImageButton::QImageButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
 
 QImageButton::~QImageButton()
 {

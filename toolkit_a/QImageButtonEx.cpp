@@ -5,7 +5,10 @@
 
 #include "toolkit_a/SkinResource.h"
 
-QImageButtonEx::QImageButtonEx(QWidget* parent) : QTextImageButton(parent) {}
+QImageButtonEx::QImageButtonEx(QWidget* parent)
+    : QTextImageButton(parent)
+{
+}
 
 void QImageButtonEx::resetCount()
 {

@@ -7,7 +7,8 @@
 
 QString QImageDialog::s_strAppPath;
 
-QImageDialog::QImageDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+QImageDialog::QImageDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
 {
     // Filled the same way as the image widget's, so the getter never hands out an empty prefix.
     if (s_strAppPath.isEmpty())

@@ -10,7 +10,8 @@
 
 QString QImageWidget::s_strAppPath;
 
-QImageWidget::QImageWidget(QWidget* parent) : QWidget(parent)
+QImageWidget::QImageWidget(QWidget* parent)
+    : QWidget(parent)
 {
     if (s_strAppPath.isEmpty())
         s_strAppPath = QCoreApplication::applicationDirPath() + "/";
@@ -51,8 +52,7 @@ void QImageWidget::setBackgroundImage(QString path, bool resizable)
     repaint();
 }
 
-void QImageWidget::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSize bottomLeft,
-                                   rectSize bottomRight)
+void QImageWidget::setGridViewInfo(rectSize topLeft, rectSize topRight, rectSize bottomLeft, rectSize bottomRight)
 {
     m_corners[0] = topLeft;
     m_corners[1] = topRight;

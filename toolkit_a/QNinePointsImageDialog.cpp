@@ -7,7 +7,8 @@
 #include "toolkit_a/NineGridPainter.h"
 #include "toolkit_a/QImageButton.h"
 
-QNinePointsImageDialog::QNinePointsImageDialog(QWidget* parent) : QDialog(parent)
+QNinePointsImageDialog::QNinePointsImageDialog(QWidget* parent)
+    : QDialog(parent)
 {
     setMouseTracking(true);
 }
@@ -62,8 +63,7 @@ void QNinePointsImageDialog::setTitle(QString title)
     repaint();
 }
 
-QImageButton* QNinePointsImageDialog::makeButton(QImageButton* old, const QString& path, bool shown,
-                                                 QPoint at)
+QImageButton* QNinePointsImageDialog::makeButton(QImageButton* old, const QString& path, bool shown, QPoint at)
 {
     delete old;
     QImageButton* button = new QImageButton(this);
@@ -90,7 +90,9 @@ void QNinePointsImageDialog::addMaxBtn(QString path, bool shown)
     m_btnMax->setEnabled(false);
 }
 
-void QNinePointsImageDialog::addRestoreBtn(QString, bool) {}
+void QNinePointsImageDialog::addRestoreBtn(QString, bool)
+{
+}
 
 void QNinePointsImageDialog::OnBtnMax()
 {
@@ -136,16 +138,19 @@ void QNinePointsImageDialog::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void QNinePointsImageDialog::enterEvent(QEvent*) {}
+void QNinePointsImageDialog::enterEvent(QEvent*)
+{
+}
 
-void QNinePointsImageDialog::leaveEvent(QEvent*) {}
+void QNinePointsImageDialog::leaveEvent(QEvent*)
+{
+}
 
 void QNinePointsImageDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_pBackground)
-        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
-                              m_corners[3]);
+        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2], m_corners[3]);
     if (m_pLogo) {
         if (m_rcLogo.width() == 0)
             m_rcLogo.setWidth(m_pLogo->width() / 2);

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QSliderCtrlBtn::QSliderCtrlBtn(QWidget* parent) : QPushButton(parent) {}
+QSliderCtrlBtn::QSliderCtrlBtn(QWidget* parent)
+    : QPushButton(parent)
+{
+}
 
 QSliderCtrlBtn::~QSliderCtrlBtn() = default;
 

@@ -7,7 +7,10 @@
 
 #include "toolkit_a/NineGridPainter.h"
 
-QTextImageButton::QTextImageButton(QWidget* parent) : QPushButton(parent) {}
+QTextImageButton::QTextImageButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
 
 QTextImageButton::~QTextImageButton()
 {
@@ -184,8 +187,7 @@ void QTextImageButton::paintEvent(QPaintEvent*)
         if (m_rcIcon.height() == 0)
             m_rcIcon.setHeight(m_pIcon->height());
         if (!m_pIcon->isNull()) {
-            const QPixmap scaled = m_pIcon->scaled(m_rcIcon.size(), Qt::KeepAspectRatio,
-                                                   Qt::SmoothTransformation);
+            const QPixmap scaled = m_pIcon->scaled(m_rcIcon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             painter.drawPixmap(m_rcIcon.topLeft(), scaled);
         }
     }

@@ -65,8 +65,8 @@ private:
     bool m_bChecked = false;
     int m_nTextPixelSize = 12;
     // current, normal, hover, pressed, disabled
-    QColor m_colors[5] = {QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255),
-                          QColor(0, 0, 0, 255), QColor(0, 0, 0, 255)};
+    QColor m_colors[5] = {QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255),
+                          QColor(0, 0, 0, 255)};
     QString m_strFamily = "Tahoma";
     bool m_bBold = false;
     bool m_bOverState = false;

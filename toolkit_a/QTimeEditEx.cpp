@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-QTimeEditEx::QTimeEditEx(QWidget* parent) : QTimeEdit(parent)
+QTimeEditEx::QTimeEditEx(QWidget* parent)
+    : QTimeEdit(parent)
 {
     connect(lineEdit(), &QLineEdit::textEdited, this, &QTimeEditEx::emitTextEdited);
     connect(lineEdit(), &QLineEdit::textChanged, this, &QTimeEditEx::emitTextChanged);

@@ -12,7 +12,8 @@ const int kDragStrip = 75;
 
 } // namespace
 
-QVariableSizeWidget::QVariableSizeWidget(QWidget* parent) : QMainWindow(parent)
+QVariableSizeWidget::QVariableSizeWidget(QWidget* parent)
+    : QMainWindow(parent)
 {
     setMouseTracking(true);
 }
@@ -79,7 +80,9 @@ void QVariableSizeWidget::setDlgTitle(QString title)
     update();
 }
 
-void QVariableSizeWidget::imageFillToRect(QPainter&, QRect, QRect, QImage) {}
+void QVariableSizeWidget::imageFillToRect(QPainter&, QRect, QRect, QImage)
+{
+}
 
 void QVariableSizeWidget::OnBtnMax(int TransparentSize)
 {
@@ -134,9 +137,13 @@ void QVariableSizeWidget::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void QVariableSizeWidget::enterEvent(QEvent*) {}
+void QVariableSizeWidget::enterEvent(QEvent*)
+{
+}
 
-void QVariableSizeWidget::leaveEvent(QEvent*) {}
+void QVariableSizeWidget::leaveEvent(QEvent*)
+{
+}
 
 void QVariableSizeWidget::paintEvent(QPaintEvent*)
 {
@@ -161,8 +168,7 @@ void QVariableSizeWidget::paintEvent(QPaintEvent*)
         painter.drawImage(QRectF(0, 0, W, H), *m_pBackground,
                           QRectF(0, 0, m_pBackground->width(), m_pBackground->height()));
     } else {
-        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2],
-                              m_corners[3]);
+        NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2], m_corners[3]);
     }
     if (m_pLogo) {
         if (m_rcLogo.width() == 0)

@@ -15,7 +15,8 @@ QString stem(const QString& name)
 
 } // namespace
 
-RetractLabel::RetractLabel(QWidget* parent) : QLabel(parent)
+RetractLabel::RetractLabel(QWidget* parent)
+    : QLabel(parent)
 {
     setMouseTracking(true);
     installEventFilter(this);

@@ -5,7 +5,8 @@
 
 #include "toolkit_a/QImageButton.h"
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(parent)
+ScrollBar::ScrollBar(QWidget* parent)
+    : QScrollBar(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QWidget>
 
-StateStrip::StateStrip(QWidget* host) : m_host(host) {}
+StateStrip::StateStrip(QWidget* host)
+    : m_host(host)
+{
+}
 
 void StateStrip::load(const QString& path)
 {

@@ -16,7 +16,13 @@ class QWidget;
 class StateStrip
 {
 public:
-    enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
+    enum State
+    {
+        Normal = 0,
+        Hover = 1,
+        Pressed = 2,
+        Disabled = 3
+    };
 
     explicit StateStrip(QWidget* host);
 

@@ -8,7 +8,10 @@
 #include "toolkit_a/QImagaeRatioDraw.h"
 #include "toolkit_a/QSliderCtrlBtn.h"
 
-qSliderCtrl::qSliderCtrl(QWidget* parent) : QWidget(parent) {}
+qSliderCtrl::qSliderCtrl(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 qSliderCtrl::~qSliderCtrl()
 {

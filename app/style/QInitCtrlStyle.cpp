@@ -112,9 +112,18 @@ void InitDlg(QBQDialog* dialog)
     dialog->setGridViewInfo(corner, corner, corner, corner);
 }
 
-void QInitCtrlStyle::InitBg1(QBQDialog* dialog) { withBackground(dialog, "/image/Common_bg/bg_1.png"); }
-void QInitCtrlStyle::InitBg2(QBQDialog* dialog) { withBackground(dialog, "/image/Common_bg/bg_2.png"); }
-void QInitCtrlStyle::InitBg3(QBQDialog* dialog) { withBackground(dialog, "/image/Common_bg/bg_3.png"); }
+void QInitCtrlStyle::InitBg1(QBQDialog* dialog)
+{
+    withBackground(dialog, "/image/Common_bg/bg_1.png");
+}
+void QInitCtrlStyle::InitBg2(QBQDialog* dialog)
+{
+    withBackground(dialog, "/image/Common_bg/bg_2.png");
+}
+void QInitCtrlStyle::InitBg3(QBQDialog* dialog)
+{
+    withBackground(dialog, "/image/Common_bg/bg_3.png");
+}
 
 void QInitCtrlStyle::InitBgPlayer(QBQDialog* dialog)
 {

@@ -27,7 +27,7 @@ void InitDlg(QBQDialog* dialog);
 class QInitCtrlStyle
 {
 public:
-    QInitCtrlStyle() {}
+    QInitCtrlStyle() { }
 
     static void InitBg1(QBQDialog* dialog);
     static void InitBg2(QBQDialog* dialog);

@@ -111,8 +111,8 @@ int convertOnce(const QStringList& a)
         return 2;
     Global_Init(1, 0);
     const bool lossless = a[0] == "copy";
-    void* settings = lossless ? Config_Create() : h264Settings(a.size() > 5 ? a[4].toUInt() : 1280,
-                                                               a.size() > 5 ? a[5].toUInt() : 720);
+    void* settings = lossless ? Config_Create()
+                              : h264Settings(a.size() > 5 ? a[4].toUInt() : 1280, a.size() > 5 ? a[5].toUInt() : 720);
     return libraryConvert(lossless, a[1], a[2], a[3].toUtf8().constData(), settings) >= 0 ? 0 : 1;
 }
 
@@ -124,7 +124,7 @@ double timedProcess(const QString& program, const QStringList& args)
     return run(program, args) ? t.elapsed() / 1000.0 : -1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -141,17 +141,63 @@ int main(int argc, char** argv)
 
     const QString clip20 = work + "/clip20-720p.mp4";
     const QString clip300 = work + "/clip300.mp4";
-    if (!QFile::exists(clip20)
-        && !run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30", "-f", "lavfi",
-                           "-i", "sine=frequency=440:sample_rate=48000", "-t", "20", "-c:v", "libx264", "-preset",
-                           "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", clip20})) {
+    if (!QFile::exists(clip20) &&
+        !run("ffmpeg",
+             {"-v",
+              "error",
+              "-y",
+              "-f",
+              "lavfi",
+              "-i",
+              "testsrc2=size=1280x720:rate=30",
+              "-f",
+              "lavfi",
+              "-i",
+              "sine=frequency=440:sample_rate=48000",
+              "-t",
+              "20",
+              "-c:v",
+              "libx264",
+              "-preset",
+              "veryfast",
+              "-pix_fmt",
+              "yuv420p",
+              "-c:a",
+              "aac",
+              "-ac",
+              "2",
+              clip20})) {
         out << "cannot make the 20 s clip\n";
         return 1;
     }
-    if (!QFile::exists(clip300)
-        && !run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-f", "lavfi",
-                           "-i", "sine=frequency=440:sample_rate=48000", "-t", "300", "-c:v", "libx264", "-preset",
-                           "ultrafast", "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", clip300})) {
+    if (!QFile::exists(clip300) &&
+        !run("ffmpeg",
+             {"-v",
+              "error",
+              "-y",
+              "-f",
+              "lavfi",
+              "-i",
+              "testsrc2=size=640x360:rate=25",
+              "-f",
+              "lavfi",
+              "-i",
+              "sine=frequency=440:sample_rate=48000",
+              "-t",
+              "300",
+              "-c:v",
+              "libx264",
+              "-preset",
+              "ultrafast",
+              "-g",
+              "50",
+              "-pix_fmt",
+              "yuv420p",
+              "-c:a",
+              "aac",
+              "-ac",
+              "2",
+              clip300})) {
         out << "cannot make the 5 min clip\n";
         return 1;
     }
@@ -160,10 +206,10 @@ int main(int argc, char** argv)
     std::vector<double> lib, ff;
     for (int i = 0; i < rounds; ++i) {
         lib.push_back(timedProcess(self, {"--one", "encode", clip20, work + "/lib.mp4", "mp4", "1280", "720"}));
-        ff.push_back(ffmpegConvert({"-v", "error", "-y", "-i", clip20, "-c:v", "libx264", "-profile:v", "baseline",
-                                    "-preset", "fast", "-crf", "23", "-s", "1280x720", "-r", "25", "-pix_fmt",
-                                    "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ar", "44100", "-ac", "2",
-                                    work + "/ff.mp4"}));
+        ff.push_back(ffmpegConvert(
+            {"-v",   "error", "-y",   "-i",  clip20,     "-c:v", "libx264", "-profile:v",    "baseline", "-preset",
+             "fast", "-crf",  "23",   "-s",  "1280x720", "-r",   "25",      "-pix_fmt",      "yuv420p",  "-c:a",
+             "aac",  "-b:a",  "128k", "-ar", "44100",    "-ac",  "2",       work + "/ff.mp4"}));
     }
     out << QString("encode 20 s 720p H.264/AAC, median of %4 alternating runs, each a whole process: "
                    "library %1 s, ffmpeg %2 s, ratio %3 (target <= 1.10)\n")
@@ -177,8 +223,8 @@ int main(int argc, char** argv)
     ff.clear();
     for (int i = 0; i < rounds; ++i) {
         lib.push_back(timedProcess(self, {"--one", "copy", clip300, work + "/lib.mkv", "matroska"}));
-        ff.push_back(ffmpegConvert({"-v", "error", "-y", "-i", clip300, "-map", "0:v:0", "-map", "0:a:0", "-c",
-                                    "copy", work + "/ff.mkv"}));
+        ff.push_back(ffmpegConvert(
+            {"-v", "error", "-y", "-i", clip300, "-map", "0:v:0", "-map", "0:a:0", "-c", "copy", work + "/ff.mkv"}));
     }
     out << QString("remux 5 min mp4 -> mkv, median of %4 alternating runs, each a whole process: "
                    "library %1 s, ffmpeg -c copy %2 s, ratio %3 (target <= 1.3)\n")
@@ -189,10 +235,12 @@ int main(int argc, char** argv)
     out.flush();
 
     std::vector<long> memory;
-    const double longEncode = libraryConvert(false, clip300, work + "/long.mp4", "mp4", h264Settings(640, 360), &memory);
+    const double longEncode =
+        libraryConvert(false, clip300, work + "/long.mp4", "mp4", h264Settings(640, 360), &memory);
     out << QString("encode 5 min 640x360: %1 s; resident memory (MiB) by tenth of the run:").arg(longEncode, 0, 'f', 1);
     for (int i = 1; i <= 10 && !memory.empty(); ++i)
-        out << " " << QString::number(memory[std::min(memory.size() - 1, memory.size() * size_t(i) / 10)] / 1024.0, 'f', 1);
+        out << " "
+            << QString::number(memory[std::min(memory.size() - 1, memory.size() * size_t(i) / 10)] / 1024.0, 'f', 1);
     if (memory.size() > 4) {
         const long early = memory[memory.size() / 5], late = memory.back();
         out << QString("\n  growth from 20 % to the end: %1 MiB\n").arg((late - early) / 1024.0, 0, 'f', 1);

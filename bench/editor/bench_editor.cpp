@@ -32,7 +32,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int opens = qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
+    const int opens =
+        qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
     std::vector<qint64> times;
     bool ok = true;
     for (int i = 0; i < opens; ++i) {
@@ -47,12 +48,14 @@ int main(int argc, char** argv)
         std::atomic<qint64> cover{-1}, workerEnd{-1};
         // After the window's own completion slot (queued behind it).
         qint64 completed = -1;
-        QObject::connect(&dlg, &QVideoEditingDlg::emitThreadComplete, &dlg, [&] { completed = clock.elapsed(); },
-                         Qt::QueuedConnection);
-        QObject::connect(&dlg, &QVideoEditingDlg::emitMediaCoverImage, &dlg,
-                         [&] { cover = clock.elapsed(); }, Qt::DirectConnection);
-        QObject::connect(&dlg, &QVideoEditingDlg::emitThreadComplete, &dlg,
-                         [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            &dlg, &QVideoEditingDlg::emitThreadComplete, &dlg, [&] { completed = clock.elapsed(); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &dlg, &QVideoEditingDlg::emitMediaCoverImage, &dlg, [&] { cover = clock.elapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            &dlg, &QVideoEditingDlg::emitThreadComplete, &dlg, [&] { workerEnd = clock.elapsed(); },
+            Qt::DirectConnection);
         qint64 loaded = -1;
         qint64 drawn = -1;
         // Polled from a timer, so it also runs inside the wait dialog's loop.
@@ -80,8 +83,7 @@ int main(int argc, char** argv)
         std::printf("open %2d: cover %4lld ms, worker done %4lld ms, completed %4lld ms, wait dialog closed %4lld ms, "
                     "first processed frame %4lld ms\n",
                     i + 1, static_cast<long long>(cover.load()), static_cast<long long>(workerEnd.load()),
-                    static_cast<long long>(completed),
-                    static_cast<long long>(loaded), static_cast<long long>(drawn));
+                    static_cast<long long>(completed), static_cast<long long>(loaded), static_cast<long long>(drawn));
         times.push_back(ready);
         dlg.hide();
     }

@@ -149,8 +149,7 @@ int main(int argc, char** argv)
             std::printf("seek to frame %d: the view shows frame %d\n", frame, frameNumber(seen));
             if (i == 0)
                 seen.save(work.filePath("seen.png"));
-        }
-        else
+        } else
             times.push_back(shown);
     }
     const qint64 worst = times.empty() ? -1 : *std::max_element(times.begin(), times.end());

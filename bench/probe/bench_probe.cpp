@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFiles = 200;
 
-const char* const kSources[] = {"clip.mp4", "clip.mkv",  "clip.mov",  "clip.ts",   "clip.avi",
+const char* const kSources[] = {"clip.mp4",  "clip.mkv", "clip.mov",  "clip.ts",   "clip.avi",
                                 "small.mp4", "tiny.mp4", "hd720.mp4", "multi.mkv", "programs.ts",
                                 "song.mp3",  "tone.wav", "tone.flac", "tone.ogg",  "tone.m4a"};
 
@@ -60,7 +60,7 @@ bool probeWithFfprobe(const QString& path)
     return p.waitForFinished(30000) && p.exitCode() == 0 && !p.readAllStandardOutput().isEmpty();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -101,9 +101,13 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out << "files probed: " << kFiles << " (" << (sizeof kSources / sizeof *kSources) << " fixtures, copied)\n";
-    out << QString("Info_Open + streams + duration: %1 ms in all, %2 ms per file\n").arg(ours, 0, 'f', 1).arg(ours / kFiles, 0, 'f', 2);
+    out << QString("Info_Open + streams + duration: %1 ms in all, %2 ms per file\n")
+               .arg(ours, 0, 'f', 1)
+               .arg(ours / kFiles, 0, 'f', 2);
     out << QString("ffprobe, one run per file:      %1 ms in all, %2 ms per file (%3 ok)\n")
-               .arg(theirs, 0, 'f', 1).arg(theirs / kFiles, 0, 'f', 2).arg(ok);
+               .arg(theirs, 0, 'f', 1)
+               .arg(theirs / kFiles, 0, 'f', 2)
+               .arg(ok);
     out << QString("ratio: library takes %1 of ffprobe's time (checksum %2)\n").arg(ours / theirs, 0, 'f', 3).arg(sum);
     return ok == kFiles ? 0 : 1;
 }

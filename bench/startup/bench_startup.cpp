@@ -39,7 +39,8 @@ Times oneRun(xcb_connection_t* x, const QString& program)
     env.insert("XDG_CACHE_HOME", sandbox.filePath("cache"));
     env.insert("TMPDIR", sandbox.filePath("tmp"));
     QDir().mkpath(sandbox.filePath("runtime"));
-    QFile::setPermissions(sandbox.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(sandbox.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", sandbox.filePath("runtime"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -94,8 +95,8 @@ qint64 median(std::vector<qint64> v)
 int main(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
-    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                     : QCoreApplication::applicationDirPath() + "/VeltranoVideoConverter";
+    const QString program =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/VeltranoVideoConverter";
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "bench_startup: no X server (run it under xvfb-run)\n");

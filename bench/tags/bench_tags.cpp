@@ -52,20 +52,25 @@ bool writeBytes(const std::string& path, const std::string& bytes)
 // are of no kind at all.
 std::vector<std::string> makeFolder(const std::string& folder, int copies)
 {
-    struct Kind {
+    struct Kind
+    {
         const char* extension;
         std::vector<std::string> codec;
     };
-    const std::vector<Kind> kinds = {{"mp3", {"-c:a", "libmp3lame"}},   {"wav", {"-c:a", "pcm_s16le"}},
-                                     {"aac", {"-c:a", "aac", "-f", "adts"}}, {"m4a", {"-c:a", "aac"}},
-                                     {"ogg", {"-c:a", "libvorbis"}},    {"flac", {"-c:a", "flac"}},
-                                     {"wma", {"-c:a", "wmav2"}}};
+    const std::vector<Kind> kinds = {
+        {"mp3", {"-c:a", "libmp3lame"}}, {"wav", {"-c:a", "pcm_s16le"}}, {"aac", {"-c:a", "aac", "-f", "adts"}},
+        {"m4a", {"-c:a", "aac"}},        {"ogg", {"-c:a", "libvorbis"}}, {"flac", {"-c:a", "flac"}},
+        {"wma", {"-c:a", "wmav2"}}};
     std::vector<std::string> files;
     for (const Kind& k : kinds) {
         const std::string first = folder + "/bench_read_0." + k.extension;
-        std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                         "sine=frequency=440:duration=3", "-metadata", "title=Bench title",
-                                         "-metadata", "artist=Bench artist", "-metadata", "album=Bench album"};
+        std::vector<std::string> args = {"ffmpeg",    "-v",
+                                         "error",     "-y",
+                                         "-f",        "lavfi",
+                                         "-i",        "sine=frequency=440:duration=3",
+                                         "-metadata", "title=Bench title",
+                                         "-metadata", "artist=Bench artist",
+                                         "-metadata", "album=Bench album"};
         args.insert(args.end(), k.codec.begin(), k.codec.end());
         args.push_back(first);
         if (!run(args)) {
@@ -127,8 +132,8 @@ int readTagLib(const std::string& path)
     if (file.isNull() || !file.tag())
         return -1;
     const TagLib::Tag* t = file.tag();
-    return int(!t->title().isEmpty()) + int(!t->artist().isEmpty()) + int(!t->album().isEmpty())
-        + int(!t->comment().isEmpty()) + int(!t->genre().isEmpty()) + int(t->year() > 0) + int(t->track() > 0);
+    return int(!t->title().isEmpty()) + int(!t->artist().isEmpty()) + int(!t->album().isEmpty()) +
+        int(!t->comment().isEmpty()) + int(!t->genre().isEmpty()) + int(t->year() > 0) + int(t->track() > 0);
 }
 #endif
 

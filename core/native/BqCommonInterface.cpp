@@ -19,14 +19,14 @@
 
 namespace {
 
-const char *const kShortVersionKey = "CFBundleShortVersionString";
+const char* const kShortVersionKey = "CFBundleShortVersionString";
 
 // Owns a parsed property list; null when the file is missing or unreadable.
 struct PlistDoc
 {
     plist_t root = nullptr;
     bool binary = false;
-    explicit PlistDoc(const QString &path)
+    explicit PlistDoc(const QString& path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -46,24 +46,24 @@ struct PlistDoc
         if (root)
             plist_free(root);
     }
-    QString string(const char *key) const
+    QString string(const char* key) const
     {
         plist_t node = root ? plist_dict_get_item(root, key) : nullptr;
         if (!node || plist_get_node_type(node) != PLIST_STRING)
             return QString();
-        char *value = nullptr;
+        char* value = nullptr;
         plist_get_string_val(node, &value);
         const QString text = QString::fromUtf8(value ? value : "");
         free(value);
         return text;
     }
-    void set(const char *key, const QString &value)
+    void set(const char* key, const QString& value)
     {
         plist_dict_set_item(root, key, plist_new_string(value.toUtf8().constData()));
     }
-    bool save(const QString &path) const
+    bool save(const QString& path) const
     {
-        char *out = nullptr;
+        char* out = nullptr;
         uint32_t length = 0;
         if (binary)
             plist_to_bin(root, &out, &length);
@@ -82,14 +82,14 @@ struct PlistDoc
     }
 };
 
-void logRefusal(const char *what, const QString &reason)
+void logRefusal(const char* what, const QString& reason)
 {
     qDebug("BqCommonInterface::%s: %s", what, qPrintable(reason));
 }
 
-}
+} // namespace
 
-QString BqCommonInterface::revealPath(const std::string &path)
+QString BqCommonInterface::revealPath(const std::string& path)
 {
     QString text = QString::fromUtf8(path.c_str());
     text.replace("//", "/");
@@ -97,7 +97,7 @@ QString BqCommonInterface::revealPath(const std::string &path)
     return text;
 }
 
-bool BqCommonInterface::showFileInFolder(std::string path, QString *error)
+bool BqCommonInterface::showFileInFolder(std::string path, QString* error)
 {
     const QString text = revealPath(path);
     QString reason;
@@ -109,7 +109,7 @@ bool BqCommonInterface::showFileInFolder(std::string path, QString *error)
     return ok;
 }
 
-bool BqCommonInterface::shutdownComputer(QString *error)
+bool BqCommonInterface::shutdownComputer(QString* error)
 {
     QString reason;
     const bool ok = DesktopActions::powerOff(&reason);
@@ -120,7 +120,7 @@ bool BqCommonInterface::shutdownComputer(QString *error)
     return ok;
 }
 
-bool BqCommonInterface::sleepComputer(QString *error)
+bool BqCommonInterface::sleepComputer(QString* error)
 {
     QString reason;
     const bool ok = DesktopActions::suspend(&reason);
@@ -131,7 +131,7 @@ bool BqCommonInterface::sleepComputer(QString *error)
     return ok;
 }
 
-const char32_t *BqCommonInterface::ConvertCharToUtft32(const char *utf8)
+const char32_t* BqCommonInterface::ConvertCharToUtft32(const char* utf8)
 {
     if (!utf8)
         return nullptr;
@@ -143,19 +143,19 @@ const char32_t *BqCommonInterface::ConvertCharToUtft32(const char *utf8)
         return nullptr;
     thread_local std::array<std::u32string, 32> pool;
     thread_local size_t next = 0;
-    std::u32string &slot = pool[next];
+    std::u32string& slot = pool[next];
     next = (next + 1) % pool.size();
     const QVector<uint> ucs4 = text.toUcs4();
     slot.assign(ucs4.begin(), ucs4.end());
     return slot.c_str();
 }
 
-QString BqCommonInterface::charToQString(std::string &text)
+QString BqCommonInterface::charToQString(std::string& text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
 }
 
-bool BqCommonInterface::checkForUpdate(QString *message)
+bool BqCommonInterface::checkForUpdate(QString* message)
 {
     return UpdateService::checkNow(message);
 }
@@ -173,7 +173,7 @@ QString BqCommonInterface::SystemVersionInfo()
     return QStringLiteral("%1 (kernel %2)").arg(name, QSysInfo::kernelVersion());
 }
 
-void BqCommonInterface::SystemVersionInfoValue(unsigned &major, unsigned &minor, unsigned &bugfix)
+void BqCommonInterface::SystemVersionInfoValue(unsigned& major, unsigned& minor, unsigned& bugfix)
 {
     const QStringList parts = QSysInfo::productVersion().split('.');
     bool ok = false;
@@ -185,7 +185,7 @@ void BqCommonInterface::SystemVersionInfoValue(unsigned &major, unsigned &minor,
     bugfix = parts.value(2).toUInt();
 }
 
-bool BqCommonInterface::decodeVersionWord(unsigned word, unsigned &major, unsigned &minor, unsigned &bugfix)
+bool BqCommonInterface::decodeVersionWord(unsigned word, unsigned& major, unsigned& minor, unsigned& bugfix)
 {
     if (word > 4159)
         return false;
@@ -205,7 +205,7 @@ bool BqCommonInterface::isNeedInitInfoFile()
     return isNeedInitInfoFile(getAppInfoFile());
 }
 
-bool BqCommonInterface::isNeedInitInfoFile(const QString &path)
+bool BqCommonInterface::isNeedInitInfoFile(const QString& path)
 {
     return PlistDoc(path).string(kShortVersionKey).isEmpty();
 }
@@ -223,8 +223,7 @@ void BqCommonInterface::InitInfoToFile(std::string path)
     doc.set(kShortVersionKey, "3.0.0");
     doc.set(UpdateService::feedAddressKey(), UpdateService::feedAddress("10001", "3.0.0.13"));
     doc.set("CFBundleDisplayName", "Veltrano Video Converter");
-    doc.set("CFBundleIdentifier",
-            QString("com.%1.%2 %3").arg("Veltrano", "Veltrano Video Converter", "").remove(' '));
+    doc.set("CFBundleIdentifier", QString("com.%1.%2 %3").arg("Veltrano", "Veltrano Video Converter", "").remove(' '));
     doc.set(UpdateService::publicKeyFileKey(), UpdateService::publicKeyFile());
     plist_dict_set_item(doc.root, UpdateService::systemProfilingKey(), plist_new_bool(1));
     if (!doc.save(file))
@@ -260,7 +259,8 @@ unsigned long long BqCommonInterface::getSystemTime()
 {
     timespec ts{};
     if (clock_gettime(CLOCK_MONOTONIC, &ts) == 0)
-        return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL + static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
+        return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL +
+            static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
     return getDateTime();
 }
 
@@ -269,7 +269,8 @@ unsigned long long BqCommonInterface::getDateTime()
     timespec ts{};
     if (clock_gettime(CLOCK_REALTIME, &ts) != 0)
         return 0;
-    return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL + static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
+    return static_cast<unsigned long long>(ts.tv_sec) * 1000000ULL +
+        static_cast<unsigned long long>(ts.tv_nsec) / 1000ULL;
 }
 
 void BqCommonInterface::Sleep(long long us)
@@ -278,9 +279,9 @@ void BqCommonInterface::Sleep(long long us)
         std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
-void BqCommonInterface::setWindowTopHint(void *widget)
+void BqCommonInterface::setWindowTopHint(void* widget)
 {
-    auto *window = qobject_cast<QWindow *>(static_cast<QObject *>(widget));
+    auto* window = qobject_cast<QWindow*>(static_cast<QObject*>(widget));
     if (!window)
         return;
     window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);

@@ -13,8 +13,14 @@
 // Small layout and input rules the picture and sound pages share.
 namespace PageHelpers {
 
-inline int bottomOf(const QWidget* w) { return w->geometry().bottom(); }
-inline int rightOf(const QWidget* w) { return w->geometry().right(); }
+inline int bottomOf(const QWidget* w)
+{
+    return w->geometry().bottom();
+}
+inline int rightOf(const QWidget* w)
+{
+    return w->geometry().right();
+}
 
 // The typed number; a run of digits too long for an int counts as the largest.
 inline int typedNumber(const QString& text)

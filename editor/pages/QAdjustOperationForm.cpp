@@ -14,8 +14,14 @@ namespace {
 
 const int kTypingDelayMs = 1500;
 
-int right(const QWidget* w) { return w->geometry().right(); }
-int bottom(const QWidget* w) { return w->geometry().bottom(); }
+int right(const QWidget* w)
+{
+    return w->geometry().right();
+}
+int bottom(const QWidget* w)
+{
+    return w->geometry().bottom();
+}
 
 // A typed size: an empty text counts as 0; below the player's minimum it
 // becomes the minimum.
@@ -58,8 +64,8 @@ void QAdjustOperationForm::initControls()
 
     QVEInitCtrlStyle::SetQBQComboBox(m_cbbAspectRatio);
     m_cbbAspectRatio->setBtnMargins(184, 8, 0, 0);
-    m_cbbAspectRatio->addItems({tr("Original Display"), tr("Original Resolution"), tr("Full Screen"), tr("16:9"),
-                                tr("4:3"), tr("Pan Scan")});
+    m_cbbAspectRatio->addItems(
+        {tr("Original Display"), tr("Original Resolution"), tr("Full Screen"), tr("16:9"), tr("4:3"), tr("Pan Scan")});
     connect(m_cbbAspectRatio, SIGNAL(currentIndexChanged(int)), this, SLOT(aspectRatioChanged(int)));
     m_cbbAspectRatio->setCurrentIndex(-1);
 
@@ -101,7 +107,10 @@ void QAdjustOperationForm::setEditSettings(QVideoEditingSettings* settings)
                 SLOT(cropAreaChange(VECropSettings)));
 }
 
-bool QAdjustOperationForm::isCropTimerActive() const { return m_pCropTimer->isActive(); }
+bool QAdjustOperationForm::isCropTimerActive() const
+{
+    return m_pCropTimer->isActive();
+}
 
 bool QAdjustOperationForm::isPaddedPanScan(const VECropSettings& s)
 {
@@ -137,9 +146,15 @@ void QAdjustOperationForm::rotate(int plain, int mirrored)
     m_pEditSettings->setCropSettings(s);
 }
 
-void QAdjustOperationForm::onRotate_R_90() { rotate(90, 270); }
+void QAdjustOperationForm::onRotate_R_90()
+{
+    rotate(90, 270);
+}
 
-void QAdjustOperationForm::onRotate_L_90() { rotate(270, 90); }
+void QAdjustOperationForm::onRotate_L_90()
+{
+    rotate(270, 90);
+}
 
 void QAdjustOperationForm::onFlipH()
 {
@@ -162,7 +177,10 @@ void QAdjustOperationForm::onFlipV()
     m_pEditSettings->setCropSettings(s);
 }
 
-void QAdjustOperationForm::setAspectRatio(int index) { m_cbbAspectRatio->setCurrentIndex(index); }
+void QAdjustOperationForm::setAspectRatio(int index)
+{
+    m_cbbAspectRatio->setCurrentIndex(index);
+}
 
 void QAdjustOperationForm::aspectRatioChanged(int index)
 {
@@ -217,11 +235,20 @@ void QAdjustOperationForm::typed(int widthEdited)
     m_pCropTimer->start(kTypingDelayMs);
 }
 
-void QAdjustOperationForm::cropAreaChangedW(QString) { typed(1); }
+void QAdjustOperationForm::cropAreaChangedW(QString)
+{
+    typed(1);
+}
 
-void QAdjustOperationForm::cropAreaChangedH(QString) { typed(0); }
+void QAdjustOperationForm::cropAreaChangedH(QString)
+{
+    typed(0);
+}
 
-void QAdjustOperationForm::saveEditingSettings() { wideTimer(); }
+void QAdjustOperationForm::saveEditingSettings()
+{
+    wideTimer();
+}
 
 void QAdjustOperationForm::wideTimer()
 {

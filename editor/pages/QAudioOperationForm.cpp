@@ -159,7 +159,10 @@ void QAudioOperationForm::loadingSetting()
     connectBox(true);
 }
 
-void QAudioOperationForm::InitComboxList(VEEditConfig config) { resetAudioComboxData(config); }
+void QAudioOperationForm::InitComboxList(VEEditConfig config)
+{
+    resetAudioComboxData(config);
+}
 
 void QAudioOperationForm::resetAudioComboxData(const VEEditConfig& config)
 {
@@ -314,7 +317,8 @@ void QAudioOperationForm::onSetBgVoice()
 {
     if (!m_pEditSettings)
         return;
-    setBackgroundMusic(QFileDialog::getOpenFileName(this, tr("Open Audio File"), QStringLiteral("/home"), musicFilter()));
+    setBackgroundMusic(
+        QFileDialog::getOpenFileName(this, tr("Open Audio File"), QStringLiteral("/home"), musicFilter()));
 }
 
 void QAudioOperationForm::setBackgroundMusic(const QString& path)

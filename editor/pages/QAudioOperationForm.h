@@ -21,7 +21,10 @@ public:
     // Roles of the track box's entries: the fixed entries carry 0 in
     // Qt::UserRole; a track entry carries its position in the model's track
     // list in TrackRole.
-    enum { TrackRole = Qt::UserRole + 1 };
+    enum
+    {
+        TrackRole = Qt::UserRole + 1
+    };
 
     explicit QAudioOperationForm(QWidget* parent = nullptr);
     ~QAudioOperationForm() override;

@@ -26,9 +26,12 @@ QAudioTagForm::QAudioTagForm(QWidget* parent)
 QStringList QAudioTagForm::genreList()
 {
     // "Alternative" is spelt right here: the text goes into users' files.
-    return {"Alternative", "Blues",   "Books&Spoken", "Children's Music", "Classical", "Comedy", "Dance",
-            "Electronic",  "Folk",    "Hip Hop/Rap",  "Holiday",          "House",     "Industrial", "Jazz",
-            "Metal",       "Pop",     "Podcast",      "R&B",              "Religious", "Rock",   "Trance"};
+    return {"Alternative", "Blues",       "Books&Spoken", "Children's Music",
+            "Classical",   "Comedy",      "Dance",        "Electronic",
+            "Folk",        "Hip Hop/Rap", "Holiday",      "House",
+            "Industrial",  "Jazz",        "Metal",        "Pop",
+            "Podcast",     "R&B",         "Religious",    "Rock",
+            "Trance"};
 }
 
 QString QAudioTagForm::imageFilter()
@@ -40,12 +43,12 @@ QString QAudioTagForm::imageFilter()
 void QAudioTagForm::initControls()
 {
     const QString field = QVEInitCtrlStyle::skinPath("edit_background.png");
-    QBQLineEdit* const edits[] = {m_editTitle,  m_editAlbum, m_editArtist, m_editComposer,
-                                  m_editGrouping, m_editCopyright, m_editDisc1, m_editDisc2,
-                                  m_editTrack1, m_editTrack2, m_editYear};
-    QLabel* const labels[] = {m_labTitle,  m_labAlbum,  m_labArtist, m_labComposer, m_labGrouping,
-                              m_labCopyright, m_labComments, m_labDisc, m_labDiscOf, m_labTrack,
-                              m_labTrackOf, m_labYear,   m_labGenre,  m_labCover};
+    QBQLineEdit* const edits[] = {m_editTitle,    m_editAlbum,     m_editArtist, m_editComposer,
+                                  m_editGrouping, m_editCopyright, m_editDisc1,  m_editDisc2,
+                                  m_editTrack1,   m_editTrack2,    m_editYear};
+    QLabel* const labels[] = {m_labTitle,     m_labAlbum,    m_labArtist, m_labComposer, m_labGrouping,
+                              m_labCopyright, m_labComments, m_labDisc,   m_labDiscOf,   m_labTrack,
+                              m_labTrackOf,   m_labYear,     m_labGenre,  m_labCover};
     for (QBQLineEdit* edit : edits)
         edit->setBackgroundImage(field);
     m_editComments->setBackgroundImage(field);
@@ -70,9 +73,9 @@ void QAudioTagForm::initControls()
 
     connect(m_btnTagImg, SIGNAL(clicked()), this, SLOT(setTagImage()));
     connect(m_btnDelete, SIGNAL(clicked()), this, SLOT(onDeleteImage()));
-    QBQLineEdit* const connected[] = {m_editTitle,    m_editAlbum, m_editArtist, m_editGrouping,
-                                      m_editComposer, m_editCopyright, m_editDisc2, m_editDisc1,
-                                      m_editTrack2,   m_editTrack1, m_editYear};
+    QBQLineEdit* const connected[] = {m_editTitle,    m_editAlbum,     m_editArtist, m_editGrouping,
+                                      m_editComposer, m_editCopyright, m_editDisc2,  m_editDisc1,
+                                      m_editTrack2,   m_editTrack1,    m_editYear};
     for (QBQLineEdit* edit : connected)
         connect(edit, SIGNAL(textChanged(QString)), this, SLOT(onTextChanged(QString)));
     connect(m_editComments->textEdit(), SIGNAL(textChanged()), this, SLOT(onCommentsTextChanged()));
@@ -203,9 +206,8 @@ void QAudioTagForm::genreTextChanged(QString text)
 
 void QAudioTagForm::onCommentsTextChanged()
 {
-    updateRecord([&](VEAudioTagInfo& info) {
-        info.comment = m_editComments->textEdit()->toPlainText().toUtf8().toStdString();
-    });
+    updateRecord(
+        [&](VEAudioTagInfo& info) { info.comment = m_editComments->textEdit()->toPlainText().toUtf8().toStdString(); });
 }
 
 bool QAudioTagForm::audioTagInfoChange()
@@ -216,10 +218,9 @@ bool QAudioTagForm::audioTagInfoChange()
     m_pEditSettings->getAudioTagInfo(now);
     const VEAudioTagInfo& was = m_loadedTagInfo;
     return now.title != was.title || now.artist != was.artist || now.albumArtist != was.albumArtist ||
-           now.composer != was.composer || now.album != was.album || now.genre != was.genre ||
-           now.disc != was.disc || now.track != was.track || now.year != was.year || now.date != was.date ||
-           now.grouping != was.grouping || now.comment != was.comment || now.copyright != was.copyright ||
-           now.cover != was.cover;
+        now.composer != was.composer || now.album != was.album || now.genre != was.genre || now.disc != was.disc ||
+        now.track != was.track || now.year != was.year || now.date != was.date || now.grouping != was.grouping ||
+        now.comment != was.comment || now.copyright != was.copyright || now.cover != was.cover;
 }
 
 void QAudioTagForm::analysisTrackValue(QString value, QString& first, QString& second)
@@ -311,9 +312,9 @@ void QAudioTagForm::resizeEvent(QResizeEvent* event)
     const int gap = 20;
     const auto below = [gap](QWidget* w) { return w->y() + w->height() + gap; };
 
-    QLabel* const leftLabels[] = {m_labTitle, m_labAlbum, m_labArtist, m_labComposer,
+    QLabel* const leftLabels[] = {m_labTitle,    m_labAlbum,     m_labArtist,  m_labComposer,
                                   m_labGrouping, m_labCopyright, m_labComments};
-    QWidget* const leftEdits[] = {m_editTitle, m_editAlbum, m_editArtist, m_editComposer,
+    QWidget* const leftEdits[] = {m_editTitle,    m_editAlbum,     m_editArtist,  m_editComposer,
                                   m_editGrouping, m_editCopyright, m_editComments};
     for (int i = 0; i < 7; ++i) {
         QLabel* label = leftLabels[i];

@@ -19,12 +19,30 @@ const QColor kPanel(67, 66, 80);
 const QColor kPage(51, 50, 62);
 
 // Slider position (0..200) to stored value and back; both truncate.
-int brightnessFor(int s) { return int((s - 100) * 2.55); }
-int contrastFor(int s) { return s <= 100 ? s : 2 * s - 100; }
-int hueFor(int s) { return int((s - 100) * 1.8); }
-int brightnessPosition(int v) { return int((255 + v) / 2.55); }
-int contrastPosition(int v) { return v < 101 ? v : (v - 100) / 2 + 100; }
-int huePosition(int v) { return int((180 + v) / 1.8); }
+int brightnessFor(int s)
+{
+    return int((s - 100) * 2.55);
+}
+int contrastFor(int s)
+{
+    return s <= 100 ? s : 2 * s - 100;
+}
+int hueFor(int s)
+{
+    return int((s - 100) * 1.8);
+}
+int brightnessPosition(int v)
+{
+    return int((255 + v) / 2.55);
+}
+int contrastPosition(int v)
+{
+    return v < 101 ? v : (v - 100) / 2 + 100;
+}
+int huePosition(int v)
+{
+    return int((180 + v) / 1.8);
+}
 
 double ratioOf(const FrameInfoItem& picture)
 {

@@ -88,7 +88,10 @@ void QPlayerOperationForm::onBtnStop()
     emit emitStop();
 }
 
-void QPlayerOperationForm::setTime(QString text) { m_lblTime->setText(text); }
+void QPlayerOperationForm::setTime(QString text)
+{
+    m_lblTime->setText(text);
+}
 
 void QPlayerOperationForm::playFinish()
 {
@@ -103,9 +106,15 @@ void QPlayerOperationForm::setPlayProcess(double p)
     m_playProgress->setValue(p * 100.0);
 }
 
-void QPlayerOperationForm::sliderPressEvent(QMouseEvent*) { emit emitSliderPress(); }
+void QPlayerOperationForm::sliderPressEvent(QMouseEvent*)
+{
+    emit emitSliderPress();
+}
 
-void QPlayerOperationForm::sliderReleaseEvent(QMouseEvent*) { emit emitSliderRelease(); }
+void QPlayerOperationForm::sliderReleaseEvent(QMouseEvent*)
+{
+    emit emitSliderRelease();
+}
 
 void QPlayerOperationForm::updateLocation()
 {

@@ -217,7 +217,10 @@ void QSubtitleOperationForm::loadingSetting()
     connectBox(true);
 }
 
-void QSubtitleOperationForm::InitComboxList(VEEditConfig config) { resetSubtlComboxData(config); }
+void QSubtitleOperationForm::InitComboxList(VEEditConfig config)
+{
+    resetSubtlComboxData(config);
+}
 
 void QSubtitleOperationForm::resetSubtlComboxData(const VEEditConfig& config)
 {

@@ -20,10 +20,19 @@ const int kHeight = 348;
 const int kFieldWidth = 78;
 const int kFieldHeight = 22;
 
-int right(const QWidget* w) { return w->x() + w->width() - 1; }
-int bottom(const QWidget* w) { return w->y() + w->height() - 1; }
+int right(const QWidget* w)
+{
+    return w->x() + w->width() - 1;
+}
+int bottom(const QWidget* w)
+{
+    return w->y() + w->height() - 1;
+}
 
-QColor fromArgb(uint32_t argb) { return QColor::fromRgba(QRgb(argb)); }
+QColor fromArgb(uint32_t argb)
+{
+    return QColor::fromRgba(QRgb(argb));
+}
 
 uint32_t toArgb(const QColor& c)
 {

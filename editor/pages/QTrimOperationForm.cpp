@@ -16,7 +16,10 @@
 #include <cmath>
 
 namespace {
-QString pad(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+QString pad(qint64 v, int width)
+{
+    return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0'));
+}
 } // namespace
 
 QTrimOperationForm::QTrimOperationForm(QWidget* parent)
@@ -160,9 +163,15 @@ void QTrimOperationForm::showTrimPlayOrPause(bool playing)
     m_btnTrimPause->setHidden(!playing);
 }
 
-void QTrimOperationForm::setTime(QString text) { m_lblTime->setText(text); }
+void QTrimOperationForm::setTime(QString text)
+{
+    m_lblTime->setText(text);
+}
 
-void QTrimOperationForm::setPlayProcess(double p) { m_TrimDSlider->setPlayValue(float(p * 100.0), false); }
+void QTrimOperationForm::setPlayProcess(double p)
+{
+    m_TrimDSlider->setPlayValue(float(p * 100.0), false);
+}
 
 void QTrimOperationForm::playFinish()
 {
@@ -449,9 +458,9 @@ void QTrimOperationForm::updateLocation()
     QWidget* last = m_cbbChater->isHidden() ? static_cast<QWidget*>(m_btnReset) : m_cbbChater;
     const int overlap = qMin(right(last) + 12 - m_lblTime->x(), m_btnSnapshot->x());
     if (overlap > 0)
-        for (QWidget* c : std::initializer_list<QWidget*>{m_btnSnapshot, m_btnSnapshotMenu, m_btnPrevious, m_btnNext,
-                                                          m_btnTrimPause, m_btnTrimPlay, m_btnTrimStop, m_btnTrim,
-                                                          m_btnReset, m_cbbChater})
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{m_btnSnapshot, m_btnSnapshotMenu, m_btnPrevious, m_btnNext, m_btnTrimPause,
+                                             m_btnTrimPlay, m_btnTrimStop, m_btnTrim, m_btnReset, m_cbbChater})
             c->move(c->x() - overlap, c->y());
     m_btnPlay->move(22, top + 20 + (40 - m_btnPlay->height()) / 2);
     m_btnPause->move(22, top + 20 + (40 - m_btnPause->height()) / 2);

@@ -20,8 +20,14 @@ namespace {
 // The thumbnail's square at the button's top-left corner, both ends included.
 const QRect kThumbRect(QPoint(0, 0), QPoint(64, 64));
 
-int right(const QWidget* w) { return w->x() + w->width() - 1; }
-int bottom(const QWidget* w) { return w->y() + w->height() - 1; }
+int right(const QWidget* w)
+{
+    return w->x() + w->width() - 1;
+}
+int bottom(const QWidget* w)
+{
+    return w->y() + w->height() - 1;
+}
 
 } // namespace
 
@@ -151,8 +157,7 @@ void QWatermarkOperationForm::loadingSetting()
 void QWatermarkOperationForm::onSetAddWKImg()
 {
     emit emitOpenDlg(true);
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("/home"), imageFilter());
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("/home"), imageFilter());
     emit emitOpenDlg(false);
     if (path.isEmpty() || !m_pEditSettings)
         return;

@@ -90,10 +90,7 @@ public:
     }
 
 private:
-    static QString tr(const char* text)
-    {
-        return QCoreApplication::translate("QSubtitleOperationForm", text, nullptr);
-    }
+    static QString tr(const char* text) { return QCoreApplication::translate("QSubtitleOperationForm", text, nullptr); }
 
     template <typename T>
     static T* make(QWidget* form, const char* name, QRect geometry)

@@ -27,7 +27,7 @@ QString describe(const QDBusMessage& reply)
                                           : QStringLiteral("%1: %2").arg(reply.errorName(), reply.errorMessage());
 }
 
-}
+} // namespace
 
 bool DesktopActions::revealFile(const QString& path, QString* error)
 {
@@ -87,6 +87,7 @@ bool DesktopActions::callLogin(const char* method, QString* error)
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
-    setError(error, QStringLiteral("The login manager refused %1: %2").arg(QString::fromLatin1(method), describe(reply)));
+    setError(error,
+             QStringLiteral("The login manager refused %1: %2").arg(QString::fromLatin1(method), describe(reply)));
     return false;
 }

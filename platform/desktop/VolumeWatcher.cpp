@@ -19,8 +19,8 @@ const char kUDisksPath[] = "/org/freedesktop/UDisks2";
 bool isMediaInterface(const QString& name)
 {
     return name == QLatin1String("org.freedesktop.UDisks2.Drive") ||
-           name == QLatin1String("org.freedesktop.UDisks2.Block") ||
-           name == QLatin1String("org.freedesktop.UDisks2.Filesystem");
+        name == QLatin1String("org.freedesktop.UDisks2.Block") ||
+        name == QLatin1String("org.freedesktop.UDisks2.Filesystem");
 }
 
 } // namespace
@@ -86,9 +86,11 @@ void VolumeWatcher::watchUDisks()
     bool ok = bus.connect(kUDisksService, kUDisksPath, objectManager, QStringLiteral("InterfacesAdded"), this,
                           SLOT(onUDisksSignal(QDBusMessage)));
     ok = bus.connect(kUDisksService, kUDisksPath, objectManager, QStringLiteral("InterfacesRemoved"), this,
-                     SLOT(onUDisksSignal(QDBusMessage))) && ok;
+                     SLOT(onUDisksSignal(QDBusMessage))) &&
+        ok;
     ok = bus.connect(kUDisksService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
-                     QStringLiteral("PropertiesChanged"), this, SLOT(onUDisksSignal(QDBusMessage))) && ok;
+                     QStringLiteral("PropertiesChanged"), this, SLOT(onUDisksSignal(QDBusMessage))) &&
+        ok;
     m_udisks = ok;
 }
 

@@ -17,8 +17,7 @@
  * lossless copy keeps the source's matrix with its pixels, and a lossless
  * merge takes only sources turned alike. Any other matrix is not applied.
  */
-#ifndef LIBJXCODEC_H
-#define LIBJXCODEC_H
+#pragma once
 
 #include <stdint.h>
 
@@ -127,22 +126,22 @@ JX_API const char* Info_GetMediaValueE(void* info);  /* title */
  * data): F the codec profile, M the pixel layout and field order. */
 JX_API unsigned Info_GetMediaValueF(void* info);
 JX_API unsigned Info_GetMediaValueM(void* info);
-JX_API uint64_t Info_GetMediaValueJ(void* info);     /* frame count (0 unknown) */
-JX_API unsigned Info_GetMediaValueH(void* info);     /* extra data size */
+JX_API uint64_t Info_GetMediaValueJ(void* info);             /* frame count (0 unknown) */
+JX_API unsigned Info_GetMediaValueH(void* info);             /* extra data size */
 JX_API const unsigned char* Info_GetMediaValueO(void* info); /* extra data */
 
 /* Selected audio stream. */
 JX_API const char* Info_GetAudioCodecName(void* info);
 JX_API const char* Info_GetAudioLanguage(void* info);
 JX_API const char* Info_GetAudioTitle(void* info);
-JX_API unsigned Info_GetTrackValueA(void* info);     /* codec id (AAC 0x15002) */
-JX_API unsigned Info_GetTrackValueB(void* info);     /* sample rate, Hz */
-JX_API uint64_t Info_GetTrackValueC(void* info);     /* channel layout mask */
-JX_API unsigned Info_GetTrackValueD(void* info);     /* channels */
-JX_API unsigned Info_GetTrackValueE(void* info);     /* bit rate, bit/s */
-JX_API uint64_t Info_GetMediaValueB(void* info);     /* duration, microseconds */
-JX_API unsigned Info_GetMediaValueK(void* info);     /* bits per sample (0 for coded audio) */
-JX_API unsigned Info_GetMediaValueG(void* info);     /* extra data size */
+JX_API unsigned Info_GetTrackValueA(void* info);             /* codec id (AAC 0x15002) */
+JX_API unsigned Info_GetTrackValueB(void* info);             /* sample rate, Hz */
+JX_API uint64_t Info_GetTrackValueC(void* info);             /* channel layout mask */
+JX_API unsigned Info_GetTrackValueD(void* info);             /* channels */
+JX_API unsigned Info_GetTrackValueE(void* info);             /* bit rate, bit/s */
+JX_API uint64_t Info_GetMediaValueB(void* info);             /* duration, microseconds */
+JX_API unsigned Info_GetMediaValueK(void* info);             /* bits per sample (0 for coded audio) */
+JX_API unsigned Info_GetMediaValueG(void* info);             /* extra data size */
 JX_API const unsigned char* Info_GetMediaValueD(void* info); /* extra data */
 
 /* Selected subtitle stream. */
@@ -152,8 +151,8 @@ JX_API const char* Info_GetSubtlTitle(void* info);
 /* Four-character code, first character in the lowest byte: the container's
  * tag when it has one, else the codec id; "  CC" for closed captions. */
 JX_API unsigned Info_GetMediaValueC(void* info);
-JX_API uint64_t Info_GetMediaValueL(void* info);     /* duration, microseconds */
-JX_API unsigned Info_GetMediaValueI(void* info);     /* extra data size */
+JX_API uint64_t Info_GetMediaValueL(void* info);             /* duration, microseconds */
+JX_API unsigned Info_GetMediaValueI(void* info);             /* extra data size */
 JX_API const unsigned char* Info_GetMediaValueN(void* info); /* extra data */
 
 /* Side subtitle files and streams: their subtitle streams are listed after
@@ -181,7 +180,8 @@ JX_API int Info_EnableClosedCaption(void* info, unsigned on);
  * "date". */
 JX_API const void* Info_GetMetaData(void* info, const char* key);
 /* A cover value is this record. */
-typedef struct JXMetaValue {
+typedef struct JXMetaValue
+{
     const unsigned char* data;
     uint32_t size;
 } JXMetaValue;
@@ -200,8 +200,8 @@ JX_API const char* Info_GetChapterTitle(void* info, unsigned index);
  * by Image_GetSize. width, height: the size to scale to; 0, 0 for the
  * source's display size; one of them 0 keeps the display aspect. reserved: 0.
  * Give it back with Info_FreeVideoImage. */
-JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded,
-                                         unsigned width, unsigned height, unsigned reserved);
+JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded, unsigned width, unsigned height,
+                                         unsigned reserved);
 JX_API int Info_FreeVideoImage(void* info, unsigned char* image);
 JX_API unsigned Image_GetSize(const unsigned char* image);
 
@@ -428,14 +428,12 @@ JX_API int Converter_Release(void* converter);
  * target cannot be written; the handle may then be opened again (what
  * the failed open wrote is removed). Opening an open handle closes it
  * first. */
-JX_API int Converter_Open(void* converter, const char* source, const char* target,
-                          const char* format, void* config);
+JX_API int Converter_Open(void* converter, const char* source, const char* target, const char* format, void* config);
 /* The form the engine uses for disc titles: source is a DVD, Blu-ray or
  * audio-CD path as Info_OpenDVD takes it, and the title is the program of
  * Config_SetProgrIndex (0-based). A plain file opens as with Converter_Open;
  * a disc path given to Converter_Open converts its title the same way. */
-JX_API int Converter_OpenEx(void* converter, const char* source, const char* target,
-                            const char* format, void* config);
+JX_API int Converter_OpenEx(void* converter, const char* source, const char* target, const char* format, void* config);
 /* Caller-fed tracks (made with Track_Create, any may be NULL): their
  * packets, given with Track_WritePacket after the open, are written to
  * target as they are. */
@@ -811,6 +809,4 @@ JX_API int Player_SetAudioBackgroundSplitTime(void* player, uint64_t start, uint
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,5 +1,4 @@
-#ifndef UPDATESERVICE_H
-#define UPDATESERVICE_H
+#pragma once
 
 #include <QString>
 
@@ -10,9 +9,9 @@ class UpdateService
 {
 public:
     // Keys this layer owns in the bundle's information property list.
-    static const char *feedAddressKey();
-    static const char *publicKeyFileKey();
-    static const char *systemProfilingKey();
+    static const char* feedAddressKey();
+    static const char* publicKeyFileKey();
+    static const char* systemProfilingKey();
 
     // Automatic checks on or off, kept in the user's settings.
     static void setAutomaticChecks(bool on);
@@ -20,15 +19,13 @@ public:
 
     // The version-check address: https://<host>/api/product/version?pid=..&ver=..
     // The host is a setting ("Update/Host").
-    static QString feedAddress(const QString &productId, const QString &version);
+    static QString feedAddress(const QString& productId, const QString& version);
     static QString host();
-    static void setHost(const QString &host);
+    static void setHost(const QString& host);
 
     // The name of the update-signature key file in the resources; a setting.
     static QString publicKeyFile();
 
     // A user-initiated check: false with the reason in message.
-    static bool checkNow(QString *message);
+    static bool checkNow(QString* message);
 };
-
-#endif

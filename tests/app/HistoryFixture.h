@@ -22,8 +22,8 @@
 
 struct HistoryRecord
 {
-    QString path;        // absolute, or relative to the output folder
-    bool exists = true;  // a copy of small.mp4 is made at the path
+    QString path;       // absolute, or relative to the output folder
+    bool exists = true; // a copy of small.mp4 is made at the path
     QString title;
     QString time = QStringLiteral("00:00:02");
     QString resolution = QStringLiteral("320x240");

@@ -28,7 +28,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<int>("frames");
-        auto row = [](const char* path, QSize frame, int frames) { QTest::newRow(path) << QString(path) << frame << frames; };
+        auto row = [](const char* path, QSize frame, int frames) {
+            QTest::newRow(path) << QString(path) << frame << frames;
+        };
         row("/image/background.png", QSize(918, 648), 1);
         row("/image/btn_add_files.png", QSize(56, 44), 4);
         row("/image/btn_dvd.png", QSize(56, 44), 4);

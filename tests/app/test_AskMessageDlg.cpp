@@ -42,11 +42,21 @@ private slots:
         QFETCH(int, result);
         QCOMPARE(answer([which](AskMessageDlg& d) {
                      switch (which) {
-                     case 0: QTest::mouseClick(d.m_btnDelete, Qt::LeftButton); break;
-                     case 1: QTest::mouseClick(d.m_btnMove, Qt::LeftButton); break;
-                     case 2: QTest::mouseClick(d.m_btnCancel, Qt::LeftButton); break;
-                     case 3: QTest::mouseClick(d.m_btnClose, Qt::LeftButton); break;
-                     default: QTest::keyClick(&d, Qt::Key_Escape); break;
+                     case 0:
+                         QTest::mouseClick(d.m_btnDelete, Qt::LeftButton);
+                         break;
+                     case 1:
+                         QTest::mouseClick(d.m_btnMove, Qt::LeftButton);
+                         break;
+                     case 2:
+                         QTest::mouseClick(d.m_btnCancel, Qt::LeftButton);
+                         break;
+                     case 3:
+                         QTest::mouseClick(d.m_btnClose, Qt::LeftButton);
+                         break;
+                     default:
+                         QTest::keyClick(&d, Qt::Key_Escape);
+                         break;
                      }
                  }),
                  result);

@@ -52,10 +52,14 @@ private slots:
         QTest::addColumn<QString>("close");
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<bool>("exits");
-        QTest::newRow("Y and N") << "Y" << "N" << true << false;
-        QTest::newRow("N and Y") << "N" << "Y" << false << true;
-        QTest::newRow("lower-case y counts as N") << "y" << "y" << false << false;
-        QTest::newRow("anything else counts as N") << "yes" << "no" << false << false;
+        QTest::newRow("Y and N") << "Y"
+                                 << "N" << true << false;
+        QTest::newRow("N and Y") << "N"
+                                 << "Y" << false << true;
+        QTest::newRow("lower-case y counts as N") << "y"
+                                                  << "y" << false << false;
+        QTest::newRow("anything else counts as N") << "yes"
+                                                   << "no" << false << false;
     }
 
     void storedChoices()
@@ -81,14 +85,17 @@ private slots:
         QTest::addColumn<QString>("close");
         QTest::addColumn<QList<bool>>("announced");
         QTest::addColumn<bool>("unchangedFile");
-        QTest::newRow("nothing changed") << QStringList() << "N" << "Y" << QList<bool>() << true;
-        QTest::newRow("checked button clicked again")
-            << QStringList{"m_radExit", "m_radCloseUpdate"} << "N" << "Y" << QList<bool>() << true;
+        QTest::newRow("nothing changed") << QStringList() << "N"
+                                         << "Y" << QList<bool>() << true;
+        QTest::newRow("checked button clicked again") << QStringList{"m_radExit", "m_radCloseUpdate"} << "N"
+                                                      << "Y" << QList<bool>() << true;
         QTest::newRow("changed and restored")
-            << QStringList{"m_radAutoUpdate", "m_radMin", "m_radCloseUpdate", "m_radExit"} << "N" << "Y"
-            << QList<bool>() << true;
-        QTest::newRow("close choice only") << QStringList{"m_radMin"} << "N" << "N" << QList<bool>() << false;
-        QTest::newRow("updates on") << QStringList{"m_radAutoUpdate"} << "Y" << "Y" << QList<bool>{true} << false;
+            << QStringList{"m_radAutoUpdate", "m_radMin", "m_radCloseUpdate", "m_radExit"} << "N"
+            << "Y" << QList<bool>() << true;
+        QTest::newRow("close choice only") << QStringList{"m_radMin"} << "N"
+                                           << "N" << QList<bool>() << false;
+        QTest::newRow("updates on") << QStringList{"m_radAutoUpdate"} << "Y"
+                                    << "Y" << QList<bool>{true} << false;
     }
 
     void saving()

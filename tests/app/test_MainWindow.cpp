@@ -115,7 +115,8 @@ private slots:
         // Dark skin everywhere a control is not: title strip, list well, bottom bar.
         for (QPoint at : {QPoint(300, 20), QPoint(450, 300), QPoint(450, 620)}) {
             const QColor c = shot.pixelColor(at);
-            QVERIFY2(c.alpha() == 255 && c.lightness() < 80, qPrintable(QString("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
+            QVERIFY2(c.alpha() == 255 && c.lightness() < 80,
+                     qPrintable(QString("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
         }
     }
 
@@ -159,7 +160,8 @@ private slots:
         QCOMPARE(window.m_btnOutPath->pos(), QPoint(rightEdge(window.m_labOutput) + 6, bottomY(window.m_btnOutPath)));
         QCOMPARE(window.m_editOutPaht->x(), window.m_btnOutPath->x());
         QCOMPARE(window.m_btnOpen->x(), rightEdge(window.m_btnOutPath) + 6);
-        QCOMPARE(window.m_btnConvert->pos(), QPoint(W - 28 - window.m_btnConvert->width(), bottomY(window.m_btnConvert)));
+        QCOMPARE(window.m_btnConvert->pos(),
+                 QPoint(W - 28 - window.m_btnConvert->width(), bottomY(window.m_btnConvert)));
         QCOMPARE(window.m_btnCancel->x(), window.m_btnConvert->x());
         QCOMPARE(rightEdge(window.m_btnMerge) + 4, window.m_btnConvert->x());
         QCOMPARE(window.m_btnMerge->y(), bottomY(window.m_btnMerge));
@@ -271,12 +273,15 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool seen = false;
-        answerCloseDialog(&window, [](QShowCloseDlg* dialog) {
-            QVERIFY(dialog->grab().toImage().save(shotPath("app_close_dialog.png")));
-            QTest::mouseClick(dialog->m_radioMin, Qt::LeftButton, {}, QPoint(5, 10));
-            QTest::mouseClick(dialog->m_chkNote, Qt::LeftButton, {}, QPoint(5, 10));
-            dialog->m_btnOk->click();
-        }, &seen);
+        answerCloseDialog(
+            &window,
+            [](QShowCloseDlg* dialog) {
+                QVERIFY(dialog->grab().toImage().save(shotPath("app_close_dialog.png")));
+                QTest::mouseClick(dialog->m_radioMin, Qt::LeftButton, {}, QPoint(5, 10));
+                QTest::mouseClick(dialog->m_chkNote, Qt::LeftButton, {}, QPoint(5, 10));
+                dialog->m_btnOk->click();
+            },
+            &seen);
         window.m_btnClose->click();
         QVERIFY(seen);
         QCOMPARE(setting("REMIND_ITEM", "isShowRemind"), QStringLiteral("N"));
@@ -284,7 +289,8 @@ private slots:
         QTRY_VERIFY(window.windowState() & Qt::WindowMinimized);
 
         window.showNormal();
-        answerCloseDialog(&window, [](QShowCloseDlg* dialog) { dialog->reject(); }, &seen);
+        answerCloseDialog(
+            &window, [](QShowCloseDlg* dialog) { dialog->reject(); }, &seen);
         window.m_btnClose->click();
         QTest::qWait(100);
         QVERIFY(!seen);
@@ -310,7 +316,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool seen = false;
-        answerCloseDialog(&window, [](QShowCloseDlg* dialog) { dialog->reject(); }, &seen);
+        answerCloseDialog(
+            &window, [](QShowCloseDlg* dialog) { dialog->reject(); }, &seen);
         QElapsedTimer clock;
         clock.start();
         window.m_btnClose->click();
@@ -335,7 +342,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool seen = false;
-        answerCloseDialog(&window, [](QShowCloseDlg* dialog) { dialog->m_btnOk->click(); }, &seen);
+        answerCloseDialog(
+            &window, [](QShowCloseDlg* dialog) { dialog->m_btnOk->click(); }, &seen);
         window.m_btnClose->click();
         QVERIFY(seen);
         QCOMPARE(setting("CLOSE_ITEM", "bIsCloseDlg"), QStringLiteral("Y"));
@@ -351,14 +359,17 @@ private slots:
         QFile file(QVideoSettingXml::settingFilePath());
         bool seen = false;
         QByteArray before;
-        answerCloseDialog(&window, [&before](QShowCloseDlg* dialog) {
-            QFile settings(QVideoSettingXml::settingFilePath());
-            QVERIFY(settings.open(QIODevice::ReadOnly));
-            before = settings.readAll();
-            QTest::mouseClick(dialog->m_radioMin, Qt::LeftButton, {}, QPoint(5, 10));
-            QTest::mouseClick(dialog->m_chkNote, Qt::LeftButton, {}, QPoint(5, 10));
-            dialog->closeButton()->click();
-        }, &seen);
+        answerCloseDialog(
+            &window,
+            [&before](QShowCloseDlg* dialog) {
+                QFile settings(QVideoSettingXml::settingFilePath());
+                QVERIFY(settings.open(QIODevice::ReadOnly));
+                before = settings.readAll();
+                QTest::mouseClick(dialog->m_radioMin, Qt::LeftButton, {}, QPoint(5, 10));
+                QTest::mouseClick(dialog->m_chkNote, Qt::LeftButton, {}, QPoint(5, 10));
+                dialog->closeButton()->click();
+            },
+            &seen);
         window.m_btnClose->click();
         QVERIFY(seen);
         QVERIFY(file.open(QIODevice::ReadOnly));

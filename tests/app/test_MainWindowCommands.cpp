@@ -200,10 +200,13 @@ private slots:
     {
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("text");
-        QTest::newRow("trailing slash") << "/media/cdrom/" << "/media/cdrom DVD_VIDEO";
+        QTest::newRow("trailing slash") << "/media/cdrom/"
+                                        << "/media/cdrom DVD_VIDEO";
         // Once the last character was cut whatever it was.
-        QTest::newRow("no trailing slash") << "/media/cdrom" << "/media/cdrom DVD_VIDEO";
-        QTest::newRow("filesystem root") << "/" << "/ DVD_VIDEO";
+        QTest::newRow("no trailing slash") << "/media/cdrom"
+                                           << "/media/cdrom DVD_VIDEO";
+        QTest::newRow("filesystem root") << "/"
+                                         << "/ DVD_VIDEO";
     }
 
     void driveText()
@@ -441,9 +444,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.m_btnConvert->isVisible(), 60000);
         const QStringList files = QDir(out.path()).entryList(QDir::Files);
         QCOMPARE(files, QStringList{"clip.mp4"});
-        const double seconds = TestMedia::ffprobeText(out.path() + "/clip.mp4",
-                                                      {"-show_entries", "format=duration", "-of", "csv=p=0"})
-                                   .toDouble();
+        const double seconds =
+            TestMedia::ffprobeText(out.path() + "/clip.mp4", {"-show_entries", "format=duration", "-of", "csv=p=0"})
+                .toDouble();
         QVERIFY2(qAbs(seconds - 10.0) < 0.2, qPrintable(QString::number(seconds)));
     }
 

@@ -84,8 +84,9 @@ private slots:
         const QImage shot = window.screen()->grabWindow(0).toImage().copy(window.frameGeometry());
         shot.save(shotPath("MainWindow_format_button.png"));
         const QRect button(window.m_btnFromt->mapTo(&window, QPoint(0, 0)), window.m_btnFromt->size());
-        shot.copy(button.adjusted(-4, -4, 4, 4)).scaled(button.size() * 3 + QSize(24, 24)).save(
-            shotPath("MainWindow_format_button_zoom.png"));
+        shot.copy(button.adjusted(-4, -4, 4, 4))
+            .scaled(button.size() * 3 + QSize(24, 24))
+            .save(shotPath("MainWindow_format_button_zoom.png"));
         // The icon: the device badge's blue inside the icon's 18-pixel square.
         bool blue = false;
         for (int y = button.y() + 4; y < button.y() + 20; ++y)
@@ -107,13 +108,16 @@ private slots:
 
         bool seen = false;
         QPoint at;
-        runFormatDialog(window, [&](FormatWidget* dlg) {
-            at = dlg->pos();
-            dlg->grab().save(shotPath("MainWindow_format_dialog.png"));
-            dlg->m_radLosslessMode->setChecked(true);
-            emit dlg->m_radLosslessMode->clicked();
-            dlg->m_btnOk->click();
-        }, &seen);
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                at = dlg->pos();
+                dlg->grab().save(shotPath("MainWindow_format_dialog.png"));
+                dlg->m_radLosslessMode->setChecked(true);
+                emit dlg->m_radLosslessMode->clicked();
+                dlg->m_btnOk->click();
+            },
+            &seen);
         QVERIFY(seen);
         const QPoint g = window.mapToGlobal(QPoint(0, 0));
         QCOMPARE(at, QPoint(g.x() + (window.width() - 636) / 2, g.y() + (window.height() - 496) / 2));
@@ -127,24 +131,28 @@ private slots:
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, closeMessageBoxes);
         closer.start(20);
-        runFormatDialog(window, [&](FormatWidget* dlg) {
-            dlg->m_btnLosslessShow->click();
-            for (FormatItem* item : dlg->m_formatItemLosslessDlg->items()) {
-                if (item->getItemID() == "3001") {
-                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), item->mapToGlobal(QPoint(5, 5)),
-                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(item, &press);
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                dlg->m_btnLosslessShow->click();
+                for (FormatItem* item : dlg->m_formatItemLosslessDlg->items()) {
+                    if (item->getItemID() == "3001") {
+                        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), item->mapToGlobal(QPoint(5, 5)),
+                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(item, &press);
+                    }
                 }
-            }
-            dlg->m_btnOk->click();
-        }, &seen);
+                dlg->m_btnOk->click();
+            },
+            &seen);
         QVERIFY(seen);
         QCOMPARE(window.m_btnFromt->text(), QString("MP4 (Lossless)"));
         QCOMPARE(losslessChanged.count(), 1);
         QCOMPARE(formatChanged.count(), 2);
 
         // Cancel changes nothing and the mode stays.
-        runFormatDialog(window, [](FormatWidget* dlg) { dlg->m_btnCancel->click(); }, &seen);
+        runFormatDialog(
+            window, [](FormatWidget* dlg) { dlg->m_btnCancel->click(); }, &seen);
         QVERIFY(seen);
         QCOMPARE(window.m_btnFromt->text(), QString("MP4 (Lossless)"));
         QCOMPARE(losslessChanged.count(), 1);
@@ -173,10 +181,13 @@ private slots:
         QTRY_VERIFY(window.mapToGlobal(QPoint(0, 0)).x() < -300);
         bool seen = false;
         QPoint at;
-        runFormatDialog(window, [&](FormatWidget* dlg) {
-            at = dlg->pos();
-            dlg->m_btnCancel->click();
-        }, &seen);
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                at = dlg->pos();
+                dlg->m_btnCancel->click();
+            },
+            &seen);
         QVERIFY(seen);
         QCOMPARE(at.x(), 50);
     }

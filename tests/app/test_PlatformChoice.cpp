@@ -16,16 +16,17 @@ private slots:
         QTest::newRow("wayland session with XWayland") << session << QByteArray("xcb");
         QTest::newRow("session type in capitals")
             << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:1"} << QByteArray("xcb");
-        QTest::newRow("compositor socket only") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"}
-                                                << QByteArray("xcb");
+        QTest::newRow("compositor socket only")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << QByteArray("xcb");
         QTest::newRow("empty plugin counts as unset") << session + QStringList{"QT_QPA_PLATFORM="} << QByteArray("xcb");
         QTest::newRow("plugin asked for: wayland") << session + QStringList{"QT_QPA_PLATFORM=wayland"} << QByteArray();
         QTest::newRow("plugin asked for: offscreen")
             << session + QStringList{"QT_QPA_PLATFORM=offscreen"} << QByteArray();
         QTest::newRow("no X display") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"}
                                       << QByteArray();
-        QTest::newRow("empty X display")
-            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY="} << QByteArray();
+        QTest::newRow("empty X display") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0",
+                                                        "DISPLAY="}
+                                         << QByteArray();
         QTest::newRow("x11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QByteArray();
         QTest::newRow("nothing known") << QStringList{} << QByteArray();
     }

@@ -55,7 +55,8 @@ private slots:
 
     void addresses()
     {
-        QCOMPARE(AppWebAddress::helpUrl(), QStringLiteral("https://go.example/api/product/redirect?pid=10001&page_type=help"));
+        QCOMPARE(AppWebAddress::helpUrl(),
+                 QStringLiteral("https://go.example/api/product/redirect?pid=10001&page_type=help"));
         QCOMPARE(AppWebAddress::downloadUrl(), QStringLiteral("https://get.example/download.html"));
         AppWebAddress::setBases(QString(), QString(), QString());
         QVERIFY(AppWebAddress::homeUrl().isEmpty());

@@ -48,7 +48,6 @@ signals:
 FakePlayer* FakePlayer::current = nullptr;
 QStringList FakePlayer::log;
 
-
 class TestQConvertedDlg : public QObject
 {
     Q_OBJECT
@@ -130,8 +129,9 @@ private slots:
     {
         QVERIFY(m_fx.write(standard()));
         QConvertedDlg dlg;
-        QCOMPARE(names(dlg), (QStringList{"Holiday.Mp4trip", "small_1", QString::fromUtf8("caf\xc3\xa9 (1)"),
-                                          "Trailer", "README"}));
+        QCOMPARE(
+            names(dlg),
+            (QStringList{"Holiday.Mp4trip", "small_1", QString::fromUtf8("caf\xc3\xa9 (1)"), "Trailer", "README"}));
         // The gone record is only hidden.
         QCOMPARE(HistoryFixture::recorded().size(), 6);
         QVERIFY(!dlg.m_tableView->isHidden());
@@ -190,7 +190,8 @@ private slots:
         QTest::newRow("no file") << QByteArray() << false;
         QTest::newRow("does not parse") << QByteArray("<ROOTITEM><Path_item") << true;
         QTest::newRow("only gone records")
-            << QByteArray("<ROOTITEM><Path_item Converted_path_=\"/nowhere/x.mp4\"><CONVERTED_INFO_/></Path_item></ROOTITEM>")
+            << QByteArray(
+                   "<ROOTITEM><Path_item Converted_path_=\"/nowhere/x.mp4\"><CONVERTED_INFO_/></Path_item></ROOTITEM>")
             << false;
     }
 
@@ -210,7 +211,13 @@ private slots:
 
         // Nothing to act on: no question, no filter.
         bool asked = false;
-        whenShown<AskMessageDlg>(&dlg, [&](AskMessageDlg* d) { asked = true; d->done(0); }, 200);
+        whenShown<AskMessageDlg>(
+            &dlg,
+            [&](AskMessageDlg* d) {
+                asked = true;
+                d->done(0);
+            },
+            200);
         dlg.OnBtnAllDelete();
         dlg.ActDeleteAll();
         QTest::keyClicks(dlg.m_editSearch, "mp4");
@@ -294,13 +301,17 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("played");
         // n next, p previous; each entry is the file asked for, in order.
-        QTest::newRow("next walks and wraps")
-            << "" << "Trailer" << "nn" << QStringList{"trailer.avi", "README", "Holiday.Mp4trip.mp4"};
+        QTest::newRow("next walks and wraps") << ""
+                                              << "Trailer"
+                                              << "nn" << QStringList{"trailer.avi", "README", "Holiday.Mp4trip.mp4"};
         QTest::newRow("previous from the first goes to the last")
-            << "" << "Holiday.Mp4trip" << "pp" << QStringList{"Holiday.Mp4trip.mp4", "README", "trailer.avi"};
+            << ""
+            << "Holiday.Mp4trip"
+            << "pp" << QStringList{"Holiday.Mp4trip.mp4", "README", "trailer.avi"};
         QTest::newRow("filtered rows only")
-            << "mp4" << "Holiday.Mp4trip" << "nnp"
-            << QStringList{"Holiday.Mp4trip.mp4", "small_1.mp4", "Holiday.Mp4trip.mp4", "small_1.mp4"};
+            << "mp4"
+            << "Holiday.Mp4trip"
+            << "nnp" << QStringList{"Holiday.Mp4trip.mp4", "small_1.mp4", "Holiday.Mp4trip.mp4", "small_1.mp4"};
         QTest::newRow("one row: next changes nothing") << "(" << QString::fromUtf8("caf\xc3\xa9 (1)") << "nnp"
                                                        << QStringList{QString::fromUtf8("caf\xc3\xa9 (1).mkv")};
     }
@@ -342,7 +353,10 @@ private slots:
         QPlayDlgFactory::use<FakePlayer>();
         QConvertedDlg dlg;
         dlg.m_tableView->selectRow(2);
-        QTimer::singleShot(0, &dlg, [] { if (FakePlayer::current) FakePlayer::current->accept(); });
+        QTimer::singleShot(0, &dlg, [] {
+            if (FakePlayer::current)
+                FakePlayer::current->accept();
+        });
         dlg.ActPlayFile();
         QCOMPARE(FakePlayer::log.value(1), QString::fromUtf8("file caf\xc3\xa9 (1).mkv"));
         QCOMPARE(dlg.playRow(), 2);
@@ -386,27 +400,26 @@ private slots:
         QTest::addColumn<bool>("fileStays");
         QTest::addColumn<QStringList>("gone");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("move keeps the file") << "small/small_1.mp4" << 1 << "" << true << QStringList{}
-                                             << QStringList{"small"};
+        QTest::newRow("move keeps the file")
+            << "small/small_1.mp4" << 1 << "" << true << QStringList{} << QStringList{"small"};
         QTest::newRow("delete takes the empty split folder")
             << "small/small_1.mp4" << 2 << "" << false << QStringList{"small"} << QStringList{""};
         QTest::newRow("nested folders go up to the output folder")
             << "a/b/c.mp4" << 2 << "" << false << QStringList{"a/b", "a"} << QStringList{""};
         QTest::newRow("the record's preference folder stops the walk")
             << "a/b/c.mp4" << 2 << "preference" << false << QStringList{"a/b"} << QStringList{"a"};
-        QTest::newRow("the output folder stays when emptied") << "only.mp4" << 2 << "" << false << QStringList{}
-                                                              << QStringList{""};
-        QTest::newRow("a folder with another file stays")
-            << "small/small_1.mp4" << 2 << "sibling" << false << QStringList{} << QStringList{"small", "small/small_2.mp4"};
-        QTest::newRow("a link inside is not followed")
-            << "small/small_1.mp4" << 2 << "link" << false << QStringList{}
-            << QStringList{"small", "small/link", "../elsewhere/keep.txt"};
+        QTest::newRow("the output folder stays when emptied")
+            << "only.mp4" << 2 << "" << false << QStringList{} << QStringList{""};
+        QTest::newRow("a folder with another file stays") << "small/small_1.mp4" << 2 << "sibling" << false
+                                                          << QStringList{} << QStringList{"small", "small/small_2.mp4"};
+        QTest::newRow("a link inside is not followed") << "small/small_1.mp4" << 2 << "link" << false << QStringList{}
+                                                       << QStringList{"small", "small/link", "../elsewhere/keep.txt"};
         QTest::newRow("a linked folder is not removed")
             << "linked/clip.mp4" << 2 << "linked" << false << QStringList{} << QStringList{"linked", "../elsewhere"};
         QTest::newRow("outside the output folder no folder goes")
             << "../outside/x/clip.mp4" << 2 << "" << false << QStringList{} << QStringList{"../outside/x"};
-        QTest::newRow("cancel changes nothing") << "small/small_1.mp4" << 0 << "" << true << QStringList{}
-                                                << QStringList{"small"};
+        QTest::newRow("cancel changes nothing")
+            << "small/small_1.mp4" << 0 << "" << true << QStringList{} << QStringList{"small"};
     }
 
     void removeOneRow()
@@ -443,7 +456,8 @@ private slots:
         QString asked;
         answerQuestion(&dlg, answer, &asked);
         dlg.DeleteItemFile(dlg.sortModel()->index(1, 5));
-        QCOMPARE(asked, QStringLiteral("Do you want to delete the seleted files or just move the \nfiles from the list?"));
+        QCOMPARE(asked,
+                 QStringLiteral("Do you want to delete the seleted files or just move the \nfiles from the list?"));
 
         QCOMPARE(QFileInfo::exists(path), fileStays);
         for (const QString& g : gone)

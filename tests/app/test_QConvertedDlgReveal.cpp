@@ -76,7 +76,8 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QModelIndex cell = dlg.sortModel()->index(0, 5);
-        const QRect button = QBQBaseStyleDelegate::buttonRect(dlg.delegateControl(), 1, dlg.m_tableView->visualRect(cell));
+        const QRect button =
+            QBQBaseStyleDelegate::buttonRect(dlg.delegateControl(), 1, dlg.m_tableView->visualRect(cell));
         QWidget* viewport = dlg.m_tableView->viewport();
         QTest::mouseMove(viewport, button.center());
         QTest::mouseClick(viewport, Qt::LeftButton, {}, button.center());
@@ -103,7 +104,8 @@ private slots:
         dlg.OpenFile(dlg.sortModel()->index(0, 5));
         if (message.isEmpty())
             QSKIP("this desktop opened the folder instead");
-        QVERIFY2(message.startsWith(QStringLiteral("The file could not be shown in the file manager.\n")), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("The file could not be shown in the file manager.\n")),
+                 qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Not today")), qPrintable(message));
     }
 };

@@ -65,7 +65,13 @@ private slots:
         QCOMPARE(dlg.m_labNothing->font().pixelSize(), 16);
 
         bool asked = false;
-        whenShown<AskMessageDlg>(&dlg, [&](AskMessageDlg* d) { asked = true; d->done(0); }, 300);
+        whenShown<AskMessageDlg>(
+            &dlg,
+            [&](AskMessageDlg* d) {
+                asked = true;
+                d->done(0);
+            },
+            300);
         QTest::mouseClick(dlg.m_btnDelete, Qt::LeftButton);
         QTest::keyClicks(dlg.m_editSearch, "mp4 (");
         QTest::qWait(350);
@@ -87,8 +93,8 @@ private slots:
     void filledHistory()
     {
         QList<HistoryRecord> records;
-        const char* names[] = {"Holiday 2021.mp4", "interview_final.mkv", "small/small_1.mp4",
-                               "caf\xc3\xa9 (1).mov", "Song of the sea.mp3"};
+        const char* names[] = {"Holiday 2021.mp4", "interview_final.mkv", "small/small_1.mp4", "caf\xc3\xa9 (1).mov",
+                               "Song of the sea.mp3"};
         const char* formats[] = {"MP4", "MKV", "MP4", "MOV", "MP3"};
         for (int i = 0; i < 5; ++i) {
             HistoryRecord r;

@@ -23,10 +23,7 @@ class TestQDriverClass : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QDriverClass::setVolumeSource(nullptr);
-    }
+    void cleanup() { QDriverClass::setVolumeSource(nullptr); }
 
     void newRecord()
     {
@@ -58,9 +55,9 @@ private slots:
 
     void opticalVolumesKeepTheirOrder()
     {
-        const QList<DriverInfo> volumes = {volume("ext4", "System", "/"),         volume("udf", "MOVIE", "/media/a"),
-                                           volume(QString(), "Odd", "/odd"),      volume("iso9660", "TESTDVD", "/media/b"),
-                                           volume("", "Empty", "/empty"),         volume("CDFS", "OLD", "/media/c")};
+        const QList<DriverInfo> volumes = {volume("ext4", "System", "/"),    volume("udf", "MOVIE", "/media/a"),
+                                           volume(QString(), "Odd", "/odd"), volume("iso9660", "TESTDVD", "/media/b"),
+                                           volume("", "Empty", "/empty"),    volume("CDFS", "OLD", "/media/c")};
         QDriverClass::setVolumeSource([volumes] { return volumes; });
 
         const QList<DriverInfo> all = QDriverClass::getDriverInfos();

@@ -146,8 +146,7 @@ private slots:
             QCOMPARE(dialog.gridCorner(i).width, corner);
             QCOMPARE(dialog.gridCorner(i).height, corner);
         }
-        QCOMPARE(dialog.stretchPolicy(),
-                 resizable ? QBaseDrawWidget::stretchBoth : QBaseDrawWidget::stretchNone);
+        QCOMPARE(dialog.stretchPolicy(), resizable ? QBaseDrawWidget::stretchBoth : QBaseDrawWidget::stretchNone);
         QCOMPARE(dialog.testAttribute(Qt::WA_TranslucentBackground), translucent);
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(dialog.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));

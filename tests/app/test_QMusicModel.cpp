@@ -28,10 +28,10 @@ private slots:
         QVERIFY(!record.getDrmProtected());
         QVERIFY(!record.getIdentifyState());
         QCOMPARE(record.GetImageLen(), 0);
-        for (const std::string& text : {record.GetFileSize(), record.GetFileSuffix(), record.GetFileName(),
-                                         record.GetFilePath(), record.GetArtist(), record.getPlayTime(),
-                                         record.getResolution(), record.getFormat(), record.GetImage(),
-                                         record.getItemImage(), record.GetTitle()})
+        for (const std::string& text :
+             {record.GetFileSize(), record.GetFileSuffix(), record.GetFileName(), record.GetFilePath(),
+              record.GetArtist(), record.getPlayTime(), record.getResolution(), record.getFormat(), record.GetImage(),
+              record.getItemImage(), record.GetTitle()})
             QVERIFY(text.empty());
     }
 
@@ -60,8 +60,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no title: the file name") << "" << "clip.final" << "clip.final";
-        QTest::newRow("a title wins") << "Holiday" << "clip" << "Holiday";
+        QTest::newRow("no title: the file name") << ""
+                                                 << "clip.final"
+                                                 << "clip.final";
+        QTest::newRow("a title wins") << "Holiday"
+                                      << "clip"
+                                      << "Holiday";
         QTest::newRow("accented UTF-8") << QString::fromUtf8("\xc3\x89t\xc3\xa9 \xc3\xa0 Paris") << "x"
                                         << QString::fromUtf8("\xc3\x89t\xc3\xa9 \xc3\xa0 Paris");
     }

@@ -117,10 +117,14 @@ void TestQConverterOperate::extension_data()
     QTest::addColumn<bool>("lossless");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("encoding") << false << "matroska" << "mkv";
-    QTest::newRow("lossless Original keeps the source's") << true << "Original" << "mov";
-    QTest::newRow("lossless container") << true << "matroska" << "mkv";
-    QTest::newRow("Original outside lossless") << false << "Original" << "mkv";
+    QTest::newRow("encoding") << false << "matroska"
+                              << "mkv";
+    QTest::newRow("lossless Original keeps the source's") << true << "Original"
+                                                          << "mov";
+    QTest::newRow("lossless container") << true << "matroska"
+                                        << "mkv";
+    QTest::newRow("Original outside lossless") << false << "Original"
+                                               << "mkv";
 }
 
 void TestQConverterOperate::extension()
@@ -139,8 +143,10 @@ void TestQConverterOperate::stems_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stem");
-    QTest::newRow("several dots") << "a.b.mkv" << "a.b";
-    QTest::newRow("no dot") << "clip" << "clip";
+    QTest::newRow("several dots") << "a.b.mkv"
+                                  << "a.b";
+    QTest::newRow("no dot") << "clip"
+                            << "clip";
 }
 
 void TestQConverterOperate::stems()

@@ -122,7 +122,7 @@ void TestQIAnyUtil::resourceFolderBesideExecutable()
 
 void TestQIAnyUtil::processAttributeSetting()
 {
-    AttributeSetting *setting = getAttributeSetting();
+    AttributeSetting* setting = getAttributeSetting();
     QVERIFY(setting);
     QCOMPARE(setting, getAttributeSetting());
     QCOMPARE(setting->VFrameRate_scale, 1u);

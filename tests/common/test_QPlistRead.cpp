@@ -18,10 +18,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char *const kCategories[] = {"Devices", "HD Video", "Web Video", "General Video", "General Audio"};
+const char* const kCategories[] = {"Devices", "HD Video", "Web Video", "General Video", "General Audio"};
 
 // A small profile list that exercises the reader's rules.
-const char *const kTestPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char* const kTestPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>
   <key>Categories</key>
@@ -118,19 +118,19 @@ const char *const kTestPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-bool writeFile(const QString &path, const QByteArray &data)
+bool writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-QByteArray toBinaryPlist(const QByteArray &xml)
+QByteArray toBinaryPlist(const QByteArray& xml)
 {
     plist_t root = nullptr;
     plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
     if (!root)
         return QByteArray();
-    char *bin = nullptr;
+    char* bin = nullptr;
     uint32_t length = 0;
     plist_to_bin(root, &bin, &length);
     const QByteArray result(bin, int(length));
@@ -139,13 +139,13 @@ QByteArray toBinaryPlist(const QByteArray &xml)
     return result;
 }
 
-bool contains(const Strings &list, const std::string &value)
+bool contains(const Strings& list, const std::string& value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // What this machine's ffmpeg lists in one of its tables (-encoders, -muxers).
-QSet<QString> ffmpegNames(const QString &table, int nameColumn)
+QSet<QString> ffmpegNames(const QString& table, int nameColumn)
 {
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-hide_banner", table});
@@ -153,7 +153,7 @@ QSet<QString> ffmpegNames(const QString &table, int nameColumn)
         return {};
     QSet<QString> names;
     bool pastHeader = false;
-    for (const QByteArray &line : ffmpeg.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : ffmpeg.readAllStandardOutput().split('\n')) {
         const QString text = QString::fromUtf8(line).trimmed();
         if (text.startsWith("--")) {
             pastHeader = true;
@@ -169,17 +169,17 @@ QSet<QString> ffmpegNames(const QString &table, int nameColumn)
 // The ffmpeg encoder that stands behind each encoder key of the profiles,
 // and the container behind each extension that is not its own name.
 const std::map<std::string, QString> kVideoEncoders = {
-    {"H264", "libx264"}, {"H265", "libx265"}, {"MP4V", "mpeg4"}, {"Xvid", "libxvid"},
-    {"VP8", "libvpx"}, {"VP9", "libvpx-vp9"}, {"WMV2", "wmv2"}, {"mpg1", "mpeg1video"},
-    {"mp2v", "mpeg2video"}, {"flv1", "flv"}, {"MJPG", "mjpeg"}, {"OGV", "libtheora"}};
-const std::map<std::string, QString> kAudioEncoders = {
-    {"AAC", "aac"}, {"MP3", "libmp3lame"}, {"AC3", "ac3"}, {"OGG", "libvorbis"}, {"flac", "flac"},
-    {"wma2", "wmav2"}, {"PCM", "pcm_s16le"}, {"pcmb", "pcm_s16be"}, {"MP2A", "mp2"}};
+    {"H264", "libx264"},    {"H265", "libx265"},   {"MP4V", "mpeg4"}, {"Xvid", "libxvid"},
+    {"VP8", "libvpx"},      {"VP9", "libvpx-vp9"}, {"WMV2", "wmv2"},  {"mpg1", "mpeg1video"},
+    {"mp2v", "mpeg2video"}, {"flv1", "flv"},       {"MJPG", "mjpeg"}, {"OGV", "libtheora"}};
+const std::map<std::string, QString> kAudioEncoders = {{"AAC", "aac"},       {"MP3", "libmp3lame"}, {"AC3", "ac3"},
+                                                       {"OGG", "libvorbis"}, {"flac", "flac"},      {"wma2", "wmav2"},
+                                                       {"PCM", "pcm_s16le"}, {"pcmb", "pcm_s16be"}, {"MP2A", "mp2"}};
 const std::map<std::string, QString> kContainers = {
-    {"m4v", "mp4"}, {"wmv", "asf"}, {"mkv", "matroska"}, {"mpg", "mpeg"}, {"ts", "mpegts"},
-    {"m4a", "mp4"}, {"ogv", "ogg"}, {"wma", "asf"}, {"mka", "matroska"}, {"aac", "adts"}};
+    {"m4v", "mp4"}, {"wmv", "asf"}, {"mkv", "matroska"}, {"mpg", "mpeg"},     {"ts", "mpegts"},
+    {"m4a", "mp4"}, {"ogv", "ogg"}, {"wma", "asf"},      {"mka", "matroska"}, {"aac", "adts"}};
 
-QString containerOf(const std::string &ext)
+QString containerOf(const std::string& ext)
 {
     const auto found = kContainers.find(ext);
     return found != kContainers.end() ? found->second : QString::fromStdString(ext);
@@ -230,28 +230,28 @@ void TestQPlistRead::singletons()
 {
     // The empty factory makes the encoding-mode reader with nothing loaded;
     // later paths are ignored.
-    QPlistRead *empty = QPlistRead::getPlistRead1(nullptr, 0);
+    QPlistRead* empty = QPlistRead::getPlistRead1(nullptr, 0);
     QVERIFY(empty);
     QVERIFY(!empty->isLoaded());
     QCOMPARE(QPlistRead::getPlistRead(m_encodingPath.toStdString()), empty);
     QVERIFY(empty->getCategories().empty());
 
-    QPlistRead *lossless = QPlistRead::getPlistLosslessRead(m_losslessPath.toStdString());
+    QPlistRead* lossless = QPlistRead::getPlistLosslessRead(m_losslessPath.toStdString());
     QVERIFY(lossless->isLoaded());
     QCOMPARE(QPlistRead::getPlistLosslessRead(m_xmlPath.toStdString()), lossless);
 }
 
 void TestQPlistRead::shippedCategoriesAndIds()
 {
-    for (const QString &path : {m_encodingPath, m_losslessPath}) {
+    for (const QString& path : {m_encodingPath, m_losslessPath}) {
         QPlistRead reader(path.toStdString());
         QVERIFY2(reader.isLoaded(), qPrintable(path));
         QCOMPARE(reader.getCategories(), Strings(std::begin(kCategories), std::end(kCategories)));
         std::set<std::string> ids;
-        for (const char *category : kCategories) {
-            std::vector<FormatBaseInfo *> *list = reader.getCategoriesInfoList(category);
+        for (const char* category : kCategories) {
+            std::vector<FormatBaseInfo*>* list = reader.getCategoriesInfoList(category);
             QVERIFY2(list && !list->empty(), category);
-            for (const FormatBaseInfo *info : *list) {
+            for (const FormatBaseInfo* info : *list) {
                 QVERIFY(!info->title.empty());
                 QCOMPARE(info->category, std::string(category));
                 QCOMPARE(info->icon, info->formatId);
@@ -272,7 +272,7 @@ void TestQPlistRead::shippedCategoriesAndIds()
 void TestQPlistRead::shippedDefaultProfile()
 {
     QPlistRead reader(m_encodingPath.toStdString());
-    FormatAllInfo *info = reader.GetFormatInfoForPlist("Devices", "1136", "", "", "", "");
+    FormatAllInfo* info = reader.GetFormatInfoForPlist("Devices", "1136", "", "", "", "");
     QVERIFY(info);
     QVERIFY(!info->bOnlyAudio);
     QVERIFY(!info->bAuto);
@@ -300,21 +300,21 @@ void TestQPlistRead::shippedDefaultsAreOffered()
 {
     // The format dialog selects each default in its list by exact text, and
     // resets automatic profiles to the first entry of every list.
-    for (const QString &path : {m_encodingPath, m_losslessPath}) {
+    for (const QString& path : {m_encodingPath, m_losslessPath}) {
         QPlistRead reader(path.toStdString());
-        for (const char *category : kCategories) {
+        for (const char* category : kCategories) {
             std::vector<FormatBaseInfo> profiles;
-            for (const FormatBaseInfo *base : *reader.getCategoriesInfoList(category))
+            for (const FormatBaseInfo* base : *reader.getCategoriesInfoList(category))
                 profiles.push_back(*base);
-            for (const FormatBaseInfo &base : profiles) {
-                const FormatAllInfo *info = reader.GetFormatInfoForPlist(category, base.formatId, "", "", "", "");
+            for (const FormatBaseInfo& base : profiles) {
+                const FormatAllInfo* info = reader.GetFormatInfoForPlist(category, base.formatId, "", "", "", "");
                 const QByteArray where = QByteArray(category) + " " + base.formatId.c_str();
                 QVERIFY2(info, where);
                 QVERIFY2(contains(info->AEncoderList, info->AEncoder), where);
                 QVERIFY2(contains(info->AChannelList, info->AChannel), where);
                 if (info->bAuto) {
-                    for (const Strings *list : {&info->AEncoderList, &info->AChannelList, &info->ASampleRateList,
-                                                &info->ABitRateList})
+                    for (const Strings* list :
+                         {&info->AEncoderList, &info->AChannelList, &info->ASampleRateList, &info->ABitRateList})
                         QVERIFY2(list->front() == "Auto", where);
                 } else {
                     QVERIFY2(contains(info->ASampleRateList, info->ASampleRate), where);
@@ -325,12 +325,12 @@ void TestQPlistRead::shippedDefaultsAreOffered()
                 QVERIFY2(contains(info->VEncoderList, info->VEncoder), where);
                 QVERIFY2(contains(info->VResolutionList, info->VResolution), where);
                 // 4:2:0 encoders need even sizes.
-                for (const std::string &size : info->VResolutionList) {
+                for (const std::string& size : info->VResolutionList) {
                     if (size == "Auto" || size == "Original")
                         continue;
                     const QStringList sides = QString::fromStdString(size).split('*');
                     QVERIFY2(sides.size() == 2, where + " " + size.c_str());
-                    for (const QString &side : sides)
+                    for (const QString& side : sides)
                         QVERIFY2(side.toInt() > 0 && side.toInt() % 2 == 0, where + " " + size.c_str());
                 }
                 if (!info->bAuto) {
@@ -349,21 +349,21 @@ void TestQPlistRead::shippedProfilesAreHonest()
     const QSet<QString> muxers = ffmpegNames("-muxers", 1);
     QVERIFY2(encoders.contains("aac") && muxers.contains("mp4"), "ffmpeg lists nothing");
 
-    for (const QString &path : {m_encodingPath, m_losslessPath}) {
+    for (const QString& path : {m_encodingPath, m_losslessPath}) {
         QPlistRead reader(path.toStdString());
-        for (const char *category : kCategories) {
+        for (const char* category : kCategories) {
             std::vector<FormatBaseInfo> profiles;
-            for (const FormatBaseInfo *base : *reader.getCategoriesInfoList(category))
+            for (const FormatBaseInfo* base : *reader.getCategoriesInfoList(category))
                 profiles.push_back(*base);
-            for (const FormatBaseInfo &base : profiles) {
+            for (const FormatBaseInfo& base : profiles) {
                 const QByteArray where = QByteArray(category) + " " + base.formatId.c_str();
                 if (!base.fileExtend.empty() || base.title != "Original")
                     QVERIFY2(muxers.contains(containerOf(base.fileExtend)), where + " " + base.fileExtend.c_str());
 
-                const Strings videoEncoders = reader.GetFormatInfoForPlist(category, base.formatId, "", "", "", "")
-                                                  ->VEncoderList;
+                const Strings videoEncoders =
+                    reader.GetFormatInfoForPlist(category, base.formatId, "", "", "", "")->VEncoderList;
                 Strings choices = videoEncoders.empty() ? Strings({""}) : videoEncoders;
-                for (const std::string &video : choices) {
+                for (const std::string& video : choices) {
                     if (video == "Auto")
                         continue;
                     if (!video.empty()) {
@@ -373,15 +373,16 @@ void TestQPlistRead::shippedProfilesAreHonest()
                         QVERIFY2(reader.getCodecsForKey(video) != (video.size() == 3 ? video + " " : video),
                                  where + " has no display name for " + video.c_str());
                     }
-                    const FormatAllInfo *info = reader.GetFormatInfoForPlist(category, base.formatId, video, "", "", "");
+                    const FormatAllInfo* info =
+                        reader.GetFormatInfoForPlist(category, base.formatId, video, "", "", "");
                     QVERIFY2(!info->AEncoderList.empty(), where);
-                    for (const std::string &audio : Strings(info->AEncoderList)) {
+                    for (const std::string& audio : Strings(info->AEncoderList)) {
                         if (audio == "Auto")
                             continue;
                         const auto found = kAudioEncoders.find(audio);
                         QVERIFY2(found != kAudioEncoders.end(), where + " " + audio.c_str());
                         QVERIFY2(encoders.contains(found->second), where + " " + found->second.toUtf8());
-                        const FormatAllInfo *withAudio =
+                        const FormatAllInfo* withAudio =
                             reader.GetFormatInfoForPlist(category, base.formatId, video, "", audio, "");
                         QVERIFY2(!withAudio->AChannelList.empty(), where + " " + audio.c_str());
                     }
@@ -406,11 +407,11 @@ void TestQPlistRead::shippedCatalogueIsHonest()
         const QString container = entry.firstChildElement("VIDIO_FOMAT_INFO").attribute("V_Format");
         QVERIFY2(muxers.contains(container), where + " " + container.toUtf8());
         for (QDomElement values = entry.firstChildElement(); !values.isNull(); values = values.nextSiblingElement()) {
-            for (const QString &key : values.attribute("V_Encoder").split(',', Qt::SkipEmptyParts)) {
+            for (const QString& key : values.attribute("V_Encoder").split(',', Qt::SkipEmptyParts)) {
                 const auto found = kVideoEncoders.find(key.trimmed().toStdString());
                 QVERIFY2(found != kVideoEncoders.end() && encoders.contains(found->second), where + " " + key.toUtf8());
             }
-            for (const QString &key : values.attribute("A_Encoder").split(',', Qt::SkipEmptyParts)) {
+            for (const QString& key : values.attribute("A_Encoder").split(',', Qt::SkipEmptyParts)) {
                 const auto found = kAudioEncoders.find(key.trimmed().toStdString());
                 QVERIFY2(found != kAudioEncoders.end() && encoders.contains(found->second), where + " " + key.toUtf8());
             }
@@ -435,7 +436,7 @@ void TestQPlistRead::readsXmlAndBinary()
     QPlistRead reader(path.toStdString());
     QVERIFY(reader.isLoaded());
     QCOMPARE(reader.getCategories(), Strings({"Video", "Audio", "Empty"}));
-    std::vector<FormatBaseInfo *> *list = reader.getCategoriesInfoList("Video");
+    std::vector<FormatBaseInfo*>* list = reader.getCategoriesInfoList("Video");
     QVERIFY(list);
     QCOMPARE(list->size(), size_t(2));
     QCOMPARE((*list)[0]->title, std::string("Auto Video"));
@@ -455,7 +456,7 @@ void TestQPlistRead::readsXmlAndBinary()
 void TestQPlistRead::profileRules()
 {
     QPlistRead reader(m_xmlPath.toStdString());
-    FormatAllInfo *info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
+    FormatAllInfo* info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
     QVERIFY(info);
     QVERIFY(info->bAuto);
     QCOMPARE(info->category, std::string("Video"));
@@ -512,7 +513,7 @@ void TestQPlistRead::filteredAudio()
 {
     QPlistRead reader(m_xmlPath.toStdString());
     // H264's filter entry names AAC then MP3: no "Auto", the first is chosen.
-    FormatAllInfo *info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
+    FormatAllInfo* info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
     QCOMPARE(info->AEncoderList, Strings({"AAC", "MP3"}));
     QCOMPARE(info->AEncoder, std::string("AAC"));
     QCOMPARE(info->AChannelList, Strings({"Auto", "1", "2"}));
@@ -545,7 +546,7 @@ void TestQPlistRead::filteredAudio()
 void TestQPlistRead::audioOnlyProfile()
 {
     QPlistRead reader(m_xmlPath.toStdString());
-    FormatAllInfo *info = reader.GetFormatInfoForPlist("Audio", "20", "H264", "640*360", "", "");
+    FormatAllInfo* info = reader.GetFormatInfoForPlist("Audio", "20", "H264", "640*360", "", "");
     QVERIFY(info->bOnlyAudio);
     QVERIFY(info->VEncoderList.empty() && info->VResolutionList.empty() && info->VBitRateList.empty());
     QVERIFY(info->VEncoder.empty() && info->VResolution.empty() && info->VFrameRate.empty());
@@ -596,7 +597,7 @@ void TestQPlistRead::unusableFiles()
     QVERIFY(!reader.getCategoriesInfoList("Video"));
     QVERIFY(reader.getFormatInfoForKey("Video", "10", "title").empty());
     QCOMPARE(reader.getCodecsForKey("MP3"), std::string("MP3 "));
-    FormatAllInfo *info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
+    FormatAllInfo* info = reader.GetFormatInfoForPlist("Video", "10", "", "", "", "");
     QVERIFY(info);
     QCOMPARE(info->category, std::string("Video"));
     QCOMPARE(info->formatId, std::string("10"));

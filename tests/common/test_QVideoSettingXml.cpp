@@ -15,7 +15,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -23,14 +23,14 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-void writeAll(const QString &path, const QByteArray &data)
+void writeAll(const QString& path, const QByteArray& data)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), qint64(data.size()));
 }
 
-ino_t inodeOf(const QString &path)
+ino_t inodeOf(const QString& path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
@@ -38,7 +38,7 @@ ino_t inodeOf(const QString &path)
 
 // The root of a file as it is on disk. Elements need their document alive,
 // so the last one parsed is kept.
-QDomElement rootOf(const QString &path)
+QDomElement rootOf(const QString& path)
 {
     static QDomDocument doc;
     doc = QDomDocument();
@@ -48,7 +48,7 @@ QDomElement rootOf(const QString &path)
 
 // A document whose root holds depth nested elements, the innermost carrying
 // a settings value.
-QByteArray nestedDocument(const char *root, int depth)
+QByteArray nestedDocument(const char* root, int depth)
 {
     QByteArray text = QByteArray("<") + root + ">";
     text += QByteArray("<CLOSE_ITEM bIsCloseDlg=\"N\">");
@@ -124,7 +124,7 @@ void TestQVideoSettingXml::init()
     m_dataDir = QIAnyUtil::getAppDataPath();
     QVERIFY(m_dataDir.endsWith("/Veltrano Video Converter"));
     QDir dir(m_dataDir);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString path = dir.filePath(name);
         if (QFileInfo(path).isDir())
             QDir(path).removeRecursively();
@@ -172,23 +172,72 @@ void TestQVideoSettingXml::settingsItems_data()
     QTest::addColumn<QString>("newValue");
 
     const QString output = QIAnyUtil::getDocumentPath() + "/Converted/";
-    QTest::newRow("output folder") << "OutPut_path" << "path_value" << output << "/media/out/";
-    QTest::newRow("open folder") << "Open_path" << "Open_path_value" << "." << "/home/u/Videos";
-    QTest::newRow("after all jobs") << "SHOWDOWN_ITEM" << "Finished_All_Job" << "0" << "2";
-    QTest::newRow("older driver shut-down") << "SHOWDOWN_ITEM" << "bIsShowDownComputer" << "N" << "Y";
-    QTest::newRow("auto update") << "UPDATES_ITEM" << "bIsAutoUpdate" << "N" << "Y";
-    QTest::newRow("close quits") << "CLOSE_ITEM" << "bIsCloseDlg" << "Y" << "N";
-    QTest::newRow("close reminder") << "REMIND_ITEM" << "isShowRemind" << "Y" << "N";
-    QTest::newRow("language") << "Language_item" << "Language_Name" << "English" << "German";
-    QTest::newRow("lossless merge reminder") << "IsLossless_Remind_Item" << "IsLossless_Remind_show" << "Y" << "N";
-    QTest::newRow("edit reminder") << "EDIT_REMIND_ITEM" << "isEditRemind" << "Y" << "N";
-    QTest::newRow("lossless mode") << "LOSSLESS_ITEM" << "Lossless_convert" << "N" << "Y";
-    QTest::newRow("advanced area") << "Lossless_H" << "Lossless_H_value" << "N" << "Y";
-    QTest::newRow("category") << "FormatSet" << "Format_cate" << "Devices" << "Web Video";
-    QTest::newRow("profile id") << "FormatSet" << "Format_ID" << "1136" << "1101";
-    QTest::newRow("lossless category") << "FormatSet" << "Format_cate_lossless" << "General Video" << "HD Video";
-    QTest::newRow("lossless id") << "FormatSet" << "Format_ID_lossless" << "3000" << "3001";
-    QTest::newRow("quality") << "VIDEO_QUALITY_ITEM" << "quality_value" << "0" << "2";
+    QTest::newRow("output folder") << "OutPut_path"
+                                   << "path_value" << output << "/media/out/";
+    QTest::newRow("open folder") << "Open_path"
+                                 << "Open_path_value"
+                                 << "."
+                                 << "/home/u/Videos";
+    QTest::newRow("after all jobs") << "SHOWDOWN_ITEM"
+                                    << "Finished_All_Job"
+                                    << "0"
+                                    << "2";
+    QTest::newRow("older driver shut-down") << "SHOWDOWN_ITEM"
+                                            << "bIsShowDownComputer"
+                                            << "N"
+                                            << "Y";
+    QTest::newRow("auto update") << "UPDATES_ITEM"
+                                 << "bIsAutoUpdate"
+                                 << "N"
+                                 << "Y";
+    QTest::newRow("close quits") << "CLOSE_ITEM"
+                                 << "bIsCloseDlg"
+                                 << "Y"
+                                 << "N";
+    QTest::newRow("close reminder") << "REMIND_ITEM"
+                                    << "isShowRemind"
+                                    << "Y"
+                                    << "N";
+    QTest::newRow("language") << "Language_item"
+                              << "Language_Name"
+                              << "English"
+                              << "German";
+    QTest::newRow("lossless merge reminder") << "IsLossless_Remind_Item"
+                                             << "IsLossless_Remind_show"
+                                             << "Y"
+                                             << "N";
+    QTest::newRow("edit reminder") << "EDIT_REMIND_ITEM"
+                                   << "isEditRemind"
+                                   << "Y"
+                                   << "N";
+    QTest::newRow("lossless mode") << "LOSSLESS_ITEM"
+                                   << "Lossless_convert"
+                                   << "N"
+                                   << "Y";
+    QTest::newRow("advanced area") << "Lossless_H"
+                                   << "Lossless_H_value"
+                                   << "N"
+                                   << "Y";
+    QTest::newRow("category") << "FormatSet"
+                              << "Format_cate"
+                              << "Devices"
+                              << "Web Video";
+    QTest::newRow("profile id") << "FormatSet"
+                                << "Format_ID"
+                                << "1136"
+                                << "1101";
+    QTest::newRow("lossless category") << "FormatSet"
+                                       << "Format_cate_lossless"
+                                       << "General Video"
+                                       << "HD Video";
+    QTest::newRow("lossless id") << "FormatSet"
+                                 << "Format_ID_lossless"
+                                 << "3000"
+                                 << "3001";
+    QTest::newRow("quality") << "VIDEO_QUALITY_ITEM"
+                             << "quality_value"
+                             << "0"
+                             << "2";
 }
 
 void TestQVideoSettingXml::settingsItems()
@@ -215,11 +264,12 @@ void TestQVideoSettingXml::groupAndAttributeRules()
 
     // A lower-case tag is not the group, a second element of the group is
     // never looked at, and a stored empty value reads as the default.
-    writeAll(path, "<ROOTITEM>\n"
-                   "    <formatset Format_ID=\"9\"/>\n"
-                   "    <FormatSet Format_ID=\"\" Format_cate=\"HD Video\"/>\n"
-                   "    <FormatSet Format_ID=\"7\"/>\n"
-                   "</ROOTITEM>\n");
+    writeAll(path,
+             "<ROOTITEM>\n"
+             "    <formatset Format_ID=\"9\"/>\n"
+             "    <FormatSet Format_ID=\"\" Format_cate=\"HD Video\"/>\n"
+             "    <FormatSet Format_ID=\"7\"/>\n"
+             "</ROOTITEM>\n");
     // Reads of a group that exists never write.
     const ino_t written = inodeOf(path);
     QCOMPARE(QVideoSettingXml::GetItemValue("FormatSet", "Format_ID", "1136"), QString("1136"));
@@ -339,7 +389,7 @@ void TestQVideoSettingXml::deeplyNestedFileIsKeptAsBad()
     const QByteArray deep = nestedDocument("ROOTITEM", 100000);
     writeAll(path, deep);
 
-    QList<convertedInfo *> list;
+    QList<convertedInfo*> list;
     switch (file) {
     case 0:
         QCOMPARE(QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y"), QString("Y"));
@@ -468,11 +518,16 @@ void TestQVideoSettingXml::trim_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
-    QTest::newRow("two words") << "  two words  " << "two words";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("leading tab stays") << "\tx " << "\tx";
-    QTest::newRow("nothing to do") << "a" << "a";
+    QTest::newRow("two words") << "  two words  "
+                               << "two words";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("leading tab stays") << "\tx "
+                                       << "\tx";
+    QTest::newRow("nothing to do") << "a"
+                                   << "a";
 }
 
 void TestQVideoSettingXml::trim()
@@ -480,7 +535,7 @@ void TestQVideoSettingXml::trim()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     std::string bytes = text.toStdString();
-    std::string &result = QVideoSettingXml::trim(bytes);
+    std::string& result = QVideoSettingXml::trim(bytes);
     QCOMPARE(&result, &bytes);
     QCOMPARE(QString::fromStdString(bytes), trimmed);
 }
@@ -493,7 +548,7 @@ void TestQVideoSettingXml::historyPaths()
         files << outputs.filePath(QString("out%1.mp4").arg(i));
         writeAll(files.last(), "x");
     }
-    for (const QString &file : files)
+    for (const QString& file : files)
         QVideoSettingXml::SetConvertedPath(file);
     QVideoSettingXml::SetConvertedPath(files[0]);
     const QString history = QVideoSettingXml::convertedFilePath();
@@ -525,18 +580,19 @@ void TestQVideoSettingXml::historyPaths()
 void TestQVideoSettingXml::historyDelete()
 {
     const QString history = QVideoSettingXml::convertedFilePath();
-    writeAll(history, "<ROOTITEM>\n"
-                      "    <Path_item Converted_path_=\"/a.mp4\"><CONVERTED_INFO_ Size_=\"1\"/></Path_item>\n"
-                      "    <Path_item Converted_path_=\"/b.mp4\"/>\n"
-                      "    <Path_item Converted_path_=\"/a.mp4\"><CONVERTED_INFO_ Size_=\"2\"/></Path_item>\n"
-                      "    <Path_item Converted_path_=\"/c.mp4\"/>\n"
-                      "</ROOTITEM>\n");
+    writeAll(history,
+             "<ROOTITEM>\n"
+             "    <Path_item Converted_path_=\"/a.mp4\"><CONVERTED_INFO_ Size_=\"1\"/></Path_item>\n"
+             "    <Path_item Converted_path_=\"/b.mp4\"/>\n"
+             "    <Path_item Converted_path_=\"/a.mp4\"><CONVERTED_INFO_ Size_=\"2\"/></Path_item>\n"
+             "    <Path_item Converted_path_=\"/c.mp4\"/>\n"
+             "</ROOTITEM>\n");
     const ino_t inode = inodeOf(history);
     QVideoSettingXml::DeleteConvertedPath(QStringList());
     QCOMPARE(inodeOf(history), inode);
 
     QVideoSettingXml::DeleteConvertedPath({"/a.mp4", "/c.mp4"});
-    QList<convertedInfo *> list;
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0]->strConvertedPath, QString("/b.mp4"));
@@ -554,11 +610,12 @@ void TestQVideoSettingXml::historyPreferencePath()
 {
     QVERIFY(QVideoSettingXml::getPreferencePath("/x/a.mp4").isEmpty());
     const QString history = QVideoSettingXml::convertedFilePath();
-    writeAll(history, "<ROOTITEM>\n"
-                      "    <Path_item Converted_path_=\"C:/x/a.mp4\">"
-                      "<CONVERTED_INFO_ preferencePath_=\"C:/x\"/></Path_item>\n"
-                      "    <Path_item Converted_path_=\"/x/b.mp4\"/>\n"
-                      "</ROOTITEM>\n");
+    writeAll(history,
+             "<ROOTITEM>\n"
+             "    <Path_item Converted_path_=\"C:/x/a.mp4\">"
+             "<CONVERTED_INFO_ preferencePath_=\"C:/x\"/></Path_item>\n"
+             "    <Path_item Converted_path_=\"/x/b.mp4\"/>\n"
+             "</ROOTITEM>\n");
     const QByteArray before = readAll(history);
     QCOMPARE(QVideoSettingXml::getPreferencePath("C:\\x\\a.mp4"), QString("C:/x"));
     QCOMPARE(QVideoSettingXml::getPreferencePath("/x/b.mp4"), QString());
@@ -604,7 +661,7 @@ void TestQVideoSettingXml::historyRecords()
     writeAll(history, readAll(history).replace("<CONVERTED_INFO_ ", "<CONVERTED_INFO_ Title_=\"kept\" "));
     first.strSize = "2.00 MB";
     QVideoSettingXml::SaveConvertedInfo(&first);
-    QList<convertedInfo *> list;
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0]->strSize, QString("2.00 MB"));
@@ -617,7 +674,7 @@ void TestQVideoSettingXml::historyRecords()
     qDeleteAll(list);
 
     // The lookup gives the fields the save writes and nothing else.
-    convertedInfo *found = QVideoSettingXml::GetConvertedInfo("/out/a.mp4");
+    convertedInfo* found = QVideoSettingXml::GetConvertedInfo("/out/a.mp4");
     QVERIFY(found);
     QCOMPARE(found->strSize, QString("2.00 MB"));
     QCOMPARE(found->strFormat, QString("mp4"));
@@ -631,11 +688,12 @@ void TestQVideoSettingXml::historyRecords()
 void TestQVideoSettingXml::historySeparators()
 {
     const QString history = QVideoSettingXml::convertedFilePath();
-    writeAll(history, "<ROOTITEM>\n"
-                      "    <Path_item Converted_path_=\"C:\\out\\a.mp4\"><CONVERTED_INFO_ Size_=\"1 B\"/></Path_item>\n"
-                      "    <Path_item Converted_path_=\"/out/bare.mp4\"/>\n"
-                      "</ROOTITEM>\n");
-    QList<convertedInfo *> list;
+    writeAll(history,
+             "<ROOTITEM>\n"
+             "    <Path_item Converted_path_=\"C:\\out\\a.mp4\"><CONVERTED_INFO_ Size_=\"1 B\"/></Path_item>\n"
+             "    <Path_item Converted_path_=\"/out/bare.mp4\"/>\n"
+             "</ROOTITEM>\n");
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0]->strConvertedPath, QString("C:/out/a.mp4"));
@@ -643,7 +701,7 @@ void TestQVideoSettingXml::historySeparators()
     QVERIFY(list[1]->strSize.isEmpty());
     qDeleteAll(list);
 
-    convertedInfo *found = QVideoSettingXml::GetConvertedInfo("C:/out/a.mp4");
+    convertedInfo* found = QVideoSettingXml::GetConvertedInfo("C:/out/a.mp4");
     QVERIFY(found);
     QCOMPARE(found->strConvertedPath, QString("C:/out/a.mp4"));
     QCOMPARE(found->strSize, QString("1 B"));
@@ -670,10 +728,11 @@ void TestQVideoSettingXml::historyKeepsParsingWithControlCharacters()
     QVideoSettingXml::SaveConvertedInfo(&first);
     convertedInfo tagged;
     tagged.strConvertedPath = "/out/b.mp3";
-    tagged.strArtist = QString("Art") + QChar(0x01) + "ist" + QChar(0xFFFF) + QChar(0xD800) + QString::fromUtf8(" \xF0\x9F\x8E\xB5\tx");
+    tagged.strArtist = QString("Art") + QChar(0x01) + "ist" + QChar(0xFFFF) + QChar(0xD800) +
+        QString::fromUtf8(" \xF0\x9F\x8E\xB5\tx");
     QVideoSettingXml::SaveConvertedInfo(&tagged);
 
-    QList<convertedInfo *> list;
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[1]->strArtist, QString::fromUtf8("Artist \xF0\x9F\x8E\xB5\tx"));
@@ -684,14 +743,15 @@ void TestQVideoSettingXml::historyKeepsParsingWithControlCharacters()
 void TestQVideoSettingXml::historyNewFileFlag()
 {
     const QString history = QVideoSettingXml::convertedFilePath();
-    writeAll(history, "<ROOTITEM>\n"
-                      "    <Path_item Converted_path_=\"/a\"><CONVERTED_INFO_ New_file=\"Y\" Video_file=\"Y\" "
-                      "Title_=\"T\" Album_=\"Al\" Genre_=\"G\" Season_=\"S\" Year=\"2021\" Create_time_=\"C\" "
-                      "preferencePath_=\"/p\"/></Path_item>\n"
-                      "    <Path_item Converted_path_=\"/b\"><CONVERTED_INFO_ New_file=\"y\" Video_file=\"yes\"/>"
-                      "</Path_item>\n"
-                      "</ROOTITEM>\n");
-    QList<convertedInfo *> list;
+    writeAll(history,
+             "<ROOTITEM>\n"
+             "    <Path_item Converted_path_=\"/a\"><CONVERTED_INFO_ New_file=\"Y\" Video_file=\"Y\" "
+             "Title_=\"T\" Album_=\"Al\" Genre_=\"G\" Season_=\"S\" Year=\"2021\" Create_time_=\"C\" "
+             "preferencePath_=\"/p\"/></Path_item>\n"
+             "    <Path_item Converted_path_=\"/b\"><CONVERTED_INFO_ New_file=\"y\" Video_file=\"yes\"/>"
+             "</Path_item>\n"
+             "</ROOTITEM>\n");
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QCOMPARE(list.size(), 2);
     QVERIFY(list[0]->bNewFile);
@@ -705,11 +765,10 @@ void TestQVideoSettingXml::historyNewFileFlag()
     QCOMPARE(list[0]->strPreferencePath, QString("/p"));
     QVERIFY(!list[1]->bNewFile);
     QVERIFY(!list[1]->bVideoFile);
-    QCOMPARE(rootOf(history).firstChildElement().firstChildElement().attribute("New_file"),
-             QString("N"));
+    QCOMPARE(rootOf(history).firstChildElement().firstChildElement().attribute("New_file"), QString("N"));
 
     // Appended after what the list held; reported new only once.
-    QList<convertedInfo *> again;
+    QList<convertedInfo*> again;
     again.append(new convertedInfo);
     QVideoSettingXml::analysisConvertedInfo(&again);
     QCOMPARE(again.size(), 3);
@@ -721,7 +780,7 @@ void TestQVideoSettingXml::historyNewFileFlag()
 void TestQVideoSettingXml::historyWithoutFileOrCorrupt()
 {
     const QString history = QVideoSettingXml::convertedFilePath();
-    QList<convertedInfo *> list;
+    QList<convertedInfo*> list;
     QVideoSettingXml::analysisConvertedInfo(&list);
     QVERIFY(list.isEmpty());
     QVERIFY(QVideoSettingXml::GetConvertedPath().isEmpty());
@@ -764,7 +823,7 @@ void TestQVideoSettingXml::customFormatRoundTrip()
     set.VBitRate = "4000 kbps";
     QVideoSettingXml::SetDefaultFormat("1101", &set);
 
-    QualitySet *read = QVideoSettingXml::GetDefaultFormat("1101");
+    QualitySet* read = QVideoSettingXml::GetDefaultFormat("1101");
     QVERIFY(read);
     QVERIFY(!read->bOnlyAudio);
     QCOMPARE(read->VEncoder, QString("H264"));
@@ -803,12 +862,11 @@ void TestQVideoSettingXml::customFormatReadRules()
     QVideoSettingXml::SetDefaultFormat("1501", &set);
 
     // Stored as given, read back trimmed and without video for audio-only.
-    const QDomElement custom =
-        rootOf(QVideoSettingXml::customFormatFilePath()).firstChildElement().firstChildElement();
+    const QDomElement custom = rootOf(QVideoSettingXml::customFormatFilePath()).firstChildElement().firstChildElement();
     QCOMPARE(custom.attribute("OnlyAudio"), QString("Y"));
     QCOMPARE(custom.attribute("V_Encoder"), QString("H264"));
     QCOMPARE(custom.attribute("A_Encoder"), QString("  MP3 "));
-    QualitySet *read = QVideoSettingXml::GetDefaultFormat("1501");
+    QualitySet* read = QVideoSettingXml::GetDefaultFormat("1501");
     QVERIFY(read);
     QVERIFY(read->bOnlyAudio);
     QVERIFY(read->VEncoder.isEmpty());
@@ -817,11 +875,12 @@ void TestQVideoSettingXml::customFormatReadRules()
     QCOMPARE(read->ABitRate, QString("192 kbps"));
 
     const QString path = QVideoSettingXml::customFormatFilePath();
-    writeAll(path, "<ROOTITEM>\n"
-                   "    <FORMAT_ Format_ID=\"a\"><Anything OnlyAudio=\"y\" V_Encoder=\"X\" V_A_Quality=\"high\"/>"
-                   "</FORMAT_>\n"
-                   "    <FORMAT_ Format_ID=\"b\"/>\n"
-                   "</ROOTITEM>\n");
+    writeAll(path,
+             "<ROOTITEM>\n"
+             "    <FORMAT_ Format_ID=\"a\"><Anything OnlyAudio=\"y\" V_Encoder=\"X\" V_A_Quality=\"high\"/>"
+             "</FORMAT_>\n"
+             "    <FORMAT_ Format_ID=\"b\"/>\n"
+             "</ROOTITEM>\n");
     read = QVideoSettingXml::GetDefaultFormat("a");
     QVERIFY(read);
     QVERIFY(!read->bOnlyAudio);
@@ -861,10 +920,11 @@ void TestQVideoSettingXml::qualityType()
     QCOMPARE(QVideoSettingXml::GetQualityType("1102", 0), -1);
     QCOMPARE(QVideoSettingXml::GetDefaultFormat("1102")->AEncoder, QString("AAC"));
 
-    writeAll(path, "<ROOTITEM>\n"
-                   "    <FORMAT_ Format_ID=\"x\" Format_QualityType=\"high\"/>\n"
-                   "    <FORMAT_ Format_ID=\"y\" Format_QualityType=\"\"/>\n"
-                   "</ROOTITEM>\n");
+    writeAll(path,
+             "<ROOTITEM>\n"
+             "    <FORMAT_ Format_ID=\"x\" Format_QualityType=\"high\"/>\n"
+             "    <FORMAT_ Format_ID=\"y\" Format_QualityType=\"\"/>\n"
+             "</ROOTITEM>\n");
     QCOMPARE(QVideoSettingXml::GetQualityType("x", 5), 0);
     QCOMPARE(QVideoSettingXml::GetQualityType("y", 5), 5);
 }
@@ -876,7 +936,7 @@ void TestQVideoSettingXml::catalogueOnShippedFile()
     const QByteArray before = readAll(catalogue);
     QVERIFY(!before.isEmpty());
 
-    FormatAllInfo *info = QVideoSettingXml::GetFormatAllInfo("1401");
+    FormatAllInfo* info = QVideoSettingXml::GetFormatAllInfo("1401");
     QVERIFY(info);
     QVERIFY(!info->bOnlyAudio);
     QCOMPARE(info->VEncoderList, std::vector<std::string>({"H264", "H265", "MP4V"}));
@@ -899,7 +959,7 @@ void TestQVideoSettingXml::catalogueOnShippedFile()
     QVERIFY(info->VFrameRateList.empty());
     QCOMPARE(info->AEncoderList, std::vector<std::string>({"MP3"}));
 
-    QualitySet *high = QVideoSettingXml::GetQuality("High_Quality", "1136");
+    QualitySet* high = QVideoSettingXml::GetQuality("High_Quality", "1136");
     QVERIFY(high);
     QCOMPARE(high->VEncoder, QString("H264"));
     QCOMPARE(high->VResolution, QString("1280*720"));
@@ -908,14 +968,14 @@ void TestQVideoSettingXml::catalogueOnShippedFile()
     QCOMPARE(high->ASampleRate, QString("48000 HZ"));
     QCOMPARE(high->ABitRate, QString("192 kbps"));
     QCOMPARE(high->nQuality, 0u);
-    QualitySet *audio = QVideoSettingXml::GetQuality("Small_Size", "1503");
+    QualitySet* audio = QVideoSettingXml::GetQuality("Small_Size", "1503");
     QVERIFY(audio);
     QVERIFY(audio->bOnlyAudio);
     QVERIFY(audio->VFrameRate.isEmpty());
     QCOMPARE(audio->ABitRate, QString("Auto"));
     QVERIFY(!QVideoSettingXml::GetQuality("No_Such_Level", "1136"));
 
-    FileFormatInfo *format = QVideoSettingXml::GetFormatInfo("1203");
+    FileFormatInfo* format = QVideoSettingXml::GetFormatInfo("1203");
     QVERIFY(format);
     QCOMPARE(format->fileFormat, QString("matroska"));
     QCOMPARE(format->fileExtend, QString("mkv"));
@@ -929,7 +989,7 @@ void TestQVideoSettingXml::catalogueOnShippedFile()
 
 namespace {
 
-const char *const kCraftedCatalogue =
+const char* const kCraftedCatalogue =
     "<CATALOGUE>\n"
     "    <F DevFormat=\"a\" OnlyAudio=\"N\">\n"
     "        <ATTRIBUTE_VALUE V_Encoder=\" , ,0\" V_Resolution=\"640*360\" V_FrameRate=\"0, 23.976,25 ,30,\""
@@ -946,11 +1006,11 @@ const char *const kCraftedCatalogue =
     "    <F OnlyAudio=\"N\"><Best A_Encoder=\"no id\"/></F>\n"
     "</CATALOGUE>\n";
 
-const char *const kDamagedCatalogue = "<CATALOGUE><F DevFormat=\"a\"><ATTRIBUTE_VALUE";
+const char* const kDamagedCatalogue = "<CATALOGUE><F DevFormat=\"a\"><ATTRIBUTE_VALUE";
 
 void checkCraftedCatalogue()
 {
-    FormatAllInfo *info = QVideoSettingXml::GetFormatAllInfo("a");
+    FormatAllInfo* info = QVideoSettingXml::GetFormatAllInfo("a");
     QVERIFY(info);
     QCOMPARE(info->VEncoderList, std::vector<std::string>({"Auto"}));
     QCOMPARE(info->VFrameRateList, std::vector<std::string>({"Auto", "23.976 fps", "25 fps", "30 fps"}));
@@ -958,7 +1018,7 @@ void checkCraftedCatalogue()
     QCOMPARE(info->ASampleRateList, std::vector<std::string>({"44100 HZ"}));
     QCOMPARE(QVideoSettingXml::GetFormatInfo("a")->fileFormat, QString(" mp4 "));
 
-    QualitySet *best = QVideoSettingXml::GetQuality("Best", "a");
+    QualitySet* best = QVideoSettingXml::GetQuality("Best", "a");
     QVERIFY(best);
     QCOMPARE(best->VEncoder, QString("H264"));
     QCOMPARE(best->VFrameRate, QString("Auto"));
@@ -1040,8 +1100,9 @@ void TestQVideoSettingXml::catalogueReadRules()
     QVERIFY(process.waitForFinished(60000));
     const QByteArray output = process.readAll();
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("PASS   : TestQVideoSettingXml::catalogueReadRules(" + QByteArray(QTest::currentDataTag())),
-             output.constData());
+    QVERIFY2(
+        output.contains("PASS   : TestQVideoSettingXml::catalogueReadRules(" + QByteArray(QTest::currentDataTag())),
+        output.constData());
 }
 
 void TestQVideoSettingXml::catalogueSplit_data()
@@ -1049,13 +1110,18 @@ void TestQVideoSettingXml::catalogueSplit_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("frame rates") << "0, 23.976,25 ,30," << " fps"
-                                 << QStringList({"Auto", "23.976 fps", "25 fps", "30 fps"});
-    QTest::newRow("only blanks and zero") << " , ,0" << "" << QStringList({"Auto"});
-    QTest::newRow("empty") << "" << " kbps" << QStringList();
-    QTest::newRow("sample rates") << "0,44100" << " HZ" << QStringList({"Auto", "44100 HZ"});
-    QTest::newRow("bit rates") << "128,0" << " kbps" << QStringList({"128 kbps", "Auto"});
-    QTest::newRow("tab is kept") << "\t1" << "" << QStringList({"\t1"});
+    QTest::newRow("frame rates") << "0, 23.976,25 ,30,"
+                                 << " fps" << QStringList({"Auto", "23.976 fps", "25 fps", "30 fps"});
+    QTest::newRow("only blanks and zero") << " , ,0"
+                                          << "" << QStringList({"Auto"});
+    QTest::newRow("empty") << ""
+                           << " kbps" << QStringList();
+    QTest::newRow("sample rates") << "0,44100"
+                                  << " HZ" << QStringList({"Auto", "44100 HZ"});
+    QTest::newRow("bit rates") << "128,0"
+                               << " kbps" << QStringList({"128 kbps", "Auto"});
+    QTest::newRow("tab is kept") << "\t1"
+                                 << "" << QStringList({"\t1"});
 }
 
 void TestQVideoSettingXml::catalogueSplit()
@@ -1069,7 +1135,7 @@ void TestQVideoSettingXml::catalogueSplit()
     else
         QVideoSettingXml::analysisTextInfo(text.toStdString(), unit.toStdString(), out);
     QStringList got;
-    for (const std::string &piece : out)
+    for (const std::string& piece : out)
         got << QString::fromStdString(piece);
     QCOMPARE(got, pieces);
 }
@@ -1079,15 +1145,33 @@ void TestQVideoSettingXml::addUnit_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("original") << "Original" << "A_SampleRate" << "Original";
-    QTest::newRow("auto") << "Auto" << "V_BitRate" << "Auto";
-    QTest::newRow("zero") << " 0 " << "V_FrameRate" << "Auto";
-    QTest::newRow("sample rate") << " 44100 " << "A_SampleRate" << "44100 HZ";
-    QTest::newRow("frame rate") << "25" << "V_FrameRate" << "25 fps";
-    QTest::newRow("video bit rate") << "3000" << "V_BitRate" << "3000 kbps";
-    QTest::newRow("audio bit rate") << "128" << "A_BitRate" << "128 kbps";
-    QTest::newRow("channel has no unit") << "128" << "A_Channel" << "128";
-    QTest::newRow("empty gets the unit") << "" << "V_FrameRate" << " fps";
+    QTest::newRow("original") << "Original"
+                              << "A_SampleRate"
+                              << "Original";
+    QTest::newRow("auto") << "Auto"
+                          << "V_BitRate"
+                          << "Auto";
+    QTest::newRow("zero") << " 0 "
+                          << "V_FrameRate"
+                          << "Auto";
+    QTest::newRow("sample rate") << " 44100 "
+                                 << "A_SampleRate"
+                                 << "44100 HZ";
+    QTest::newRow("frame rate") << "25"
+                                << "V_FrameRate"
+                                << "25 fps";
+    QTest::newRow("video bit rate") << "3000"
+                                    << "V_BitRate"
+                                    << "3000 kbps";
+    QTest::newRow("audio bit rate") << "128"
+                                    << "A_BitRate"
+                                    << "128 kbps";
+    QTest::newRow("channel has no unit") << "128"
+                                         << "A_Channel"
+                                         << "128";
+    QTest::newRow("empty gets the unit") << ""
+                                         << "V_FrameRate"
+                                         << " fps";
 }
 
 void TestQVideoSettingXml::addUnit()
@@ -1110,13 +1194,14 @@ void TestQVideoSettingXml::languageList()
 {
     QTemporaryDir dir;
     const QString list = dir.filePath("Language.xml");
-    writeAll(list, "<LANGUAGELIST>\n"
-                   "    <L Language_Name=\"English\" Language_File=\"en.qm\" Language_Type=\"English\"/>\n"
-                   "    <!-- a comment counts as an entry -->\n"
-                   "    <L Language_Name=\"Deutsch\" Language_File=\"old.qm\" Language_Type=\"German\"/>\n"
-                   "    <L Language_Name=\"Deutsch\" Language_File=\"de.qm\" Language_Type=\"German\"/>\n"
-                   "    <L Language_Name=\"Untyped\" Language_File=\"u.qm\"/>\n"
-                   "</LANGUAGELIST>\n");
+    writeAll(list,
+             "<LANGUAGELIST>\n"
+             "    <L Language_Name=\"English\" Language_File=\"en.qm\" Language_Type=\"English\"/>\n"
+             "    <!-- a comment counts as an entry -->\n"
+             "    <L Language_Name=\"Deutsch\" Language_File=\"old.qm\" Language_Type=\"German\"/>\n"
+             "    <L Language_Name=\"Deutsch\" Language_File=\"de.qm\" Language_Type=\"German\"/>\n"
+             "    <L Language_Name=\"Untyped\" Language_File=\"u.qm\"/>\n"
+             "</LANGUAGELIST>\n");
     QCOMPARE(QVideoSettingXml::GetLanguage(list), QStringList({"English", "", "Deutsch", "Deutsch", "Untyped"}));
     QCOMPARE(QVideoSettingXml::GetLanguageFile(list, "Deutsch"), qMakePair(QString("de.qm"), QString("German")));
     QCOMPARE(QVideoSettingXml::GetLanguageFile(list, "english"), qMakePair(QString(), QString()));

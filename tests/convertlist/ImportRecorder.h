@@ -12,7 +12,12 @@
 
 struct ImportEvent
 {
-    enum Kind { State, Item, Finished };
+    enum Kind
+    {
+        State,
+        Item,
+        Finished
+    };
     Kind kind = State;
     LoadingData state;
     // Item: what it was built as (read on arrival; the list may go later).

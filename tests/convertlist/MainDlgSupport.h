@@ -40,7 +40,10 @@ inline bool addRows(QMainDlg& dlg, const QStringList& paths)
     return true;
 }
 
-inline QList<VideoConvertBar*> bars(QMainDlg& dlg) { return dlg.barManager()->bars(); }
+inline QList<VideoConvertBar*> bars(QMainDlg& dlg)
+{
+    return dlg.barManager()->bars();
+}
 
 inline QSet<int> selected(QMainDlg& dlg)
 {

@@ -18,7 +18,10 @@
 
 namespace rows {
 
-inline BqVideoConvertManager* list() { return BqVideoConvertManager::getConvertManagerObject(); }
+inline BqVideoConvertManager* list()
+{
+    return BqVideoConvertManager::getConvertManagerObject();
+}
 
 // A probed item appended to the process-wide list; null when probing fails.
 inline BqVideoConvertItem* add(const QString& path)
@@ -44,8 +47,8 @@ inline bool chooseFormat(const QString& category, const QString& id, bool highSp
 {
     const QString folder = QIAnyUtil::getResourcePath() + "/profile/";
     QPlistRead* reader = highSpeed
-                             ? QPlistRead::getPlistLosslessRead((folder + "profiles_mac_Lossless.plist").toStdString())
-                             : QPlistRead::getPlistRead((folder + "profiles_mac.plist").toStdString());
+        ? QPlistRead::getPlistLosslessRead((folder + "profiles_mac_Lossless.plist").toStdString())
+        : QPlistRead::getPlistRead((folder + "profiles_mac.plist").toStdString());
     FormatAllInfo* found = reader->GetFormatInfoForPlist(category.toStdString(), id.toStdString(), "", "", "", "");
     if (!found)
         return false;
@@ -68,7 +71,13 @@ inline bool chooseFormat(const QString& category, const QString& id, bool highSp
     return getAttributeSetting()->bLossless == highSpeed;
 }
 
-inline bool encodingMode() { return chooseFormat("Devices", "1136", false); }
-inline bool highSpeedMode() { return chooseFormat("General Video", "3001", true); }
+inline bool encodingMode()
+{
+    return chooseFormat("Devices", "1136", false);
+}
+inline bool highSpeedMode()
+{
+    return chooseFormat("General Video", "3001", true);
+}
 
 } // namespace rows

@@ -75,10 +75,7 @@ private slots:
         QVERIFY2(!m_cue.isEmpty(), qPrintable(error));
     }
 
-    void cleanup()
-    {
-        manager()->ClearItems();
-    }
+    void cleanup() { manager()->ClearItems(); }
 
     void metaTypesAreRegistered()
     {
@@ -179,9 +176,9 @@ private slots:
         // c: the count of search ticks the worker took, normally 0 here.
         const double c = recorder.events.at(1).state.progress;
         const double half = c + (100 - c) / 2;
-        QCOMPARE(trace, QStringList({searching(0), searching(c), report(a, "1/2", c), "I:clip.mp4",
-                                     report(a, "1/2", half), report(b, "2/2", half), "I:clip.mkv",
-                                     report(b, "2/2", 100), "F"}));
+        QCOMPARE(trace,
+                 QStringList({searching(0), searching(c), report(a, "1/2", c), "I:clip.mp4", report(a, "1/2", half),
+                              report(b, "2/2", half), "I:clip.mkv", report(b, "2/2", 100), "F"}));
         QCOMPARE(manager()->GetItemCount(), 2);
         QVERIFY(!widget.timerActive());
     }
@@ -264,9 +261,16 @@ private slots:
         const QString badDvd = dir.path() + "/baddvd";
         QVERIFY(QDir().mkpath(badDvd + "/VIDEO_TS"));
         QVERIFY(touch(badDvd + "/VIDEO_TS/VIDEO_TS.IFO", QByteArray(4096, '\x55')));
-        const QStringList bad = {dir.path() + "/missing.mp4", empty, dangling, emptyFolder, dir.path() + "/nofolder",
-                                 badDvd, TestMedia::fixture("truncated.mp4"), TestMedia::fixture("truncated.ts"),
-                                 TestMedia::fixture("notmedia.mp4"), dir.path() + "/README"};
+        const QStringList bad = {dir.path() + "/missing.mp4",
+                                 empty,
+                                 dangling,
+                                 emptyFolder,
+                                 dir.path() + "/nofolder",
+                                 badDvd,
+                                 TestMedia::fixture("truncated.mp4"),
+                                 TestMedia::fixture("truncated.ts"),
+                                 TestMedia::fixture("notmedia.mp4"),
+                                 dir.path() + "/README"};
 
         DropWidgetProbe widget;
         ImportRecorder recorder(&widget);
@@ -352,8 +356,8 @@ private slots:
     void folderSuffixesComeFromTheFilter()
     {
         QStringList suffixes = QDropWidget::folderSuffixes();
-        for (const char* s : {".m4v", ".avi", ".trp", ".3g2", ".rmvb", ".wav", ".ape", ".flac", ".nsv", ".ogv",
-                              ".webm", ".iso", ".cue"})
+        for (const char* s : {".m4v", ".avi", ".trp", ".3g2", ".rmvb", ".wav", ".ape", ".flac", ".nsv", ".ogv", ".webm",
+                              ".iso", ".cue"})
             QVERIFY2(suffixes.contains(s), s);
         QVERIFY(!suffixes.contains(".*"));
         QCOMPARE(suffixes.removeDuplicates(), 0);
@@ -364,12 +368,18 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("supported");
-        QTest::newRow("default, upper case") << "" << "/a/movie.MP4" << true;
-        QTest::newRow("default, no dot") << "" << "/a/README" << false;
-        QTest::newRow("default, dot in folder") << "" << "/a/b.c/README" << true;
-        QTest::newRow("refused, any case") << ".mp4 .avi" << "/a/movie.MP4" << false;
-        QTest::newRow("not refused") << ".mp4 .avi" << "/a/movie.mkv" << true;
-        QTest::newRow("folder's dot counts") << ".c/readme" << "/a/b.c/README" << false;
+        QTest::newRow("default, upper case") << ""
+                                             << "/a/movie.MP4" << true;
+        QTest::newRow("default, no dot") << ""
+                                         << "/a/README" << false;
+        QTest::newRow("default, dot in folder") << ""
+                                                << "/a/b.c/README" << true;
+        QTest::newRow("refused, any case") << ".mp4 .avi"
+                                           << "/a/movie.MP4" << false;
+        QTest::newRow("not refused") << ".mp4 .avi"
+                                     << "/a/movie.mkv" << true;
+        QTest::newRow("folder's dot counts") << ".c/readme"
+                                             << "/a/b.c/README" << false;
     }
     void extensionTest()
     {
@@ -401,8 +411,8 @@ private slots:
         DropWidgetProbe widget;
         // Named paths are tested on their text (the sandbox's own path holds
         // a dot, so they stand outside it); the folder is walked.
-        const QStringList sources = widget.loadingEffectivePath(
-            {"/jx-none/b.c/README", "/jx-none/notes.txt", "/jx-none/README", dir.path()});
+        const QStringList sources =
+            widget.loadingEffectivePath({"/jx-none/b.c/README", "/jx-none/notes.txt", "/jx-none/README", dir.path()});
         QCOMPARE(sources, QStringList({"/jx-none/b.c/README", "/jx-none/notes.txt"}));
         // Disc sources pass unchanged, also the VIDEO_TS folder itself.
         QCOMPARE(widget.loadingEffectivePath({TestMedia::fixture("dvd/VIDEO_TS"), m_bluray}),
@@ -496,20 +506,22 @@ private slots:
         });
         // On the worker: it waits there until the GUI thread has stopped it.
         bool first = true;
-        connect(&widget, &QDropWidget::emitConvertItem, &widget,
-                [&] {
-                    if (first) {
-                        first = false;
-                        stopped.acquire();
-                    }
-                },
-                Qt::DirectConnection);
+        connect(
+            &widget, &QDropWidget::emitConvertItem, &widget,
+            [&] {
+                if (first) {
+                    first = false;
+                    stopped.acquire();
+                }
+            },
+            Qt::DirectConnection);
         const QString dvd = TestMedia::fixture("dvd");
         widget.StartTraversalThread({dvd, TestMedia::fixture("clip.mp4")});
         QVERIFY(waitFinished(recorder));
         const double c = recorder.events.at(1).state.progress;
-        QCOMPARE(recorder.trace(), QStringList({searching(0), searching(c), report(dvd, "1/2", c), "I:dvd_title_001",
-                                                report(dvd, "1/2", c + (100 - c) / 4), "F"}));
+        QCOMPARE(recorder.trace(),
+                 QStringList({searching(0), searching(c), report(dvd, "1/2", c), "I:dvd_title_001",
+                              report(dvd, "1/2", c + (100 - c) / 4), "F"}));
         // The item built before the stop stays in the list.
         QCOMPARE(manager()->GetItemCount(), 1);
     }

@@ -27,10 +27,7 @@ private slots:
         }
     }
 
-    void cleanup()
-    {
-        BqVideoConvertManager::getConvertManagerObject()->ClearItems();
-    }
+    void cleanup() { BqVideoConvertManager::getConvertManagerObject()->ClearItems(); }
 
     // Fifty files while the GUI thread reads the list as the rows do.
     void fiftyFiles()

@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(Info_OpenDVD(info, m_bluray.toUtf8().constData()), 1);
         for (unsigned j = 0; j < 2; ++j) {
             QCOMPARE(Info_SetProgrIndex(info, j), 1);
-            const QStringList clip = QString::fromUtf8(static_cast<const char*>(Info_GetMetaData(info, "dvd_clip")))
-                                         .split(',');
+            const QStringList clip =
+                QString::fromUtf8(static_cast<const char*>(Info_GetMetaData(info, "dvd_clip"))).split(',');
             QCOMPARE(clip.size(), 2);
             const QString expected = QStringLiteral("Movie_title_%1_%2")
                                          .arg(clip[0].toInt() + 1, 3, 10, QLatin1Char('0'))
@@ -149,10 +149,7 @@ private slots:
         Info_Release(info);
     }
 
-    void nullHandleGivesEmptyName()
-    {
-        QVERIFY(QInfoHelpClass::GetProgramNameEx_Info(nullptr, 0).isEmpty());
-    }
+    void nullHandleGivesEmptyName() { QVERIFY(QInfoHelpClass::GetProgramNameEx_Info(nullptr, 0).isEmpty()); }
 
     // No state between calls: the check and the names give the same from
     // several threads at once.

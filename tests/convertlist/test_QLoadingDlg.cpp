@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(dialog.m_labAddingPath_2->text(), QString("UnKown"));
         QCOMPARE(dialog.m_labAdded_2->text(), QString("0/0"));
         QCOMPARE(dialog.m_labAdded->font().family(), QString("helvetica neue"));
-        QCOMPARE(dialog.m_labAdded->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(0xD6, 0xD6, 0xD6));
+        QCOMPARE(dialog.m_labAdded->palette().color(QPalette::Inactive, QPalette::WindowText),
+                 QColor(0xD6, 0xD6, 0xD6));
         QCOMPARE(dialog.closeButton()->pos(), QPoint(16, 13));
         QVERIFY(dialog.minButton()->isVisible() && !dialog.minButton()->isEnabled());
         QVERIFY(dialog.maxButton()->isVisible() && !dialog.maxButton()->isEnabled());

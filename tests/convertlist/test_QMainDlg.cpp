@@ -100,10 +100,7 @@ private slots:
         QCOMPARE(m_clips.size(), 20);
     }
 
-    void cleanup()
-    {
-        items()->ClearItems();
-    }
+    void cleanup() { items()->ClearItems(); }
 
     void constructionWiresTheForm()
     {
@@ -274,9 +271,9 @@ private slots:
         const QStringList tail{"-", "Open File", "&Delete", "Delete ALL", "-", "Import", "Clear invalid files"};
         page::click(&dlg, QPoint(5, dlg.height() - 5), Qt::NoModifier, Qt::RightButton);
         QVERIFY(dlg.menu()->isVisible());
-        QCOMPARE(menuTexts(dlg.menu()), QStringList({"Convert", "Rename (off)", "-", "Open File (off)",
-                                                     "&Delete (off)", "Delete ALL", "-", "Import",
-                                                     "Clear invalid files"}));
+        QCOMPARE(menuTexts(dlg.menu()),
+                 QStringList({"Convert", "Rename (off)", "-", "Open File (off)", "&Delete (off)", "Delete ALL", "-",
+                              "Import", "Clear invalid files"}));
         dlg.menu()->hide();
 
         page::bars(dlg)[1]->emitshowTreeMenu();

@@ -53,8 +53,9 @@ private slots:
         {
             QMainDlg dlg;
             dlg.setIsMeger(merge);
-            QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"),
-                                        TestMedia::fixture("small.mp4")}));
+            QVERIFY(page::addRows(
+                dlg,
+                {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"), TestMedia::fixture("small.mp4")}));
             // Both drivers at once: files to the parallel one, the title to the sequential one.
             if (discTitle) {
                 BqVideoConvertItem* title = run::addDiscTitle(TestMedia::fixture("dvd"), 0);
@@ -68,7 +69,7 @@ private slots:
                     [&] {
                         const int last = rows::list()->GetItemList().size() - 1;
                         return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting &&
-                               (!discTitle || rows::list()->GetItem(last)->getConvertState() == QConvertState_Converting);
+                            (!discTitle || rows::list()->GetItem(last)->getConvertState() == QConvertState_Converting);
                     },
                     60000));
                 QTest::qWait(300);

@@ -22,8 +22,7 @@ class TestQMainDlgConvert : public QObject
     // Runs until the page reports idle (or the time is up).
     static bool waitIdle(QSignalSpy& converting, int ms = 120000)
     {
-        return QTest::qWaitFor(
-            [&] { return !converting.isEmpty() && converting.last().at(0).toBool() == false; }, ms);
+        return QTest::qWaitFor([&] { return !converting.isEmpty() && converting.last().at(0).toBool() == false; }, ms);
     }
 
 private slots:
@@ -149,8 +148,8 @@ private slots:
         QVERIFY(waitIdle(converting));
         QCOMPARE(counted.size(), 2);
         for (BqVideoConvertItem* item : list)
-            QCOMPARE(seen[item].mid(0, 3), (QList<int>{QConvertState_Waiting, QConvertState_Converting,
-                                                        QConvertState_Converted}));
+            QCOMPARE(seen[item].mid(0, 3),
+                     (QList<int>{QConvertState_Waiting, QConvertState_Converting, QConvertState_Converted}));
         QCOMPARE(most, 2);
         QVERIFY(page::bars(dlg).isEmpty());
         const QList<run::Record> records = run::records();
@@ -259,13 +258,13 @@ private slots:
     void stopMidRun()
     {
         QMainDlg dlg;
-        QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"),
-                                    TestMedia::fixture("small.mp4")}));
+        QVERIFY(page::addRows(
+            dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"), TestMedia::fixture("small.mp4")}));
         QSignalSpy converting(&dlg, &QMainDlg::emitIsStartConverter);
         QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
         dlg.OnConvert(false);
-        QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
-                                30000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 30000));
         QTest::qWait(200);
         dlg.OnStopConvert();
         QCOMPARE(converting.last().at(0).toBool(), false);
@@ -293,8 +292,8 @@ private slots:
     {
         QMainDlg dlg;
         dlg.setIsMeger(true);
-        QVERIFY(page::addRows(dlg, {TestMedia::fixture("small.mp4"), TestMedia::fixture("tiny.mp4"),
-                                    TestMedia::fixture("small.mp4")}));
+        QVERIFY(page::addRows(
+            dlg, {TestMedia::fixture("small.mp4"), TestMedia::fixture("tiny.mp4"), TestMedia::fixture("small.mp4")}));
         QSignalSpy converting(&dlg, &QMainDlg::emitIsStartConverter);
         QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
         // Read after the page's own slot has run on each report.
@@ -352,8 +351,8 @@ private slots:
         QSaveFileDlg* save = dlg.saveFileDlg();
         QVERIFY(save);
         QPointer<QSaveFileDlg> guard(save);
-        QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
-                                30000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 30000));
         QTest::mouseClick(save->m_btnCancel, Qt::LeftButton);
         QVERIFY(!dlg.saveFileDlg());
         QVERIFY(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
@@ -380,8 +379,9 @@ private slots:
         run::answerMessages(&messages);
         dlg.OnConvert();
         QVERIFY(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 60000));
-        QCOMPARE(messages.first(), QString("File conversion failed, please check whether the output format "
-                                           "parameters \nand output file directory are set correctly."));
+        QCOMPARE(messages.first(),
+                 QString("File conversion failed, please check whether the output format "
+                         "parameters \nand output file directory are set correctly."));
         QVERIFY(!dlg.saveFileDlg());
         QVERIFY(QTest::qWaitFor([&] { return !converting.last().at(0).toBool(); }, 5000));
         QCOMPARE(run::filesBelow(m_out), QStringList());
@@ -480,8 +480,8 @@ private slots:
         QStringList messages;
         run::answerMessages(&messages);
         dlg.OnConvert();
-        QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
-                                30000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 30000));
         dlg.OnStopConvert();
         QCOMPARE(parallelStops.size(), 0);
         QCOMPARE(sequentialStops.size(), 1);
@@ -502,8 +502,8 @@ private slots:
             QMainDlg dlg;
             QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi")}));
             dlg.OnConvert(false);
-            QVERIFY(QTest::qWaitFor(
-                [&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
+                                    30000));
             QTest::qWait(300);
         }
         QCoreApplication::processEvents();

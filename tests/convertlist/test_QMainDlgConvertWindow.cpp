@@ -50,8 +50,8 @@ private slots:
         dlg.resize(884, 560);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QVERIFY(page::addRows(dlg, {TestMedia::fixture("hd720.mp4"), TestMedia::fixture("clip.mp4"),
-                                    TestMedia::fixture("clip.avi")}));
+        QVERIFY(page::addRows(
+            dlg, {TestMedia::fixture("hd720.mp4"), TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi")}));
         dlg.OnConvert(false);
         QVERIFY(QTest::qWaitFor(
             [] {

@@ -47,7 +47,10 @@ std::unique_ptr<QTimer> whenShown(std::function<void(T*)> action, std::function<
     return timer;
 }
 
-bool loaded(QVideoEditingDlg* editor) { return editor->isLoaded(); }
+bool loaded(QVideoEditingDlg* editor)
+{
+    return editor->isLoaded();
+}
 
 void applyCropToAll(QVideoEditingDlg* editor, VECropSettings crop)
 {
@@ -67,7 +70,7 @@ VECropSettings halfCrop()
 bool sameCrop(const VECropSettings& a, const VECropSettings& b)
 {
     return a.padEnabled == b.padEnabled && a.cropRect.x == b.cropRect.x && a.cropRect.y == b.cropRect.y &&
-           a.cropRect.width == b.cropRect.width && a.cropRect.height == b.cropRect.height;
+        a.cropRect.width == b.cropRect.width && a.cropRect.height == b.cropRect.height;
 }
 
 // Changes of the edited item alone: a trim and a brightness, never applied to all.
@@ -395,8 +398,8 @@ private slots:
         QCOMPARE(size.trimmed(), QStringLiteral("640,360"));
         // Without the crop the lower right is yellow.
         QByteArray rgb;
-        QVERIFY(TestMedia::ffmpeg({"-i", outputs.first(), "-vf", "crop=2:2:480:270", "-frames:v", "1",
-                                   "-f", "rawvideo", "-pix_fmt", "rgb24", "-"},
+        QVERIFY(TestMedia::ffmpeg({"-i", outputs.first(), "-vf", "crop=2:2:480:270", "-frames:v", "1", "-f", "rawvideo",
+                                   "-pix_fmt", "rgb24", "-"},
                                   &rgb));
         QVERIFY(rgb.size() >= 3);
         QVERIFY2(uchar(rgb[0]) > 180 && uchar(rgb[1]) < 70 && uchar(rgb[2]) < 70,

@@ -13,7 +13,6 @@
 // The after-all action of the list page against a stand-in for the power
 // service on a private bus (the real one is never reached).
 
-
 class TestQMainDlgPower : public QObject
 {
     Q_OBJECT
@@ -38,13 +37,12 @@ class TestQMainDlgPower : public QObject
         QSignalSpy converting(&dlg, &QMainDlg::emitIsStartConverter);
         dlg.OnConvert(false);
         if (stop) {
-            if (!QTest::qWaitFor(
-                    [] { return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 30000))
+            if (!QTest::qWaitFor([] { return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting; },
+                                 30000))
                 return false;
             dlg.OnStopConvert();
         }
-        return QTest::qWaitFor([&] { return converting.size() >= 2 && !converting.last().at(0).toBool(); },
-                               60000);
+        return QTest::qWaitFor([&] { return converting.size() >= 2 && !converting.last().at(0).toBool(); }, 60000);
     }
 
 private slots:
@@ -67,8 +65,8 @@ private slots:
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(lines[0].trimmed()), "fake-system");
         QVERIFY(bus.isConnected());
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.login1")));
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/login1"), m_login,
-                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(
+            bus.registerObject(QStringLiteral("/org/freedesktop/login1"), m_login, QDBusConnection::ExportAllSlots));
     }
 
     void cleanupTestCase()
@@ -154,8 +152,10 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("sleep") << "1" << "The computer could not be put to sleep.";
-        QTest::newRow("shut down") << "2" << "The computer could not be shut down.";
+        QTest::newRow("sleep") << "1"
+                               << "The computer could not be put to sleep.";
+        QTest::newRow("shut down") << "2"
+                                   << "The computer could not be shut down.";
     }
 
     void refusedShowsAWarning()

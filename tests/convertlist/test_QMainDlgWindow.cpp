@@ -18,7 +18,8 @@ class TestQMainDlgWindow : public QObject
     {
         QCoreApplication::processEvents();
         QTest::qWait(100);
-        const QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
         QDir().mkpath(dir);
         image.save(dir + "/" + name);

@@ -15,7 +15,11 @@ class TestQShowIsLosslassDlg : public QObject
     template <typename Dlg, typename Act>
     static int runWith(Dlg& dlg, Act act)
     {
-        QTimer::singleShot(0, &dlg, [&] { act(dlg); if (dlg.isVisible()) QTimer::singleShot(200, &dlg, [&] { dlg.close(); }); });
+        QTimer::singleShot(0, &dlg, [&] {
+            act(dlg);
+            if (dlg.isVisible())
+                QTimer::singleShot(200, &dlg, [&] { dlg.close(); });
+        });
         return dlg.exec();
     }
 
@@ -32,8 +36,9 @@ private slots:
         QCOMPARE(dlg.m_btnClose->pos(), QPoint(18, 13));
         QVERIFY(dlg.m_btnCancel->isHidden());
         QVERIFY(!dlg.m_btnMin->isEnabled() && !dlg.m_btnMax->isEnabled());
-        QCOMPARE(dlg.m_lblMsg->text(), QString("The files are not in the same format, so they cannot be merged "
-                                               "under the high-speed mode (lossless)."));
+        QCOMPARE(dlg.m_lblMsg->text(),
+                 QString("The files are not in the same format, so they cannot be merged "
+                         "under the high-speed mode (lossless)."));
         QCOMPARE(dlg.m_chkNote->text(), QString("Don't show this window again"));
         QCOMPARE(dlg.windowTitle(), QString("Veltrano Video Converter"));
         QCOMPARE(dlg.m_btnOk->text(), QString("Ok"));
@@ -86,8 +91,9 @@ private slots:
     {
         QEditTipDlg dlg;
         QCOMPARE(dlg.size(), QSize(425, 170));
-        QCOMPARE(dlg.m_lblText->text(), QString("Note: The currently selected output mode is High-Speed mode "
-                                                "(Lossless). The edited effect won't be applied to the output file."));
+        QCOMPARE(dlg.m_lblText->text(),
+                 QString("Note: The currently selected output mode is High-Speed mode "
+                         "(Lossless). The edited effect won't be applied to the output file."));
         QCOMPARE(dlg.m_lblText->geometry(), QRect(40, 50, 345, 51));
         QCOMPARE(dlg.m_chkNote->pos(), QPoint(40, 120));
         QCOMPARE(dlg.m_btnOk->pos(), QPoint(330, 120));

@@ -28,9 +28,9 @@ class TestVideoConvertBar : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_silent;   // no audio stream
-    QString m_clipMov;  // clip.mov
-    QString m_dotted;   // clip.final.mov
+    QString m_silent;  // no audio stream
+    QString m_clipMov; // clip.mov
+    QString m_dotted;  // clip.final.mov
     std::vector<std::unique_ptr<VideoConvertBar>> m_rows;
 
     VideoConvertBar* boundRow(const QString& path)
@@ -157,8 +157,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("two dots") << "clip.final.mov" << "clip.final";
-        QTest::newRow("disc title without dot") << "dvd_title_001" << "dvd_title_001";
+        QTest::newRow("two dots") << "clip.final.mov"
+                                  << "clip.final";
+        QTest::newRow("disc title without dot") << "dvd_title_001"
+                                                << "dvd_title_001";
     }
 
     void shownName()
@@ -180,9 +182,15 @@ private slots:
         QTest::addColumn<bool>("highSpeed");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("resolution");
-        QTest::newRow("1136 phone") << "Devices" << "1136" << false << "MP4" << "1280x720";
-        QTest::newRow("high-speed mp4") << "General Video" << "3001" << true << "MP4 (Lossless)" << "640x360";
-        QTest::newRow("audio only") << "General Audio" << "1501" << false << "MP3" << "0x0";
+        QTest::newRow("1136 phone") << "Devices"
+                                    << "1136" << false << "MP4"
+                                    << "1280x720";
+        QTest::newRow("high-speed mp4") << "General Video"
+                                        << "3001" << true << "MP4 (Lossless)"
+                                        << "640x360";
+        QTest::newRow("audio only") << "General Audio"
+                                    << "1501" << false << "MP3"
+                                    << "0x0";
     }
 
     void formatTexts()
@@ -209,7 +217,7 @@ private slots:
         VideoConvertBar* first = boundRow(source);
         QVERIFY(first);
         const QString expected = QIAnyUtil::getAppDataPath() + "/Temp/" +
-                                 QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex() + ".JPG";
+            QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex() + ".JPG";
         QCOMPARE(first->thumbPath(), expected);
         QCOMPARE(first->getVideoItemInfo()->m_strThumbPath, expected);
         QVERIFY(QRegularExpression("/Temp/[0-9a-f]{32}\\.JPG$").match(expected).hasMatch());
@@ -222,7 +230,11 @@ private slots:
         QImage marker(8, 8, QImage::Format_RGB32);
         marker.fill(Qt::magenta);
         QVERIFY(marker.save(expected, "JPG"));
-        const QByteArray before = [&] { QFile f(expected); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(expected);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         VideoConvertBar* second = boundRow(source);
         QVERIFY(second);
         QCOMPARE(second->thumbPath(), expected);
@@ -399,9 +411,9 @@ private slots:
         const QList<EVSubtitleTrack>& tracks = item->m_editConfig.subtitleTracks;
         QCOMPARE(tracks.size(), 2);
         QCheckboxCombobox* subtitles = row->m_cmbSubtitle;
-        QCOMPARE(texts(subtitles), (QStringList{"No Subtitle", QString::fromStdString(tracks[0].track.displayText),
-                                                "Video Internal CC",
-                                                QString::fromStdString(tracks[1].track.displayText)}));
+        QCOMPARE(texts(subtitles),
+                 (QStringList{"No Subtitle", QString::fromStdString(tracks[0].track.displayText), "Video Internal CC",
+                              QString::fromStdString(tracks[1].track.displayText)}));
         QVERIFY(!subtitles->checkMode());
         QCOMPARE(subtitles->currentIndex(), 0);
 
@@ -478,12 +490,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("new name") << "holiday" << "holiday.mov" << "holiday";
-        QTest::newRow("three spaces") << "   " << "clip.mov" << "clip";
+        QTest::newRow("new name") << "holiday"
+                                  << "holiday.mov"
+                                  << "holiday";
+        QTest::newRow("three spaces") << "   "
+                                      << "clip.mov"
+                                      << "clip";
         // Refused characters never reach the name.
-        QTest::newRow("refused slash") << "holi/day" << "holiday.mov" << "holiday";
-        QTest::newRow("refused question mark") << "why?" << "why.mov" << "why";
-        QTest::newRow("only refused characters") << "<>|" << "clip.mov" << "clip";
+        QTest::newRow("refused slash") << "holi/day"
+                                       << "holiday.mov"
+                                       << "holiday";
+        QTest::newRow("refused question mark") << "why?"
+                                               << "why.mov"
+                                               << "why";
+        QTest::newRow("only refused characters") << "<>|"
+                                                 << "clip.mov"
+                                                 << "clip";
     }
 
     void rename()

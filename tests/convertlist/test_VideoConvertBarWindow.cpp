@@ -26,7 +26,8 @@ class TestVideoConvertBarWindow : public QObject
     static QImage shoot(QWidget& window, const QString& name)
     {
         QCoreApplication::processEvents();
-        const QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         image.save(shotPath(name));
         return image;
     }

@@ -71,7 +71,8 @@ QStringList RecordingConfig::lines()
 {
     QStringList result;
     for (const Call& c : calls())
-        result << (c.args.isEmpty() ? c.name : c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')'));
+        result << (c.args.isEmpty() ? c.name
+                                    : c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')'));
     return result;
 }
 
@@ -673,7 +674,8 @@ int Config_ChangeSpeed(void* config, int speed)
 
 int Config_SetAudioEqualize(void* config, const double* frequencies, const double* gains, int count)
 {
-    record("Config_SetAudioEqualize", {doubles(frequencies, count), doubles(gains, count), QString::number(count)}, config);
+    record("Config_SetAudioEqualize", {doubles(frequencies, count), doubles(gains, count), QString::number(count)},
+           config);
     return 1;
 }
 

@@ -46,8 +46,9 @@ QStringList callsMatching(const QStringList& prefixes)
     return result;
 }
 
-const QStringList kSubtitleChoice = {"Config_SetSubtlIndex", "Config_SetSubtlTrackString", "Config_SetSubtlTrackMask",
-                                     "Config_SetSubtlCodec", "Config_SetSubtlFile", "Config_EnableClosedCaption"};
+const QStringList kSubtitleChoice = {"Config_SetSubtlIndex",     "Config_SetSubtlTrackString",
+                                     "Config_SetSubtlTrackMask", "Config_SetSubtlCodec",
+                                     "Config_SetSubtlFile",      "Config_EnableClosedCaption"};
 const QStringList kAudioChoice = {"Config_SetAudioIndex", "Config_SetAudioTrackMask", "Config_SetAudioTrackString"};
 const QStringList kGeometry = {"Config_SetVideoAspectRatio", "Config_SetVideoRotate", "Config_SetVideoMirror",
                                "Config_SetVideoPadAndColor", "Config_SetVideoCrop"};
@@ -133,8 +134,8 @@ void TestBQConfigManager::sections_data()
                          << subtitle(true, "subr", 1);
         QTest::newRow("lossless mov, closed captions selected")
             << c << kSubtitleChoice
-            << QStringList{"Config_SetSubtlIndex(1)", "Config_SetSubtlTrackString(\"\")",
-                           "Config_SetSubtlTrackMask(4)", "Config_SetSubtlCodec(94213)"};
+            << QStringList{"Config_SetSubtlIndex(1)", "Config_SetSubtlTrackString(\"\")", "Config_SetSubtlTrackMask(4)",
+                           "Config_SetSubtlCodec(94213)"};
     }
     {
         VEEditConfig c;
@@ -144,8 +145,8 @@ void TestBQConfigManager::sections_data()
         c.subtitleTracks << subtitle(false, "subr") << subtitle(true, "  CC") << subtitle(true, "subr");
         QTest::newRow("lossless mkv, closed captions first selected")
             << c << kSubtitleChoice
-            << QStringList{"Config_SetSubtlIndex(1)", "Config_SetSubtlTrackString(\"\")",
-                           "Config_SetSubtlTrackMask(4)", "Config_SetSubtlCodec(94210)"};
+            << QStringList{"Config_SetSubtlIndex(1)", "Config_SetSubtlTrackString(\"\")", "Config_SetSubtlTrackMask(4)",
+                           "Config_SetSubtlCodec(94210)"};
     }
     {
         VEEditConfig c;
@@ -200,10 +201,9 @@ void TestBQConfigManager::sections_data()
         VEEditConfig c;
         c.m_bLossless = 1;
         c.audioTracks << audioTrack(true) << audioTrack(false) << audioTrack(true);
-        QTest::newRow("lossless audio mask")
-            << c << kAudioChoice
-            << QStringList{"Config_SetAudioIndex(0)", "Config_SetAudioTrackMask(5)",
-                           "Config_SetAudioTrackString(\"\")"};
+        QTest::newRow("lossless audio mask") << c << kAudioChoice
+                                             << QStringList{"Config_SetAudioIndex(0)", "Config_SetAudioTrackMask(5)",
+                                                            "Config_SetAudioTrackString(\"\")"};
     }
     {
         VEEditConfig c;
@@ -214,9 +214,8 @@ void TestBQConfigManager::sections_data()
         c.crop.cropRect = {0.25, 0, 0.5, 1};
         QTest::newRow("full screen quarter turn")
             << c << kGeometry
-            << QStringList{"Config_SetVideoAspectRatio(9,16)", "Config_SetVideoRotate(90)",
-                           "Config_SetVideoMirror(0)", "Config_SetVideoPadAndColor(0,4278190080)",
-                           "Config_SetVideoCrop(0.25,0,0.5,1)"};
+            << QStringList{"Config_SetVideoAspectRatio(9,16)", "Config_SetVideoRotate(90)", "Config_SetVideoMirror(0)",
+                           "Config_SetVideoPadAndColor(0,4278190080)", "Config_SetVideoCrop(0.25,0,0.5,1)"};
     }
     {
         VEEditConfig c;
@@ -228,9 +227,8 @@ void TestBQConfigManager::sections_data()
         c.crop.padColour = 0xFF00FF00;
         QTest::newRow("16:9 keeps its pair on a quarter turn")
             << c << kGeometry
-            << QStringList{"Config_SetVideoAspectRatio(16,9)", "Config_SetVideoRotate(90)",
-                           "Config_SetVideoMirror(1)", "Config_SetVideoPadAndColor(1,4278255360)",
-                           "Config_SetVideoCrop(0,0,1,1)"};
+            << QStringList{"Config_SetVideoAspectRatio(16,9)", "Config_SetVideoRotate(90)", "Config_SetVideoMirror(1)",
+                           "Config_SetVideoPadAndColor(1,4278255360)", "Config_SetVideoCrop(0,0,1,1)"};
     }
     {
         VEEditConfig c;
@@ -239,11 +237,13 @@ void TestBQConfigManager::sections_data()
         c.crop.panScanRect = {0.125, 0, 0.75, 1};
         c.outputWidth = 1280;
         c.outputHeight = 720;
-        QTest::newRow("pan and scan")
-            << c << kGeometry
-            << QStringList{"Config_SetVideoAspectRatio(0,0)", "Config_SetVideoRotate(270)",
-                           "Config_SetVideoMirror(0)", "Config_SetVideoAspectRatio(720,1280)",
-                           "Config_SetVideoPadAndColor(0,4278190080)", "Config_SetVideoCrop(0.125,0,0.75,1)"};
+        QTest::newRow("pan and scan") << c << kGeometry
+                                      << QStringList{"Config_SetVideoAspectRatio(0,0)",
+                                                     "Config_SetVideoRotate(270)",
+                                                     "Config_SetVideoMirror(0)",
+                                                     "Config_SetVideoAspectRatio(720,1280)",
+                                                     "Config_SetVideoPadAndColor(0,4278190080)",
+                                                     "Config_SetVideoCrop(0.125,0,0.75,1)"};
     }
     {
         VEEditConfig c;
@@ -252,9 +252,8 @@ void TestBQConfigManager::sections_data()
         c.crop.panScanRect = {0.125, 0, 0.75, 1};
         QTest::newRow("pan and scan without padding uses the crop")
             << c << kGeometry
-            << QStringList{"Config_SetVideoAspectRatio(0,0)", "Config_SetVideoRotate(0)",
-                           "Config_SetVideoMirror(0)", "Config_SetVideoPadAndColor(0,4278190080)",
-                           "Config_SetVideoCrop(0,0,1,1)"};
+            << QStringList{"Config_SetVideoAspectRatio(0,0)", "Config_SetVideoRotate(0)", "Config_SetVideoMirror(0)",
+                           "Config_SetVideoPadAndColor(0,4278190080)", "Config_SetVideoCrop(0,0,1,1)"};
     }
     {
         VEEditConfig c;
@@ -310,13 +309,15 @@ void TestBQConfigManager::sections_data()
         c.audioBackground.weight = 30;
         c.audioBackground.showStart = 1000000;
         c.audioBackground.showEnd = 3000000;
-        QTest::newRow("background music")
-            << c << QStringList{"Config_SetAudioBackground"}
-            << QStringList{"Config_SetAudioBackgroundIndex(0)", "Config_SetAudioBackgroundFile(\"/music/bed.mp3\")",
-                           "Config_SetAudioBackgroundLoop(1)", "Config_SetAudioBackgroundMixMode(0)",
-                           "Config_SetAudioBackgroundVolume(100)", "Config_SetAudioBackgroundWeight(30)",
-                           "Config_SetAudioBackgroundShowTime(1000000,3000000)",
-                           "Config_SetAudioBackgroundSplitTime(0,0)"};
+        QTest::newRow("background music") << c << QStringList{"Config_SetAudioBackground"}
+                                          << QStringList{"Config_SetAudioBackgroundIndex(0)",
+                                                         "Config_SetAudioBackgroundFile(\"/music/bed.mp3\")",
+                                                         "Config_SetAudioBackgroundLoop(1)",
+                                                         "Config_SetAudioBackgroundMixMode(0)",
+                                                         "Config_SetAudioBackgroundVolume(100)",
+                                                         "Config_SetAudioBackgroundWeight(30)",
+                                                         "Config_SetAudioBackgroundShowTime(1000000,3000000)",
+                                                         "Config_SetAudioBackgroundSplitTime(0,0)"};
     }
     {
         VEEditConfig c;
@@ -332,8 +333,9 @@ void TestBQConfigManager::sections_data()
         const double g[] = {4.5, -2};
         c.audio.equalizer.setBands(f, g, 2);
         QTest::newRow("audio and equaliser")
-            << c << QStringList{"Config_SetAudioVolume", "Config_SetAudioRate", "Config_ChangeSpeed",
-                                "Config_SetAudioEqualize"}
+            << c
+            << QStringList{"Config_SetAudioVolume", "Config_SetAudioRate", "Config_ChangeSpeed",
+                           "Config_SetAudioEqualize"}
             << QStringList{"Config_SetAudioVolume(150)", "Config_SetAudioRate(200)", "Config_ChangeSpeed(100)",
                            "Config_SetAudioEqualize([60 1000],[4.5 -2],2)"};
     }

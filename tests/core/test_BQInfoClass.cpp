@@ -39,7 +39,7 @@ private slots:
         BQInfoClass info;
         info.Create_Info();
         QVERIFY(info.IsCreateInfo());
-        void *first = info.handle();
+        void* first = info.handle();
         info.Create_Info();
         QCOMPARE(info.handle(), first);
         info.Release_Info();
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(QString(info.GetChapterTitle_Info(1)), QString());
         QCOMPARE(info.GetChapterStartTime_Info(1), uint64_t(4000000));
 
-        unsigned char *bmp = info.GetVideoImage_Info(0, 0, 0, 0, 0);
+        unsigned char* bmp = info.GetVideoImage_Info(0, 0, 0, 0, 0);
         QVERIFY(bmp);
         const quint32 length = quint32(bmp[2]) | quint32(bmp[3]) << 8 | quint32(bmp[4]) << 16 | quint32(bmp[5]) << 24;
         QImage image;
@@ -81,7 +81,7 @@ private slots:
         // An empty library frame has no format any view draws.
         QCOMPARE(frame.GetVideoFormat_Frame(), 0xFFFFFFFFu);
         BQFrameClass other;
-        void *ref = other.Reference_Frame(nullptr);
+        void* ref = other.Reference_Frame(nullptr);
         QVERIFY(!ref);
         QVERIFY(!other.IsCreateFrame());
     }

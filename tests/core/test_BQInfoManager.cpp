@@ -8,18 +8,18 @@
 namespace {
 using TestMedia::fixture;
 
-QString ffprobeTag(const QString &file, const QString &key)
+QString ffprobeTag(const QString& file, const QString& key)
 {
     return TestMedia::ffprobeText(file, {"-show_entries", "format_tags=" + key, "-of", "default=nw=1:nk=1"}, 20000);
 }
 
-QByteArray audioMd5(const QString &file)
+QByteArray audioMd5(const QString& file)
 {
     QByteArray md5;
     TestMedia::ffmpeg({"-i", file, "-map", "0:a", "-f", "md5", "-"}, &md5, nullptr, 20000);
     return md5.trimmed();
 }
-}
+} // namespace
 
 class TestBQInfoManager : public QObject
 {
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(QString::fromStdString(tags.date), QString("2021"));
         QVERIFY(tags.cover.size() > 100);
         QImage cover;
-        QVERIFY(cover.loadFromData(reinterpret_cast<const uchar *>(tags.cover.data()), int(tags.cover.size())));
+        QVERIFY(cover.loadFromData(reinterpret_cast<const uchar*>(tags.cover.data()), int(tags.cover.size())));
         QCOMPARE(cover.size(), QSize(300, 300));
     }
 

@@ -7,18 +7,18 @@
 #include <atomic>
 
 namespace {
-QByteArray fixture(const char *name)
+QByteArray fixture(const char* name)
 {
     return TestMedia::fixture(name).toUtf8();
 }
 
 std::atomic<int> g_frames{0};
-unsigned countFrame(void *, void *)
+unsigned countFrame(void*, void*)
 {
     ++g_frames;
     return 0;
 }
-}
+} // namespace
 
 class TestBQPlayerClass : public QObject
 {

@@ -8,13 +8,13 @@
 #include <plist/plist.h>
 
 namespace {
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool writeAll(const QString &path, const QByteArray &data)
+bool writeAll(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
@@ -22,8 +22,9 @@ bool writeAll(const QString &path, const QByteArray &data)
 
 const QByteArray kBarePlist =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<plist version=\"1.0\"><dict><key>CFBundleExecutable</key><string>VeltranoVideoConverter</string></dict></plist>\n";
-}
+    "<plist "
+    "version=\"1.0\"><dict><key>CFBundleExecutable</key><string>VeltranoVideoConverter</string></dict></plist>\n";
+} // namespace
 
 class TestBqCommonInterface : public QObject
 {
@@ -33,8 +34,10 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("doubled and back slash") << "/home//u\\Videos/x.mp4" << "/home/u/Videos/x.mp4";
-        QTest::newRow("plain") << "/a/b.mkv" << "/a/b.mkv";
+        QTest::newRow("doubled and back slash") << "/home//u\\Videos/x.mp4"
+                                                << "/home/u/Videos/x.mp4";
+        QTest::newRow("plain") << "/a/b.mkv"
+                               << "/a/b.mkv";
         QTest::newRow("non-ascii") << QString::fromUtf8("/tmp/Vid\xc3\xa9os//\xe6\x96\x87.mp4")
                                    << QString::fromUtf8("/tmp/Vid\xc3\xa9os/\xe6\x96\x87.mp4");
     }
@@ -95,7 +98,7 @@ private slots:
         plist_t root = nullptr;
         plist_from_xml(kBarePlist.constData(), uint32_t(kBarePlist.size()), &root);
         QVERIFY(root);
-        char *bin = nullptr;
+        char* bin = nullptr;
         uint32_t length = 0;
         plist_to_bin(root, &bin, &length);
         plist_free(root);
@@ -152,10 +155,10 @@ private slots:
 
     void utf32()
     {
-        const char32_t *text = BqCommonInterface::ConvertCharToUtft32("a\xc3\xa9\xf0\x9f\x8e\xb5");
+        const char32_t* text = BqCommonInterface::ConvertCharToUtft32("a\xc3\xa9\xf0\x9f\x8e\xb5");
         QVERIFY(text);
         QCOMPARE(std::u32string(text), std::u32string(U"a\u00e9\U0001F3B5"));
-        const char32_t *second = BqCommonInterface::ConvertCharToUtft32("b");
+        const char32_t* second = BqCommonInterface::ConvertCharToUtft32("b");
         // The first result survives the next call.
         QCOMPARE(std::u32string(text), std::u32string(U"a\u00e9\U0001F3B5"));
         QCOMPARE(std::u32string(second), std::u32string(U"b"));

@@ -214,8 +214,10 @@ void TestBqVideoConvertItem::foreignNamesStayInsideTheFolder_data()
     QTest::newRow("hidden") << ".hidden.mkv" << 0 << "hidden.mp4";
     QTest::newRow("dots before slash") << "../Alpha" << 0 << "_Alpha.mp4";
     QTest::newRow("dotted stream name") << "News 24.7" << 0 << "News 24.mp4";
-    QTest::newRow("long name capped") << QString(300, QChar(0x00E9)) + ".mkv" << 0 << QString(100, QChar(0x00E9)) + ".mp4";
-    QTest::newRow("long name, odd cap") << "a" + QString(300, QChar(0x00E9)) << 0 << "a" + QString(99, QChar(0x00E9)) + ".mp4";
+    QTest::newRow("long name capped") << QString(300, QChar(0x00E9)) + ".mkv" << 0
+                                      << QString(100, QChar(0x00E9)) + ".mp4";
+    QTest::newRow("long name, odd cap") << "a" + QString(300, QChar(0x00E9)) << 0
+                                        << "a" + QString(99, QChar(0x00E9)) + ".mp4";
 }
 
 void TestBqVideoConvertItem::foreignNamesStayInsideTheFolder()
@@ -276,10 +278,18 @@ void TestBqVideoConvertItem::originalFormatKeepsSource_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
 
-    QTest::newRow("lossless original") << true << "Original" << "mov" << "mov";
-    QTest::newRow("encoding named Original") << false << "Original" << "Original" << "mp4";
-    QTest::newRow("lossless mp4") << true << "mp4" << "mp4" << "mp4";
-    QTest::newRow("case matters") << true << "original" << "original" << "mp4";
+    QTest::newRow("lossless original") << true << "Original"
+                                       << "mov"
+                                       << "mov";
+    QTest::newRow("encoding named Original") << false << "Original"
+                                             << "Original"
+                                             << "mp4";
+    QTest::newRow("lossless mp4") << true << "mp4"
+                                  << "mp4"
+                                  << "mp4";
+    QTest::newRow("case matters") << true << "original"
+                                  << "original"
+                                  << "mp4";
 }
 
 void TestBqVideoConvertItem::originalFormatKeepsSource()
@@ -314,15 +324,15 @@ void TestBqVideoConvertItem::segments_data()
     QTest::addColumn<Ranges>("expected");
 
     QTest::newRow("1 h of 150 min") << 1 << 1 << false << 1 << 150 * kMin
-                                   << Ranges{{0, kHour}, {kHour, 2 * kHour}, {2 * kHour, 0}};
+                                    << Ranges{{0, kHour}, {kHour, 2 * kHour}, {2 * kHour, 0}};
     QTest::newRow("exact multiple") << 1 << 1 << false << 1 << 2 * kHour << Ranges{{0, kHour}, {kHour, 0}};
     QTest::newRow("2 min of 5 min") << 1 << 2 << true << 1 << 5 * kMin
-                                   << Ranges{{0, 2 * kMin}, {2 * kMin, 4 * kMin}, {4 * kMin, 0}};
+                                    << Ranges{{0, 2 * kMin}, {2 * kMin, 4 * kMin}, {4 * kMin, 0}};
     QTest::newRow("longer than the source") << 1 << 1 << false << 1 << 10 * kSec << Ranges{{0, 0}};
     QTest::newRow("length 0") << 1 << 0 << true << 1 << 10 * kSec << Ranges{};
     QTest::newRow("length, zero duration") << 1 << 1 << true << 1 << quint64(0) << Ranges{};
     QTest::newRow("3 parts of 10 s") << 2 << 1 << false << 3 << 10 * kSec
-                                    << Ranges{{0, 3333333}, {3333333, 6666666}, {6666666, 0}};
+                                     << Ranges{{0, 3333333}, {3333333, 6666666}, {6666666, 0}};
     QTest::newRow("1 part") << 2 << 1 << false << 1 << 10 * kSec << Ranges{};
     QTest::newRow("0 parts") << 2 << 1 << false << 0 << 10 * kSec << Ranges{};
     QTest::newRow("parts, zero duration") << 2 << 1 << false << 3 << quint64(0) << Ranges{};
@@ -385,12 +395,12 @@ void TestBqVideoConvertItem::encodeParams_data()
 
     QTest::newRow("source size") << false << "MP4" << 0 << "AAC" << 44100 << 192 << 28u << 640 << 360 << 192 << 0u
                                  << "640*360";
-    QTest::newRow("format size") << false << "mp4" << 1280 << "AAC" << 44100 << 128 << 28u << 1280 << 720 << 128
-                                 << 0u << "1280*720";
-    QTest::newRow("audio only") << true << "mp3" << 1280 << "MP3" << 44100 << 128 << 0xFFFFFFFFu << 0 << 0 << 128
-                                << 0u << "0*0";
-    QTest::newRow("ogg low rate capped") << true << "ogg" << 0 << "OGG" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0
-                                         << 160 << 0u << "0*0";
+    QTest::newRow("format size") << false << "mp4" << 1280 << "AAC" << 44100 << 128 << 28u << 1280 << 720 << 128 << 0u
+                                 << "1280*720";
+    QTest::newRow("audio only") << true << "mp3" << 1280 << "MP3" << 44100 << 128 << 0xFFFFFFFFu << 0 << 0 << 128 << 0u
+                                << "0*0";
+    QTest::newRow("ogg low rate capped") << true << "ogg" << 0 << "OGG" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0 << 160
+                                         << 0u << "0*0";
     QTest::newRow("ogg at 161") << true << "ogg" << 0 << "OGG" << 31999 << 161 << 0xFFFFFFFFu << 0 << 0 << 160 << 0u
                                 << "0*0";
     QTest::newRow("ogg at 160 kept") << true << "ogg" << 0 << "OGG" << 22050 << 160 << 0xFFFFFFFFu << 0 << 0 << 160
@@ -399,10 +409,9 @@ void TestBqVideoConvertItem::encodeParams_data()
                                        << 0u << "0*0";
     QTest::newRow("ogg at 44100 kept") << true << "ogg" << 0 << "OGG" << 44100 << 192 << 0xFFFFFFFFu << 0 << 0 << 192
                                        << 0u << "0*0";
-    QTest::newRow("other encoder not capped") << true << "mp3" << 0 << "Ogg" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0
-                                              << 192 << 0u << "0*0";
-    QTest::newRow("avi") << false << "avi" << 0 << "MP3" << 44100 << 128 << 28u << 640 << 360 << 128 << 1u
-                         << "640*360";
+    QTest::newRow("other encoder not capped")
+        << true << "mp3" << 0 << "Ogg" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0 << 192 << 0u << "0*0";
+    QTest::newRow("avi") << false << "avi" << 0 << "MP3" << 44100 << 128 << 28u << 640 << 360 << 128 << 1u << "640*360";
     QTest::newRow("mpeg1video") << false << "mpeg1video" << 0 << "MP2A" << 44100 << 128 << 28u << 640 << 360 << 128
                                 << 1u << "640*360";
 }

@@ -98,10 +98,11 @@ void TestBqVideoConvertItemProbe::chaptersTwoAudioAndSubtitles()
     QCOMPARE(item.m_videoTracks.size(), 1);
     QCOMPARE(item.m_videoTracks[0]->width, 640);
 
-    const QString codec = ffprobe(path, {"-select_streams", "s:0", "-show_entries", "stream=codec_name", "-of",
-                                         "default=noprint_wrappers=1:nokey=1"});
-    QCOMPARE(texts(item.m_subltList), (QStringList{"No Subtitle", "English (" + codec + ")", "Video Internal CC",
-                                                   "(multi)[SRT]"}));
+    const QString codec = ffprobe(
+        path,
+        {"-select_streams", "s:0", "-show_entries", "stream=codec_name", "-of", "default=noprint_wrappers=1:nokey=1"});
+    QCOMPARE(texts(item.m_subltList),
+             (QStringList{"No Subtitle", "English (" + codec + ")", "Video Internal CC", "(multi)[SRT]"}));
     QCOMPARE(QString::fromStdString(item.m_subltList[3]->path), fixture("multi.srt"));
     QCOMPARE(item.m_editConfig.subtitleItems.size(), 4);
     QCOMPARE(QString::fromStdString(item.m_editConfig.subtitleItems[3].value), fixture("multi.srt"));
@@ -147,7 +148,8 @@ void TestBqVideoConvertItemProbe::sideSubtitleFiles()
     QCOMPARE(item.m_editConfig.subtitleTracks.size(), 2);
     QCOMPARE(item.m_editConfig.subtitleTracks[0].track.trackNumber, 0);
     QCOMPARE(item.m_editConfig.subtitleTracks[1].track.trackNumber, 1);
-    QCOMPARE(QString::fromStdString(item.m_editConfig.subtitleTracks[1].track.displayText), QStringLiteral("a(VOBSUB)"));
+    QCOMPARE(QString::fromStdString(item.m_editConfig.subtitleTracks[1].track.displayText),
+             QStringLiteral("a(VOBSUB)"));
 }
 
 void TestBqVideoConvertItemProbe::containerAndExtension_data()
@@ -157,12 +159,24 @@ void TestBqVideoConvertItemProbe::containerAndExtension_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("audio");
 
-    QTest::newRow("mp4") << "clip.mp4" << "mp4" << "mp4" << QStringList{"Undefined(aac)"};
-    QTest::newRow("mov") << "clip.mov" << "mov" << "mov" << QStringList{"(aac)"};
-    QTest::newRow("ts") << "clip.ts" << "mpegts" << "ts" << QStringList{"(aac)"};
-    QTest::newRow("no dot") << "noext" << "mp4" << "mp4" << QStringList{"Undefined(aac)"};
-    QTest::newRow("mkv") << "clip.mkv" << "matroska" << "mkv" << QStringList{"(aac)"};
-    QTest::newRow("webm") << "made.webm" << "webm" << "webm" << QStringList{"(opus)"};
+    QTest::newRow("mp4") << "clip.mp4"
+                         << "mp4"
+                         << "mp4" << QStringList{"Undefined(aac)"};
+    QTest::newRow("mov") << "clip.mov"
+                         << "mov"
+                         << "mov" << QStringList{"(aac)"};
+    QTest::newRow("ts") << "clip.ts"
+                        << "mpegts"
+                        << "ts" << QStringList{"(aac)"};
+    QTest::newRow("no dot") << "noext"
+                            << "mp4"
+                            << "mp4" << QStringList{"Undefined(aac)"};
+    QTest::newRow("mkv") << "clip.mkv"
+                         << "matroska"
+                         << "mkv" << QStringList{"(aac)"};
+    QTest::newRow("webm") << "made.webm"
+                          << "webm"
+                          << "webm" << QStringList{"(opus)"};
 }
 
 void TestBqVideoConvertItemProbe::containerAndExtension()
@@ -179,10 +193,11 @@ void TestBqVideoConvertItemProbe::containerAndExtension()
         QVERIFY(QFile::copy(fixture("clip.mp4"), source));
     } else if (file == "made.webm") {
         source = m_dir.path() + "/made.webm";
-        QVERIFY(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10",
-                                            "-f", "lavfi", "-i", "sine", "-t", "1", "-c:v", "libvpx-vp9",
-                                            "-deadline", "realtime", "-c:a", "libopus", source})
-                == 0);
+        QVERIFY(QProcess::execute(
+                    "ffmpeg",
+                    {"-v",         "error",     "-y",       "-f",   "lavfi",   "-i",  "testsrc2=size=160x120:rate=10",
+                     "-f",         "lavfi",     "-i",       "sine", "-t",      "1",   "-c:v",
+                     "libvpx-vp9", "-deadline", "realtime", "-c:a", "libopus", source}) == 0);
     }
     BqVideoConvertItem item;
     QVERIFY(item.setVideoPath(&source, 0, false));
@@ -213,9 +228,9 @@ void TestBqVideoConvertItemProbe::streamsAgreeWithFfprobe()
     const QString path = fixture(file);
     // Lines "index,kind,attached"; a transport stream lists its streams
     // once more under its program, there without the third field.
-    QStringList kinds = ffprobe(path, {"-show_entries", "stream=index,codec_type:stream_disposition=attached_pic",
-                                       "-of", "csv=p=0"})
-                            .split('\n', Qt::SkipEmptyParts);
+    QStringList kinds =
+        ffprobe(path, {"-show_entries", "stream=index,codec_type:stream_disposition=attached_pic", "-of", "csv=p=0"})
+            .split('\n', Qt::SkipEmptyParts);
     const int video = kinds.filter(QRegularExpression("^\\d+,video,0")).size();
     const int audio = kinds.filter(QRegularExpression("^\\d+,audio,\\d$")).size();
 
@@ -247,16 +262,16 @@ void TestBqVideoConvertItemProbe::turnedSourceIsUpright()
     const QImage thumb = *item.m_pCoverImage;
     QVERIFY2(thumb.height() > thumb.width(), qPrintable(QString("%1x%2").arg(thumb.width()).arg(thumb.height())));
     QByteArray png;
-    QVERIFY(TestMedia::ffmpeg({"-ss", "0.6", "-i", path, "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"},
-                              &png));
+    QVERIFY(
+        TestMedia::ffmpeg({"-ss", "0.6", "-i", path, "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"}, &png));
     const QImage reference = QImage::fromData(png, "PNG");
     QCOMPARE(reference.size(), QSize(240, 320));
     for (double fy : {0.25, 0.75})
         for (double fx : {0.25, 0.75}) {
             const QColor got(thumb.pixel(int(fx * thumb.width()), int(fy * thumb.height())));
             const QColor want(reference.pixel(int(fx * 240), int(fy * 320)));
-            QVERIFY2(qAbs(got.red() - want.red()) <= 40 && qAbs(got.green() - want.green()) <= 40
-                         && qAbs(got.blue() - want.blue()) <= 40,
+            QVERIFY2(qAbs(got.red() - want.red()) <= 40 && qAbs(got.green() - want.green()) <= 40 &&
+                         qAbs(got.blue() - want.blue()) <= 40,
                      qPrintable(QString("%1,%2: %3, want %4").arg(fx).arg(fy).arg(got.name(), want.name())));
         }
 }

@@ -248,8 +248,8 @@ void TestBqVideoConvertManager::losslessMerger()
     BqVideoConvertManager manager;
     BqVideoConvertItem* first = makeItem();
     BqVideoConvertItem* second = change == "noVideo" ? makeItem(false, true)
-        : change == "noAudio"                       ? makeItem(true, false)
-                                                    : makeItem();
+        : change == "noAudio"                        ? makeItem(true, false)
+                                                     : makeItem();
     VEProgramValueInfo& p1 = first->m_editConfig.programInfo;
     VEProgramValueInfo& p2 = second->m_editConfig.programInfo;
 

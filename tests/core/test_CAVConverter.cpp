@@ -120,7 +120,8 @@ void TestCAVConverter::progressRisesThenFinishesOnce()
     unsigned last = 0;
     for (int i = 0; i + 1 < reports.size(); ++i) {
         QCOMPARE(reports.at(i).second, convertState_Converting);
-        QVERIFY2(reports.at(i).first > last && reports.at(i).first <= 99, qPrintable(QString::number(reports.at(i).first)));
+        QVERIFY2(reports.at(i).first > last && reports.at(i).first <= 99,
+                 qPrintable(QString::number(reports.at(i).first)));
         last = reports.at(i).first;
     }
     QCOMPARE(last, 99u);
@@ -160,8 +161,7 @@ void TestCAVConverter::openLadder_data()
         << "mp4" << true << std::vector<int>{1, 1} << std::vector<int>{0, 1} << true
         << (QStringList{open.arg("mp4")} + started + dropSubtitles + QStringList{open.arg("mp4")} + started);
     QTest::newRow("encoding is not retried")
-        << "mp4" << false << std::vector<int>{0, 1} << std::vector<int>{} << false
-        << QStringList{open.arg("mp4")};
+        << "mp4" << false << std::vector<int>{0, 1} << std::vector<int>{} << false << QStringList{open.arg("mp4")};
 }
 
 void TestCAVConverter::openLadder()
@@ -179,9 +179,9 @@ void TestCAVConverter::openLadder()
     ReportLog log;
     IAVConverter* c = CreateAVConverter();
     QCOMPARE(c->StartConvert("/in.mkv", "/out", &param, &log, ReportLog::callback, false), result);
-    const QStringList ladder =
-        logFrom("Converter_Open", {"Converter_Open", "Converter_SetTimeRange", "Converter_Start", "Config_SetSubtl",
-                                   "Config_EnableClosedCaption"});
+    const QStringList ladder = logFrom("Converter_Open",
+                                       {"Converter_Open", "Converter_SetTimeRange", "Converter_Start",
+                                        "Config_SetSubtl", "Config_EnableClosedCaption"});
     FakeEngine::ended = 1;
     if (result)
         QVERIFY(log.waitForEnd());
@@ -248,7 +248,8 @@ void TestCAVConverter::stopWhileAnalysing()
     QCOMPARE(log.reports(), (Reports{R(1, convertState_Analysing), R(100, convertState_Stopped)}));
     DestroyAVConverter(c);
     const QStringList lines = logFrom("Info_Open", {"Global_SetBreak", "Info_Close", "Converter_"});
-    QCOMPARE(lines.mid(0, 4), (QStringList{"Global_SetBreak(1)", "Info_Close", "Global_SetBreak(0)", "Converter_Stop"}));
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{"Global_SetBreak(1)", "Info_Close", "Global_SetBreak(0)", "Converter_Stop"}));
     QVERIFY(!lines.join(' ').contains("Converter_Open"));
     QVERIFY(lines.contains("Converter_Release"));
 }
@@ -326,8 +327,7 @@ void TestCAVConverter::destroyRightAfterFinalReport()
         CAVEncodeParam param = makeParam("mp4");
         ReportLog log;
         IAVConverter* c = CreateAVConverter();
-        QVERIFY(c->StartConvert("/in.mkv", "/out.mp4", &param, &log, ReportLog::callback, deferred) ||
-                !deferred);
+        QVERIFY(c->StartConvert("/in.mkv", "/out.mp4", &param, &log, ReportLog::callback, deferred) || !deferred);
         if (deferred || i % 4 != 3)
             QVERIFY(log.waitForEnd());
         DestroyAVConverter(c);
@@ -425,11 +425,11 @@ void TestCAVConverter::callerFedTracks()
     c.AddTrack(7, 2, 0x15002, &audio);
     c.AddTrack(9, 4, 1, &audio); // no such kind
     c.AddTrack(8, 94210, nullptr);
-    QCOMPARE(RecordingConfig::lines(),
-             (QStringList{"Track_Create(1)", "Track_SetCodec(1c)", "Track_SetValueA(640,360)", "Track_SetValueB(25,1)",
-                          "Track_SetValueC(2560,1080)", "Track_SetValueF(40)", "Track_Create(2)",
-                          "Track_SetCodec(15002)", "Track_SetValueD(48000)", "Track_SetValueE(2)",
-                          "Track_SetValueF(0)"}));
+    QCOMPARE(
+        RecordingConfig::lines(),
+        (QStringList{"Track_Create(1)", "Track_SetCodec(1c)", "Track_SetValueA(640,360)", "Track_SetValueB(25,1)",
+                     "Track_SetValueC(2560,1080)", "Track_SetValueF(40)", "Track_Create(2)", "Track_SetCodec(15002)",
+                     "Track_SetValueD(48000)", "Track_SetValueE(2)", "Track_SetValueF(0)"}));
     QVERIFY(c.GetTracksInfoOfType(1) && c.GetTracksInfoOfType(1)->id == 1);
     QVERIFY(c.GetTracksInfoOfType(2) && c.GetTracksInfoOfType(2)->id == 7);
     QVERIFY(!c.GetTracksInfoOfType(8));

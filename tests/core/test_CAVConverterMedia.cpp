@@ -87,7 +87,8 @@ void TestCAVConverterMedia::encodeReportsRisingProgress()
 
         const QJsonObject probe = MediaProbe::probe(target);
         QCOMPARE(MediaProbe::codecs(probe), (QStringList{"h264", "aac"}));
-        QVERIFY2(qAbs(MediaProbe::duration(probe) - 2.0) < 0.2, qPrintable(QString::number(MediaProbe::duration(probe))));
+        QVERIFY2(qAbs(MediaProbe::duration(probe) - 2.0) < 0.2,
+                 qPrintable(QString::number(MediaProbe::duration(probe))));
     }
 }
 
@@ -107,7 +108,11 @@ void TestCAVConverterMedia::rangeCopiesClippedChapters()
 
     const QJsonArray chapters = MediaProbe::probe(target).value("chapters").toArray();
     QCOMPARE(chapters.size(), 2);
-    const struct { double start, end; const char* title; } expected[] = {{0, 2, "Intro"}, {2, 6, "Chapter 2"}};
+    const struct
+    {
+        double start, end;
+        const char* title;
+    } expected[] = {{0, 2, "Intro"}, {2, 6, "Chapter 2"}};
     for (int i = 0; i < 2; ++i) {
         const QJsonObject ch = chapters.at(i).toObject();
         QVERIFY(qAbs(ch.value("start_time").toString().toDouble() - expected[i].start) < 0.05);
@@ -140,8 +145,8 @@ void TestCAVConverterMedia::losslessMp4FallsBackToMov()
     CAVEncodeParam encode = encodeParam("mp4");
     encode.nAudioCodecId = 0x10000; // PCM
     IAVConverter* e = CreateAVConverter();
-    QVERIFY(!e->StartConvert(source.toUtf8(), out("pcm-encoded.mp4").toUtf8(), &encode, &log, ReportLog::callback,
-                             false));
+    QVERIFY(
+        !e->StartConvert(source.toUtf8(), out("pcm-encoded.mp4").toUtf8(), &encode, &log, ReportLog::callback, false));
     DestroyAVConverter(e);
 }
 
@@ -215,8 +220,8 @@ void TestCAVConverterMedia::destroyRightAfterFinalReport()
         ReportLog log;
         IAVConverter* c = CreateAVConverter();
         const QString target = out("quick.mp4").replace(".mp4", QString("-%1.mp4").arg(i));
-        QVERIFY(c->StartConvert(fixture("tiny.mp4").toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback,
-                                i % 2));
+        QVERIFY(
+            c->StartConvert(fixture("tiny.mp4").toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback, i % 2));
         QVERIFY(log.waitForEnd(60));
         DestroyAVConverter(c);
         QCOMPARE(log.reports().last(), R(100, convertState_Finished));

@@ -20,8 +20,9 @@ namespace {
 QRect brightArea(const QString& path, const QSize& size)
 {
     QByteArray gray;
-    if (!TestMedia::ffmpeg({"-ss", "1", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"}, &gray)
-        || gray.size() != size.width() * size.height())
+    if (!TestMedia::ffmpeg({"-ss", "1", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"},
+                           &gray) ||
+        gray.size() != size.width() * size.height())
         return QRect(-1, -1, 0, 0);
     QRect r;
     for (int y = 0; y < size.height(); ++y)
@@ -90,8 +91,8 @@ void TestCAVConverterWatermark::userImageKeepsItsOwnSize()
     QVERIFY(!out.isEmpty());
     const QRect drawn = brightArea(out, QSize(640, 360));
     // The encoder blurs an edge by a pixel at most.
-    QVERIFY2(qAbs(drawn.x() - 160) <= 1 && qAbs(drawn.y() - 90) <= 1 && qAbs(drawn.width() - 64) <= 2
-                 && qAbs(drawn.height() - 32) <= 2,
+    QVERIFY2(qAbs(drawn.x() - 160) <= 1 && qAbs(drawn.y() - 90) <= 1 && qAbs(drawn.width() - 64) <= 2 &&
+                 qAbs(drawn.height() - 32) <= 2,
              qPrintable(QString("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
 }
 

@@ -20,7 +20,8 @@ public:
     static void callback(unsigned int, void* user, convertState state)
     {
         auto* self = static_cast<Reports*>(user);
-        QMetaObject::invokeMethod(self, [self, state] { self->states << state; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self, [self, state] { self->states << state; }, Qt::QueuedConnection);
     }
 };
 

@@ -14,8 +14,9 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "d41d8cd98f00b204e9800998ecf8427e";
         QTest::newRow("abc") << QByteArray("abc") << "900150983cd24fb0d6963f7d28e17f72";
         QTest::newRow("block boundary") << QByteArray(64, 'a') << "014842d480b571495a4a0363793f7367";
-        QTest::newRow("path") << QByteArray("/home/u/Videos/clip.mp4")
-                              << QString(QCryptographicHash::hash("/home/u/Videos/clip.mp4", QCryptographicHash::Md5).toHex());
+        QTest::newRow("path")
+            << QByteArray("/home/u/Videos/clip.mp4")
+            << QString(QCryptographicHash::hash("/home/u/Videos/clip.mp4", QCryptographicHash::Md5).toHex());
     }
     void digests()
     {

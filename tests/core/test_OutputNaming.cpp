@@ -23,10 +23,13 @@ void TestOutputNaming::collapsed_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/out/a.mp4" << "/out/a.mp4";
-    QTest::newRow("double") << "/out//a.mp4" << "/out/a.mp4";
+    QTest::newRow("plain") << "/out/a.mp4"
+                           << "/out/a.mp4";
+    QTest::newRow("double") << "/out//a.mp4"
+                            << "/out/a.mp4";
     // Pairs go one at a time, so a run of three leaves two.
-    QTest::newRow("triple") << "/out///a.mp4" << "/out//a.mp4";
+    QTest::newRow("triple") << "/out///a.mp4"
+                            << "/out//a.mp4";
 }
 
 void TestOutputNaming::collapsed()
@@ -39,13 +42,20 @@ void TestOutputNaming::stem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("extension") << "clip.mp4" << "clip";
-    QTest::newRow("two dots") << "clip.part.mkv" << "clip.part";
-    QTest::newRow("none") << "clip" << "clip";
-    QTest::newRow("hidden") << ".hidden" << "";
-    QTest::newRow("dot before slash") << "../x" << "../x";
-    QTest::newRow("dot before backslash") << "a.b\\c" << "a.b\\c";
-    QTest::newRow("dot after slash") << "dir/c.ts" << "dir/c";
+    QTest::newRow("extension") << "clip.mp4"
+                               << "clip";
+    QTest::newRow("two dots") << "clip.part.mkv"
+                              << "clip.part";
+    QTest::newRow("none") << "clip"
+                          << "clip";
+    QTest::newRow("hidden") << ".hidden"
+                            << "";
+    QTest::newRow("dot before slash") << "../x"
+                                      << "../x";
+    QTest::newRow("dot before backslash") << "a.b\\c"
+                                          << "a.b\\c";
+    QTest::newRow("dot after slash") << "dir/c.ts"
+                                     << "dir/c";
 }
 
 void TestOutputNaming::stem()
@@ -59,12 +69,17 @@ void TestOutputNaming::sanitizedStem_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAC"); // 4 bytes, two UTF-16 units
-    QTest::newRow("plain") << "Movie" << "Movie";
-    QTest::newRow("separators") << "a/b\\c" << "a_b_c";
+    QTest::newRow("plain") << "Movie"
+                           << "Movie";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c";
     QTest::newRow("control and delete") << QString("a\x01\tb\x7F") << "a__b_";
-    QTest::newRow("leading dots") << "...x.y" << "x.y";
-    QTest::newRow("only dots") << "..." << "_";
-    QTest::newRow("empty") << "" << "_";
+    QTest::newRow("leading dots") << "...x.y"
+                                  << "x.y";
+    QTest::newRow("only dots") << "..."
+                               << "_";
+    QTest::newRow("empty") << ""
+                           << "_";
     QTest::newRow("200 bytes kept") << QString(200, 'a') << QString(200, 'a');
     QTest::newRow("201 bytes capped") << QString(201, 'a') << QString(200, 'a');
     // A four-byte character that would pass the cap is left out whole.
@@ -89,19 +104,26 @@ void TestOutputNaming::freeNames_data()
     QTest::addColumn<QStringList>("taken");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("single, free") << "single" << "/out/" << QStringList{} << "/out/clip.mp4";
-    QTest::newRow("single, taken") << "single" << "/out/" << QStringList{"/out/clip.mp4"} << "/out/clip(1).mp4";
-    QTest::newRow("single, two taken") << "single" << "/out/" << QStringList{"/out/clip.mp4", "/out/clip(1).mp4"}
+    QTest::newRow("single, free") << "single"
+                                  << "/out/" << QStringList{} << "/out/clip.mp4";
+    QTest::newRow("single, taken") << "single"
+                                   << "/out/" << QStringList{"/out/clip.mp4"} << "/out/clip(1).mp4";
+    QTest::newRow("single, two taken") << "single"
+                                       << "/out/" << QStringList{"/out/clip.mp4", "/out/clip(1).mp4"}
                                        << "/out/clip(2).mp4";
-    QTest::newRow("single, doubled slash") << "single" << "/out//" << QStringList{} << "/out/clip.mp4";
-    QTest::newRow("segment, free") << "segment" << "/out/clip/" << QStringList{} << "/out/clip/clip_1.mp4";
-    QTest::newRow("segment, taken") << "segment" << "/out/clip/"
-                                    << QStringList{"/out/clip/clip_1.mp4", "/out/clip/clip_2.mp4"}
+    QTest::newRow("single, doubled slash") << "single"
+                                           << "/out//" << QStringList{} << "/out/clip.mp4";
+    QTest::newRow("segment, free") << "segment"
+                                   << "/out/clip/" << QStringList{} << "/out/clip/clip_1.mp4";
+    QTest::newRow("segment, taken") << "segment"
+                                    << "/out/clip/" << QStringList{"/out/clip/clip_1.mp4", "/out/clip/clip_2.mp4"}
                                     << "/out/clip/clip_3.mp4";
-    QTest::newRow("folder, free") << "folder" << "/out/" << QStringList{} << "/out/clip";
-    QTest::newRow("folder, taken") << "folder" << "/out/" << QStringList{"/out/clip"} << "/out/clip(1)";
-    QTest::newRow("folder, two taken") << "folder" << "/out/" << QStringList{"/out/clip", "/out/clip(1)"}
-                                       << "/out/clip(2)";
+    QTest::newRow("folder, free") << "folder"
+                                  << "/out/" << QStringList{} << "/out/clip";
+    QTest::newRow("folder, taken") << "folder"
+                                   << "/out/" << QStringList{"/out/clip"} << "/out/clip(1)";
+    QTest::newRow("folder, two taken") << "folder"
+                                       << "/out/" << QStringList{"/out/clip", "/out/clip(1)"} << "/out/clip(2)";
 }
 
 void TestOutputNaming::freeNames()

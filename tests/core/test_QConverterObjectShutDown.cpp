@@ -20,7 +20,6 @@ using namespace DriverFixtures;
 // The older driver's shut-down after the last item, against a stand-in for
 // the power service on a private bus (the real one is never reached).
 
-
 class TestQConverterObjectShutDown : public DriverTest
 {
     Q_OBJECT
@@ -89,10 +88,14 @@ void TestQConverterObjectShutDown::shutDownAfterTheLastItem_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("asked, converted") << "Y" << "tiny.mp4" << false << QStringList{"PowerOff"};
-    QTest::newRow("not asked") << "N" << "tiny.mp4" << false << QStringList();
-    QTest::newRow("asked, last item failed") << "Y" << "notmedia.mp4" << false << QStringList();
-    QTest::newRow("asked, cancelled") << "Y" << "hd720.mp4" << true << QStringList();
+    QTest::newRow("asked, converted") << "Y"
+                                      << "tiny.mp4" << false << QStringList{"PowerOff"};
+    QTest::newRow("not asked") << "N"
+                               << "tiny.mp4" << false << QStringList();
+    QTest::newRow("asked, last item failed") << "Y"
+                                             << "notmedia.mp4" << false << QStringList();
+    QTest::newRow("asked, cancelled") << "Y"
+                                      << "hd720.mp4" << true << QStringList();
 }
 
 void TestQConverterObjectShutDown::shutDownAfterTheLastItem()

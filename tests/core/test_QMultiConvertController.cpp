@@ -27,10 +27,7 @@ public:
                 [this](BqVideoConvertItem* item) { changes.append(qMakePair(item, item->getConvertState())); });
     }
     QList<StateChange> changes;
-    int indexOf(BqVideoConvertItem* item, QConvertState state) const
-    {
-        return changes.indexOf(qMakePair(item, state));
-    }
+    int indexOf(BqVideoConvertItem* item, QConvertState state) const { return changes.indexOf(qMakePair(item, state)); }
 };
 
 } // namespace
@@ -92,9 +89,12 @@ void TestQMultiConvertController::threeItemsTwoAtOnce()
     controller.startConvertList({a, b, c});
     QCOMPARE(started.count(), 1);
     // Waiting, waiting, waiting, then the first two converting together.
-    QCOMPARE(log.changes.mid(0, 5), (QList<StateChange>{{a, QConvertState_Waiting}, {b, QConvertState_Waiting},
-                                                         {c, QConvertState_Waiting}, {a, QConvertState_Converting},
-                                                         {b, QConvertState_Converting}}));
+    QCOMPARE(log.changes.mid(0, 5),
+             (QList<StateChange>{{a, QConvertState_Waiting},
+                                 {b, QConvertState_Waiting},
+                                 {c, QConvertState_Waiting},
+                                 {a, QConvertState_Converting},
+                                 {b, QConvertState_Converting}}));
     QCOMPARE(c->getConvertState(), QConvertState_Waiting);
     QCOMPARE(controller.getConverterCount(), QStringLiteral("1/3"));
 
@@ -282,11 +282,10 @@ void TestQMultiConvertController::stopReturnsEverythingToIdle()
     QSignalSpy one(&controller, &QMultiConvertController::emitConverterFinishedOne);
     QSignalSpy all(&controller, &QMultiConvertController::emitConverterFinishedAll);
     QSet<BqVideoConvertItem*> moving;
-    connect(&controller, &QMultiConvertController::emitOneProgress, this,
-            [&moving](BqVideoConvertItem* i, int p) {
-                if (p > 0)
-                    moving.insert(i);
-            });
+    connect(&controller, &QMultiConvertController::emitOneProgress, this, [&moving](BqVideoConvertItem* i, int p) {
+        if (p > 0)
+            moving.insert(i);
+    });
 
     controller.startConvertList(list);
     QTRY_VERIFY_WITH_TIMEOUT(moving.contains(a) && moving.contains(b), 60000);

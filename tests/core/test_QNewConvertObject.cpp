@@ -28,9 +28,8 @@ public:
         connect(o, &QNewConvertObject::emitMergerFinished, this,
                 [this](bool ok) { names << (ok ? "merged" : "merge failed"); });
         connect(o, &QNewConvertObject::emitMergerTotalFinished, this, [this] { names << "merge total"; });
-        connect(o, &QNewConvertObject::emitConvertOnePro, this, [this, o](float p) {
-            onePro[o->GetCurrentItem()].append(p);
-        });
+        connect(o, &QNewConvertObject::emitConvertOnePro, this,
+                [this, o](float p) { onePro[o->GetCurrentItem()].append(p); });
         connect(o, &QNewConvertObject::emitConvertTotalPro, this, [this](float p) { totalPro.append(p); });
     }
     QStringList names;

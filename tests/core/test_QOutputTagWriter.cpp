@@ -213,12 +213,18 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<quint32>("codec");
         QTest::addColumn<bool>("cover");
-        QTest::newRow("mp3") << "mp3" << "mp3" << 0x15001u << true;
-        QTest::newRow("m4a") << "m4a" << "mp4" << 0x15002u << true;
-        QTest::newRow("flac") << "flac" << "flac" << 0x1500Cu << true;
-        QTest::newRow("ogg") << "ogg" << "ogg" << 0x15005u << true;
-        QTest::newRow("wav") << "wav" << "wav" << 0x10000u << false;
-        QTest::newRow("wma") << "wma" << "asf" << 0x15008u << true;
+        QTest::newRow("mp3") << "mp3"
+                             << "mp3" << 0x15001u << true;
+        QTest::newRow("m4a") << "m4a"
+                             << "mp4" << 0x15002u << true;
+        QTest::newRow("flac") << "flac"
+                              << "flac" << 0x1500Cu << true;
+        QTest::newRow("ogg") << "ogg"
+                             << "ogg" << 0x15005u << true;
+        QTest::newRow("wav") << "wav"
+                             << "wav" << 0x10000u << false;
+        QTest::newRow("wma") << "wma"
+                             << "asf" << 0x15008u << true;
     }
     void parallelDriverTagsOutputs()
     {
@@ -315,8 +321,9 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("JX_TAG_CHILD", folder);
         child.setProcessEnvironment(env);
-        child.start("bash", {"-c", QString("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(blocks),
-                             QCoreApplication::applicationFilePath()});
+        child.start("bash",
+                    {"-c", QString("trap '' XFSZ; ulimit -f %1; exec \"$0\"").arg(blocks),
+                     QCoreApplication::applicationFilePath()});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitCode(), 0);
         // The engine prints its own lines first; the answer is the last.

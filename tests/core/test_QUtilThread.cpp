@@ -37,7 +37,10 @@ protected:
 class Flag : public QUtilThread
 {
 public:
-    explicit Flag(std::atomic<bool>* done) : m_done(done) {}
+    explicit Flag(std::atomic<bool>* done)
+        : m_done(done)
+    {
+    }
     ~Flag() override { Stop(); }
     bool run() { return Start(); }
 

@@ -48,16 +48,13 @@ void TestSplitPlan::trimmed_data()
     QTest::newRow("start only") << 60 * kSec << 10 * kSec << quint64(0) << 10 * kSec << 60 * kSec << quint64(0);
     QTest::newRow("both ends") << 60 * kSec << 10 * kSec << 40 * kSec << 10 * kSec << 40 * kSec << 40 * kSec;
     // An end past the source is the source's end, and the last segment runs to it.
-    QTest::newRow("end past the source") << 60 * kSec << 10 * kSec << 90 * kSec << 10 * kSec << 60 * kSec
-                                         << quint64(0);
-    QTest::newRow("end at the source's end") << 60 * kSec << quint64(0) << 60 * kSec << quint64(0) << 60 * kSec
-                                             << quint64(0);
-    QTest::newRow("end before start") << 60 * kSec << 40 * kSec << 10 * kSec << quint64(0) << 60 * kSec
-                                      << quint64(0);
-    QTest::newRow("end equals start") << 60 * kSec << 20 * kSec << 20 * kSec << quint64(0) << 60 * kSec
-                                      << quint64(0);
-    QTest::newRow("start past the source") << 60 * kSec << 90 * kSec << quint64(0) << quint64(0) << 60 * kSec
-                                           << quint64(0);
+    QTest::newRow("end past the source") << 60 * kSec << 10 * kSec << 90 * kSec << 10 * kSec << 60 * kSec << quint64(0);
+    QTest::newRow("end at the source's end")
+        << 60 * kSec << quint64(0) << 60 * kSec << quint64(0) << 60 * kSec << quint64(0);
+    QTest::newRow("end before start") << 60 * kSec << 40 * kSec << 10 * kSec << quint64(0) << 60 * kSec << quint64(0);
+    QTest::newRow("end equals start") << 60 * kSec << 20 * kSec << 20 * kSec << quint64(0) << 60 * kSec << quint64(0);
+    QTest::newRow("start past the source")
+        << 60 * kSec << 90 * kSec << quint64(0) << quint64(0) << 60 * kSec << quint64(0);
 }
 
 void TestSplitPlan::trimmed()
@@ -84,14 +81,14 @@ void TestSplitPlan::byLength_data()
     QTest::newRow("within the trim") << 10 * kMin << 1 * kMin << 6 * kMin << 2
                                      << Ranges{{1 * kMin, 3 * kMin}, {3 * kMin, 5 * kMin}, {5 * kMin, 6 * kMin}};
     // The last full step ends where the trim ends, not at the source's end.
-    QTest::newRow("trim a multiple of the step") << 10 * kMin << quint64(0) << 4 * kMin << 2
-                                                 << Ranges{{0, 2 * kMin}, {2 * kMin, 4 * kMin}};
+    QTest::newRow("trim a multiple of the step")
+        << 10 * kMin << quint64(0) << 4 * kMin << 2 << Ranges{{0, 2 * kMin}, {2 * kMin, 4 * kMin}};
     QTest::newRow("trim start only") << 5 * kMin << 1 * kMin << quint64(0) << 2
                                      << Ranges{{1 * kMin, 3 * kMin}, {3 * kMin, 0}};
-    QTest::newRow("trim longer than the step") << 10 * kMin << 1 * kMin << 2 * kMin << 5
-                                               << Ranges{{1 * kMin, 2 * kMin}};
-    QTest::newRow("reversed trim keeps the source") << 3 * kMin << 2 * kMin << 1 * kMin << 2
-                                                    << Ranges{{0, 2 * kMin}, {2 * kMin, 0}};
+    QTest::newRow("trim longer than the step")
+        << 10 * kMin << 1 * kMin << 2 * kMin << 5 << Ranges{{1 * kMin, 2 * kMin}};
+    QTest::newRow("reversed trim keeps the source")
+        << 3 * kMin << 2 * kMin << 1 * kMin << 2 << Ranges{{0, 2 * kMin}, {2 * kMin, 0}};
     QTest::newRow("length 0") << 5 * kMin << quint64(0) << quint64(0) << 0 << Ranges{};
     QTest::newRow("negative length") << 5 * kMin << quint64(0) << quint64(0) << -1 << Ranges{};
     QTest::newRow("no length") << quint64(0) << quint64(0) << quint64(0) << 1 << Ranges{};

@@ -118,8 +118,9 @@ void TestVEEditConfig::defaults_data()
         row("panScanRect",
             QRectF(c.crop.panScanRect.x, c.crop.panScanRect.y, c.crop.panScanRect.width, c.crop.panScanRect.height),
             QRectF(0, 0, 1, 1));
-        row("effect", QVariantList{c.videoEffect.brightness, c.videoEffect.editorValue, c.videoEffect.saturation,
-                                   c.videoEffect.contrast, c.videoEffect.hue},
+        row("effect",
+            QVariantList{c.videoEffect.brightness, c.videoEffect.editorValue, c.videoEffect.saturation,
+                         c.videoEffect.contrast, c.videoEffect.hue},
             QVariantList{0, 0, 100, 100, 0});
         const VEWatermarkSettings* layers[] = {&c.watermark, &c.effectOverlay, &c.frameOverlay};
         for (int i = 0; i < 3; ++i) {
@@ -131,8 +132,8 @@ void TestVEEditConfig::defaults_data()
                 QVariantList{t.alpha, t.angle, t.scaleX, t.scaleY, t.posX, t.posY, t.border, t.topmost,
                              QString::fromStdString(t.font), t.size, t.bold, t.italic, t.underline, t.strikeout},
                 QVariantList{255, 0, 100, 100, 0.0, 0.0, 1, 1, QString(), 28, 0, 0, 0, 0});
-            row(n + " text colours", QVariantList{t.colour, t.shadowColour, t.outlineColour, t.shadowOffset,
-                                                  t.outlineSize},
+            row(n + " text colours",
+                QVariantList{t.colour, t.shadowColour, t.outlineColour, t.shadowOffset, t.outlineSize},
                 QVariantList{0xFFFFFFFFu, 0x80000000u, 0xFF000000u, 0.5, 1.0});
             row(n + " text times", QVariantList{qulonglong(t.showStart), qulonglong(t.showEnd), t.spacingH, t.spacingV},
                 QVariantList{qulonglong(0), qulonglong(0), 0.0, 0.0});
@@ -160,11 +161,12 @@ void TestVEEditConfig::defaults_data()
             QVariantList{0, 0, 0, 0, 0, -1, QString()});
         const VESubtitleSettings& s = c.subtitleStyle;
         row("subtitle style",
-            QVariantList{s.alpha, s.scaleX, s.scaleY, qlonglong(s.delay), QString::fromStdString(s.font), s.size,
-                         s.bold, s.italic, s.underline, s.strikeout, s.colour, s.shadowColour, s.outlineColour,
-                         s.shadowOffset, s.outlineSize, s.align, s.spacingH, s.spacingV, s.marginH, s.marginV},
-            QVariantList{255, 100, 100, qlonglong(0), QString(), 18, 0, 0, 0, 0, 0xFFFFFFFFu, 0x80000000u,
-                         0xFF000000u, 0.5, 1.0, 0, 0.0, 0.0, 0.05, 0.05});
+            QVariantList{s.alpha,  s.scaleX,       s.scaleY,        qlonglong(s.delay), QString::fromStdString(s.font),
+                         s.size,   s.bold,         s.italic,        s.underline,        s.strikeout,
+                         s.colour, s.shadowColour, s.outlineColour, s.shadowOffset,     s.outlineSize,
+                         s.align,  s.spacingH,     s.spacingV,      s.marginH,          s.marginV},
+            QVariantList{255,         100,         100,         qlonglong(0), QString(), 18, 0,   0,   0,    0,
+                         0xFFFFFFFFu, 0x80000000u, 0xFF000000u, 0.5,          1.0,       0,  0.0, 0.0, 0.05, 0.05});
         const VEAudioBackgroundSettings& b = c.audioBackground;
         row("background music",
             QVariantList{QString::fromStdString(b.file), b.mixMode, b.loop, b.volume, b.weight,

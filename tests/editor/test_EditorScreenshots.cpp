@@ -105,8 +105,8 @@ private slots:
         auto* list = new QHorizontalListFrom(&panel);
         list->setGeometry(20, 106, 700, 104);
         list->setBackgroundColor(QColor(53, 53, 68));
-        const QStringList names = {"None", "Old film", "Sepia", "A very long effect name indeed", "Rain", "Blur", "Emboss",
-                                   "Sharpen"};
+        const QStringList names = {"None", "Old film", "Sepia",  "A very long effect name indeed",
+                                   "Rain", "Blur",     "Emboss", "Sharpen"};
         for (int i = 0; i < names.size(); ++i)
             list->addListItem(i == 0 ? QString() : thumbnail(i), names.at(i));
         list->setCurrentIndex(2);

@@ -92,10 +92,10 @@ private slots:
         s.aspectHeight = 3;
         p.store(s);
         for (const QChar b : buttons) {
-            QBQBaseButton* button = b == 'R'   ? p.page.m_btnRotate_R_90
-                                    : b == 'L' ? p.page.m_btnRotate_L_90
-                                    : b == 'H' ? p.page.m_btnFlipH
-                                               : p.page.m_btnFlipV;
+            QBQBaseButton* button = b == 'R' ? p.page.m_btnRotate_R_90
+                : b == 'L'                   ? p.page.m_btnRotate_L_90
+                : b == 'H'                   ? p.page.m_btnFlipH
+                                             : p.page.m_btnFlipV;
             button->click();
         }
         const VECropSettings after = p.record();

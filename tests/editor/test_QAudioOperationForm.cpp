@@ -121,8 +121,8 @@ class TestQAudioOperationForm : public QObject
         DestroyAVConverter(c);
         if (!ended || log.reports().last().second != convertState_Finished)
             return {};
-        return TestMedia::ffprobeText(target, {"-show_entries", "stream=codec_type", "-of",
-                                               "default=noprint_wrappers=1:nokey=1"})
+        return TestMedia::ffprobeText(
+                   target, {"-show_entries", "stream=codec_type", "-of", "default=noprint_wrappers=1:nokey=1"})
             .split(QLatin1Char('\n'));
     }
 
@@ -131,9 +131,9 @@ class TestQAudioOperationForm : public QObject
     {
         // volumedetect reports at ffmpeg's info level, on the error stream.
         QProcess ff;
-        ff.start(QStringLiteral("ffmpeg"), {"-nostdin", "-hide_banner", "-i", path, "-af",
-                                            QStringLiteral("bandpass=f=%1:width_type=h:w=100,volumedetect").arg(hz),
-                                            "-f", "null", "-"});
+        ff.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-hide_banner", "-i", path, "-af",
+                  QStringLiteral("bandpass=f=%1:width_type=h:w=100,volumedetect").arg(hz), "-f", "null", "-"});
         ff.waitForFinished(60000);
         const QString text = QString::fromUtf8(ff.readAllStandardError());
         const int at = text.indexOf(QStringLiteral("mean_volume:"));
@@ -153,7 +153,8 @@ class TestQAudioOperationForm : public QObject
         param.editConfig = config;
         ReportLog log;
         IAVConverter* c = CreateAVConverter();
-        const bool started = c->StartConvert(source.toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback, false);
+        const bool started =
+            c->StartConvert(source.toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback, false);
         const bool ended = started && log.waitForEnd(60);
         DestroyAVConverter(c);
         return ended && log.reports().last().second == convertState_Finished;
@@ -171,21 +172,20 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("checks");
         QTest::addColumn<int>("current");
-        QTest::newRow("high-speed, no tracks") << true << QStringList() << 0 << 0 << QStringList{"No Audio"} << "1"
-                                               << 0;
-        QTest::newRow("high-speed, second current")
-            << true << QStringList{"A*", "B*"} << 0 << 1 << QStringList{"No Audio", "All Audio", "A", "B"} << "0111"
-            << 3;
+        QTest::newRow("high-speed, no tracks")
+            << true << QStringList() << 0 << 0 << QStringList{"No Audio"} << "1" << 0;
+        QTest::newRow("high-speed, second current") << true << QStringList{"A*", "B*"} << 0 << 1
+                                                    << QStringList{"No Audio", "All Audio", "A", "B"} << "0111" << 3;
         QTest::newRow("high-speed, one of two") << true << QStringList{"A", "B*"} << 0 << 1
                                                 << QStringList{"No Audio", "All Audio", "A", "B"} << "0001" << 3;
         QTest::newRow("high-speed, no audio") << true << QStringList{"A*", "B"} << -1 << 0
                                               << QStringList{"No Audio", "All Audio", "A", "B"} << "1010" << 0;
-        QTest::newRow("encoding, second track") << false << QStringList{"A", "B*"} << 0 << 1
-                                                << QStringList{"No Audio", "A", "B"} << "001" << 2;
-        QTest::newRow("encoding, no audio") << false << QStringList{"A*"} << -1 << 0 << QStringList{"No Audio", "A"}
-                                            << "10" << 0;
-        QTest::newRow("encoding, index past the list") << false << QStringList{"A*"} << 0 << 4
-                                                       << QStringList{"No Audio", "A"} << "10" << 0;
+        QTest::newRow("encoding, second track")
+            << false << QStringList{"A", "B*"} << 0 << 1 << QStringList{"No Audio", "A", "B"} << "001" << 2;
+        QTest::newRow("encoding, no audio")
+            << false << QStringList{"A*"} << -1 << 0 << QStringList{"No Audio", "A"} << "10" << 0;
+        QTest::newRow("encoding, index past the list")
+            << false << QStringList{"A*"} << 0 << 4 << QStringList{"No Audio", "A"} << "10" << 0;
     }
     void trackBoxByMode()
     {
@@ -481,9 +481,13 @@ private slots:
         const int w = p.page.width();
         const QColor panel(67, 66, 80);
         const QColor gap(51, 50, 62);
-        const struct { int x; QColor colour; } probes[] = {
-            {189, panel}, {190, gap}, {191, gap}, {192, panel}, {w - 380, panel}, {w - 379, gap},
-            {w - 377, panel}, {w - 137, panel}, {w - 136, gap}, {w - 134, panel}, {w - 1, panel}};
+        const struct
+        {
+            int x;
+            QColor colour;
+        } probes[] = {{189, panel},     {190, gap},       {191, gap},       {192, panel},
+                      {w - 380, panel}, {w - 379, gap},   {w - 377, panel}, {w - 137, panel},
+                      {w - 136, gap},   {w - 134, panel}, {w - 1, panel}};
         for (const auto& probe : probes)
             QCOMPARE(shot.pixelColor(probe.x, 126), probe.colour);
         QCOMPARE(p.page.m_effectsList->geometry().topLeft(),
@@ -501,8 +505,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString music = dir.filePath(QStringLiteral("music.wav"));
-        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=1500:sample_rate=44100:duration=3", "-ac",
-                                   "2", music}));
+        QVERIFY(TestMedia::ffmpeg(
+            {"-f", "lavfi", "-i", "sine=frequency=1500:sample_rate=44100:duration=3", "-ac", "2", music}));
         BqVideoConvertItem item;
         QString source = TestMedia::fixture(QStringLiteral("small.mp4"));
         QVERIFY(item.setVideoPath(&source, 0, false));

@@ -118,13 +118,27 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("number and count") << "5/12" << "5" << "12";
-        QTest::newRow("number alone") << "5" << "5" << "0";
-        QTest::newRow("count alone") << "/12" << "0" << "12";
-        QTest::newRow("backslash") << "5\\12" << "5" << "12";
-        QTest::newRow("empty") << "" << "0" << "0";
-        QTest::newRow("only the first slash splits") << "1/2/3" << "1" << "2/3";
-        QTest::newRow("trailing slash") << "7/" << "7" << "0";
+        QTest::newRow("number and count") << "5/12"
+                                          << "5"
+                                          << "12";
+        QTest::newRow("number alone") << "5"
+                                      << "5"
+                                      << "0";
+        QTest::newRow("count alone") << "/12"
+                                     << "0"
+                                     << "12";
+        QTest::newRow("backslash") << "5\\12"
+                                   << "5"
+                                   << "12";
+        QTest::newRow("empty") << ""
+                               << "0"
+                               << "0";
+        QTest::newRow("only the first slash splits") << "1/2/3"
+                                                     << "1"
+                                                     << "2/3";
+        QTest::newRow("trailing slash") << "7/"
+                                        << "7"
+                                        << "0";
     }
     void splitTrackText()
     {
@@ -147,12 +161,24 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("text");
-        QTest::newRow("leading zero, no count") << "05" << "" << "5";
-        QTest::newRow("number and count") << "5" << "12" << "5/12";
-        QTest::newRow("no number, count dropped") << "0" << "12" << "";
-        QTest::newRow("empty number") << "" << "12" << "";
-        QTest::newRow("letters count as 0") << "ab" << "3" << "";
-        QTest::newRow("zero count") << "3" << "0" << "3";
+        QTest::newRow("leading zero, no count") << "05"
+                                                << ""
+                                                << "5";
+        QTest::newRow("number and count") << "5"
+                                          << "12"
+                                          << "5/12";
+        QTest::newRow("no number, count dropped") << "0"
+                                                  << "12"
+                                                  << "";
+        QTest::newRow("empty number") << ""
+                                      << "12"
+                                      << "";
+        QTest::newRow("letters count as 0") << "ab"
+                                            << "3"
+                                            << "";
+        QTest::newRow("zero count") << "3"
+                                    << "0"
+                                    << "3";
     }
     void composeTrackText()
     {
@@ -216,11 +242,26 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown1");
         QTest::addColumn<QString>("shown2");
-        QTest::newRow("leading zero") << "05/12" << "5/12" << "05" << "12";
-        QTest::newRow("no number") << "0/12" << "" << "0" << "12";
-        QTest::newRow("count only") << "/12" << "" << "0" << "12";
-        QTest::newRow("letters shown as they are") << "ab" << "" << "ab" << "0";
-        QTest::newRow("empty") << "" << "" << "0" << "0";
+        QTest::newRow("leading zero") << "05/12"
+                                      << "5/12"
+                                      << "05"
+                                      << "12";
+        QTest::newRow("no number") << "0/12"
+                                   << ""
+                                   << "0"
+                                   << "12";
+        QTest::newRow("count only") << "/12"
+                                    << ""
+                                    << "0"
+                                    << "12";
+        QTest::newRow("letters shown as they are") << "ab"
+                                                   << ""
+                                                   << "ab"
+                                                   << "0";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "0"
+                               << "0";
     }
     void firstShowNormalises()
     {

@@ -56,10 +56,7 @@ class TestQCaptureSettingDlg : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    void init()
-    {
-        QFile::remove(QVedioEditSettingXml::settingFilePath());
-    }
+    void init() { QFile::remove(QVedioEditSettingXml::settingFilePath()); }
 
     void look()
     {

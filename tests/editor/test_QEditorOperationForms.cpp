@@ -150,9 +150,8 @@ private slots:
         VEEditConfig config;
         config.trimStart = uint64_t(4000000 + startOff);
         config.trimEnd = uint64_t(10000000 + endOff);
-        config.chapters = {chapter(-1, "Current", config.trimStart, config.trimEnd),
-                           chapter(0, "Intro", 0, 4000000), chapter(1, "Main", 4000000, 10000000),
-                           chapter(2, "Late", 300000000, 750000000)};
+        config.chapters = {chapter(-1, "Current", config.trimStart, config.trimEnd), chapter(0, "Intro", 0, 4000000),
+                           chapter(1, "Main", 4000000, 10000000), chapter(2, "Late", 300000000, 750000000)};
         model.setEditConfig(config);
         QTrimOperationForm page;
         page.resize(814, 86);

@@ -35,7 +35,10 @@ struct Page
 };
 
 // Brightness, saturation, contrast and hue in one list, for comparing.
-QList<int> values(const VEVideoEffectSettings& c) { return {c.brightness, c.saturation, c.contrast, c.hue}; }
+QList<int> values(const VEVideoEffectSettings& c)
+{
+    return {c.brightness, c.saturation, c.contrast, c.hue};
+}
 
 FrameInfoItem picture(int w, int h)
 {
@@ -46,7 +49,10 @@ FrameInfoItem picture(int w, int h)
     return item;
 }
 
-bool near(double a, double b) { return std::fabs(a - b) < 1e-9; }
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9;
+}
 
 } // namespace
 
@@ -82,21 +88,22 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QList<int>>("stored"); // brightness, saturation, contrast, hue
 
-        QTest::newRow("brightness start") << "m_sliderBrightness" << "m_leBrightnessValue" << 0.0 << "0"
-                                          << QList<int>{-254, 100, 100, 0};
-        QTest::newRow("brightness end") << "m_sliderBrightness" << "m_leBrightnessValue" << 1.0 << "200"
-                                        << QList<int>{254, 100, 100, 0};
-        QTest::newRow("brightness 150") << "m_sliderBrightness" << "m_leBrightnessValue" << 0.75 << "150"
-                                        << QList<int>{127, 100, 100, 0};
-        QTest::newRow("contrast 150") << "m_sliderContrast" << "m_leConstrastValue" << 0.75 << "150"
-                                      << QList<int>{0, 100, 200, 0};
-        QTest::newRow("contrast end") << "m_sliderContrast" << "m_leConstrastValue" << 1.0 << "200"
-                                      << QList<int>{0, 100, 300, 0};
-        QTest::newRow("saturation start") << "m_sliderSaturation" << "m_leSaturationValue" << 0.0 << "0"
-                                          << QList<int>{0, 0, 100, 0};
-        QTest::newRow("hue 120") << "m_sliderHue" << "m_leHueValue" << 0.6 << "120" << QList<int>{0, 100, 100, 36};
-        QTest::newRow("hue near centre") << "m_sliderHue" << "m_leHueValue" << 0.505 << "100"
-                                         << QList<int>{0, 100, 100, 0};
+        QTest::newRow("brightness start") << "m_sliderBrightness"
+                                          << "m_leBrightnessValue" << 0.0 << "0" << QList<int>{-254, 100, 100, 0};
+        QTest::newRow("brightness end") << "m_sliderBrightness"
+                                        << "m_leBrightnessValue" << 1.0 << "200" << QList<int>{254, 100, 100, 0};
+        QTest::newRow("brightness 150") << "m_sliderBrightness"
+                                        << "m_leBrightnessValue" << 0.75 << "150" << QList<int>{127, 100, 100, 0};
+        QTest::newRow("contrast 150") << "m_sliderContrast"
+                                      << "m_leConstrastValue" << 0.75 << "150" << QList<int>{0, 100, 200, 0};
+        QTest::newRow("contrast end") << "m_sliderContrast"
+                                      << "m_leConstrastValue" << 1.0 << "200" << QList<int>{0, 100, 300, 0};
+        QTest::newRow("saturation start") << "m_sliderSaturation"
+                                          << "m_leSaturationValue" << 0.0 << "0" << QList<int>{0, 0, 100, 0};
+        QTest::newRow("hue 120") << "m_sliderHue"
+                                 << "m_leHueValue" << 0.6 << "120" << QList<int>{0, 100, 100, 36};
+        QTest::newRow("hue near centre") << "m_sliderHue"
+                                         << "m_leHueValue" << 0.505 << "100" << QList<int>{0, 100, 100, 0};
     }
 
     void sliderStores()
@@ -113,7 +120,7 @@ private slots:
     // Loading maps back; truncation both ways means 127 returns as 149.
     void loadingMapsBack_data()
     {
-        QTest::addColumn<QList<int>>("stored"); // brightness, saturation, contrast, hue
+        QTest::addColumn<QList<int>>("stored");    // brightness, saturation, contrast, hue
         QTest::addColumn<QList<int>>("positions"); // the same order
         QTest::newRow("defaults") << QList<int>{0, 100, 100, 0} << QList<int>{100, 100, 100, 100};
         QTest::newRow("brightness 127") << QList<int>{127, 100, 100, 0} << QList<int>{149, 100, 100, 100};
@@ -135,8 +142,7 @@ private slots:
         p.model.setEffectSettings(c);
         p.page.show();
         const QStringList names = {"Brightness", "Saturation", "Contrast", "Hue"};
-        const QStringList fields = {"m_leBrightnessValue", "m_leSaturationValue", "m_leConstrastValue",
-                                    "m_leHueValue"};
+        const QStringList fields = {"m_leBrightnessValue", "m_leSaturationValue", "m_leConstrastValue", "m_leHueValue"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(p.slider("m_slider" + names[i])->value(), double(positions[i]));
             QCOMPARE(p.field(fields[i])->text(), QString::number(positions[i]));
@@ -154,22 +160,38 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QList<int>>("stored");
 
-        QTest::newRow("leading zero") << "m_leBrightnessValue" << "m_sliderBrightness" << "007" << "07" << 7
-                                      << QList<int>{-237, 100, 100, 0};
-        QTest::newRow("empty brightness") << "m_leBrightnessValue" << "m_sliderBrightness" << "" << "0" << 0
-                                          << QList<int>{-254, 100, 100, 0};
-        QTest::newRow("empty contrast") << "m_leConstrastValue" << "m_sliderContrast" << "" << "0" << 0
-                                        << QList<int>{0, 100, 0, 0};
-        QTest::newRow("empty saturation") << "m_leSaturationValue" << "m_sliderSaturation" << "" << "0" << 0
-                                          << QList<int>{0, 0, 100, 0};
-        QTest::newRow("empty hue") << "m_leHueValue" << "m_sliderHue" << "" << "0" << 0
-                                   << QList<int>{0, 100, 100, -180};
-        QTest::newRow("hue 200") << "m_leHueValue" << "m_sliderHue" << "200" << "200" << 200
-                                 << QList<int>{0, 100, 100, 180};
-        QTest::newRow("hue 250 counts as 200") << "m_leHueValue" << "m_sliderHue" << "250" << "250" << 200
-                                               << QList<int>{0, 100, 100, 180};
-        QTest::newRow("contrast 150") << "m_leConstrastValue" << "m_sliderContrast" << "150" << "150" << 150
-                                      << QList<int>{0, 100, 200, 0};
+        QTest::newRow("leading zero") << "m_leBrightnessValue"
+                                      << "m_sliderBrightness"
+                                      << "007"
+                                      << "07" << 7 << QList<int>{-237, 100, 100, 0};
+        QTest::newRow("empty brightness") << "m_leBrightnessValue"
+                                          << "m_sliderBrightness"
+                                          << ""
+                                          << "0" << 0 << QList<int>{-254, 100, 100, 0};
+        QTest::newRow("empty contrast") << "m_leConstrastValue"
+                                        << "m_sliderContrast"
+                                        << ""
+                                        << "0" << 0 << QList<int>{0, 100, 0, 0};
+        QTest::newRow("empty saturation") << "m_leSaturationValue"
+                                          << "m_sliderSaturation"
+                                          << ""
+                                          << "0" << 0 << QList<int>{0, 0, 100, 0};
+        QTest::newRow("empty hue") << "m_leHueValue"
+                                   << "m_sliderHue"
+                                   << ""
+                                   << "0" << 0 << QList<int>{0, 100, 100, -180};
+        QTest::newRow("hue 200") << "m_leHueValue"
+                                 << "m_sliderHue"
+                                 << "200"
+                                 << "200" << 200 << QList<int>{0, 100, 100, 180};
+        QTest::newRow("hue 250 counts as 200") << "m_leHueValue"
+                                               << "m_sliderHue"
+                                               << "250"
+                                               << "250" << 200 << QList<int>{0, 100, 100, 180};
+        QTest::newRow("contrast 150") << "m_leConstrastValue"
+                                      << "m_sliderContrast"
+                                      << "150"
+                                      << "150" << 150 << QList<int>{0, 100, 200, 0};
     }
 
     void typedValues()
@@ -211,15 +233,13 @@ private slots:
         QTest::newRow("4:3 only, cut top and bottom")
             << QList<FrameInfoItem>{picture(640, 480)} << QSize(1920, 1080) << 0 << VENormRect{0, 0.125, 1, 0.75};
         // 2:1 and 3:2 are both 0.25 from 7:4.
-        QTest::newRow("equal distances keep the earlier")
-            << QList<FrameInfoItem>{picture(200, 100), picture(300, 200)} << QSize(700, 400) << 0
-            << VENormRect{0.0625, 0, 0.875, 1};
+        QTest::newRow("equal distances keep the earlier") << QList<FrameInfoItem>{picture(200, 100), picture(300, 200)}
+                                                          << QSize(700, 400) << 0 << VENormRect{0.0625, 0, 0.875, 1};
         QTest::newRow("a later exact match wins")
-            << QList<FrameInfoItem>{picture(1280, 720), picture(640, 480), picture(1920, 1080)} << QSize(1280, 720)
-            << 2 << VENormRect{0, 0, 1, 1};
-        QTest::newRow("zero-sized picture is farthest")
-            << QList<FrameInfoItem>{picture(0, 100), picture(640, 480)} << QSize(1280, 720) << 1
-            << VENormRect{0, 0.125, 1, 0.75};
+            << QList<FrameInfoItem>{picture(1280, 720), picture(640, 480), picture(1920, 1080)} << QSize(1280, 720) << 2
+            << VENormRect{0, 0, 1, 1};
+        QTest::newRow("zero-sized picture is farthest") << QList<FrameInfoItem>{picture(0, 100), picture(640, 480)}
+                                                        << QSize(1280, 720) << 1 << VENormRect{0, 0.125, 1, 0.75};
         QTest::newRow("no frame size") << both << QSize(0, 0) << 0 << VENormRect{0, 0, 1, 1};
         QTest::newRow("zero-sized picture only")
             << QList<FrameInfoItem>{picture(0, 100)} << QSize(1280, 720) << 0 << VENormRect{0, 0, 1, 1};
@@ -233,8 +253,8 @@ private slots:
         QFETCH(VENormRect, crop);
         QCOMPARE(QEffectOperationForm::choosePicture(pictures, frame), chosen);
         const VENormRect got = QEffectOperationForm::coverCrop(pictures.at(chosen), frame);
-        QVERIFY2(near(got.x, crop.x) && near(got.y, crop.y) && near(got.width, crop.width)
-                     && near(got.height, crop.height),
+        QVERIFY2(near(got.x, crop.x) && near(got.y, crop.y) && near(got.width, crop.width) &&
+                     near(got.height, crop.height),
                  qPrintable(QString("%1 %2 %3 %4").arg(got.x).arg(got.y).arg(got.width).arg(got.height)));
     }
 

@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(list.getCurrentIndex(), current);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(list.item(i)->getMouseState(), i == current ? int(QBaseItem::MouseSelected) : int(QBaseItem::MouseNormal));
+            QCOMPARE(list.item(i)->getMouseState(),
+                     i == current ? int(QBaseItem::MouseSelected) : int(QBaseItem::MouseNormal));
     }
 
     void pressingItems()

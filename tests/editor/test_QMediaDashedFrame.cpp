@@ -6,9 +6,15 @@
 
 namespace {
 
-QString sheet() { return QIAnyUtil::getResourcePath() + "/VEditSource/bg_border_line.png"; }
+QString sheet()
+{
+    return QIAnyUtil::getResourcePath() + "/VEditSource/bg_border_line.png";
+}
 
-QImage shot(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage shot(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 int opaquePixels(const QImage& image)
 {
@@ -47,7 +53,7 @@ private slots:
         QVERIFY(frame.isDelayTimerActive());
         QTRY_COMPARE_WITH_TIMEOUT(frame.paintCount(), 2, 1000);
         const QImage drawn = shot(frame);
-        QCOMPARE(drawn.pixel(0, 0), qRgba(255, 255, 255, 255));      // top-left handle
+        QCOMPARE(drawn.pixel(0, 0), qRgba(255, 255, 255, 255));           // top-left handle
         QCOMPARE(drawn.pixel(99 - 5, 59 - 5), qRgba(255, 255, 255, 255)); // bottom-right handle
         // Centre cross at ((99 - 15) / 2, (59 - 15) / 2) + (7, 7).
         QCOMPARE(drawn.pixel(49, 29), qRgba(255, 255, 255, 255));

@@ -169,7 +169,8 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::newRow("image only") << QString() << "/media/logo.png";
         QTest::newRow("text only") << "Hi" << QString();
-        QTest::newRow("both") << "Hi" << "/media/logo.png";
+        QTest::newRow("both") << "Hi"
+                              << "/media/logo.png";
     }
     void watermarkBoxes()
     {

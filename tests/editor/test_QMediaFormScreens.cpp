@@ -23,7 +23,10 @@ void save(QWidget& w, const QString& name)
     QGuiApplication::primaryScreen()->grabWindow(w.winId()).save(dir + "/" + name + ".png");
 }
 
-QImage picture(QMediaElementWindow* w) { return w->m_videoElement->grabFramebuffer(); }
+QImage picture(QMediaElementWindow* w)
+{
+    return w->m_videoElement->grabFramebuffer();
+}
 
 QRgb at(const QImage& image, double fx, double fy)
 {

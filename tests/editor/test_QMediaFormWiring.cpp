@@ -81,8 +81,9 @@ private slots:
         manager.setCropSettings(crop);
         QMediaDashedFrame* frame = form.cropBorderFrame()->videoDashedFrame();
         QVERIFY(frame);
-        QCOMPARE(frame->geometry(), QRect(int(0.5 * el.width() + el.left() + 0.5), el.top(),
-                                          int(el.width() * 0.5 + 0.5), int(el.height() * 0.5 + 0.5)));
+        QCOMPARE(frame->geometry(),
+                 QRect(int(0.5 * el.width() + el.left() + 0.5), el.top(), int(el.width() * 0.5 + 0.5),
+                       int(el.height() * 0.5 + 0.5)));
     }
 };
 

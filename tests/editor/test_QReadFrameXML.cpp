@@ -64,13 +64,16 @@ private slots:
         QTest::addColumn<QString>("thumbnail");
 
         QTest::newRow("all") << QByteArray(R"(<E APPMinVersion="3" Version="12" Name="Glow" Thumbnail="t.png"/>)") << 3
-                             << 12 << "Glow" << "t.png";
-        QTest::newRow("none") << QByteArray("<E/>") << 0 << 0 << "" << "";
+                             << 12 << "Glow"
+                             << "t.png";
+        QTest::newRow("none") << QByteArray("<E/>") << 0 << 0 << ""
+                              << "";
         QTest::newRow("bad integers") << QByteArray(R"(<E APPMinVersion="x1" Version="2.5"/>)") << 0 << 0 << ""
                                       << "";
         // Names are compared case-sensitively.
-        QTest::newRow("wrong case") << QByteArray(R"(<E appminversion="3" version="4" name="n" thumbnail="t"/>)")
-                                    << 0 << 0 << "" << "";
+        QTest::newRow("wrong case") << QByteArray(R"(<E appminversion="3" version="4" name="n" thumbnail="t"/>)") << 0
+                                    << 0 << ""
+                                    << "";
     }
 
     void rootAttributes()
@@ -131,11 +134,9 @@ private slots:
             << QByteArray(R"(<EQ><P hz="1000" db="3"/><P hz="60" db="-2.5"/><P hz="1000" db="6"/></EQ>)")
             << QList<double>{60, 1000} << QList<double>{-2.5, 6} << 100;
         QTest::newRow("rate") << QByteArray(R"(<Rate Value="125"/>)") << QList<double>{} << QList<double>{} << 125;
-        QTest::newRow("empty rate") << QByteArray(R"(<Rate Value=""/>)") << QList<double>{} << QList<double>{}
-                                    << 100;
+        QTest::newRow("empty rate") << QByteArray(R"(<Rate Value=""/>)") << QList<double>{} << QList<double>{} << 100;
         QTest::newRow("rate without value") << QByteArray("<Rate/>") << QList<double>{} << QList<double>{} << 100;
-        QTest::newRow("bad rate") << QByteArray(R"(<Rate Value="fast"/>)") << QList<double>{} << QList<double>{}
-                                  << 0;
+        QTest::newRow("bad rate") << QByteArray(R"(<Rate Value="fast"/>)") << QList<double>{} << QList<double>{} << 0;
     }
 
     void equaliserAndRate()

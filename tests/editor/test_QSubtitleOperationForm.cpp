@@ -155,20 +155,18 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("checks");
         QTest::addColumn<int>("current");
-        QTest::newRow("high-speed, no streams") << true << QStringList() << -1 << 0 << QStringList{"No Subtitle"}
-                                                << "1" << 0;
-        QTest::newRow("encoding, no streams") << false << QStringList() << -1 << 0
-                                              << QStringList{"No Subtitle", "Video Internal CC"} << "10" << 0;
+        QTest::newRow("high-speed, no streams")
+            << true << QStringList() << -1 << 0 << QStringList{"No Subtitle"} << "1" << 0;
+        QTest::newRow("encoding, no streams")
+            << false << QStringList() << -1 << 0 << QStringList{"No Subtitle", "Video Internal CC"} << "10" << 0;
         QTest::newRow("high-speed, both kept") << true << QStringList{"A*", "B*"} << 0 << 1
                                                << QStringList{"No Subtitle", "All Subtitle", "A", "B"} << "0111" << 3;
         QTest::newRow("high-speed, one of two") << true << QStringList{"A*", "B"} << 0 << 0
                                                 << QStringList{"No Subtitle", "All Subtitle", "A", "B"} << "0010" << 2;
         QTest::newRow("high-speed, none chosen") << true << QStringList{"A*", "B"} << -1 << 0
-                                                 << QStringList{"No Subtitle", "All Subtitle", "A", "B"} << "1010"
-                                                 << 0;
-        QTest::newRow("high-speed lists no side file")
-            << true << QStringList{"A*", "~F"} << 0 << 0 << QStringList{"No Subtitle", "All Subtitle", "A"} << "011"
-            << 2;
+                                                 << QStringList{"No Subtitle", "All Subtitle", "A", "B"} << "1010" << 0;
+        QTest::newRow("high-speed lists no side file") << true << QStringList{"A*", "~F"} << 0 << 0
+                                                       << QStringList{"No Subtitle", "All Subtitle", "A"} << "011" << 2;
         QTest::newRow("encoding, side file chosen")
             << false << QStringList{"S", "~F*"} << -3 << 1 << QStringList{"No Subtitle", "S", "Video Internal CC", "F"}
             << "0001" << 3;
@@ -327,9 +325,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("dots in the name") << "/tmp/Film.en.srt" << "Film.en (SRT)";
-        QTest::newRow("lower-case suffix") << "/x/talk.vtt" << "talk (VTT)";
-        QTest::newRow("no suffix") << "/x/README" << "README ()";
+        QTest::newRow("dots in the name") << "/tmp/Film.en.srt"
+                                          << "Film.en (SRT)";
+        QTest::newRow("lower-case suffix") << "/x/talk.vtt"
+                                           << "talk (VTT)";
+        QTest::newRow("no suffix") << "/x/README"
+                                   << "README ()";
     }
     void displayNames()
     {
@@ -344,14 +345,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
-        QTest::newRow("transparency over 100") << "alpha" << "150" << "100" << 255;
-        QTest::newRow("transparency 50") << "alpha" << "50" << "50" << 127;
-        QTest::newRow("scale under 25") << "scale" << "10" << "25" << 25;
-        QTest::newRow("scale over 400") << "scale" << "1000" << "400" << 400;
-        QTest::newRow("scale typed through 1 and 15") << "scale" << "150" << "150" << 150;
-        QTest::newRow("margin 30") << "margin" << "30" << "30" << 30;
-        QTest::newRow("margin over 100") << "margin" << "150" << "100" << 100;
-        QTest::newRow("too long for an int") << "alpha" << "99999999999" << "100" << 255;
+        QTest::newRow("transparency over 100") << "alpha"
+                                               << "150"
+                                               << "100" << 255;
+        QTest::newRow("transparency 50") << "alpha"
+                                         << "50"
+                                         << "50" << 127;
+        QTest::newRow("scale under 25") << "scale"
+                                        << "10"
+                                        << "25" << 25;
+        QTest::newRow("scale over 400") << "scale"
+                                        << "1000"
+                                        << "400" << 400;
+        QTest::newRow("scale typed through 1 and 15") << "scale"
+                                                      << "150"
+                                                      << "150" << 150;
+        QTest::newRow("margin 30") << "margin"
+                                   << "30"
+                                   << "30" << 30;
+        QTest::newRow("margin over 100") << "margin"
+                                         << "150"
+                                         << "100" << 100;
+        QTest::newRow("too long for an int") << "alpha"
+                                             << "99999999999"
+                                             << "100" << 255;
     }
     void typedValuesAreClamped()
     {
@@ -361,7 +378,7 @@ private slots:
         QFETCH(int, stored);
         Page p(configOf(false, {}, -1, 0));
         QBQLineEdit* edit = field == "alpha" ? p.page.m_leAlphaValue
-                          : field == "scale" ? p.page.m_leScaleValue
+            : field == "scale"               ? p.page.m_leScaleValue
                                              : p.page.m_lePositionValue;
         edit->setFocus();
         edit->selectAll();
@@ -446,8 +463,11 @@ private slots:
         // Loading kept the stored value, whatever it was.
         QCOMPARE(p.style().align, align);
 
-        const struct { QBQRadioButton* button; int align; } clicks[] = {
-            {p.page.m_rbtnMiddle, 32}, {p.page.m_rbtnTop, 16}, {p.page.m_rbtnBottom, 0}};
+        const struct
+        {
+            QBQRadioButton* button;
+            int align;
+        } clicks[] = {{p.page.m_rbtnMiddle, 32}, {p.page.m_rbtnTop, 16}, {p.page.m_rbtnBottom, 0}};
         for (const auto& c : clicks) {
             QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(5, c.button->height() / 2));
             QVERIFY(c.button->isChecked());
@@ -537,9 +557,13 @@ private slots:
         const int k = (w - 346) / 2;
         const QColor panel(67, 66, 80);
         const QColor gap(51, 50, 62);
-        const struct { int x; QColor colour; } probes[] = {
-            {205, panel}, {206, gap}, {207, gap}, {208, panel}, {207 + k, panel}, {208 + k, gap},
-            {210 + k, panel}, {209 + 2 * k, panel}, {210 + 2 * k, gap}, {w - 135, gap}, {w - 134, panel}};
+        const struct
+        {
+            int x;
+            QColor colour;
+        } probes[] = {{205, panel},       {206, gap},     {207, gap},       {208, panel},
+                      {207 + k, panel},   {208 + k, gap}, {210 + k, panel}, {209 + 2 * k, panel},
+                      {210 + 2 * k, gap}, {w - 135, gap}, {w - 134, panel}};
         for (const auto& probe : probes)
             QCOMPARE(shot.pixelColor(probe.x, 126), probe.colour);
         QCOMPARE(p.page.m_cbbSubtitleList->pos(), QPoint(18, p.page.m_lblTrack->geometry().bottom() + 10));

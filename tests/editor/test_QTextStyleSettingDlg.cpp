@@ -21,7 +21,11 @@
 
 namespace {
 
-enum Kind { Watermark = 0, Subtitle = 1 };
+enum Kind
+{
+    Watermark = 0,
+    Subtitle = 1
+};
 
 std::unique_ptr<QTextStyleSettingDlg> makeDialog(int kind, QVideoEditingSettings* model)
 {
@@ -82,15 +86,14 @@ int execClicking(QDialog& dlg, QAbstractButton* button)
 
 QBQDoubleSpinBox* spinOf(QTextStyleSettingDlg& dlg, int which)
 {
-    QBQDoubleSpinBox* const spins[] = {dlg.m_dspShadowOff, dlg.m_dspOutlineSize, dlg.m_dspSpacingH,
-                                       dlg.m_dspSpacingV};
+    QBQDoubleSpinBox* const spins[] = {dlg.m_dspShadowOff, dlg.m_dspOutlineSize, dlg.m_dspSpacingH, dlg.m_dspSpacingV};
     return spins[which];
 }
 
 double VETextLook::*fieldOf(int which)
 {
-    double VETextLook::*const fields[] = {&VETextLook::shadowOffset, &VETextLook::outlineSize,
-                                          &VETextLook::spacingH, &VETextLook::spacingV};
+    double VETextLook::*const fields[] = {&VETextLook::shadowOffset, &VETextLook::outlineSize, &VETextLook::spacingH,
+                                          &VETextLook::spacingV};
     return fields[which];
 }
 
@@ -179,10 +182,10 @@ void TestQTextStyleSettingDlg::frameAndLayout()
     QVERIFY(!d.m_btnMax->isEnabled());
 
     const QList<QPair<QLabel*, QString>> labels = {
-        {d.m_lblFontColor, "Font Color:"},       {d.m_lblShadow, "Shadow Color:"},
-        {d.m_lblOutline, "Outline Color:"},      {d.m_lblSpacingH, "Horizontal Spacing:"},
-        {d.m_lblFontName, "Font Name:"},         {d.m_lblShadowOff, "Shadow Offset:"},
-        {d.m_lblOutlineSize, "Outline Size:"},   {d.m_lblSpacingV, "Vertical Spacing:"}};
+        {d.m_lblFontColor, "Font Color:"},     {d.m_lblShadow, "Shadow Color:"},
+        {d.m_lblOutline, "Outline Color:"},    {d.m_lblSpacingH, "Horizontal Spacing:"},
+        {d.m_lblFontName, "Font Name:"},       {d.m_lblShadowOff, "Shadow Offset:"},
+        {d.m_lblOutlineSize, "Outline Size:"}, {d.m_lblSpacingV, "Vertical Spacing:"}};
     for (const auto& l : labels) {
         QCOMPARE(l.first->text(), l.second);
         QCOMPARE(l.first->size(), QSize(130, 22));
@@ -435,8 +438,7 @@ void TestQTextStyleSettingDlg::colourDialog()
     auto dlg = makeDialog(kind, &model);
     dlg->show();
     QBQButtonExtend* const buttons[] = {dlg->m_btnTextColor, dlg->m_btnShadowColor, dlg->m_btnOutlineColor};
-    uint32_t VETextLook::*const fields[] = {&VETextLook::colour, &VETextLook::shadowColour,
-                                            &VETextLook::outlineColour};
+    uint32_t VETextLook::*const fields[] = {&VETextLook::colour, &VETextLook::shadowColour, &VETextLook::outlineColour};
 
     QColor initial;
     bool alphaShown = false;

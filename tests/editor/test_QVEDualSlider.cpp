@@ -55,7 +55,10 @@ void dragHandle(QVEDualSlider& slider, QVESliderCtrlBtn* handle, int left)
     sendMouse(handle, QEvent::MouseButtonRelease, handle->mapFromGlobal(target), Qt::NoButton);
 }
 
-bool near(double a, double b) { return qAbs(a - b) < 1e-4; }
+bool near(double a, double b)
+{
+    return qAbs(a - b) < 1e-4;
+}
 
 using Steps = QList<QPair<QString, float>>;
 
@@ -227,7 +230,7 @@ private slots:
         QVEDualSlider s;
         build(s);
         s.setValue(50);
-        QVERIFY(near(s.getValue(), 25.0)); // 50 · 100 / (220 − 2 · 10)
+        QVERIFY(near(s.getValue(), 25.0));  // 50 · 100 / (220 − 2 · 10)
         QCOMPARE(s.startButton()->x(), 95); // (220 − 10) · 0.5 − 10
         s.setValue(100);
         QVERIFY(near(s.getValue(), 50.0));

@@ -60,10 +60,10 @@ private slots:
     void skinsExist_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"btn_common.png", "edit_background.png", "cbb_trigonometric.png", "spinBox_bg.png",
-                                 "spinBox_up.png", "spinBox_down.png", "slider_bottom.png", "slider_top.png",
-                                 "slider_image.png", "Edit_selections_yes.png", "Edit_selections_no.png",
-                                 "btn_check_on.png", "btn_check_off.png"})
+        for (const char* name :
+             {"btn_common.png", "edit_background.png", "cbb_trigonometric.png", "spinBox_bg.png", "spinBox_up.png",
+              "spinBox_down.png", "slider_bottom.png", "slider_top.png", "slider_image.png", "Edit_selections_yes.png",
+              "Edit_selections_no.png", "btn_check_on.png", "btn_check_off.png"})
             QTest::newRow(name) << QString(name);
     }
     void skinsExist()

@@ -74,9 +74,9 @@ private slots:
     void barShowsFewerButtons()
     {
         QVEPlayBtnWidget bar;
-        for (QWidget* hidden : std::initializer_list<QWidget*>{bar.m_btnPause, bar.m_btnBack, bar.m_btnFast, bar.m_btnTrack,
-                                                               bar.m_btnMute, bar.m_btnNormalScreen, bar.m_btnScale,
-                                                               bar.m_btnWHSize})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{bar.m_btnPause, bar.m_btnBack, bar.m_btnFast, bar.m_btnTrack,
+                                             bar.m_btnMute, bar.m_btnNormalScreen, bar.m_btnScale, bar.m_btnWHSize})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         for (QWidget* shown : std::initializer_list<QWidget*>{bar.m_btnPlay, bar.m_btnPreVideo, bar.m_btnNextVideo,
                                                               bar.m_btnSnapshoot, bar.m_btnVolume, bar.m_btnFullScreen})
@@ -156,7 +156,8 @@ private slots:
         QTRY_COMPARE(s->geometry(), dlg.rect());
         moveTo(s, QPoint(s->width() / 2, s->height() - 30));
         const QPoint full = s->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(s->getPlayBtnWidget()->geometry(), QRect(full.x() + 2, full.y() + s->height() - 52, s->width() - 4, 50));
+        QCOMPARE(s->getPlayBtnWidget()->geometry(),
+                 QRect(full.x() + 2, full.y() + s->height() - 52, s->width() - 4, 50));
         saveShot(dlg, QStringLiteral("QVEPlayerDlg_fullscreen.png"));
         s->KeepVideoScale(true);
         s->getPlayBtnWidget()->m_btnNormalScreen->click();

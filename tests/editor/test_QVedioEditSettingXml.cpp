@@ -40,7 +40,10 @@ QStringList screenshotsAttribute(const QString& attribute)
     return values;
 }
 
-QString defaultFolder() { return QIAnyUtil::getDocumentPath() + "/Converted/Screenshots/"; }
+QString defaultFolder()
+{
+    return QIAnyUtil::getDocumentPath() + "/Converted/Screenshots/";
+}
 
 } // namespace
 
@@ -204,7 +207,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("ascii") << QByteArray("Title") << QString("Title");
-        QTest::newRow("accents") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << QString::fromUtf8("Größe");
+        QTest::newRow("accents") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                               "e")
+                                 << QString::fromUtf8("Größe");
         QTest::newRow("astral") << QByteArray("\xf0\x9f\x8e\xac") << QString::fromUtf8("🎬");
     }
     void charToQString()

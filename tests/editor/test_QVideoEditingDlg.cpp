@@ -91,12 +91,23 @@ class TestQVideoEditingDlg : public QObject
     static void pressApplyToAll(QVideoEditingDlg& dlg, int tag)
     {
         switch (tag) {
-        case 1: pressApplyToAll(dlg, dlg.m_adjustForm); break;
-        case 2: pressApplyToAll(dlg, dlg.m_effectForm); break;
-        case 3: pressApplyToAll(dlg, dlg.m_watermarkForm); break;
-        case 4: pressApplyToAll(dlg, dlg.m_subtitleForm); break;
-        case 5: pressApplyToAll(dlg, dlg.m_audioForm); break;
-        default: QFAIL("no such page");
+        case 1:
+            pressApplyToAll(dlg, dlg.m_adjustForm);
+            break;
+        case 2:
+            pressApplyToAll(dlg, dlg.m_effectForm);
+            break;
+        case 3:
+            pressApplyToAll(dlg, dlg.m_watermarkForm);
+            break;
+        case 4:
+            pressApplyToAll(dlg, dlg.m_subtitleForm);
+            break;
+        case 5:
+            pressApplyToAll(dlg, dlg.m_audioForm);
+            break;
+        default:
+            QFAIL("no such page");
         }
     }
 
@@ -126,12 +137,10 @@ class TestQVideoEditingDlg : public QObject
                                                .arg(c.videoEffect.contrast)
                                                .arg(c.videoEffect.hue);
         m[QStringLiteral("watermark")] = layer(c.watermark);
-        m[QStringLiteral("effectOverlay")] = layer(c.effectOverlay) + QStringLiteral(" @%1/%2")
-                                                                          .arg(c.effectOverlay.text.showStart)
-                                                                          .arg(c.effectOverlay.image.showStart);
-        m[QStringLiteral("frameOverlay")] = layer(c.frameOverlay) + QStringLiteral(" @%1/%2")
-                                                                        .arg(c.frameOverlay.text.showStart)
-                                                                        .arg(c.frameOverlay.image.showStart);
+        m[QStringLiteral("effectOverlay")] = layer(c.effectOverlay) +
+            QStringLiteral(" @%1/%2").arg(c.effectOverlay.text.showStart).arg(c.effectOverlay.image.showStart);
+        m[QStringLiteral("frameOverlay")] = layer(c.frameOverlay) +
+            QStringLiteral(" @%1/%2").arg(c.frameOverlay.text.showStart).arg(c.frameOverlay.image.showStart);
         m[QStringLiteral("subtitleStyle")] = QStringLiteral("%1 %2 %3")
                                                  .arg(QString::fromStdString(c.subtitleStyle.font))
                                                  .arg(c.subtitleStyle.size)
@@ -144,18 +153,18 @@ class TestQVideoEditingDlg : public QObject
         m[QStringLiteral("audio")] =
             QStringLiteral("%1 %2 %3 %4").arg(c.audio.volume).arg(c.audio.speed).arg(c.audio.rate).arg(eq);
         // Stream and track choices belong to one source and never travel.
-        m[QStringLiteral("streams")] = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                                           .arg(c.subtitleInfo.subtitleChoice)
-                                           .arg(QString::fromStdString(c.subtitleInfo.file))
-                                           .arg(c.subtitleInfo.audioIndex)
-                                           .arg(c.programInfo.subtlIndex)
-                                           .arg(c.programInfo.subtlType)
-                                           .arg(QString::fromStdString(c.programInfo.subtitleFile))
-                                           .arg(c.programInfo.audioIndex)
-                                           .arg(c.programInfo.audioType)
-                                           .arg(QStringLiteral("%1/%2").arg(c.subtitleTracks.size()).arg(c.audioTracks.size()));
-        m[QStringLiteral("rest")] =
-            QStringLiteral("%1 %2 %3").arg(c.trimStart).arg(c.trimEnd).arg(c.outputWidth);
+        m[QStringLiteral("streams")] =
+            QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                .arg(c.subtitleInfo.subtitleChoice)
+                .arg(QString::fromStdString(c.subtitleInfo.file))
+                .arg(c.subtitleInfo.audioIndex)
+                .arg(c.programInfo.subtlIndex)
+                .arg(c.programInfo.subtlType)
+                .arg(QString::fromStdString(c.programInfo.subtitleFile))
+                .arg(c.programInfo.audioIndex)
+                .arg(c.programInfo.audioType)
+                .arg(QStringLiteral("%1/%2").arg(c.subtitleTracks.size()).arg(c.audioTracks.size()));
+        m[QStringLiteral("rest")] = QStringLiteral("%1 %2 %3").arg(c.trimStart).arg(c.trimEnd).arg(c.outputWidth);
         return m;
     }
 
@@ -270,8 +279,8 @@ private slots:
         QTest::newRow("watermark") << QList<int>{3} << QStringList{"watermark"};
         QTest::newRow("subtitle") << QList<int>{4} << QStringList{"subtitleStyle"};
         QTest::newRow("audio") << QList<int>{5} << QStringList{"audioBackground", "audio"};
-        QTest::newRow("subtitle and audio") << QList<int>{4, 5}
-                                            << QStringList{"subtitleStyle", "audioBackground", "audio"};
+        QTest::newRow("subtitle and audio")
+            << QList<int>{4, 5} << QStringList{"subtitleStyle", "audioBackground", "audio"};
         QTest::newRow("adjust and watermark") << QList<int>{1, 3} << QStringList{"crop", "watermark"};
         QTest::newRow("nothing pressed") << QList<int>{} << QStringList{};
     }
@@ -397,7 +406,8 @@ private slots:
         QVERIFY(qAbs(qint64(dlg.editSettings()->getTrimStartTime()) - 2000000) <= 1000);
         QVERIFY(qAbs(qint64(dlg.editSettings()->getTrimEndTime()) - 6000000) <= 1000);
         // The handles stand on pixels, so the times are within a millisecond.
-        QCOMPARE(page->m_lblStartTime->text(), QTrimOperationForm::timeToString(dlg.editSettings()->getTrimStartTime()));
+        QCOMPARE(page->m_lblStartTime->text(),
+                 QTrimOperationForm::timeToString(dlg.editSettings()->getTrimStartTime()));
         QCOMPARE(page->m_lblEndTime->text(), QTrimOperationForm::timeToString(dlg.editSettings()->getTrimEndTime()));
         QVERIFY(page->m_lblStartTime->text().startsWith(QStringLiteral("00:00:0")));
         QCOMPARE(page->m_TrimDSlider->getStartValue(), 0.0);
@@ -565,7 +575,8 @@ private slots:
         const QImage upright = QImage::fromData(png, "PNG");
         QCOMPARE(upright.size(), QSize(240, 320));
         const auto near = [](QRgb a, QRgb b) {
-            return qAbs(qRed(a) - qRed(b)) <= 40 && qAbs(qGreen(a) - qGreen(b)) <= 40 && qAbs(qBlue(a) - qBlue(b)) <= 40;
+            return qAbs(qRed(a) - qRed(b)) <= 40 && qAbs(qGreen(a) - qGreen(b)) <= 40 &&
+                qAbs(qBlue(a) - qBlue(b)) <= 40;
         };
         const auto at = [](const QImage& image, double fx, double fy) {
             return image.pixel(int(image.width() * fx), int(image.height() * fy));
@@ -583,13 +594,15 @@ private slots:
         QMediaForm* form = dlg.mediaForm();
         QMediaElementWindow* original = form->originalWindow();
         QMediaElementWindow* preview = form->previewWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(original->getVideoElementRect().height() > original->getVideoElementRect().width(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(original->getVideoElementRect().height() > original->getVideoElementRect().width(),
+                                 3000);
         QVERIFY(preview->getVideoElementRect().height() > preview->getVideoElementRect().width());
         for (QMediaElementWindow* view : {original, preview})
             for (double fy : {0.25, 0.75})
                 for (double fx : {0.25, 0.75})
-                    QTRY_VERIFY2_WITH_TIMEOUT(near(at(view->m_videoElement->grabFramebuffer(), fx, fy), at(upright, fx, fy)),
-                                              qPrintable(QStringLiteral("%1 %2").arg(fx).arg(fy)), 3000);
+                    QTRY_VERIFY2_WITH_TIMEOUT(
+                        near(at(view->m_videoElement->grabFramebuffer(), fx, fy), at(upright, fx, fy)),
+                        qPrintable(QStringLiteral("%1 %2").arg(fx).arg(fy)), 3000);
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_rot90.png"));
 
         // The crop frame's right edge to the middle keeps the upright
@@ -609,8 +622,9 @@ private slots:
         dlg.playerManager()->getCropSettings(crop);
         QVERIFY2(qAbs(crop.cropRect.width - 0.5) < 0.02, qPrintable(QString::number(crop.cropRect.width)));
         for (double fy : {0.25, 0.75})
-            QTRY_VERIFY2_WITH_TIMEOUT(near(at(preview->m_videoElement->grabFramebuffer(), 0.75, fy), at(upright, 0.25, fy)),
-                                      qPrintable(QString::number(fy)), 3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                near(at(preview->m_videoElement->grabFramebuffer(), 0.75, fy), at(upright, 0.25, fy)),
+                qPrintable(QString::number(fy)), 3000);
         // The original keeps the whole picture.
         QVERIFY(near(at(original->m_videoElement->grabFramebuffer(), 0.75, 0.25), at(upright, 0.75, 0.25)));
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_rot90_cropped.png"));

@@ -58,13 +58,22 @@ QColor previewAt(QVideoEditingDlg& dlg, double fx, double fy, QRect picture = QR
     return frame.pixelColor(r.x() + int(fx * (r.width() - 1)), r.y() + int(fy * (r.height() - 1)));
 }
 
-bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
-bool isGreen(const QColor& c) { return c.green() > 90 && c.red() < 80 && c.blue() < 80; }
+bool isRed(const QColor& c)
+{
+    return c.red() > 180 && c.green() < 80 && c.blue() < 80;
+}
+bool isGreen(const QColor& c)
+{
+    return c.green() > 90 && c.red() < 80 && c.blue() < 80;
+}
 bool isGrey(const QColor& c)
 {
     return c.isValid() && qAbs(c.red() - c.green()) < 12 && qAbs(c.green() - c.blue()) < 12 && c.red() > 15;
 }
-bool isBlack(const QColor& c) { return c.isValid() && c.red() < 20 && c.green() < 20 && c.blue() < 20; }
+bool isBlack(const QColor& c)
+{
+    return c.isValid() && c.red() < 20 && c.green() < 20 && c.blue() < 20;
+}
 
 int effectIndex(QEffectOperationForm* page, const QString& folderName)
 {
@@ -137,7 +146,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isGreen(previewAt(dlg, 0.25, 0.25)), 5000);
         // Portrait now: taller than wide.
         const QRect turned = pictureRect(previewView(dlg)->grabFramebuffer());
-        QVERIFY2(turned.height() > turned.width(), qPrintable(QString("%1x%2").arg(turned.width()).arg(turned.height())));
+        QVERIFY2(turned.height() > turned.width(),
+                 qPrintable(QString("%1x%2").arg(turned.width()).arg(turned.height())));
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_adjust.png"));
 
         dlg.editTag()->setSelectedTag(2);

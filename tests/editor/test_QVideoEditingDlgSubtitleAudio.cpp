@@ -187,7 +187,8 @@ private slots:
         const QImage plainAt4 = pictureAt(dlg, 4000000);
         QVERIFY(!plainAt2.isNull());
 
-        const int side = entryOf(box, QString::fromStdString(dlg.editSettings()->getEditConfig().subtitleTracks.last().track.displayText));
+        const int side = entryOf(
+            box, QString::fromStdString(dlg.editSettings()->getEditConfig().subtitleTracks.last().track.displayText));
         QVERIFY(side > 0);
         box->setCurrentIndex(side);
         VEProgramValueInfo p;

@@ -97,8 +97,7 @@ void TestQVideoEditingSettings::forwards_data()
     QTest::newRow("watermark, source") << Setter([](QVideoEditingSettings& m) {
         VEWatermarkSettings w = layer("Hello");
         m.setWatermarkSettings(w, true, true);
-    }) << QStringList{"Player_SetWatermarkIndex(0)", "Player_SetWatermarkText(\"Hello\")",
-                      "Player_RefreshVideoFrame"};
+    }) << QStringList{"Player_SetWatermarkIndex(0)", "Player_SetWatermarkText(\"Hello\")", "Player_RefreshVideoFrame"};
     QTest::newRow("watermark, geometry") << Setter([](QVideoEditingSettings& m) {
         VEWatermarkSettings w = layer("Hello");
         m.setWatermarkSettings(w, false, false);
@@ -133,11 +132,11 @@ void TestQVideoEditingSettings::forwards_data()
         VEAudioSettings a;
         a.volume = 50;
         m.setAudioSettings(a);
-    }) << QStringList{"Player_SetAudioVolume(50)", "Player_ChangeSpeed(100)", "Player_SetAudioRate(100)",
-                      "Player_SetAudioEqualize(null,null,0)"};
-    QTest::newRow("trim without seek") << Setter([](QVideoEditingSettings& m) {
-        m.setTrimTimeNoSeekPlayer(1, 2);
-    }) << QStringList{};
+    })
+                           << QStringList{"Player_SetAudioVolume(50)", "Player_ChangeSpeed(100)",
+                                          "Player_SetAudioRate(100)", "Player_SetAudioEqualize(null,null,0)"};
+    QTest::newRow("trim without seek") << Setter([](QVideoEditingSettings& m) { m.setTrimTimeNoSeekPlayer(1, 2); })
+                                       << QStringList{};
     QTest::newRow("tags") << Setter([](QVideoEditingSettings& m) {
         VEAudioTagInfo t;
         m.setAudioTagInfo(t);
@@ -311,8 +310,9 @@ void TestQVideoEditingSettings::previewTrimMovesStarts()
     for (const QString& l : calls)
         if (l.startsWith("Player_SetWatermarkIndex") || l.startsWith("Player_SetAudioBackgroundIndex"))
             order << l;
-    QCOMPARE(order, (QStringList{"Player_SetWatermarkIndex(0)", "Player_SetWatermarkIndex(1)",
-                                 "Player_SetWatermarkIndex(2)", "Player_SetAudioBackgroundIndex(0)"}));
+    QCOMPARE(order,
+             (QStringList{"Player_SetWatermarkIndex(0)", "Player_SetWatermarkIndex(1)", "Player_SetWatermarkIndex(2)",
+                          "Player_SetAudioBackgroundIndex(0)"}));
     // Geometry pushes: the sources are not loaded again.
     QVERIFY(!calls.join(' ').contains("Player_SetWatermarkText("));
     QVERIFY(!calls.join(' ').contains("Player_SetAudioBackgroundFile"));

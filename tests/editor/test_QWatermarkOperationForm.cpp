@@ -136,7 +136,7 @@ bool makeWithImageMagick(const QString& from, const QString& to)
     QProcess p;
     p.start(QStringLiteral("convert"), {from, to});
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-           QFileInfo(to).size() > 0;
+        QFileInfo(to).size() > 0;
 }
 
 } // namespace
@@ -190,7 +190,8 @@ void TestQWatermarkOperationForm::controlsAndLayout()
     QCOMPARE(p.m_lblWatermarkText->text(), QString("Text:"));
     QCOMPARE(p.m_lblTransparency->text(), QString("Transparency:"));
     QCOMPARE(p.m_lblTextTransparency->text(), QString("Transparency:"));
-    QCOMPARE(p.m_lblTransparency->width(), QFontMetrics(p.m_lblTransparency->font()).horizontalAdvance("Transparency:"));
+    QCOMPARE(p.m_lblTransparency->width(),
+             QFontMetrics(p.m_lblTransparency->font()).horizontalAdvance("Transparency:"));
     QCOMPARE(p.m_lblTransparency->height(), 16);
     QCOMPARE(p.m_leAddWKText->size(), QSize(220, 22));
     QCOMPARE(p.m_leAlphaValue->size(), QSize(46, 22));
@@ -235,9 +236,8 @@ void TestQWatermarkOperationForm::painting()
     const QImage shot = page.grab().toImage();
     const QColor base(51, 50, 62), panel(67, 66, 80);
     const int y = 127;
-    const QList<QPair<int, QColor>> columns = {{0, panel},   {386, panel}, {387, base},  {388, base},
-                                               {389, panel}, {677, panel}, {678, base},  {679, base},
-                                               {680, panel}, {813, panel}};
+    const QList<QPair<int, QColor>> columns = {{0, panel},   {386, panel}, {387, base}, {388, base},  {389, panel},
+                                               {677, panel}, {678, base},  {679, base}, {680, panel}, {813, panel}};
     for (const auto& c : columns)
         QVERIFY2(shot.pixelColor(c.first, y) == c.second, qPrintable(QString::number(c.first)));
 }

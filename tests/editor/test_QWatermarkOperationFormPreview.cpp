@@ -71,7 +71,10 @@ QImage windowShot(QWidget& w)
     return shot;
 }
 
-QImage preview(QVideoEditingDlg& dlg) { return dlg.mediaForm()->previewWindow()->m_videoElement->grabFramebuffer(); }
+QImage preview(QVideoEditingDlg& dlg)
+{
+    return dlg.mediaForm()->previewWindow()->m_videoElement->grabFramebuffer();
+}
 
 // The bounding box of the pixels that differ clearly between two pictures.
 QRect changed(const QImage& a, const QImage& b)
@@ -133,7 +136,8 @@ private slots:
         QVERIFY(page.m_btnAddWKImg->hasTagImg());
         QCOMPARE(page.m_btnAddWKImg->tagRect(), QRect(0, 0, 65, 65));
         const QRect drawn = page.m_btnAddWKImg->tagDrawRect();
-        QVERIFY2(drawn.width() == 65 && drawn.top() >= 0 && drawn.bottom() <= 64, qPrintable(QString("%1x%2").arg(drawn.width()).arg(drawn.height())));
+        QVERIFY2(drawn.width() == 65 && drawn.top() >= 0 && drawn.bottom() <= 64,
+                 qPrintable(QString("%1x%2").arg(drawn.width()).arg(drawn.height())));
         const QImage face = page.m_btnAddWKImg->grab().toImage();
         const QColor seen = face.pixelColor(drawn.center());
         QVERIFY2(qAbs(seen.red() - colour.red()) < 40 && qAbs(seen.green() - colour.green()) < 40 &&
@@ -202,9 +206,14 @@ private slots:
         const QRect boxInPicture = box->geometry().translated(-el.topLeft());
         QVERIFY2(boxInPicture.adjusted(-2, -2, 2, 2).contains(drawn),
                  qPrintable(QString("drawn %1,%2 %3x%4 box %5,%6 %7x%8")
-                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
-                                .arg(boxInPicture.x()).arg(boxInPicture.y())
-                                .arg(boxInPicture.width()).arg(boxInPicture.height())));
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(boxInPicture.x())
+                                .arg(boxInPicture.y())
+                                .arg(boxInPicture.width())
+                                .arg(boxInPicture.height())));
         QVERIFY(drawn.width() > boxInPicture.width() / 2);
 
         // An image too.
@@ -274,8 +283,11 @@ private slots:
         const QRect drawn = changed(plain, preview(dlg));
         const double sx = plain.width() / 640.0, sy = plain.height() / 360.0;
         QVERIFY2(qAbs(drawn.width() - 64 * sx) <= 3 && qAbs(drawn.height() - 32 * sy) <= 3,
-                 qPrintable(QString("drawn %1x%2 in a %3x%4 view").arg(drawn.width()).arg(drawn.height())
-                                .arg(plain.width()).arg(plain.height())));
+                 qPrintable(QString("drawn %1x%2 in a %3x%4 view")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(plain.width())
+                                .arg(plain.height())));
         // The box the preview's handles read back and resize from.
         BQPlayerClass* player = dlg.playerManager()->getPlayerClass();
         QVERIFY(player);
@@ -298,7 +310,8 @@ private slots:
         text.show();
         QVERIFY(QTest::qWaitForWindowExposed(&text));
         QTest::qWait(300);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(text.winId()).save(shotPath("QWatermartTextSettingDlg.png")));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->grabWindow(text.winId()).save(shotPath("QWatermartTextSettingDlg.png")));
 
         QSubtitleSettingDlg subtitle;
         subtitle.setEditSettings(&model);
@@ -306,7 +319,8 @@ private slots:
         subtitle.show();
         QVERIFY(QTest::qWaitForWindowExposed(&subtitle));
         QTest::qWait(300);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(subtitle.winId()).save(shotPath("QSubtitleSettingDlg.png")));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->grabWindow(subtitle.winId()).save(shotPath("QSubtitleSettingDlg.png")));
     }
 };
 

@@ -84,7 +84,6 @@ private slots:
         // A missing picture draws no icon and breaks nothing.
         QVERIFY(item.iconPixmap()->isNull());
         item.grab();
-
     }
 
     void titleAndButtonPlaces()

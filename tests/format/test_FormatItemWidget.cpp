@@ -27,14 +27,14 @@ class TestFormatItemWidget : public QObject
     {
         auto profile = [](const char* id, const char* title) {
             return QByteArray("<dict><key>baseinfo</key><dict><key>id</key><string>") + id +
-                   "</string><key>title</key><string>" + title + "</string><key>icon</key><string>" + id +
-                   "</string><key>ext</key><string>mp4</string></dict></dict>";
+                "</string><key>title</key><string>" + title + "</string><key>icon</key><string>" + id +
+                "</string><key>ext</key><string>mp4</string></dict></dict>";
         };
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
                "<key>Categories</key><array><string>Twins</string><string>Empty</string></array>"
                "<key>Twins</key><array>" +
-               profile("7", "First") + profile("8", "Other") + profile("7", "Second") +
-               "</array><key>Empty</key><array/></dict></plist>";
+            profile("7", "First") + profile("8", "Other") + profile("7", "Second") +
+            "</array><key>Empty</key><array/></dict></plist>";
     }
 
     static QPoint tilePos(FormatItemWidget& grid, int index)
@@ -174,9 +174,9 @@ private slots:
     void hideSetGrid()
     {
         FormatItemWidget grid;
-        grid.RefreshItem("General Video", QPlistRead::getPlistLosslessRead(
-                                              (QIAnyUtil::getResourcePath() + "/profile/profiles_mac_Lossless.plist")
-                                                  .toStdString()),
+        grid.RefreshItem("General Video",
+                         QPlistRead::getPlistLosslessRead(
+                             (QIAnyUtil::getResourcePath() + "/profile/profiles_mac_Lossless.plist").toStdString()),
                          true);
         QCOMPARE(grid.items().size(), 6);
         grid.setDefaultItem("3000");

@@ -68,12 +68,18 @@ private slots:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("found");
-        QTest::newRow("listed") << "Devices" << "1136" << true;
-        QTest::newRow("other category") << "HD Video" << "1136" << false;
-        QTest::newRow("unknown id") << "Devices" << "9999" << false;
-        QTest::newRow("empty id") << "Devices" << "" << false;
-        QTest::newRow("empty category") << "" << "1136" << false;
-        QTest::newRow("unknown category") << "Nowhere" << "1136" << false;
+        QTest::newRow("listed") << "Devices"
+                                << "1136" << true;
+        QTest::newRow("other category") << "HD Video"
+                                        << "1136" << false;
+        QTest::newRow("unknown id") << "Devices"
+                                    << "9999" << false;
+        QTest::newRow("empty id") << "Devices"
+                                  << "" << false;
+        QTest::newRow("empty category") << ""
+                                        << "1136" << false;
+        QTest::newRow("unknown category") << "Nowhere"
+                                          << "1136" << false;
     }
 
     void hasProfile()
@@ -431,7 +437,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QSize>("advanced");
         QTest::addColumn<int>("fontPixels");
-        QTest::addColumn<int>("losslessWidth");  // 0: left as InitBtn set it
+        QTest::addColumn<int>("losslessWidth"); // 0: left as InitBtn set it
         QTest::addColumn<int>("customizeWidth");
         QTest::newRow("English") << 0 << QSize(100, 21) << 12 << 321 << 371;
         QTest::newRow("Chinese") << 1 << QSize(120, 21) << 10 << 0 << 0;

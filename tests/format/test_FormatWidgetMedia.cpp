@@ -44,10 +44,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         Global_Init(1, 0);
         m_source = m_dir.filePath("source.mp4");
-        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi",
-                                   "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264",
-                                   "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
-                                   m_source}));
+        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                                   "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264", "-preset",
+                                   "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", m_source}));
     }
 
     void confirmedTileToFile_data()
@@ -58,9 +57,12 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QStringList>("codecs");
-        QTest::newRow("1302 WebM VP9") << false << 2 << "1302" << "webm" << "webm" << QStringList{"vp9", "vorbis"};
-        QTest::newRow("3000 high-speed Original") << true << 3 << "3000" << "mp4" << "mp4"
-                                                   << QStringList{"h264", "aac"};
+        QTest::newRow("1302 WebM VP9") << false << 2 << "1302"
+                                       << "webm"
+                                       << "webm" << QStringList{"vp9", "vorbis"};
+        QTest::newRow("3000 high-speed Original") << true << 3 << "3000"
+                                                  << "mp4"
+                                                  << "mp4" << QStringList{"h264", "aac"};
     }
 
     void confirmedTileToFile()

@@ -30,7 +30,7 @@ class TestFormatWidgetWindow : public QObject
     static bool near(QColor a, QColor b, int tolerance = 6)
     {
         return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-               qAbs(a.blue() - b.blue()) <= tolerance;
+            qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
     // Every visible mode text fits its rectangle unshortened.
@@ -47,10 +47,11 @@ class TestFormatWidgetWindow : public QObject
         comboFont.setPointSize(9);
         // Every preset name ends before the field's arrow strip.
         for (int i = 0; i < dlg.m_cmbQuality->count(); ++i)
-            QVERIFY2(dlg.m_cmbQuality->textRect().x() +
-                             QFontMetrics(comboFont, dlg.m_cmbQuality).horizontalAdvance(dlg.m_cmbQuality->itemText(i)) <=
-                         dlg.m_cmbQuality->width() - 22,
-                     qPrintable(dlg.m_cmbQuality->itemText(i)));
+            QVERIFY2(
+                dlg.m_cmbQuality->textRect().x() +
+                        QFontMetrics(comboFont, dlg.m_cmbQuality).horizontalAdvance(dlg.m_cmbQuality->itemText(i)) <=
+                    dlg.m_cmbQuality->width() - 22,
+                qPrintable(dlg.m_cmbQuality->itemText(i)));
         QVERIFY(dlg.m_cmbQuality->x() + dlg.m_cmbQuality->width() <= dlg.width() - 28);
         QVERIFY(dlg.m_btnLosslessShow->x() + dlg.m_btnLosslessShow->width() <= dlg.width() - 28);
     }

@@ -80,55 +80,89 @@ void TestQSettingDlg::recordFromChoices_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString none = QString::number(0xFFFFFFFFu);
-    QTest::newRow("audio-only profile") << "General Audio" << "1501" << false << 1 << QStringList()
-        << QStringList{"bOnlyAudio=true", "VEncoder=", "VCodecsId=" + none, "VWidth=0", "VHeight=0",
-                       "VFrameRate_fps=0", "VBitRate=0", "VFrameRate_scale=1001", "fileFormat=mp3",
-                       "fileExtend=mp3", "AEncoder=MP3", "ACodecsId=" + QString::number(0x15001)};
-    QTest::newRow("high-speed Original") << "General Video" << "3000" << true << 1
-        << QStringList{"VideoEncoder=H.265 / HEVC", "AudioEncoder=MP3"}
-        << QStringList{"bLossless=true", "fileFormat=Original", "fileExtend=", "VEncoder=", "VCodecsId=0",
-                       "AEncoder=", "ACodecsId=0"};
+    QTest::newRow("audio-only profile") << "General Audio"
+                                        << "1501" << false << 1 << QStringList()
+                                        << QStringList{"bOnlyAudio=true",   "VEncoder=",
+                                                       "VCodecsId=" + none, "VWidth=0",
+                                                       "VHeight=0",         "VFrameRate_fps=0",
+                                                       "VBitRate=0",        "VFrameRate_scale=1001",
+                                                       "fileFormat=mp3",    "fileExtend=mp3",
+                                                       "AEncoder=MP3",      "ACodecsId=" + QString::number(0x15001)};
+    QTest::newRow("high-speed Original") << "General Video"
+                                         << "3000" << true << 1
+                                         << QStringList{"VideoEncoder=H.265 / HEVC", "AudioEncoder=MP3"}
+                                         << QStringList{
+                                                "bLossless=true", "fileFormat=Original", "fileExtend=", "VEncoder=",
+                                                "VCodecsId=0",    "AEncoder=",           "ACodecsId=0"};
     // The high-speed profile is unknown to the encoding catalogue: its
     // defaults read empty, so "Auto" bit rates have no "k" and give 0.
-    QTest::newRow("high-speed MP4") << "General Video" << "3001" << true << 1 << QStringList()
-        << QStringList{"bLossless=true", "fileExtend=mp4", "fileFormat=mp4", "VEncoder=H264", "VCodecsId=28",
-                       "AEncoder=AAC", "ACodecsId=" + QString::number(0x15002), "VBitRate=0", "ABitRate=0"};
-    QTest::newRow("size 1920*1080") << "Devices" << "1136" << false << 1 << QStringList{"Resolution=1920*1080"}
-        << QStringList{"bLossless=false", "VWidth=1920", "VHeight=1080", "fileFormat=mp4", "fileExtend=mp4",
-                       "VEncoder=H264", "VCodecsId=28", "bOnlyAudio=false"};
-    QTest::newRow("size Auto") << "General Video" << "1404" << false << 1 << QStringList{"Resolution=Auto"}
-        << QStringList{"VWidth=0", "VHeight=0", "fileFormat=avi"};
-    QTest::newRow("size Original") << "General Video" << "1404" << false << 1
-        << QStringList{"Resolution=Original"} << QStringList{"VWidth=0", "VHeight=0"};
-    QTest::newRow("29.97 fps") << "Devices" << "1136" << false << 1 << QStringList{"FrameRate=29.97 fps"}
-        << QStringList{"VFrameRate_fps=30000", "VFrameRate_scale=1001"};
-    QTest::newRow("23.976 fps") << "Devices" << "1136" << false << 1 << QStringList{"FrameRate=23.976 fps"}
-        << QStringList{"VFrameRate_fps=24000", "VFrameRate_scale=1001"};
-    QTest::newRow("59.94 fps") << "Devices" << "1136" << false << 1 << QStringList{"FrameRate=59.94 fps"}
-        << QStringList{"VFrameRate_fps=60000", "VFrameRate_scale=1001"};
-    QTest::newRow("25 fps") << "Devices" << "1136" << false << 1 << QStringList{"FrameRate=25 fps"}
-        << QStringList{"VFrameRate_fps=25", "VFrameRate_scale=1"};
-    QTest::newRow("frame rate Auto, default Auto") << "General Video" << "1404" << false << 1
-        << QStringList{"FrameRate=Auto"} << QStringList{"VFrameRate_fps=0", "VFrameRate_scale=1"};
-    QTest::newRow("2000 kbps") << "Devices" << "1136" << false << 1 << QStringList{"VideoBitRate=2000 kbps"}
-        << QStringList{"VBitRate=2000"};
-    QTest::newRow("bit rate without k") << "Devices" << "1136" << false << 1 << QStringList{"VideoBitRate="}
-        << QStringList{"VBitRate=0"};
-    QTest::newRow("Auto bit rate, Small Size") << "General Video" << "1404" << false << 0
-        << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"} << QStringList{"VBitRate=6000", "nQuality=50"};
-    QTest::newRow("Auto bit rate, High Quality") << "General Video" << "1404" << false << 1
-        << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"} << QStringList{"VBitRate=12000", "nQuality=90"};
-    QTest::newRow("Auto bit rate, Customized") << "General Video" << "1404" << false << 2
-        << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"} << QStringList{"VBitRate=8000", "nQuality=50"};
-    QTest::newRow("Auto encoders take the defaults") << "General Video" << "1404" << false << 1
+    QTest::newRow("high-speed MP4") << "General Video"
+                                    << "3001" << true << 1 << QStringList()
+                                    << QStringList{"bLossless=true",
+                                                   "fileExtend=mp4",
+                                                   "fileFormat=mp4",
+                                                   "VEncoder=H264",
+                                                   "VCodecsId=28",
+                                                   "AEncoder=AAC",
+                                                   "ACodecsId=" + QString::number(0x15002),
+                                                   "VBitRate=0",
+                                                   "ABitRate=0"};
+    QTest::newRow("size 1920*1080") << "Devices"
+                                    << "1136" << false << 1 << QStringList{"Resolution=1920*1080"}
+                                    << QStringList{"bLossless=false", "VWidth=1920",     "VHeight=1080",
+                                                   "fileFormat=mp4",  "fileExtend=mp4",  "VEncoder=H264",
+                                                   "VCodecsId=28",    "bOnlyAudio=false"};
+    QTest::newRow("size Auto") << "General Video"
+                               << "1404" << false << 1 << QStringList{"Resolution=Auto"}
+                               << QStringList{"VWidth=0", "VHeight=0", "fileFormat=avi"};
+    QTest::newRow("size Original") << "General Video"
+                                   << "1404" << false << 1 << QStringList{"Resolution=Original"}
+                                   << QStringList{"VWidth=0", "VHeight=0"};
+    QTest::newRow("29.97 fps") << "Devices"
+                               << "1136" << false << 1 << QStringList{"FrameRate=29.97 fps"}
+                               << QStringList{"VFrameRate_fps=30000", "VFrameRate_scale=1001"};
+    QTest::newRow("23.976 fps") << "Devices"
+                                << "1136" << false << 1 << QStringList{"FrameRate=23.976 fps"}
+                                << QStringList{"VFrameRate_fps=24000", "VFrameRate_scale=1001"};
+    QTest::newRow("59.94 fps") << "Devices"
+                               << "1136" << false << 1 << QStringList{"FrameRate=59.94 fps"}
+                               << QStringList{"VFrameRate_fps=60000", "VFrameRate_scale=1001"};
+    QTest::newRow("25 fps") << "Devices"
+                            << "1136" << false << 1 << QStringList{"FrameRate=25 fps"}
+                            << QStringList{"VFrameRate_fps=25", "VFrameRate_scale=1"};
+    QTest::newRow("frame rate Auto, default Auto") << "General Video"
+                                                   << "1404" << false << 1 << QStringList{"FrameRate=Auto"}
+                                                   << QStringList{"VFrameRate_fps=0", "VFrameRate_scale=1"};
+    QTest::newRow("2000 kbps") << "Devices"
+                               << "1136" << false << 1 << QStringList{"VideoBitRate=2000 kbps"}
+                               << QStringList{"VBitRate=2000"};
+    QTest::newRow("bit rate without k") << "Devices"
+                                        << "1136" << false << 1 << QStringList{"VideoBitRate="}
+                                        << QStringList{"VBitRate=0"};
+    QTest::newRow("Auto bit rate, Small Size")
+        << "General Video"
+        << "1404" << false << 0 << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"}
+        << QStringList{"VBitRate=6000", "nQuality=50"};
+    QTest::newRow("Auto bit rate, High Quality")
+        << "General Video"
+        << "1404" << false << 1 << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"}
+        << QStringList{"VBitRate=12000", "nQuality=90"};
+    QTest::newRow("Auto bit rate, Customized")
+        << "General Video"
+        << "1404" << false << 2 << QStringList{"Resolution=1920*1080", "VideoBitRate=Auto"}
+        << QStringList{"VBitRate=8000", "nQuality=50"};
+    QTest::newRow("Auto encoders take the defaults")
+        << "General Video"
+        << "1404" << false << 1
         << QStringList{"VideoEncoder=Auto", "AudioEncoder=Auto", "Channel=Auto", "SampleRate=Auto"}
-        << QStringList{"VEncoder=Xvid", "VCodecsId=" + QString::number(0x44495658), "AEncoder=MP3",
-                       "AChannel=2", "ASampleRate=48000"};
-    QTest::newRow("empty encoders") << "Devices" << "1136" << false << 1
-        << QStringList{"VideoEncoder=", "AudioEncoder="}
-        << QStringList{"VEncoder=H264", "VCodecsId=28", "AEncoder=", "ACodecsId=" + none};
-    QTest::newRow("channels and sample rate") << "Devices" << "1136" << false << 1
-        << QStringList{"Channel=5.1 Surround", "SampleRate=44100 HZ"}
+        << QStringList{"VEncoder=Xvid", "VCodecsId=" + QString::number(0x44495658), "AEncoder=MP3", "AChannel=2",
+                       "ASampleRate=48000"};
+    QTest::newRow("empty encoders") << "Devices"
+                                    << "1136" << false << 1 << QStringList{"VideoEncoder=", "AudioEncoder="}
+                                    << QStringList{"VEncoder=H264", "VCodecsId=28", "AEncoder=", "ACodecsId=" + none};
+    QTest::newRow("channels and sample rate")
+        << "Devices"
+        << "1136" << false << 1 << QStringList{"Channel=5.1 Surround", "SampleRate=44100 HZ"}
         << QStringList{"AChannel=6", "ASampleRate=44100"};
 }
 
@@ -195,12 +229,18 @@ void TestQSettingDlg::channelNames_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
-    QTest::newRow("6") << "6" << "5.1 Surround";
-    QTest::newRow("0") << "0" << "Auto";
-    QTest::newRow("Auto") << "Auto" << "Auto";
-    QTest::newRow("1") << "1" << "Mono";
-    QTest::newRow("2") << "2" << "Stereo";
-    QTest::newRow("other") << "4" << "4";
+    QTest::newRow("6") << "6"
+                       << "5.1 Surround";
+    QTest::newRow("0") << "0"
+                       << "Auto";
+    QTest::newRow("Auto") << "Auto"
+                          << "Auto";
+    QTest::newRow("1") << "1"
+                       << "Mono";
+    QTest::newRow("2") << "2"
+                       << "Stereo";
+    QTest::newRow("other") << "4"
+                           << "4";
 }
 
 void TestQSettingDlg::channelNames()
@@ -315,8 +355,7 @@ void TestQSettingDlg::sameEncoderAgainRebuildsNothing()
     QSettingDlg dlg;
     sd::show(dlg, "General Video", "1404");
     QSignalSpy rebuilt(dlg.m_cmbResolution, &QCustomComboBox::currentIndexChanged);
-    for (QCustomComboBox* combo : {dlg.m_cmbVideoEncoder, dlg.m_cmbAudioEncoder, dlg.m_cmbChannel,
-                                   dlg.m_cmbResolution})
+    for (QCustomComboBox* combo : {dlg.m_cmbVideoEncoder, dlg.m_cmbAudioEncoder, dlg.m_cmbChannel, dlg.m_cmbResolution})
         emit combo->activated(combo->currentIndex());
     QCOMPARE(rebuilt.count(), 0);
 }
@@ -541,13 +580,11 @@ void TestQSettingDlg::tabs()
     dlg.m_btnAudio->click();
     QVERIFY(dlg.m_btnAudio->getCheckState());
     QVERIFY(!dlg.m_btnVideo->getCheckState());
-    for (QWidget* w : std::initializer_list<QWidget*>{dlg.m_labVideoEncoder, dlg.m_cmbVideoEncoder,
-                                                      dlg.m_cmbResolution, dlg.m_cmbFrameRate,
-                                                      dlg.m_cmbVideoBitRate})
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg.m_labVideoEncoder, dlg.m_cmbVideoEncoder, dlg.m_cmbResolution,
+                                                      dlg.m_cmbFrameRate, dlg.m_cmbVideoBitRate})
         QVERIFY(w->isHidden());
-    for (QWidget* w : std::initializer_list<QWidget*>{dlg.m_labAudioEncoder, dlg.m_cmbAudioEncoder,
-                                                      dlg.m_cmbChannel, dlg.m_cmbSampleRate,
-                                                      dlg.m_cmbAudioBitRate})
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg.m_labAudioEncoder, dlg.m_cmbAudioEncoder, dlg.m_cmbChannel,
+                                                      dlg.m_cmbSampleRate, dlg.m_cmbAudioBitRate})
         QVERIFY(!w->isHidden());
     dlg.m_btnVideo->click();
     QVERIFY(dlg.m_btnVideo->getCheckState());
@@ -577,10 +614,10 @@ void TestQSettingDlg::debugDump()
     QSettingDlg::PrintValueText();
     qInstallMessageHandler(old);
 
-    const QStringList labels = {"bOnlyAudio-----:", "bLossless-----:", "nQuality-----:", "fileFormat----",
-                                "fileExtend---:",   "VEncoder---:",    "VCodecsId---:",  "VWidth---:",
+    const QStringList labels = {"bOnlyAudio-----:", "bLossless-----:",    "nQuality-----:",       "fileFormat----",
+                                "fileExtend---:",   "VEncoder---:",       "VCodecsId---:",        "VWidth---:",
                                 "VHeight---:",      "VFrameRate_fps---:", "VFrameRate_scale---:", "VBitRate---:",
-                                "AEncoder---:",     "ACodecsId---:",   "AChannel---:",   "ASampleRate---:",
+                                "AEncoder---:",     "ACodecsId---:",      "AChannel---:",         "ASampleRate---:",
                                 "ABitRate---:"};
     QCOMPARE(g_lines.size(), labels.size() + 1);
     QCOMPARE(g_lines.first(), QString("-***************************************-"));

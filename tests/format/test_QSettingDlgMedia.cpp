@@ -28,10 +28,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         Global_Init(1, 0);
         m_source = m_dir.filePath("source.mp4");
-        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi",
-                                   "-i", "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264",
-                                   "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
-                                   m_source}));
+        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                                   "sine=frequency=440:sample_rate=44100:duration=1", "-c:v", "libx264", "-preset",
+                                   "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", m_source}));
         QVERIFY(sd::normal()->isLoaded());
     }
 
@@ -46,20 +45,27 @@ private slots:
         // The picture size ffprobe reads; the source is 320x240.
         QTest::addColumn<QString>("size");
 
-        QTest::newRow("1136 phone mp4") << "Devices" << "1136" << false << "mp4" << "mp4"
-                                         << QStringList{"h264", "aac"} << "1280x720";
-        QTest::newRow("1203 HD mkv") << "HD Video" << "1203" << false << "mkv" << "matroska"
-                                      << QStringList{"h264", "aac"} << "1920x1080";
-        QTest::newRow("1302 webm vp9") << "Web Video" << "1302" << false << "webm" << "webm"
-                                        << QStringList{"vp9", "vorbis"} << "1280x720";
-        QTest::newRow("1404 avi xvid") << "General Video" << "1404" << false << "avi" << "avi"
-                                        << QStringList{"mpeg4", "mp3"} << "320x240";
-        QTest::newRow("1501 mp3 audio") << "General Audio" << "1501" << false << "mp3" << "mp3"
-                                         << QStringList{"mp3"} << "";
-        QTest::newRow("3000 high-speed Original") << "General Video" << "3000" << true << "mp4" << "mp4"
-                                                   << QStringList{"h264", "aac"} << "320x240";
-        QTest::newRow("3002 high-speed mkv") << "General Video" << "3002" << true << "mkv" << "matroska"
-                                              << QStringList{"h264", "aac"} << "320x240";
+        QTest::newRow("1136 phone mp4") << "Devices"
+                                        << "1136" << false << "mp4"
+                                        << "mp4" << QStringList{"h264", "aac"} << "1280x720";
+        QTest::newRow("1203 HD mkv") << "HD Video"
+                                     << "1203" << false << "mkv"
+                                     << "matroska" << QStringList{"h264", "aac"} << "1920x1080";
+        QTest::newRow("1302 webm vp9") << "Web Video"
+                                       << "1302" << false << "webm"
+                                       << "webm" << QStringList{"vp9", "vorbis"} << "1280x720";
+        QTest::newRow("1404 avi xvid") << "General Video"
+                                       << "1404" << false << "avi"
+                                       << "avi" << QStringList{"mpeg4", "mp3"} << "320x240";
+        QTest::newRow("1501 mp3 audio") << "General Audio"
+                                        << "1501" << false << "mp3"
+                                        << "mp3" << QStringList{"mp3"} << "";
+        QTest::newRow("3000 high-speed Original") << "General Video"
+                                                  << "3000" << true << "mp4"
+                                                  << "mp4" << QStringList{"h264", "aac"} << "320x240";
+        QTest::newRow("3002 high-speed mkv") << "General Video"
+                                             << "3002" << true << "mkv"
+                                             << "matroska" << QStringList{"h264", "aac"} << "320x240";
     }
 
     void profileToFile()
@@ -103,8 +109,7 @@ private slots:
         QCOMPARE(bool(param.bLossless), highSpeed);
         ReportLog log;
         IAVConverter* converter = CreateAVConverter();
-        QVERIFY(converter->StartConvert(m_source.toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback,
-                                        false));
+        QVERIFY(converter->StartConvert(m_source.toUtf8(), target.toUtf8(), &param, &log, ReportLog::callback, false));
         QVERIFY(log.waitForEnd(240));
         DestroyAVConverter(converter);
         QCOMPARE(log.reports().last().second, convertState_Finished);

@@ -60,21 +60,21 @@ class TestQSettingDlgTestCatalogue : public QObject
         const QString audioOnly = dict({"baseinfo", base("9002", "m4a", false), "audioencoders", values("AAC", "AAC"),
                                         "channels", values("2,6", "6"), "audioparams",
                                         "<array>" + audioParams("AAC", "2") + audioParams("AAC", "6") + "</array>"});
-        const QString collide = dict(
-            {"baseinfo", base("9003", "mkv", false), "videoencoders", values("H264", "H264"), "resolution",
-             values("640*360", "640*360"), "videoparams",
-             "<array>" +
-                 dict({"fourcc", str("H264"), "resolution", str("640*360"), "videobitrate",
-                       values(longList.join(','), "300", "100", "200"), "framerate", values("24,25,30", "25")}) +
-                 "</array>",
-             "audioencoders", values("AAC", "AAC"), "channels", values("2", "2"), "audioparams",
-             "<array>" + audioParams("AAC", "2") + "</array>"});
+        const QString collide =
+            dict({"baseinfo", base("9003", "mkv", false), "videoencoders", values("H264", "H264"), "resolution",
+                  values("640*360", "640*360"), "videoparams",
+                  "<array>" +
+                      dict({"fourcc", str("H264"), "resolution", str("640*360"), "videobitrate",
+                            values(longList.join(','), "300", "100", "200"), "framerate", values("24,25,30", "25")}) +
+                      "</array>",
+                  "audioencoders", values("AAC", "AAC"), "channels", values("2", "2"), "audioparams",
+                  "<array>" + audioParams("AAC", "2") + "</array>"});
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" +
-               dict({"Categories", "<array><string>Tests</string></array>", "Codecs",
-                     dict({"H264", str("H.264 / AVC"), "MP4V", str("MPEG-4 Part 2"), "AAC ", str("AAC"), "MP3 ",
-                           str("MP3")}),
-                     "Tests", "<array>" + autoProfile + audioOnly + collide + "</array>"}) +
-               "</plist>\n";
+            dict({"Categories", "<array><string>Tests</string></array>", "Codecs",
+                  dict({"H264", str("H.264 / AVC"), "MP4V", str("MPEG-4 Part 2"), "AAC ", str("AAC"), "MP3 ",
+                        str("MP3")}),
+                  "Tests", "<array>" + autoProfile + audioOnly + collide + "</array>"}) +
+            "</plist>\n";
     }
 
 private slots:

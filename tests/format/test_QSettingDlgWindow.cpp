@@ -23,7 +23,7 @@ class TestQSettingDlgWindow : public QObject
     static bool near(QColor a, QColor b, int tolerance = 16)
     {
         return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-               qAbs(a.blue() - b.blue()) <= tolerance;
+            qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
     static QImage screenOf(QWidget* window)

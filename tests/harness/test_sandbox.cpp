@@ -18,8 +18,8 @@ private slots:
         QVERIFY(QDir(home).exists());
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY2(docs.startsWith(home), qPrintable(docs));
-        for (auto loc : {QStandardPaths::AppDataLocation, QStandardPaths::TempLocation,
-                         QStandardPaths::ConfigLocation}) {
+        for (auto loc :
+             {QStandardPaths::AppDataLocation, QStandardPaths::TempLocation, QStandardPaths::ConfigLocation}) {
             const QString path = QStandardPaths::writableLocation(loc);
             QVERIFY2(path.startsWith(home) || path.contains("jxtest."), qPrintable(path));
         }

@@ -99,7 +99,8 @@ QStringList RecordingPlayer::lines(const QString& prefix)
     for (const Call& c : calls()) {
         if (!prefix.isEmpty() && !c.name.startsWith(prefix))
             continue;
-        result << (c.args.isEmpty() ? c.name : c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')'));
+        result << (c.args.isEmpty() ? c.name
+                                    : c.name + QLatin1Char('(') + c.args.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
     return result;
 }
@@ -590,10 +591,13 @@ const char* Info_GetChapterTitle(void* info, unsigned index)
     return (const char*)RecordingPlayer::pointerAnswer("Info_GetChapterTitle");
 }
 
-unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded, unsigned width, unsigned height, unsigned reserved)
+unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded, unsigned width, unsigned height,
+                                  unsigned reserved)
 {
     (void)info;
-    addCall("Info_GetVideoImage", {QString::number(time), QString::number(encoded), QString::number(width), QString::number(height), QString::number(reserved)});
+    addCall("Info_GetVideoImage",
+            {QString::number(time), QString::number(encoded), QString::number(width), QString::number(height),
+             QString::number(reserved)});
     return (unsigned char*)RecordingPlayer::pointerAnswer("Info_GetVideoImage");
 }
 
@@ -624,17 +628,23 @@ int Player_Release(void* player)
     return (int)RecordingPlayer::answer("Player_Release");
 }
 
-int Player_OpenEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1, unsigned reserved2)
+int Player_OpenEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1,
+                  unsigned reserved2)
 {
     (void)player;
-    addCall("Player_OpenEx", {str(path), QString::number(width), QString::number(height), QString::number(reserved1), QString::number(reserved2)});
+    addCall("Player_OpenEx",
+            {str(path), QString::number(width), QString::number(height), QString::number(reserved1),
+             QString::number(reserved2)});
     return (int)RecordingPlayer::answer("Player_OpenEx");
 }
 
-int Player_OpenDVDEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1, unsigned reserved2)
+int Player_OpenDVDEx(void* player, const char* path, unsigned width, unsigned height, unsigned reserved1,
+                     unsigned reserved2)
 {
     (void)player;
-    addCall("Player_OpenDVDEx", {str(path), QString::number(width), QString::number(height), QString::number(reserved1), QString::number(reserved2)});
+    addCall("Player_OpenDVDEx",
+            {str(path), QString::number(width), QString::number(height), QString::number(reserved1),
+             QString::number(reserved2)});
     return (int)RecordingPlayer::answer("Player_OpenDVDEx");
 }
 
@@ -858,7 +868,8 @@ int Player_SetVideoFrameHandle(void* player, JXFrameCallback callback, void* use
 int Player_SetOriginalVideoFrameHandle(void* player, JXFrameCallback callback, void* user)
 {
     (void)player;
-    addCall("Player_SetOriginalVideoFrameHandle", {callback ? QStringLiteral("cb") : QStringLiteral("null"), ptr(user)});
+    addCall("Player_SetOriginalVideoFrameHandle",
+            {callback ? QStringLiteral("cb") : QStringLiteral("null"), ptr(user)});
     return (int)RecordingPlayer::answer("Player_SetOriginalVideoFrameHandle");
 }
 

@@ -99,15 +99,16 @@ void TestBQPlayerManager::audioOnlyTimer()
     QSignalSpy video(&manager, &BQPlayerManager::emitIsHaveVideo);
     int records = 0;
     int lastSps = -1;
-    connect(&manager, &BQPlayerManager::emitAudioData, this,
-            [&](unsigned char* data, int sps) {
-                if (data) {
-                    ++records;
-                    lastSps = sps;
-                    QCOMPARE(QByteArray(reinterpret_cast<char*>(data), 4), QByteArray("RIFF"));
-                }
-            },
-            Qt::DirectConnection);
+    connect(
+        &manager, &BQPlayerManager::emitAudioData, this,
+        [&](unsigned char* data, int sps) {
+            if (data) {
+                ++records;
+                lastSps = sps;
+                QCOMPARE(QByteArray(reinterpret_cast<char*>(data), 4), QByteArray("RIFF"));
+            }
+        },
+        Qt::DirectConnection);
     QVERIFY(manager.setPlayFile(TestMedia::fixture("tone.m4a"), VEEditConfig(), 3));
     QCOMPARE(video.count(), 1);
     QVERIFY(!video.at(0).at(0).toBool());

@@ -202,18 +202,18 @@ private slots:
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<VENormRect>("expected");
         // Crop (0.25, 0.25, 0.5, 0.5): x 160..480, y 90..270.
-        QTest::newRow("top-left past the frame") << 0 << QPointF(160, 90) << QPointF(-100, -100)
-                                                 << VENormRect{0, 0, 0.75, 0.75};
-        QTest::newRow("right edge to the left edge") << 0 << QPointF(480, 180) << QPointF(150, 180)
-                                                     << VENormRect{0.25, 0.25, 20.0 / 640, 0.5};
-        QTest::newRow("left edge to the right edge") << 0 << QPointF(160, 180) << QPointF(500, 180)
-                                                     << VENormRect{0.75 - 20.0 / 640, 0.25, 20.0 / 640, 0.5};
-        QTest::newRow("bottom edge past the frame") << 0 << QPointF(300, 270) << QPointF(300, 999)
-                                                    << VENormRect{0.25, 0.25, 0.5, 0.75};
-        QTest::newRow("move past the bottom right") << 0 << QPointF(300, 180) << QPointF(2000, 2000)
-                                                    << VENormRect{0.5, 0.5, 0.5, 0.5};
-        QTest::newRow("move past the top left") << 0 << QPointF(300, 180) << QPointF(-2000, -2000)
-                                                << VENormRect{0, 0, 0.5, 0.5};
+        QTest::newRow("top-left past the frame")
+            << 0 << QPointF(160, 90) << QPointF(-100, -100) << VENormRect{0, 0, 0.75, 0.75};
+        QTest::newRow("right edge to the left edge")
+            << 0 << QPointF(480, 180) << QPointF(150, 180) << VENormRect{0.25, 0.25, 20.0 / 640, 0.5};
+        QTest::newRow("left edge to the right edge")
+            << 0 << QPointF(160, 180) << QPointF(500, 180) << VENormRect{0.75 - 20.0 / 640, 0.25, 20.0 / 640, 0.5};
+        QTest::newRow("bottom edge past the frame")
+            << 0 << QPointF(300, 270) << QPointF(300, 999) << VENormRect{0.25, 0.25, 0.5, 0.75};
+        QTest::newRow("move past the bottom right")
+            << 0 << QPointF(300, 180) << QPointF(2000, 2000) << VENormRect{0.5, 0.5, 0.5, 0.5};
+        QTest::newRow("move past the top left")
+            << 0 << QPointF(300, 180) << QPointF(-2000, -2000) << VENormRect{0, 0, 0.5, 0.5};
     }
     void cropDrag()
     {
@@ -339,7 +339,8 @@ private slots:
         QCOMPARE(moved.text.scaleY, 100);
         QVERIFY(qAbs(moved.text.boxWidth - 0.4) < 1e-9);
         QCOMPARE(moved.text.posX, 0.1);
-        QVERIFY(RecordingPlayer::lines("Player_SetWatermarkTextScale").contains("Player_SetWatermarkTextScale(200,100)"));
+        QVERIFY(
+            RecordingPlayer::lines("Player_SetWatermarkTextScale").contains("Player_SetWatermarkTextScale(200,100)"));
 
         // The release reads the rendered size back and reports it.
         answerBoxes(0.41, 0.1);

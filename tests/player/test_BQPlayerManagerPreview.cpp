@@ -25,9 +25,18 @@ QColor at(const QImage& image, double fx, double fy)
                               qBound(0, int(fy * image.height()), image.height() - 1)));
 }
 
-bool isBlue(const QColor& c) { return c.blue() > 180 && c.red() < 70 && c.green() < 70; }
-bool isRed(const QColor& c) { return c.red() > 180 && c.blue() < 70 && c.green() < 70; }
-bool isGreen(const QColor& c) { return c.green() > 90 && c.red() < 70 && c.blue() < 70; }
+bool isBlue(const QColor& c)
+{
+    return c.blue() > 180 && c.red() < 70 && c.green() < 70;
+}
+bool isRed(const QColor& c)
+{
+    return c.red() > 180 && c.blue() < 70 && c.green() < 70;
+}
+bool isGreen(const QColor& c)
+{
+    return c.green() > 90 && c.red() < 70 && c.blue() < 70;
+}
 
 void save(QWidget& widget, const QString& name)
 {
@@ -92,7 +101,10 @@ void TestBQPlayerManagerPreview::editsShowOnThePausedPicture()
     crop.padEnabled = 0;
     const VECropSettings whole = crop;
     crop.cropRect = VENormRect{0.5, 0.0, 0.5, 0.5};
-    auto median = [](QList<qint64> t) { std::sort(t.begin(), t.end()); return t.at(t.size() / 2); };
+    auto median = [](QList<qint64> t) {
+        std::sort(t.begin(), t.end());
+        return t.at(t.size() / 2);
+    };
     QList<qint64> cropTimes;
     for (int i = 0; i < 3; ++i) {
         manager.setCropSettings(crop);
@@ -145,7 +157,8 @@ void TestBQPlayerManagerPreview::editsShowOnThePausedPicture()
                 white += qGray(f.pixel(x, y)) > 200;
         return white;
     };
-    const qint64 textTime = untilPreview(*preview, [&](const QImage& f) { return whiteInCorner(f) > 50; }, 3000);
+    const qint64 textTime = untilPreview(
+        *preview, [&](const QImage& f) { return whiteInCorner(f) > 50; }, 3000);
     const int white = whiteInCorner(frameOf(*preview));
     save(host, QStringLiteral("BQPlayerManager-edited.png"));
     QVERIFY2(textTime >= 0, "the text never showed");

@@ -16,11 +16,11 @@ Q_DECLARE_METATYPE(VENormRect)
 
 namespace {
 
-const QStringList kNoise{QStringLiteral("Player_IsCompleted"), QStringLiteral("Player_HasVideo"),
-                         QStringLiteral("Player_HasAudio"), QStringLiteral("Player_GetVideoSize"),
-                         QStringLiteral("Player_GetVideoWidth"), QStringLiteral("Player_GetVideoHeight"),
+const QStringList kNoise{QStringLiteral("Player_IsCompleted"),     QStringLiteral("Player_HasVideo"),
+                         QStringLiteral("Player_HasAudio"),        QStringLiteral("Player_GetVideoSize"),
+                         QStringLiteral("Player_GetVideoWidth"),   QStringLiteral("Player_GetVideoHeight"),
                          QStringLiteral("Player_GetVideoAspectX"), QStringLiteral("Player_GetVideoAspectY"),
-                         QStringLiteral("Player_GetDuration"), QStringLiteral("Player_IsPause")};
+                         QStringLiteral("Player_GetDuration"),     QStringLiteral("Player_IsPause")};
 
 // A manager whose player opened a 640x360 source with a 10 s duration.
 struct Opened
@@ -124,12 +124,18 @@ void TestBQPlayerManagerPushes::openingRoad()
     config.trimStart = 2000000; // the trim start comes with setTrimTime, not with the config
     config.programInfo.ProgramIndex = 1;
     QVERIFY(manager.setPlayFile(QStringLiteral("/media/in.mp4"), config, 3));
-    const QStringList expected{
-        "Player_Create(4294967295)", "Player_Stop", "Player_OpenEx(\"/media/in.mp4\",1280,720,0,0)",
-        "Player_SetProgrIndex(1)", "Info_Create(4294967295)", "Info_Open(\"/media/in.mp4\")",
-        "Player_SetVideoWatermarkMaxCount(3)", "Player_SetTimeInterval(50000)", "Player_Seek(0)",
-        "Player_SetVideoFrameHandle(null,null)", "Player_SetOriginalVideoFrameHandle(null,null)",
-        "Player_EnableAudioWaveData(0)"};
+    const QStringList expected{"Player_Create(4294967295)",
+                               "Player_Stop",
+                               "Player_OpenEx(\"/media/in.mp4\",1280,720,0,0)",
+                               "Player_SetProgrIndex(1)",
+                               "Info_Create(4294967295)",
+                               "Info_Open(\"/media/in.mp4\")",
+                               "Player_SetVideoWatermarkMaxCount(3)",
+                               "Player_SetTimeInterval(50000)",
+                               "Player_Seek(0)",
+                               "Player_SetVideoFrameHandle(null,null)",
+                               "Player_SetOriginalVideoFrameHandle(null,null)",
+                               "Player_EnableAudioWaveData(0)"};
     QCOMPARE(RecordingPlayer::linesWithout(kNoise), expected);
     QCOMPARE(change.count(), 1);
     QCOMPARE(video.count(), 1);
@@ -262,15 +268,25 @@ void TestBQPlayerManagerPushes::editConfigOrder()
     o.manager.setEditConfig(config);
     const QStringList all = o.calls();
     // The sections in their order, each marked by its first call.
-    const QStringList marks{"Player_Seek(1000000)", "Player_SetVideoRotate(0)",
-                            "Player_SetAudioEqualize(ptr,ptr,2)", "Player_SetAudioVolume(80)",
-                            "Player_ChangeSpeed(100)", "Player_SetAudioRate(150)", "Player_SetVideoYOffset(5)",
-                            "Player_SetVideoSaturation(110)", "Player_SetVideoHue(7)",
-                            "Player_SetVideoContrast(120)", "Player_SetAudioBackgroundIndex(0)",
-                            "Player_SetAudioBackgroundFile(null)", "Player_SetWatermarkIndex(2)",
-                            "Player_SetWatermarkIndex(1)", "Player_SetWatermarkIndex(0)",
-                            "Player_SetWatermarkText(\"Hello\")", "Player_RefreshVideoFrame",
-                            "Player_SetAudioIndex(1)", "Player_SetSubtlAlpha(200)"};
+    const QStringList marks{"Player_Seek(1000000)",
+                            "Player_SetVideoRotate(0)",
+                            "Player_SetAudioEqualize(ptr,ptr,2)",
+                            "Player_SetAudioVolume(80)",
+                            "Player_ChangeSpeed(100)",
+                            "Player_SetAudioRate(150)",
+                            "Player_SetVideoYOffset(5)",
+                            "Player_SetVideoSaturation(110)",
+                            "Player_SetVideoHue(7)",
+                            "Player_SetVideoContrast(120)",
+                            "Player_SetAudioBackgroundIndex(0)",
+                            "Player_SetAudioBackgroundFile(null)",
+                            "Player_SetWatermarkIndex(2)",
+                            "Player_SetWatermarkIndex(1)",
+                            "Player_SetWatermarkIndex(0)",
+                            "Player_SetWatermarkText(\"Hello\")",
+                            "Player_RefreshVideoFrame",
+                            "Player_SetAudioIndex(1)",
+                            "Player_SetSubtlAlpha(200)"};
     int at = -1;
     for (const QString& mark : marks) {
         const int next = all.indexOf(mark, at + 1);
@@ -318,8 +334,8 @@ void TestBQPlayerManagerPushes::degenerateCropChangesNothing()
 {
     Opened o;
     QSignalSpy area(&o.manager, &BQPlayerManager::emitCropAreaChange);
-    for (const VENormRect& r : {VENormRect{1.0, 0.0, 0.5, 1.0}, VENormRect{0.0, 0.0, 0.0, 1.0},
-                                VENormRect{0.0, 0.0, 1.0, std::nan("")}}) {
+    for (const VENormRect& r :
+         {VENormRect{1.0, 0.0, 0.5, 1.0}, VENormRect{0.0, 0.0, 0.0, 1.0}, VENormRect{0.0, 0.0, 1.0, std::nan("")}}) {
         VECropSettings s;
         s.cropRect = r;
         o.manager.setCropSettings(s);
@@ -393,10 +409,8 @@ void TestBQPlayerManagerPushes::panScanRect_data()
     // 640x360 source without aspect values: cw, ch = 640 w, 360 h of the crop.
     const VENormRect whole{0, 0, 1, 1};
     const VENormRect half{0.25, 0.25, 0.5, 0.5};
-    QTest::newRow("centre, 4:3 output") << 0 << 0 << 640 << 480 << whole
-                                        << VENormRect{0.125, 0, 0.75, 1};
-    QTest::newRow("centre, wider output") << 0 << 0 << 1280 << 360 << whole
-                                          << VENormRect{0, 0.25, 1, 0.5};
+    QTest::newRow("centre, 4:3 output") << 0 << 0 << 640 << 480 << whole << VENormRect{0.125, 0, 0.75, 1};
+    QTest::newRow("centre, wider output") << 0 << 0 << 1280 << 360 << whole << VENormRect{0, 0.25, 1, 0.5};
     QTest::newRow("centre, rotated") << 0 << 90 << 640 << 480 << half
                                      << VENormRect{0.25 + (0.5 - 0.5 * 0.421875) * 0.5, 0.25, 0.5 * 0.421875, 0.5};
     QTest::newRow("keep height") << 2 << 0 << 640 << 480 << half << VENormRect{0, 0, 0.5 * 0.75, 0.5};
@@ -599,10 +613,11 @@ void TestBQPlayerManagerPushes::subtitleLook()
     QStringList names;
     for (const QString& line : o.calls())
         names << line.section('(', 0, 0).mid(int(strlen("Player_SetSubtl")));
-    const QStringList expected{"Alpha", "Delay", "TextBold", "TextFont", "TextSize", "TextItalic",
-                               "TextOutlineColor", "TextOutlineSize", "Scale", "TextShadowColor",
-                               "TextShadowOffset", "TextColor", "TextStrikeout", "TextUnderline",
-                               "TextMarginH", "TextMarginV", "TextAlign", "TextSpacingH", "TextSpacingV"};
+    const QStringList expected{"Alpha",         "Delay",           "TextBold",         "TextFont",
+                               "TextSize",      "TextItalic",      "TextOutlineColor", "TextOutlineSize",
+                               "Scale",         "TextShadowColor", "TextShadowOffset", "TextColor",
+                               "TextStrikeout", "TextUnderline",   "TextMarginH",      "TextMarginV",
+                               "TextAlign",     "TextSpacingH",    "TextSpacingV"};
     QCOMPARE(names, expected);
     QVERIFY(o.calls().contains("Player_SetSubtlTextFont(\"Noto Sans\")"));
     QVERIFY(o.calls().contains("Player_SetSubtlDelay(-500000)"));
@@ -617,10 +632,9 @@ void TestBQPlayerManagerPushes::programChoice_data()
     QTest::addColumn<int>("audioType");
     QTest::addColumn<int>("subtlType");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("no audio, no subtitle")
-        << -1 << -1
-        << QStringList{"Player_SetAudioIndex(-1)", "Player_SetSubtlFile(null)", "Player_EnableClosedCaption(0)",
-                       "Player_SetSubtlIndex(-1)"};
+    QTest::newRow("no audio, no subtitle") << -1 << -1
+                                           << QStringList{"Player_SetAudioIndex(-1)", "Player_SetSubtlFile(null)",
+                                                          "Player_EnableClosedCaption(0)", "Player_SetSubtlIndex(-1)"};
     QTest::newRow("captions") << 0 << -2
                               << QStringList{"Player_SetAudioIndex(2)", "Player_SetSubtlFile(null)",
                                              "Player_EnableClosedCaption(1)"};
@@ -700,10 +714,11 @@ void TestBQPlayerManagerPushes::windowSwapUnregistersFirst()
     for (const QString& l : handles)
         if (l.contains("FrameHandle"))
             frameCalls << l;
-    QCOMPARE(frameCalls, (QStringList{"Player_SetVideoFrameHandle(null,null)", "Player_SetVideoFrameHandle(cb,ptr)",
-                                      "Player_SetVideoFrameHandle(null,null)", "Player_SetVideoFrameHandle(cb,ptr)",
-                                      "Player_SetOriginalVideoFrameHandle(null,null)",
-                                      "Player_SetOriginalVideoFrameHandle(cb,ptr)"}));
+    QCOMPARE(
+        frameCalls,
+        (QStringList{"Player_SetVideoFrameHandle(null,null)", "Player_SetVideoFrameHandle(cb,ptr)",
+                     "Player_SetVideoFrameHandle(null,null)", "Player_SetVideoFrameHandle(cb,ptr)",
+                     "Player_SetOriginalVideoFrameHandle(null,null)", "Player_SetOriginalVideoFrameHandle(cb,ptr)"}));
 }
 
 void TestBQPlayerManagerPushes::nullPreviewWindowSkipsResize()
@@ -743,8 +758,8 @@ void TestBQPlayerManagerPushes::frameStepsAtBounds_data()
     QTest::addColumn<QStringList>("expected");
     // Trim 2 s to 6 s: 0 is the trim start, 1 the trim end.
     QTest::newRow("previous at start") << true << false << 0.0f << QStringList{};
-    QTest::newRow("previous at start, seek") << true << true << 0.0f
-                                             << QStringList{"Player_Seek(2000000)", "Player_UpdateVideoFrame"};
+    QTest::newRow("previous at start, seek")
+        << true << true << 0.0f << QStringList{"Player_Seek(2000000)", "Player_UpdateVideoFrame"};
     QTest::newRow("previous inside") << true << false << 0.5f << QStringList{"Player_FrameStep(-1)"};
     QTest::newRow("next at end") << false << false << 1.0f << QStringList{};
     QTest::newRow("next at end, seek") << false << true << 1.0f

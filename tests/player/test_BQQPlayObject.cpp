@@ -28,10 +28,13 @@ class TestBQQPlayObject : public QObject
         QMetaObject::Connection connection;
         explicit AudioRecorder(BQQPlayObject& player)
         {
-            connection = QObject::connect(&player, &BQQPlayObject::emitAudioData, &player, [this](unsigned char* data, int rate) {
-                lastWasClear = !data && rate == 0;
-                ++(data ? records : clears);
-            }, Qt::DirectConnection);
+            connection = QObject::connect(
+                &player, &BQQPlayObject::emitAudioData, &player,
+                [this](unsigned char* data, int rate) {
+                    lastWasClear = !data && rate == 0;
+                    ++(data ? records : clears);
+                },
+                Qt::DirectConnection);
         }
         ~AudioRecorder() { QObject::disconnect(connection); }
         int count() const { return records + clears; }
@@ -213,18 +216,21 @@ private slots:
         quint32 lastBytes = 0;
         unsigned maxLevel = 0;
         // Direct: the record goes back to the player when the emission returns.
-        connect(&player, &BQQPlayObject::emitAudioData, &meter, [&](unsigned char* data, int rate) {
-            if (!data) {
-                ++clears;
-                return;
-            }
-            ++records;
-            lastRate = rate;
-            std::memcpy(&lastBytes, data + 40, 4);
-            meter.setAudioData(data, rate);
-            for (unsigned level : meter.levels())
-                maxLevel = qMax(maxLevel, level);
-        }, Qt::DirectConnection);
+        connect(
+            &player, &BQQPlayObject::emitAudioData, &meter,
+            [&](unsigned char* data, int rate) {
+                if (!data) {
+                    ++clears;
+                    return;
+                }
+                ++records;
+                lastRate = rate;
+                std::memcpy(&lastBytes, data + 40, 4);
+                meter.setAudioData(data, rate);
+                for (unsigned level : meter.levels())
+                    maxLevel = qMax(maxLevel, level);
+            },
+            Qt::DirectConnection);
 
         QElapsedTimer clock;
         clock.start();

@@ -111,18 +111,20 @@ private slots:
         QCOMPARE(alone.info.subtitleCount, 1);
         QCOMPARE(alone.subtitleTexts.size(), 2);
         QCOMPARE(alone.subtitleTexts.at(0), QStringLiteral("No Subtitle"));
-        QVERIFY2(alone.subtitleTexts.at(1).startsWith(QStringLiteral("English (")), qPrintable(alone.subtitleTexts.at(1)));
+        QVERIFY2(alone.subtitleTexts.at(1).startsWith(QStringLiteral("English (")),
+                 qPrintable(alone.subtitleTexts.at(1)));
         QCOMPARE(alone.subtitlePaths, QStringList({"", ""}));
 
         QVERIFY(copyFixture("multi.srt", dir.filePath(QStringLiteral("multi.srt"))));
         QVERIFY(touch(dir.filePath(QStringLiteral("multi.idx"))));
-        QVERIFY(touch(dir.filePath(QStringLiteral("other.ass")))); // another base name
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("multi.ssa")));   // a folder, not a file
+        QVERIFY(touch(dir.filePath(QStringLiteral("other.ass"))));    // another base name
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("multi.ssa"))); // a folder, not a file
         Lists beside = lists(movie);
         QCOMPARE(beside.subtitleTexts,
                  QStringList({"No Subtitle", alone.subtitleTexts.at(1), "(multi)[SRT]", "(multi)[VOBSUB]"}));
-        QCOMPARE(beside.subtitlePaths, QStringList({"", "", dir.filePath(QStringLiteral("multi.srt")),
-                                                    dir.filePath(QStringLiteral("multi.idx"))}));
+        QCOMPARE(beside.subtitlePaths,
+                 QStringList(
+                     {"", "", dir.filePath(QStringLiteral("multi.srt")), dir.filePath(QStringLiteral("multi.idx"))}));
     }
 
     void noSubtitleStreamListsNoSideFiles()
@@ -150,11 +152,35 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("lang.mkv"));
-        QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-f", "lavfi", "-i",
-                                   "sine=duration=1:frequency=300", "-i", TestMedia::fixture("multi.srt"), "-map",
-                                   "0:a", "-map", "1:a", "-map", "2:s", "-c:a", "aac", "-c:s", "srt",
-                                   "-metadata:s:a:0", "language=xx", "-metadata:s:a:1", "language=UND",
-                                   "-metadata:s:s:0", "language=Und", "-metadata:s:s:0", "title=Forced", file}));
+        QVERIFY(TestMedia::ffmpeg({"-f",
+                                   "lavfi",
+                                   "-i",
+                                   "sine=duration=1",
+                                   "-f",
+                                   "lavfi",
+                                   "-i",
+                                   "sine=duration=1:frequency=300",
+                                   "-i",
+                                   TestMedia::fixture("multi.srt"),
+                                   "-map",
+                                   "0:a",
+                                   "-map",
+                                   "1:a",
+                                   "-map",
+                                   "2:s",
+                                   "-c:a",
+                                   "aac",
+                                   "-c:s",
+                                   "srt",
+                                   "-metadata:s:a:0",
+                                   "language=xx",
+                                   "-metadata:s:a:1",
+                                   "language=UND",
+                                   "-metadata:s:s:0",
+                                   "language=Und",
+                                   "-metadata:s:s:0",
+                                   "title=Forced",
+                                   file}));
         Lists result = lists(file);
         QCOMPARE(result.audios.size(), 2);
         QVERIFY2(result.audios.at(0).startsWith(QStringLiteral("xx(")), qPrintable(result.audios.at(0)));
@@ -170,9 +196,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("side");
-        QTest::newRow("no extension") << "movie" << "movie.srt";
-        QTest::newRow("extension") << "movie.mkv" << "movie.srt";
-        QTest::newRow("two dots") << "movie.part1.mkv" << "movie.part1.srt";
+        QTest::newRow("no extension") << "movie"
+                                      << "movie.srt";
+        QTest::newRow("extension") << "movie.mkv"
+                                   << "movie.srt";
+        QTest::newRow("two dots") << "movie.part1.mkv"
+                                  << "movie.part1.srt";
     }
     void sideFileBase()
     {

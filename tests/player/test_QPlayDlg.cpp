@@ -240,10 +240,13 @@ private slots:
         QTRY_VERIFY(s->isAudioOnly());
         QList<quint32> rates;
         QObject context;
-        connect(s->getPlay(), &BQQPlayObject::emitAudioData, &context, [&rates](unsigned char* d, int) {
-            if (d)
-                rates << (quint32(d[24]) | quint32(d[25]) << 8 | quint32(d[26]) << 16 | quint32(d[27]) << 24);
-        }, Qt::DirectConnection);
+        connect(
+            s->getPlay(), &BQQPlayObject::emitAudioData, &context,
+            [&rates](unsigned char* d, int) {
+                if (d)
+                    rates << (quint32(d[24]) | quint32(d[25]) << 8 | quint32(d[26]) << 16 | quint32(d[27]) << 24);
+            },
+            Qt::DirectConnection);
         for (int waited = 0; rates.isEmpty() && waited < 5000; waited += 50)
             QTest::qWait(50);
         // The cover and track look-ups open media handles of their own

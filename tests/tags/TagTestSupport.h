@@ -23,9 +23,13 @@
 #include <vector>
 
 // A memory stream that grows, for writers under test.
-class GrowingStream : public TagStream {
+class GrowingStream : public TagStream
+{
 public:
-    explicit GrowingStream(QByteArray initial = QByteArray()) : bytes(std::move(initial)) {}
+    explicit GrowingStream(QByteArray initial = QByteArray())
+        : bytes(std::move(initial))
+    {
+    }
     int read(void* buffer, int count) override
     {
         const int n = std::max(0, std::min<int>(count, int(bytes.size() - pos)));

@@ -45,7 +45,8 @@ QString fieldText(TagItemList* list, int field)
 
 } // namespace
 
-class TestApeTagBlock : public QObject {
+class TestApeTagBlock : public QObject
+{
     Q_OBJECT
 private slots:
     void titleHiIsEightyBytes()
@@ -57,8 +58,8 @@ private slots:
         QCOMPARE(error, 0);
         block.items()->addText(6, 0, TagTextEncoding::Utf32, L"Hi");
         QCOMPARE(block.write(), 0);
-        const QByteArray expected = apeFrame(2000, 48, 1, 0xA0000000u) + apeItem("Title", "Hi")
-            + apeFrame(2000, 48, 1, 0x80000000u);
+        const QByteArray expected =
+            apeFrame(2000, 48, 1, 0xA0000000u) + apeItem("Title", "Hi") + apeFrame(2000, 48, 1, 0x80000000u);
         QCOMPARE(expected.size(), 80);
         QCOMPARE(s.bytes.mid(audio.size()), expected);
         QCOMPARE(s.bytes.left(audio.size()), audio);
@@ -92,7 +93,8 @@ private slots:
 
     void versionOneAutoDetected()
     {
-        GrowingStream s(mpegFrames(1) + apeTag({apeItem("Title", "Caf\xC3\xA9"), apeItem("Album", "\xC4\xE3")}, 1000, false));
+        GrowingStream s(mpegFrames(1) +
+                        apeTag({apeItem("Title", "Caf\xC3\xA9"), apeItem("Album", "\xC4\xE3")}, 1000, false));
         int error = 0;
         ApeTagBlock block(&s, &error);
         QCOMPARE(fieldText(block.items(), 0), QString::fromUtf8("Café"));
@@ -138,8 +140,8 @@ private slots:
         jpeg[1] = char(0xD8);
         block.items()->addBinary(6, 9, jpeg.size(), jpeg.constData());
         QCOMPARE(block.write(), 0);
-        QVERIFY(s.bytes.contains(le32(1011) + le32(2) + "Cover Art (front)" + QByteArray(1, 0) + "conver.jpg"
-                                 + QByteArray(1, 0) + jpeg));
+        QVERIFY(s.bytes.contains(le32(1011) + le32(2) + "Cover Art (front)" + QByteArray(1, 0) + "conver.jpg" +
+                                 QByteArray(1, 0) + jpeg));
     }
 
     void unknownKeysKept()
@@ -184,8 +186,8 @@ private slots:
         QTest::newRow("version 3000") << item + apeFrame(3000, 32 + item.size(), 1, 0);
         QTest::newRow("too many items") << item + apeFrame(2000, 32 + item.size(), 70000, 0);
         QTest::newRow("larger than file") << item + apeFrame(2000, 5000, 1, 0);
-        QTest::newRow("header disagrees") << apeFrame(2000, 99, 1, 0xA0000000u) + item
-                + apeFrame(2000, 32 + item.size(), 1, 0x80000000u);
+        QTest::newRow("header disagrees")
+            << apeFrame(2000, 99, 1, 0xA0000000u) + item + apeFrame(2000, 32 + item.size(), 1, 0x80000000u);
     }
 
     void damagedFooters()
@@ -214,12 +216,13 @@ private slots:
     // two artists, two comments, two pictures and items of no field.
     void titleOnlyWriteKeepsEveryOtherItem()
     {
-        const QList<QByteArray> others{
-            apeItem("Artist", QByteArray("One\0Two", 7)), apeItem("Comment", "visible"),
-            apeItem("Comment (iTunNORM)", " 0000A2B 0000B3C"),
-            apeItem("Cover Art (Front)", QByteArray("front.png\0", 10) + pngBytes(40), 2),
-            apeItem("Cover Art (Back)", QByteArray("back.png\0", 9) + pngBytes(70), 2),
-            apeItem("MUSICBRAINZ_ALBUMID", "abc"), apeItem("REPLAYGAIN_TRACK_GAIN", "-3.1 dB")};
+        const QList<QByteArray> others{apeItem("Artist", QByteArray("One\0Two", 7)),
+                                       apeItem("Comment", "visible"),
+                                       apeItem("Comment (iTunNORM)", " 0000A2B 0000B3C"),
+                                       apeItem("Cover Art (Front)", QByteArray("front.png\0", 10) + pngBytes(40), 2),
+                                       apeItem("Cover Art (Back)", QByteArray("back.png\0", 9) + pngBytes(70), 2),
+                                       apeItem("MUSICBRAINZ_ALBUMID", "abc"),
+                                       apeItem("REPLAYGAIN_TRACK_GAIN", "-3.1 dB")};
         const QByteArray audio = mpegFrames(2);
         GrowingStream s(audio + apeTag(QList<QByteArray>{apeItem("Title", "Old")} + others));
         int error = 0;

@@ -127,8 +127,8 @@ QString readValue(const QString& name, int type, const QByteArray& value, int* f
 {
     // A header holding one extended content descriptor.
     const QByteArray ecd = object(kExtended, le16(1) + descriptor(name, type, value));
-    const QByteArray header = QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16)
-        + le64(30 + ecd.size()) + le32(1) + QByteArray("\x01\x02", 2) + ecd;
+    const QByteArray header = QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16) +
+        le64(30 + ecd.size()) + le32(1) + QByteArray("\x01\x02", 2) + ecd;
     GrowingStream s(header);
     int error = 0;
     AsfTagBlock block(&s, &error);
@@ -141,7 +141,8 @@ QString readValue(const QString& name, int type, const QByteArray& value, int* f
 
 } // namespace
 
-class TestAsfTagBlock : public QObject {
+class TestAsfTagBlock : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
     QString source;
@@ -171,8 +172,8 @@ private slots:
         QTest::newRow("WM/Genre string") << "WM/Genre" << 0 << utf16z("Polka") << 3 << "Polka";
         QTest::newRow("lower case name") << "wm/albumtitle" << 0 << utf16z("Album") << 2 << "Album";
         QTest::newRow("provider copyright") << "WM/ProviderCopyright" << 0 << utf16z("(c)") << 7 << "(c)";
-        const QByteArray id3 = QByteArray("ID3\x03\x00\x00", 6) + synchsafe(13)
-            + QByteArray("TIT2\x00\x00\x00\x03\x00\x00\x00Id", 13);
+        const QByteArray id3 =
+            QByteArray("ID3\x03\x00\x00", 6) + synchsafe(13) + QByteArray("TIT2\x00\x00\x00\x03\x00\x00\x00Id", 13);
         QTest::newRow("embedded ID3") << "ID3" << 1 << id3 << 0 << "Id";
     }
 
@@ -199,8 +200,8 @@ private slots:
         block.items()->clear();
         block.items()->addText(3, 0, TagTextEncoding::Utf32, L"Hi");
         QCOMPARE(block.write(), 0);
-        const QByteArray expected = kContent + le64(40) + le16(6) + le16(0) + le16(0) + le16(0) + le16(0)
-            + QByteArray("H\0i\0\0\0", 6);
+        const QByteArray expected =
+            kContent + le64(40) + le16(6) + le16(0) + le16(0) + le16(0) + le16(0) + QByteArray("H\0i\0\0\0", 6);
         QVERIFY(readAll(path).contains(expected));
         QCOMPARE(probeTags(path).value("title"), QString("Hi"));
     }
@@ -269,8 +270,8 @@ private slots:
         AsfTagBlock block(&s, &error);
         QCOMPARE(error, -1);
         // A header that claims to be larger than the file.
-        GrowingStream big(QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16)
-                          + le64(1 << 20) + le32(1) + QByteArray(2, 0));
+        GrowingStream big(QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16) +
+                          le64(1 << 20) + le32(1) + QByteArray(2, 0));
         AsfTagBlock b2(&big, &error);
         QCOMPARE(error, -1);
     }
@@ -279,8 +280,8 @@ private slots:
     {
         // An object whose size runs past the header: nothing may be written.
         const QByteArray bad = QByteArray(16, 'g') + le64(5000) + QByteArray(10, 0);
-        const QByteArray header = QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16)
-            + le64(30 + bad.size()) + le32(1) + QByteArray("\x01\x02", 2) + bad + QByteArray(100, 'd');
+        const QByteArray header = QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16) +
+            le64(30 + bad.size()) + le32(1) + QByteArray("\x01\x02", 2) + bad + QByteArray(100, 'd');
         GrowingStream s(header);
         int error = 0;
         AsfTagBlock block(&s, &error);
@@ -337,26 +338,27 @@ private slots:
     {
         const QString path = dir.filePath("rich.wma");
         QFile::remove(path);
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=700:duration=1", "-c:a", "wmav2", "-map_metadata",
-                           "-1", "-metadata", "title=Old", "-metadata", "artist=One", path}));
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=700:duration=1", "-c:a", "wmav2", "-map_metadata", "-1",
+                           "-metadata", "title=Old", "-metadata", "artist=One", path}));
         const QByteArray front = pngBytes(40), back = pngBytes(70);
         auto picture = [](int type, const QString& description, const QByteArray& png) {
-            return QByteArray(1, char(type)) + le32(uint32_t(png.size())) + utf16z("image/png") + utf16z(description)
-                + png;
+            return QByteArray(1, char(type)) + le32(uint32_t(png.size())) + utf16z("image/png") + utf16z(description) +
+                png;
         };
         auto record = [](const QString& name, int type, const QByteArray& value) {
             const QByteArray n = utf16z(name);
             return le16(0) + le16(0) + le16(n.size()) + le16(type) + le32(uint32_t(value.size())) + n + value;
         };
-        const QByteArray ecd = object(kExtended, le16(6) + descriptor("WM/Picture", 1, picture(3, "front", front))
-                                                     + descriptor("Description", 0, utf16z("visible"))
-                                                     + descriptor("WM/Picture", 1, picture(4, "", back))
-                                                     + descriptor("WM/AlbumTitle", 0, utf16z("Album"))
-                                                     + descriptor("WM/MusicBrainz/AlbumId", 0, utf16z("abc"))
-                                                     + descriptor("WM/Mood", 0, utf16z("keep me")));
-        const QByteArray library = object(kLibrary, le16(3) + record("Author", 0, utf16z("Two"))
-                                                        + record("Description", 0, utf16z("second comment"))
-                                                        + record("WM/MediaClassPrimaryID", 6, QByteArray(16, '\x5A')));
+        const QByteArray ecd = object(
+            kExtended,
+            le16(6) + descriptor("WM/Picture", 1, picture(3, "front", front)) +
+                descriptor("Description", 0, utf16z("visible")) + descriptor("WM/Picture", 1, picture(4, "", back)) +
+                descriptor("WM/AlbumTitle", 0, utf16z("Album")) +
+                descriptor("WM/MusicBrainz/AlbumId", 0, utf16z("abc")) + descriptor("WM/Mood", 0, utf16z("keep me")));
+        const QByteArray library =
+            object(kLibrary,
+                   le16(3) + record("Author", 0, utf16z("Two")) + record("Description", 0, utf16z("second comment")) +
+                       record("WM/MediaClassPrimaryID", 6, QByteArray(16, '\x5A')));
         // The header again, with these objects in place of ffmpeg's.
         QByteArray bytes = readAll(path);
         const uint64_t headerSize = le64At(bytes, 16);

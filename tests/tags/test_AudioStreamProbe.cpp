@@ -31,7 +31,8 @@ QByteArray le16(int v)
 
 } // namespace
 
-class TestAudioStreamProbe : public QObject {
+class TestAudioStreamProbe : public QObject
+{
     Q_OBJECT
 private slots:
     void mpegHeader()
@@ -62,9 +63,8 @@ private slots:
         QTest::newRow("three frames") << mpegFrames(3) << qint64(0);
         QTest::newRow("two frames only") << mpegFrames(2) << qint64(0);
         QTest::newRow("junk first") << QByteArray(100, 'j') + mpegFrames(3) << qint64(100);
-        QTest::newRow("after id3v2") << QByteArray("ID3\x03\x00\x00", 6) + synchsafe(4096) + QByteArray(4096, 0)
-                + mpegFrames(3)
-                                     << qint64(4106);
+        QTest::newRow("after id3v2") << QByteArray("ID3\x03\x00\x00", 6) + synchsafe(4096) + QByteArray(4096, 0) +
+                mpegFrames(3) << qint64(4106);
         QTest::newRow("trailer after two") << mpegFrames(2) + "TAG" + QByteArray(125, 0) << qint64(0);
         QByteArray mixed = mpegFrames(1);
         QByteArray other = mpegFrames(1);
@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(probeAac(&ape), int64_t(0));
         int v, rate, ch, bits, samples, length;
         const QByteArray f = adtsFrames(1);
-        QCOMPARE(parseAdtsHeader(reinterpret_cast<const uint8_t*>(f.constData()), &v, &rate, &ch, &bits, &samples,
-                                 &length),
-                 0);
+        QCOMPARE(
+            parseAdtsHeader(reinterpret_cast<const uint8_t*>(f.constData()), &v, &rate, &ch, &bits, &samples, &length),
+            0);
         QCOMPARE(rate, 44100);
         QCOMPARE(ch, 2);
         QCOMPARE(length, 200);
@@ -107,7 +107,8 @@ private slots:
         QByteArray newer = QByteArray("MAC ") + le16(3990) + le16(0) + le32(52) + QByteArray(52 + 16 - 12, 0);
         newer.replace(68, 0, le16(16) + le16(2) + le32(44100));
         QTest::newRow("descriptor") << newer + QByteArray(64, 0) << qint64(0);
-        QByteArray older = QByteArray("MAC ") + le16(3970) + QByteArray(4, 0) + le16(2) + le32(44100) + QByteArray(32, 0);
+        QByteArray older =
+            QByteArray("MAC ") + le16(3970) + QByteArray(4, 0) + le16(2) + le32(44100) + QByteArray(32, 0);
         QTest::newRow("old header") << older << qint64(0);
         QByteArray badBits = newer;
         badBits[68] = 12;
@@ -130,8 +131,8 @@ private slots:
         QCOMPARE(skipId3v2Header(&v24), int64_t(40));
         GrowingStream none(QByteArray(20, 'x'));
         QCOMPARE(skipId3v2Header(&none), int64_t(-1));
-        GrowingStream oma(QByteArray("ea3\x03\x00\x00", 6) + synchsafe(10) + QByteArray(10, 0) + "EA3\x01"
-                          + QByteArray("\x00\x60", 2) + QByteArray(90, 0));
+        GrowingStream oma(QByteArray("ea3\x03\x00\x00", 6) + synchsafe(10) + QByteArray(10, 0) + "EA3\x01" +
+                          QByteArray("\x00\x60", 2) + QByteArray(90, 0));
         QCOMPARE(probeOma(&oma), int64_t(20));
     }
 };

@@ -32,8 +32,8 @@ QByteArray apeTag(const QList<QPair<QByteArray, QByteArray>>& items)
         body += le32(uint32_t(i.second.size())) + le32(0) + i.first + QByteArray(1, 0) + i.second;
     const uint32_t size = uint32_t(body.size() + 32);
     auto frame = [&](uint32_t flags) {
-        return QByteArray("APETAGEX") + le32(2000) + le32(size) + le32(uint32_t(items.size())) + le32(flags)
-            + QByteArray(8, 0);
+        return QByteArray("APETAGEX") + le32(2000) + le32(size) + le32(uint32_t(items.size())) + le32(flags) +
+            QByteArray(8, 0);
     };
     return frame(0xA0000000u) + body + frame(0x80000000u);
 }
@@ -42,7 +42,6 @@ QByteArray id3v1(const QByteArray& title)
 {
     return QByteArray("TAG") + title.leftJustified(30, '\0') + QByteArray(94, 0) + char(17);
 }
-
 
 // Parsers of the parts a tag is made of, to compare files before and after a write.
 
@@ -63,14 +62,14 @@ QByteArray freeformAtom(const char* name, const QByteArray& value)
 
 uint32_t readBe32(const QByteArray& b, int at)
 {
-    return uint32_t((unsigned char)b[at]) << 24 | uint32_t((unsigned char)b[at + 1]) << 16
-        | uint32_t((unsigned char)b[at + 2]) << 8 | (unsigned char)b[at + 3];
+    return uint32_t((unsigned char)b[at]) << 24 | uint32_t((unsigned char)b[at + 1]) << 16 |
+        uint32_t((unsigned char)b[at + 2]) << 8 | (unsigned char)b[at + 3];
 }
 
 uint32_t readLe32(const QByteArray& b, int at)
 {
-    return uint32_t((unsigned char)b[at]) | uint32_t((unsigned char)b[at + 1]) << 8
-        | uint32_t((unsigned char)b[at + 2]) << 16 | uint32_t((unsigned char)b[at + 3]) << 24;
+    return uint32_t((unsigned char)b[at]) | uint32_t((unsigned char)b[at + 1]) << 8 |
+        uint32_t((unsigned char)b[at + 2]) << 16 | uint32_t((unsigned char)b[at + 3]) << 24;
 }
 
 // The frames of the ID3v2.3 tag at the start, each whole.
@@ -164,13 +163,14 @@ QList<QByteArray> untitledParts(const QString& kind, const QByteArray& file)
 
 QByteArray pictureRecord(uint32_t type, const QByteArray& description, const QByteArray& png)
 {
-    return be32(type) + be32(9) + "image/png" + be32(uint32_t(description.size())) + description + be32(300)
-        + be32(200) + be32(32) + be32(0) + be32(uint32_t(png.size())) + png;
+    return be32(type) + be32(9) + "image/png" + be32(uint32_t(description.size())) + description + be32(300) +
+        be32(200) + be32(32) + be32(0) + be32(uint32_t(png.size())) + png;
 }
 
 } // namespace
 
-class TestAudioTagFile : public QObject {
+class TestAudioTagFile : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
     QString mp3, wav, aac;
@@ -193,8 +193,9 @@ private slots:
         wav = dir.filePath("src.wav");
         aac = dir.filePath("src.aac");
         const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
-        QVERIFY(runFfmpeg(tone + QStringList{"-c:a", "libmp3lame", "-b:a", "64k", "-write_xing", "0", "-id3v2_version",
-                                             "0", "-write_id3v1", "0", mp3}));
+        QVERIFY(runFfmpeg(tone +
+                          QStringList{"-c:a", "libmp3lame", "-b:a", "64k", "-write_xing", "0", "-id3v2_version", "0",
+                                      "-write_id3v1", "0", mp3}));
         QVERIFY(runFfmpeg(tone + QStringList{"-c:a", "pcm_s16le", "-fflags", "+bitexact", wav}));
         QVERIFY(runFfmpeg(tone + QStringList{"-c:a", "aac", "-b:a", "64k", aac}));
         sources = {{"mp3", mp3}, {"wav", wav}, {"aac", aac}};
@@ -214,14 +215,22 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("kind");
-        QTest::newRow("mp3") << "mp3" << "a.mp3" << 2;
-        QTest::newRow("upper case") << "mp3" << "b.MP3" << 2;
-        QTest::newRow("no extension mp3") << "mp3" << "noext" << 2;
-        QTest::newRow("wav") << "wav" << "c.wav" << 0;
-        QTest::newRow("riff named mp3") << "wav" << "riff.mp3" << 0;
-        QTest::newRow("aac") << "aac" << "d.aac" << 3;
-        QTest::newRow("aac named mp3") << "aac" << "adts.mp3" << 3;
-        QTest::newRow("mp3 named ape") << "mp3" << "e.ape" << 2;
+        QTest::newRow("mp3") << "mp3"
+                             << "a.mp3" << 2;
+        QTest::newRow("upper case") << "mp3"
+                                    << "b.MP3" << 2;
+        QTest::newRow("no extension mp3") << "mp3"
+                                          << "noext" << 2;
+        QTest::newRow("wav") << "wav"
+                             << "c.wav" << 0;
+        QTest::newRow("riff named mp3") << "wav"
+                                        << "riff.mp3" << 0;
+        QTest::newRow("aac") << "aac"
+                             << "d.aac" << 3;
+        QTest::newRow("aac named mp3") << "aac"
+                                       << "adts.mp3" << 3;
+        QTest::newRow("mp3 named ape") << "mp3"
+                                       << "e.ape" << 2;
     }
 
     void kindsByExtensionAndContent()
@@ -257,12 +266,12 @@ private slots:
 
     void globalIndexOrder()
     {
-        QByteArray bytes = id3v23(frame23("TIT2", QByteArray("\0A", 2)) + frame23("TPE1", QByteArray("\0B", 2))
-                                  + frame23("TALB", QByteArray("\0C", 2)));
+        QByteArray bytes = id3v23(frame23("TIT2", QByteArray("\0A", 2)) + frame23("TPE1", QByteArray("\0B", 2)) +
+                                  frame23("TALB", QByteArray("\0C", 2)));
         bytes += readAll(mp3);
         bytes += apeTag({{"Title", "D"}, {"Artist", "E"}});
-        bytes += QByteArray("TAG") + QByteArray("F").leftJustified(30, '\0') + QByteArray("G").leftJustified(30, '\0')
-            + QByteArray("H").leftJustified(30, '\0') + "2001" + QByteArray("I").leftJustified(30, '\0') + char(17);
+        bytes += QByteArray("TAG") + QByteArray("F").leftJustified(30, '\0') + QByteArray("G").leftJustified(30, '\0') +
+            QByteArray("H").leftJustified(30, '\0') + "2001" + QByteArray("I").leftJustified(30, '\0') + char(17);
         const QString path = dir.filePath("index.mp3");
         QVERIFY(writeAll(path, bytes));
         AudioTagFile f;
@@ -426,8 +435,8 @@ private slots:
     {
         const QByteArray audio = readAll(mp3);
         const QString path = dir.filePath("clear.mp3");
-        QVERIFY(writeAll(path, id3v23(frame23("TIT2", QByteArray("\0T", 2))) + audio + apeTag({{"Title", "A"}})
-                                   + id3v1("V1")));
+        QVERIFY(writeAll(
+            path, id3v23(frame23("TIT2", QByteArray("\0T", 2))) + audio + apeTag({{"Title", "A"}}) + id3v1("V1")));
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
         QCOMPARE(f.clear(), 0);
@@ -520,8 +529,8 @@ private slots:
         const QString path = dir.filePath("rich." + kind);
         QFile::remove(path);
         const QByteArray front = pngBytes(40), back = pngBytes(70);
-        const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=500:duration=0.5", "-map_metadata", "-1",
-                               "-fflags", "+bitexact"};
+        const QStringList tone{"-f", "lavfi",   "-i",       "sine=frequency=500:duration=0.5", "-map_metadata",
+                               "-1", "-fflags", "+bitexact"};
         if (kind == "mp3" || kind == "aac") {
             const QString raw = dir.filePath("raw." + kind);
             QFile::remove(raw);
@@ -530,13 +539,18 @@ private slots:
                 : QStringList{"-c:a", "aac", "-f", "adts"};
             if (!runFfmpeg(tone + codec + QStringList{raw}))
                 return QString();
-            const QByteArray frames = frame23("TIT2", QByteArray("\0Old title", 10)) + frame23("TPE1", QByteArray("\0One", 4))
-                + frame23("TPE1", QByteArray("\0Two", 4)) + frame23("COMM", QByteArray("\0eng\0visible", 12))
-                + frame23("COMM", QByteArray("\0engiTunNORM\0 0000A2B 0000B3C", 29))
-                + frame23("APIC", QByteArray("\0image/png\0\x03" "front\0", 18) + front)
-                + frame23("APIC", QByteArray("\0image/png\0\x04\0", 13) + back)
-                + frame23("PRIV", QByteArray("owner@example\0\x01\x02\x03", 17))
-                + frame23("TXXX", QByteArray("\0MusicBrainz Album Id\0abc", 25));
+            const QByteArray frames = frame23("TIT2", QByteArray("\0Old title", 10)) +
+                frame23("TPE1", QByteArray("\0One", 4)) + frame23("TPE1", QByteArray("\0Two", 4)) +
+                frame23("COMM", QByteArray("\0eng\0visible", 12)) +
+                frame23("COMM", QByteArray("\0engiTunNORM\0 0000A2B 0000B3C", 29)) +
+                frame23("APIC",
+                        QByteArray("\0image/png\0\x03"
+                                   "front\0",
+                                   18) +
+                            front) +
+                frame23("APIC", QByteArray("\0image/png\0\x04\0", 13) + back) +
+                frame23("PRIV", QByteArray("owner@example\0\x01\x02\x03", 17)) +
+                frame23("TXXX", QByteArray("\0MusicBrainz Album Id\0abc", 25));
             return writeAll(path, id3v23(frames) + readAll(raw)) ? path : QString();
         }
         if (kind == "flac") {
@@ -544,22 +558,26 @@ private slots:
             writeAll(dir.filePath("back.png"), back);
             if (!runFfmpeg(tone + QStringList{"-c:a", "flac", path}))
                 return QString();
-            return TestMedia::run("metaflac", {"--remove-all-tags", "--set-tag=TITLE=Old title", "--set-tag=COMMENT=",
-                                               "--set-tag=ARTIST=One", "--set-tag=ARTIST=Two",
-                                               "--set-tag=COMMENT=visible", "--set-tag=DESCRIPTION=second comment",
-                                               "--set-tag=REPLAYGAIN_TRACK_GAIN=-3.1 dB",
-                                               "--set-tag=MUSICBRAINZ_ALBUMID=abc",
-                                               "--import-picture-from=3|image/png|front|300x200x32|" + dir.filePath("front.png"),
-                                               "--import-picture-from=4|image/png||300x200x32|" + dir.filePath("back.png"),
-                                               path})
+            return TestMedia::run("metaflac",
+                                  {"--remove-all-tags", "--set-tag=TITLE=Old title",
+                                   "--set-tag=COMMENT=", "--set-tag=ARTIST=One", "--set-tag=ARTIST=Two",
+                                   "--set-tag=COMMENT=visible", "--set-tag=DESCRIPTION=second comment",
+                                   "--set-tag=REPLAYGAIN_TRACK_GAIN=-3.1 dB", "--set-tag=MUSICBRAINZ_ALBUMID=abc",
+                                   "--import-picture-from=3|image/png|front|300x200x32|" + dir.filePath("front.png"),
+                                   "--import-picture-from=4|image/png||300x200x32|" + dir.filePath("back.png"), path})
                 ? path
                 : QString();
         }
         if (kind == "ogg") {
             if (!runFfmpeg(tone + QStringList{"-c:a", "libvorbis", path}))
                 return QString();
-            const QStringList entries{"TITLE=Old title", "COMMENT=", "ARTIST=One", "ARTIST=Two", "COMMENT=visible",
-                                      "DESCRIPTION=second comment", "REPLAYGAIN_TRACK_GAIN=-3.1 dB",
+            const QStringList entries{"TITLE=Old title",
+                                      "COMMENT=",
+                                      "ARTIST=One",
+                                      "ARTIST=Two",
+                                      "COMMENT=visible",
+                                      "DESCRIPTION=second comment",
+                                      "REPLAYGAIN_TRACK_GAIN=-3.1 dB",
                                       "MUSICBRAINZ_ALBUMID=abc",
                                       "METADATA_BLOCK_PICTURE=" + pictureRecord(3, "front", front).toBase64(),
                                       "METADATA_BLOCK_PICTURE=" + pictureRecord(4, "", back).toBase64()};
@@ -576,12 +594,17 @@ private slots:
             const int moov = bytes.lastIndexOf("moov") - 4;
             if (moov < 0 || int(readBe32(bytes, moov)) != bytes.size() - moov)
                 return QString();
-            const QByteArray ilst = atom("\xA9nam", dataAtom(1, "Old title"))
-                + atom("\xA9" "ART", dataAtom(1, "One") + dataAtom(1, "Two")) + atom("\xA9" "cmt", dataAtom(1, "visible"))
-                + freeformAtom("iTunNORM", " 0000A2B 0000B3C") + atom("covr", dataAtom(14, front) + dataAtom(14, back))
-                + freeformAtom("MusicBrainz Album Id", "abc");
-            const QByteArray meta = atom("meta", be32(0) + atom("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0))
-                                                     + atom("ilst", ilst));
+            const QByteArray ilst = atom("\xA9nam", dataAtom(1, "Old title")) +
+                atom("\xA9"
+                     "ART",
+                     dataAtom(1, "One") + dataAtom(1, "Two")) +
+                atom("\xA9"
+                     "cmt",
+                     dataAtom(1, "visible")) +
+                freeformAtom("iTunNORM", " 0000A2B 0000B3C") + atom("covr", dataAtom(14, front) + dataAtom(14, back)) +
+                freeformAtom("MusicBrainz Album Id", "abc");
+            const QByteArray meta = atom(
+                "meta", be32(0) + atom("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0)) + atom("ilst", ilst));
             QByteArray movie = bytes.mid(moov + 8);
             const int udta = movie.indexOf("udta") - 4;
             if (udta >= 0)
@@ -656,10 +679,15 @@ private slots:
         QVERIFY(frames.contains(frame23("COMM", QByteArray("\0engiTunNORM\0 0000A2B 0000B3C", 29))));
         QVERIFY(frames.contains(frame23("APIC", QByteArray("\0image/png\0\x04\0", 13) + pngBytes(70))));
         QVERIFY(!frames.contains(frame23("COMM", QByteArray("\0eng\0visible", 12))));
-        const QByteArray newComment = QByteArray("\x01" "eng\xFF\xFE\0\0\xFF\xFE" "c\0h\0a\0n\0g\0e\0d\0", 24);
+        const QByteArray newComment = QByteArray("\x01"
+                                                 "eng\xFF\xFE\0\0\xFF\xFE"
+                                                 "c\0h\0a\0n\0g\0e\0d\0",
+                                                 24);
         QVERIFY(frames.contains(frame23("COMM", newComment)));
-        const QByteArray newPicture =
-            QByteArray("\x01image/png\0\x03\xFF\xFE" "f\0r\0o\0n\0t\0\0\0", 26) + png;
+        const QByteArray newPicture = QByteArray("\x01image/png\0\x03\xFF\xFE"
+                                                 "f\0r\0o\0n\0t\0\0\0",
+                                                 26) +
+            png;
         QVERIFY(frames.contains(frame23("APIC", newPicture)));
 
         // Clearing a field removes all its items.
@@ -705,7 +733,8 @@ private slots:
         QCOMPARE(f.open(wide(path).c_str()), 0);
         for (int i = 0; i < f.count(); ++i) {
             const TagItem item = f.getItem(i);
-            if (item.fieldId == TagField::Cover && QByteArray(static_cast<const char*>(item.data), item.size) == pngBytes(40)) {
+            if (item.fieldId == TagField::Cover &&
+                QByteArray(static_cast<const char*>(item.data), item.size) == pngBytes(40)) {
                 QCOMPARE(f.setItem(i, TagItem{-1, TagField::Cover, 1, png.size(), png.constData()}), 0);
                 break;
             }

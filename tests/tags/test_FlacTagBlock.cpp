@@ -29,8 +29,8 @@ QStringList blockTypes(const QByteArray& file)
     pos += 4;
     for (;;) {
         const unsigned char h = (unsigned char)file[pos];
-        const int length = int((unsigned char)file[pos + 1]) << 16 | int((unsigned char)file[pos + 2]) << 8
-            | (unsigned char)file[pos + 3];
+        const int length = int((unsigned char)file[pos + 1]) << 16 | int((unsigned char)file[pos + 2]) << 8 |
+            (unsigned char)file[pos + 3];
         out << QString::number(h & 0x7F) + ((h & 0x80) ? "!" : "");
         pos += 4 + length;
         if ((h & 0x80) || pos >= file.size())
@@ -41,7 +41,8 @@ QStringList blockTypes(const QByteArray& file)
 
 } // namespace
 
-class TestFlacTagBlock : public QObject {
+class TestFlacTagBlock : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
     QString source;
@@ -131,8 +132,11 @@ private slots:
     void id3v2BeforeSignature()
     {
         const QByteArray flac = readAll(source);
-        const QByteArray id3 = QByteArray("ID3\x03\x00\x00", 6) + synchsafe(20)
-            + QByteArray("TIT2\x00\x00\x00\x03\x00\x00\x00" "ID", 13) + QByteArray(7, 0);
+        const QByteArray id3 = QByteArray("ID3\x03\x00\x00", 6) + synchsafe(20) +
+            QByteArray("TIT2\x00\x00\x00\x03\x00\x00\x00"
+                       "ID",
+                       13) +
+            QByteArray(7, 0);
         const QString path = dir.filePath("id3.flac");
         QVERIFY(writeAll(path, id3 + QByteArray(5, 0) + flac));
         const QByteArray md5 = audioMd5(path);
@@ -215,13 +219,14 @@ private slots:
         bool last = false;
         while (!last) {
             const unsigned char h = (unsigned char)bytes[pos];
-            const int length = int((unsigned char)bytes[pos + 1]) << 16 | int((unsigned char)bytes[pos + 2]) << 8
-                | (unsigned char)bytes[pos + 3];
+            const int length = int((unsigned char)bytes[pos + 1]) << 16 | int((unsigned char)bytes[pos + 2]) << 8 |
+                (unsigned char)bytes[pos + 3];
             last = h & 0x80;
             QByteArray body = bytes.mid(pos + 4, length);
             if ((h & 0x7F) == 4)
                 body = le32(80) + QByteArray(80, 'V') + le32(1) + le32(7) + "TITLE=v";
-            rebuilt += char(h) + QByteArray(1, char(body.size() >> 16)) + char(body.size() >> 8) + char(body.size()) + body;
+            rebuilt +=
+                char(h) + QByteArray(1, char(body.size() >> 16)) + char(body.size() >> 8) + char(body.size()) + body;
             pos += 4 + length;
         }
         rebuilt += bytes.mid(pos);

@@ -30,7 +30,8 @@ QString fieldText(TagItemList* list, int field)
 
 } // namespace
 
-class TestId3v1TagBlock : public QObject {
+class TestId3v1TagBlock : public QObject
+{
     Q_OBJECT
 private slots:
     void parseVersions_data()
@@ -38,10 +39,13 @@ private slots:
         QTest::addColumn<QByteArray>("comment");
         QTest::addColumn<QString>("expectedComment");
         QTest::addColumn<QString>("track");
-        QTest::newRow("v1.1") << QByteArray("note").leftJustified(28, ' ') + QByteArray("\0\x05", 2) << "note" << "5";
+        QTest::newRow("v1.1") << QByteArray("note").leftJustified(28, ' ') + QByteArray("\0\x05", 2) << "note"
+                              << "5";
         QTest::newRow("v1.0") << QByteArray("note").leftJustified(28, ' ') + QByteArray("X\x05", 2)
-                              << QString("note").leftJustified(28, ' ') + "X\x05" << "";
-        QTest::newRow("padded") << QByteArray("hi").leftJustified(30, ' ') << "hi" << "";
+                              << QString("note").leftJustified(28, ' ') + "X\x05"
+                              << "";
+        QTest::newRow("padded") << QByteArray("hi").leftJustified(30, ' ') << "hi"
+                                << "";
     }
 
     void parseVersions()

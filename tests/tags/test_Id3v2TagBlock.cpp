@@ -28,8 +28,8 @@ QByteArray frame22(const char* id, const QByteArray& body)
 
 QByteArray tag(int version, const QByteArray& frames, int flags = 0, int padding = 0)
 {
-    return QByteArray("ID3") + char(version) + char(0) + char(flags) + synchsafe(uint32_t(frames.size() + padding))
-        + frames + QByteArray(padding, 0);
+    return QByteArray("ID3") + char(version) + char(0) + char(flags) + synchsafe(uint32_t(frames.size() + padding)) +
+        frames + QByteArray(padding, 0);
 }
 
 QByteArray latin(const char* text)
@@ -58,7 +58,8 @@ QByteArray fieldBytes(TagItemList* list, int field)
 
 } // namespace
 
-class TestId3v2TagBlock : public QObject {
+class TestId3v2TagBlock : public QObject
+{
     Q_OBJECT
 private slots:
     void init()
@@ -78,8 +79,8 @@ private slots:
         QCOMPARE(block.length(), 0u);
         block.items()->addText(1, 0, TagTextEncoding::Utf32, L"Hi");
         QCOMPARE(block.write(), 0);
-        const QByteArray expected = QByteArray("ID3\x03\x00\x00\x00\x00\x00\x11", 10)
-            + QByteArray("TIT2\x00\x00\x00\x07\x00\x00\x01\xFF\xFEH\x00i\x00", 17);
+        const QByteArray expected = QByteArray("ID3\x03\x00\x00\x00\x00\x00\x11", 10) +
+            QByteArray("TIT2\x00\x00\x00\x07\x00\x00\x01\xFF\xFEH\x00i\x00", 17);
         QCOMPARE(s.bytes.left(27), expected);
         QCOMPARE(s.bytes.mid(27), audio);
         QCOMPARE(block.length(), 27u);
@@ -94,22 +95,39 @@ private slots:
         QTest::newRow("TCON ref") << tag(3, frame23("TCON", latin("(17)"))) << 3 << "Rock";
         QTest::newRow("utf16 bom") << tag(3, frame23("TIT2", QByteArray("\x01\xFF\xFEH\0i\0", 7))) << 0 << "Hi";
         QTest::newRow("utf16be bom") << tag(3, frame23("TIT2", QByteArray("\x01\xFE\xFF\0H\0i", 7))) << 0 << "Hi";
-        QTest::newRow("utf8 v2.4") << tag(4, frame24("TPE1", QByteArray("\x03" "Caf\xC3\xA9"))) << 1
-                                   << QString::fromUtf8("Café");
+        QTest::newRow("utf8 v2.4") << tag(4,
+                                          frame24("TPE1",
+                                                  QByteArray("\x03"
+                                                             "Caf\xC3\xA9")))
+                                   << 1 << QString::fromUtf8("Café");
         QTest::newRow("surrogates") << tag(3, frame23("TIT2", QByteArray("\x01\xFF\xFE\x3C\xD8\xB5\xDF", 7))) << 0
                                     << QString::fromUtf8("\xF0\x9F\x8E\xB5");
-        QTest::newRow("COMM") << tag(3, frame23("COMM", QByteArray("\x00" "engdesc\x00" "text", 13))) << 6 << "text";
-        QTest::newRow("COMM eight-bit") << tag(3, frame23("COMM", QByteArray("\x00" "eng\x00" "caf\xE9", 9))) << 6
-                                        << QString();
+        QTest::newRow("COMM") << tag(3,
+                                     frame23("COMM",
+                                             QByteArray("\x00"
+                                                        "engdesc\x00"
+                                                        "text",
+                                                        13)))
+                              << 6 << "text";
+        QTest::newRow("COMM eight-bit") << tag(3,
+                                               frame23("COMM",
+                                                       QByteArray("\x00"
+                                                                  "eng\x00"
+                                                                  "caf\xE9",
+                                                                  9)))
+                                        << 6 << QString();
         QTest::newRow("v2.2 TT2") << tag(2, frame22("TT2", latin("Old"))) << 0 << "Old";
         QTest::newRow("v2.2 TPA") << tag(2, frame22("TPA", latin("1/2"))) << 13 << "1/2";
-        QTest::newRow("USLT") << tag(3, frame23("USLT", QByteArray("\x01" "eng\xFF\xFE\0\0\xFF\xFEl\0a\0", 14))) << 8
-                              << "la";
+        QTest::newRow("USLT") << tag(3,
+                                     frame23("USLT",
+                                             QByteArray("\x01"
+                                                        "eng\xFF\xFE\0\0\xFF\xFEl\0a\0",
+                                                        14)))
+                              << 8 << "la";
         // The tag header's unsynchronisation flag: FF 00 in the body is FF.
-        QTest::newRow("unsync v2.3")
-            << QByteArray("ID3\x03\x00\x80", 6) + synchsafe(19)
-                   + QByteArray("TIT2\x00\x00\x00\x05\x00\x00\x01\xFF\x00\xFEH\x00\x00\x00\x00", 19)
-            << 0 << "H";
+        QTest::newRow("unsync v2.3") << QByteArray("ID3\x03\x00\x80", 6) + synchsafe(19) +
+                QByteArray("TIT2\x00\x00\x00\x05\x00\x00\x01\xFF\x00\xFEH\x00\x00\x00\x00", 19)
+                                     << 0 << "H";
     }
 
     void readFrames()
@@ -127,8 +145,14 @@ private slots:
     void v24RewrittenAsV23()
     {
         const QByteArray audio = mpegFrames(2);
-        GrowingStream s(tag(4, frame24("TDRC", latin("2009")) + frame24("TXXX", QByteArray("\x03" "KEY\x00" "v\xC3\xA9", 8)))
-                        + audio);
+        GrowingStream s(tag(4,
+                            frame24("TDRC", latin("2009")) +
+                                frame24("TXXX",
+                                        QByteArray("\x03"
+                                                   "KEY\x00"
+                                                   "v\xC3\xA9",
+                                                   8))) +
+                        audio);
         int error = 0;
         Id3v2TagBlock block(&s, &error);
         QCOMPARE(block.write(), 0);
@@ -136,8 +160,8 @@ private slots:
         QVERIFY(s.bytes.contains("TYER"));
         QVERIFY(!s.bytes.contains("TDRC"));
         // The TXXX frame survives, turned into UTF-16 for 2.3.
-        const QByteArray txxx = QByteArray("TXXX") + be32(17) + QByteArray(2, 0)
-            + QByteArray("\x01\xFF\xFEK\0E\0Y\0\0\0\xFF\xFEv\0\xE9\0", 17);
+        const QByteArray txxx = QByteArray("TXXX") + be32(17) + QByteArray(2, 0) +
+            QByteArray("\x01\xFF\xFEK\0E\0Y\0\0\0\xFF\xFEv\0\xE9\0", 17);
         QVERIFY(s.bytes.contains(txxx));
         QVERIFY(s.bytes.endsWith(audio));
         Id3v2TagBlock again(&s, &error);
@@ -163,9 +187,10 @@ private slots:
     {
         const QByteArray txx = QByteArray("\0key\0value", 11);
         const QByteArray pop = QByteArray("a@b\0\xC8\0\0\0\x02", 9);
-        GrowingStream s(tag(2, frame22("TT2", latin("T")) + frame22("TXX", txx) + frame22("POP", pop)
-                               + frame22("LNK", QByteArray("TT2url\0", 7)))
-                        + mpegFrames(1));
+        GrowingStream s(tag(2,
+                            frame22("TT2", latin("T")) + frame22("TXX", txx) + frame22("POP", pop) +
+                                frame22("LNK", QByteArray("TT2url\0", 7))) +
+                        mpegFrames(1));
         int error = 0;
         Id3v2TagBlock block(&s, &error);
         QCOMPARE(block.keptFrames().size(), size_t(2));
@@ -180,10 +205,26 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<bool>("isCover");
         const QByteArray png = pngBytes();
-        QTest::newRow("APIC back cover") << frame23("APIC", QByteArray("\x00image/png\x00\x04" "d\x00", 14) + png) << true;
-        QTest::newRow("GEOB image") << frame23("GEOB", QByteArray("\x00IMAGE/JPEG\x00" "f.jpg\x00" "d\x00", 20) + png)
+        QTest::newRow("APIC back cover") << frame23("APIC",
+                                                    QByteArray("\x00image/png\x00\x04"
+                                                               "d\x00",
+                                                               14) +
+                                                        png)
+                                         << true;
+        QTest::newRow("GEOB image") << frame23("GEOB",
+                                               QByteArray("\x00IMAGE/JPEG\x00"
+                                                          "f.jpg\x00"
+                                                          "d\x00",
+                                                          20) +
+                                                   png)
                                     << true;
-        QTest::newRow("GEOB other") << frame23("GEOB", QByteArray("\x00" "application/octet-stream\x00" "f\x00" "d\x00", 30) + png)
+        QTest::newRow("GEOB other") << frame23("GEOB",
+                                               QByteArray("\x00"
+                                                          "application/octet-stream\x00"
+                                                          "f\x00"
+                                                          "d\x00",
+                                                          30) +
+                                                   png)
                                     << false;
     }
 
@@ -210,11 +251,13 @@ private slots:
         block.items()->addText(1, 12, TagTextEncoding::Utf32, L"group");
         QCOMPARE(block.write(), 0);
         QCOMPARE(block.items()->count(), 2);
-        const QByteArray comm = QByteArray("COMM") + be32(14) + QByteArray(2, 0)
-            + QByteArray("\x01" "eng\xFF\xFE\x00\x00\xFF\xFEo\x00k\x00", 14);
+        const QByteArray comm = QByteArray("COMM") + be32(14) + QByteArray(2, 0) +
+            QByteArray("\x01"
+                       "eng\xFF\xFE\x00\x00\xFF\xFEo\x00k\x00",
+                       14);
         // A new picture has an empty description.
-        const QByteArray apic = QByteArray("APIC") + be32(9 + 7 + png.size()) + QByteArray(2, 0)
-            + QByteArray("\x01image/png\x00\x03\xFF\xFE\x00\x00", 16) + png;
+        const QByteArray apic = QByteArray("APIC") + be32(9 + 7 + png.size()) + QByteArray(2, 0) +
+            QByteArray("\x01image/png\x00\x03\xFF\xFE\x00\x00", 16) + png;
         QCOMPARE(s.bytes.mid(10, comm.size()), comm);
         QCOMPARE(s.bytes.mid(10 + comm.size(), apic.size()), apic);
     }
@@ -255,7 +298,11 @@ private slots:
         QCOMPARE(block.write(), 0);
         QVERIFY(s.bytes.contains(compressed));
 
-        const QByteArray enc24 = frame24("APIC", QByteArray("\x05" "secret", 7), 0x0004);
+        const QByteArray enc24 = frame24("APIC",
+                                         QByteArray("\x05"
+                                                    "secret",
+                                                    7),
+                                         0x0004);
         GrowingStream s4(tag(4, enc24) + mpegFrames(1));
         Id3v2TagBlock b4(&s4, &error);
         QCOMPARE(b4.items()->count(), 0);
@@ -275,8 +322,8 @@ private slots:
         QCOMPARE(block.write(), 0);
         QCOMPARE(s.bytes, audio);
 
-        GrowingStream s4(tag(4, frame24("TIT2", latin("A")), 0x10) + QByteArray("3DI\x04\x00\x10", 6) + synchsafe(12)
-                         + audio);
+        GrowingStream s4(tag(4, frame24("TIT2", latin("A")), 0x10) + QByteArray("3DI\x04\x00\x10", 6) + synchsafe(12) +
+                         audio);
         Id3v2TagBlock b4(&s4, &error);
         QCOMPARE(b4.length(), uint32_t(10 + 12 + 10));
         b4.items()->clear();
@@ -309,8 +356,8 @@ private slots:
     {
         // A 200-byte frame with a plain 32-bit size: 0x000000C8 is not synchsafe.
         const QByteArray value = QByteArray(1, 0) + QByteArray(199, 'v');
-        const QByteArray frames = QByteArray("TXXX") + be32(200) + QByteArray(2, 0) + value
-            + QByteArray("TIT2") + be32(3) + QByteArray(2, 0) + latin("AB");
+        const QByteArray frames = QByteArray("TXXX") + be32(200) + QByteArray(2, 0) + value + QByteArray("TIT2") +
+            be32(3) + QByteArray(2, 0) + latin("AB");
         GrowingStream s(tag(4, frames) + mpegFrames(1));
         int error = 0;
         Id3v2TagBlock block(&s, &error);
@@ -350,8 +397,8 @@ private slots:
         auto f = [&](const char* id, const char* text) {
             return version == 3 ? frame23(id, latin(text)) : frame24(id, latin(text));
         };
-        const QByteArray frames = f("TIT2", "Old") + f("TPE1", "Artist") + f("TALB", "Album") + f("TCON", "Jazz")
-            + f("TRCK", "3") + f("TPE2", "Band") + f("TCOM", "Writer");
+        const QByteArray frames = f("TIT2", "Old") + f("TPE1", "Artist") + f("TALB", "Album") + f("TCON", "Jazz") +
+            f("TRCK", "3") + f("TPE2", "Band") + f("TCOM", "Writer");
         GrowingStream s(tag(version, frames, 0x40) + mpegFrames(1));
         int error = 0;
         Id3v2TagBlock block(&s, &error);
@@ -446,8 +493,8 @@ private slots:
                 out += QByteArray(1, c) + QByteArray(1, 0);
             return out;
         };
-        GrowingStream s(tag(4, frame24("TIT2", latin("T")) + frame24("TDRC", latin(date.toLatin1().constData())))
-                        + mpegFrames(1));
+        GrowingStream s(tag(4, frame24("TIT2", latin("T")) + frame24("TDRC", latin(date.toLatin1().constData()))) +
+                        mpegFrames(1));
         int error = 0;
         Id3v2TagBlock block(&s, &error);
         QCOMPARE(fieldText(block.items(), 4), date);

@@ -36,7 +36,8 @@ QByteArray box(const char* type, const QByteArray& body)
 
 } // namespace
 
-class TestMp4TagBlock : public QObject {
+class TestMp4TagBlock : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
     QString front, back;
@@ -81,8 +82,9 @@ private slots:
     void titleHiUserData()
     {
         const QString path = dir.filePath("hi.m4a");
-        QVERIFY(writeAll(path, box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("moov", box("mvhd", QByteArray(100, 0)))
-                                   + box("mdat", QByteArray(50, 1))));
+        QVERIFY(writeAll(path,
+                         box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("moov", box("mvhd", QByteArray(100, 0))) +
+                             box("mdat", QByteArray(50, 1))));
         int error = 0;
         TagFileStream s(wide(path).c_str(), 1, &error);
         Mp4TagBlock block(&s, &error);
@@ -93,9 +95,9 @@ private slots:
         QCOMPARE(block.userDataSize(), int64_t(88));
         const QByteArray bytes = readAll(path);
         const int at = bytes.indexOf("udta") - 4;
-        QByteArray expected = be32(88) + "udta" + be32(80) + "meta" + be32(0) + be32(34) + "hdlr" + QByteArray(8, 0)
-            + "mdirappl" + QByteArray(10, 0) + be32(34) + "ilst" + be32(26) + "\xA9nam" + be32(18) + "data" + be32(1)
-            + be32(0) + "Hi";
+        QByteArray expected = be32(88) + "udta" + be32(80) + "meta" + be32(0) + be32(34) + "hdlr" + QByteArray(8, 0) +
+            "mdirappl" + QByteArray(10, 0) + be32(34) + "ilst" + be32(26) + "\xA9nam" + be32(18) + "data" + be32(1) +
+            be32(0) + "Hi";
         QCOMPARE(bytes.mid(at, 88), expected);
     }
 
@@ -155,7 +157,8 @@ private slots:
 
     void emptyListWithoutUserData()
     {
-        const QByteArray bytes = box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("moov", box("mvhd", QByteArray(100, 0)));
+        const QByteArray bytes =
+            box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("moov", box("mvhd", QByteArray(100, 0)));
         GrowingStream s(bytes);
         int error = 0;
         Mp4TagBlock block(&s, &error);
@@ -164,8 +167,10 @@ private slots:
         QCOMPARE(s.bytes, bytes);
         // Other user data children survive a write that removes the tags.
         const QByteArray chapters = box("chpl", QByteArray(9, 0));
-        const QByteArray withUdta = box("ftyp", QByteArray("M4A \0\0\0\0", 8))
-            + box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", chapters + box("\xA9nam", QByteArray("\0\x02\x15\xC7Hi", 6))));
+        const QByteArray withUdta = box("ftyp", QByteArray("M4A \0\0\0\0", 8)) +
+            box("moov",
+                box("mvhd", QByteArray(100, 0)) +
+                    box("udta", chapters + box("\xA9nam", QByteArray("\0\x02\x15\xC7Hi", 6))));
         GrowingStream u(withUdta);
         Mp4TagBlock b2(&u, &error);
         QCOMPARE(b2.items()->count(), 1);
@@ -194,8 +199,8 @@ private slots:
     void fragmentedFileRefusedWhenOffsetsWouldMove()
     {
         const QString path = dir.filePath("frag.m4a");
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac", "-movflags",
-                           "frag_keyframe+empty_moov", path}));
+        QVERIFY(runFfmpeg(
+            {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac", "-movflags", "frag_keyframe+empty_moov", path}));
         const QByteArray before = readAll(path);
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
@@ -225,10 +230,14 @@ private slots:
         const QString path = dir.filePath("qt.m4a");
         const QByteArray hdlr = box("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0));
         const QByteArray data = be32(1) + be32(0);
-        const QByteArray ilst = box("ilst", box("\xA9nam", box("data", data + "Old"))
-                                                + box("\xA9" "ART", box("data", data + "Artist")));
-        QVERIFY(writeAll(path, box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1))
-                                   + box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", hdlr + ilst)))));
+        const QByteArray ilst = box("ilst",
+                                    box("\xA9nam", box("data", data + "Old")) +
+                                        box("\xA9"
+                                            "ART",
+                                            box("data", data + "Artist")));
+        QVERIFY(writeAll(path,
+                         box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1)) +
+                             box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", hdlr + ilst)))));
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);
         QCOMPARE(f.count(), 2);
@@ -248,10 +257,13 @@ private slots:
         const QString path = dir.filePath("bad.m4a");
         const QByteArray data = be32(1) + be32(0);
         QByteArray item = box("\xA9nam", box("data", data + "Old"));
-        const QByteArray badItem = be32(200) + "\xA9" "ART" + box("data", data + "Artist");
+        const QByteArray badItem = be32(200) +
+            "\xA9"
+            "ART" +
+            box("data", data + "Artist");
         const QByteArray ilst = box("ilst", item + badItem);
-        const QByteArray file = box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1))
-            + box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", be32(0) + ilst)));
+        const QByteArray file = box("ftyp", QByteArray("M4A \0\0\0\0", 8)) + box("mdat", QByteArray(50, 1)) +
+            box("moov", box("mvhd", QByteArray(100, 0)) + box("udta", box("meta", be32(0) + ilst)));
         QVERIFY(writeAll(path, file));
         AudioTagFile f;
         QCOMPARE(f.open(wide(path).c_str()), 0);

@@ -21,16 +21,18 @@ bool oggInfoClean(const QString& path, QString* log = nullptr)
     const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     if (log)
         *log = out;
-    return p.exitCode() == 0 && !out.contains("WARNING", Qt::CaseInsensitive) && !out.contains("ERROR", Qt::CaseInsensitive);
+    return p.exitCode() == 0 && !out.contains("WARNING", Qt::CaseInsensitive) &&
+        !out.contains("ERROR", Qt::CaseInsensitive);
 }
 
 QString probeTitle(const QString& path)
 {
-    return TestMedia::ffprobeText(path, {"-select_streams", "a:0", "-show_entries", "stream_tags=title", "-of",
-                                         "default=nw=1:nk=1"});
+    return TestMedia::ffprobeText(
+        path, {"-select_streams", "a:0", "-show_entries", "stream_tags=title", "-of", "default=nw=1:nk=1"});
 }
 
-struct PageInfo {
+struct PageInfo
+{
     uint32_t serial, sequence;
 };
 
@@ -49,7 +51,8 @@ QList<PageInfo> pages(const QByteArray& bytes)
 
 } // namespace
 
-class TestOggTagBlock : public QObject {
+class TestOggTagBlock : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
     QString encoded, muxed;

@@ -27,8 +27,8 @@ QByteArray fmtChunk()
 
 QByteArray riff(const QByteArray& chunks, int sizeOverride = -1)
 {
-    return QByteArray("RIFF") + le32(sizeOverride >= 0 ? uint32_t(sizeOverride) : uint32_t(chunks.size() + 4))
-        + "WAVE" + chunks;
+    return QByteArray("RIFF") + le32(sizeOverride >= 0 ? uint32_t(sizeOverride) : uint32_t(chunks.size() + 4)) +
+        "WAVE" + chunks;
 }
 
 QByteArray info(const QByteArray& subchunks, const char* type = "INFO")
@@ -47,13 +47,14 @@ QString fieldText(TagItemList* list, int field)
 
 uint32_t riffSizeOf(const QByteArray& b)
 {
-    return uint32_t((unsigned char)b[4]) | uint32_t((unsigned char)b[5]) << 8 | uint32_t((unsigned char)b[6]) << 16
-        | uint32_t((unsigned char)b[7]) << 24;
+    return uint32_t((unsigned char)b[4]) | uint32_t((unsigned char)b[5]) << 8 | uint32_t((unsigned char)b[6]) << 16 |
+        uint32_t((unsigned char)b[7]) << 24;
 }
 
 } // namespace
 
-class TestRiffInfoTagBlock : public QObject {
+class TestRiffInfoTagBlock : public QObject
+{
     Q_OBJECT
 private slots:
     void readInfo_data()
@@ -63,9 +64,11 @@ private slots:
         QTest::addColumn<QString>("value");
         const QByteArray data = chunk("data", QByteArray(100, 1));
         QTest::newRow("INAM") << riff(fmtChunk() + data + info(chunk("INAM", "Song\0"))) << 0 << "Song";
-        QTest::newRow("odd data before") << riff(fmtChunk() + chunk("data", QByteArray(101, 1)) + info(chunk("INAM", "Odd\0")))
+        QTest::newRow("odd data before") << riff(fmtChunk() + chunk("data", QByteArray(101, 1)) +
+                                                 info(chunk("INAM", "Odd\0")))
                                          << 0 << "Odd";
-        QTest::newRow("ITRK") << riff(fmtChunk() + data + info(chunk("ISFT", "x\0") + chunk("ITRK", "3\0"))) << 5 << "3";
+        QTest::newRow("ITRK") << riff(fmtChunk() + data + info(chunk("ISFT", "x\0") + chunk("ITRK", "3\0"))) << 5
+                              << "3";
         QTest::newRow("other list") << riff(fmtChunk() + data + info(chunk("INAM", "No\0"), "adtl")) << 0 << "";
     }
 
@@ -87,7 +90,9 @@ private slots:
         int error = 0;
         RiffInfoTagBlock block(&s, &error);
         QCOMPARE(error, -1);
-        GrowingStream avi(QByteArray("RIFF\x04\x00\x00\x00" "AVI ", 12));
+        GrowingStream avi(QByteArray("RIFF\x04\x00\x00\x00"
+                                     "AVI ",
+                                     12));
         RiffInfoTagBlock b2(&avi, &error);
         QCOMPARE(error, -1);
     }
@@ -97,7 +102,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QByteArray>("sub");
         QTest::newRow("Hi") << "Hi" << QByteArray("INAM\x04\x00\x00\x00Hi\x00\x00", 12);
-        QTest::newRow("Abc") << "Abc" << QByteArray("INAM\x04\x00\x00\x00" "Abc\x00", 12);
+        QTest::newRow("Abc") << "Abc"
+                             << QByteArray("INAM\x04\x00\x00\x00"
+                                           "Abc\x00",
+                                           12);
     }
 
     void writeNewList()
@@ -194,8 +202,8 @@ private slots:
     void titleOnlyWriteKeepsEveryOtherChunk()
     {
         const QByteArray head = fmtChunk() + chunk("data", QByteArray(100, 1));
-        const QByteArray items = chunk("IART", "One\0") + chunk("IART", "Two\0") + chunk("ICMT", "visible\0")
-            + chunk("CMNT", "second\0");
+        const QByteArray items =
+            chunk("IART", "One\0") + chunk("IART", "Two\0") + chunk("ICMT", "visible\0") + chunk("CMNT", "second\0");
         const QByteArray unknown = chunk("ISFT", "Lavf\0") + chunk("IKEY", "words\0");
         GrowingStream s(riff(head + info(chunk("TITL", "Old\0") + items + unknown)));
         int error = 0;

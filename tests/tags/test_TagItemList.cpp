@@ -6,7 +6,8 @@
 
 #include <cwchar>
 
-class TestTagItemList : public QObject {
+class TestTagItemList : public QObject
+{
     Q_OBJECT
 private slots:
     void addTextEncodings_data()
@@ -14,20 +15,26 @@ private slots:
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("auto utf8") << int(TagTextEncoding::Auto) << QByteArray("Caf\xC3\xA9") << QString::fromUtf8("Café");
-        QTest::newRow("auto cut short fails in GBK") << int(TagTextEncoding::Auto) << QByteArray("Caf\xE9") << QString();
-        QTest::newRow("auto four-byte is eight-bit") << int(TagTextEncoding::Auto) << QByteArray("\xF0\x9F\x8E\xB5")
-                                                     << QString::fromUtf8("馃幍");
-        QTest::newRow("eight-bit copyright sign") << int(TagTextEncoding::EightBit) << QByteArray("\xA9 2021")
-                                                  << QString::fromUtf8("© 2021");
+        QTest::newRow("auto utf8") << int(TagTextEncoding::Auto) << QByteArray("Caf\xC3\xA9")
+                                   << QString::fromUtf8("Café");
+        QTest::newRow("auto cut short fails in GBK")
+            << int(TagTextEncoding::Auto) << QByteArray("Caf\xE9") << QString();
+        QTest::newRow("auto four-byte is eight-bit")
+            << int(TagTextEncoding::Auto) << QByteArray("\xF0\x9F\x8E\xB5") << QString::fromUtf8("馃幍");
+        QTest::newRow("eight-bit copyright sign")
+            << int(TagTextEncoding::EightBit) << QByteArray("\xA9 2021") << QString::fromUtf8("© 2021");
         QTest::newRow("eight-bit gbk") << int(TagTextEncoding::EightBit) << QByteArray("\xC4\xE3\xBA\xC3")
                                        << QString::fromUtf8("你好");
         QTest::newRow("ascii") << int(TagTextEncoding::EightBit) << QByteArray("Rock") << QString("Rock");
         QTest::newRow("utf16le") << int(TagTextEncoding::Utf16Le) << QByteArray("H\0i\0\0\0", 6) << QString("Hi");
         QTest::newRow("utf16be pair") << int(TagTextEncoding::Utf16Be) << QByteArray("\xD8\x3C\xDF\xB5\0\0", 6)
                                       << QString::fromUtf8("\xF0\x9F\x8E\xB5");
-        QTest::newRow("lone surrogate") << int(TagTextEncoding::Utf16Le) << QByteArray("\x3C\xD8" "a\0\0\0", 6)
-                                        << QString::fromUtf8("\xEF\xBF\xBD" "a");
+        QTest::newRow("lone surrogate") << int(TagTextEncoding::Utf16Le)
+                                        << QByteArray("\x3C\xD8"
+                                                      "a\0\0\0",
+                                                      6)
+                                        << QString::fromUtf8("\xEF\xBF\xBD"
+                                                             "a");
         QTest::newRow("utf16 in 32") << int(TagTextEncoding::Utf16BeIn32) << QByteArray("\0\xE9\0\0\0\0\0\0", 8)
                                      << QString::fromUtf8("é");
         QTest::newRow("empty") << int(TagTextEncoding::Utf8) << QByteArray("") << QString();
@@ -56,14 +63,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("utf16be") << QString::fromUtf8("é") << int(TagTextEncoding::Utf16Be) << QByteArray("\0\xE9\0\0", 4);
+        QTest::newRow("utf16be") << QString::fromUtf8("é") << int(TagTextEncoding::Utf16Be)
+                                 << QByteArray("\0\xE9\0\0", 4);
         QTest::newRow("in32") << QString::fromUtf8("é") << int(TagTextEncoding::Utf16BeIn32)
                               << QByteArray("\0\xE9\0\0\0\0\0\0", 8);
         QTest::newRow("utf16le pair") << QString::fromUtf8("\xF0\x9F\x8E\xB5") << int(TagTextEncoding::Utf16Le)
                                       << QByteArray("\x3C\xD8\xB5\xDF\0\0", 6);
         QTest::newRow("gbk") << QString::fromUtf8("你好") << int(TagTextEncoding::EightBit)
                              << QByteArray("\xC4\xE3\xBA\xC3\0", 5);
-        QTest::newRow("utf8") << QString::fromUtf8("Café") << int(TagTextEncoding::Utf8) << QByteArray("Caf\xC3\xA9\0", 6);
+        QTest::newRow("utf8") << QString::fromUtf8("Café") << int(TagTextEncoding::Utf8)
+                              << QByteArray("Caf\xC3\xA9\0", 6);
     }
 
     void convertTextBytes()
@@ -77,7 +86,7 @@ private slots:
         QCOMPARE(QByteArray(out, bytes.size()), bytes);
         delete[] out;
         // The string form holds the same bytes without the terminator.
-        const int unit = encoding == TagTextEncoding::Utf16BeIn32 ? 4
+        const int unit = encoding == TagTextEncoding::Utf16BeIn32                          ? 4
             : encoding == TagTextEncoding::Utf16Le || encoding == TagTextEncoding::Utf16Be ? 2
                                                                                            : 1;
         std::string converted = "stale";
@@ -128,22 +137,37 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::newRow("ref") << "(17)" << "Rock";
-        QTest::newRow("ref and text") << "(17)Rock" << "Rock Rock";
-        QTest::newRow("two refs") << "(9)(138)" << "Metal  Black Metal";
-        QTest::newRow("escaped") << "((Live)" << "(Live)";
-        QTest::newRow("remix") << "(RX)" << "Remix";
-        QTest::newRow("cover") << "(CR)" << "Cover";
-        QTest::newRow("plain") << "Pop" << "Pop";
-        QTest::newRow("too big") << "(255)" << "(255)";
-        QTest::newRow("letters") << "(abc)" << "(abc)";
+        QTest::newRow("ref") << "(17)"
+                             << "Rock";
+        QTest::newRow("ref and text") << "(17)Rock"
+                                      << "Rock Rock";
+        QTest::newRow("two refs") << "(9)(138)"
+                                  << "Metal  Black Metal";
+        QTest::newRow("escaped") << "((Live)"
+                                 << "(Live)";
+        QTest::newRow("remix") << "(RX)"
+                               << "Remix";
+        QTest::newRow("cover") << "(CR)"
+                               << "Cover";
+        QTest::newRow("plain") << "Pop"
+                               << "Pop";
+        QTest::newRow("too big") << "(255)"
+                                 << "(255)";
+        QTest::newRow("letters") << "(abc)"
+                                 << "(abc)";
         // References inside free text are text.
-        QTest::newRow("free text") << "Rock (12" << "Rock (12";
-        QTest::newRow("top 40") << "Top (40)" << "Top (40)";
-        QTest::newRow("live") << "Rock (live)" << "Rock (live)";
-        QTest::newRow("after refinement") << "(17)Rock (live)" << "Rock Rock (live)";
-        QTest::newRow("open") << "(12" << "";
-        QTest::newRow("empty ref") << "()" << "Blues";
+        QTest::newRow("free text") << "Rock (12"
+                                   << "Rock (12";
+        QTest::newRow("top 40") << "Top (40)"
+                                << "Top (40)";
+        QTest::newRow("live") << "Rock (live)"
+                              << "Rock (live)";
+        QTest::newRow("after refinement") << "(17)Rock (live)"
+                                          << "Rock Rock (live)";
+        QTest::newRow("open") << "(12"
+                              << "";
+        QTest::newRow("empty ref") << "()"
+                                   << "Blues";
     }
 
     void genreExpansion()

@@ -15,7 +15,8 @@
 namespace {
 
 // Counts the reads that reach it, to prove a buffer serves from memory.
-class CountingStream : public GrowingStream {
+class CountingStream : public GrowingStream
+{
 public:
     using GrowingStream::GrowingStream;
     int read(void* buffer, int count) override
@@ -48,7 +49,8 @@ QByteArray pattern(int n)
 
 } // namespace
 
-class TestTagStream : public QObject {
+class TestTagStream : public QObject
+{
     Q_OBJECT
 private slots:
     void memoryStreamBounds()

@@ -9,7 +9,8 @@ namespace {
 
 QByteArray block(const QList<QByteArray>& entries, const QByteArray& vendor = "vendor", int countOverride = -1)
 {
-    QByteArray b = le32(uint32_t(vendor.size())) + vendor + le32(uint32_t(countOverride >= 0 ? countOverride : entries.size()));
+    QByteArray b =
+        le32(uint32_t(vendor.size())) + vendor + le32(uint32_t(countOverride >= 0 ? countOverride : entries.size()));
     for (const QByteArray& e : entries)
         b += le32(uint32_t(e.size())) + e;
     return b;
@@ -26,13 +27,14 @@ QString fieldText(TagItemList& list, int field)
 
 QByteArray pictureRecord(const QByteArray& data)
 {
-    return be32(3) + be32(9) + "image/png" + be32(1) + "d" + be32(1) + be32(1) + be32(24) + be32(0)
-        + be32(uint32_t(data.size())) + data;
+    return be32(3) + be32(9) + "image/png" + be32(1) + "d" + be32(1) + be32(1) + be32(24) + be32(0) +
+        be32(uint32_t(data.size())) + data;
 }
 
 } // namespace
 
-class TestVorbisComment : public QObject {
+class TestVorbisComment : public QObject
+{
     Q_OBJECT
 private slots:
     void keysMatch_data()
@@ -266,23 +268,27 @@ private slots:
         QTest::addColumn<uint>("height");
         QTest::addColumn<uint>("depth");
         QTest::newRow("png rgba") << pngBytes(0) << "image/png" << 300u << 200u << 32u;
-        QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray("\x00\x04", 2) + "ab"
-            + QByteArray("\xFF\xC0\x00\x11\x08\x00\x78\x00\xA0\x03", 10) + QByteArray(20, 0);
+        QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray("\x00\x04", 2) + "ab" +
+            QByteArray("\xFF\xC0\x00\x11\x08\x00\x78\x00\xA0\x03", 10) + QByteArray(20, 0);
         QTest::newRow("baseline jpeg") << jpeg << "image/jpeg" << 160u << 120u << 24u;
         QByteArray progressive = jpeg;
         progressive[9] = char(0xC2);
         QTest::newRow("progressive jpeg") << progressive << "image/jpeg" << 0u << 0u << 0u;
         QTest::newRow("gif") << QByteArray("GIF89a\x10\x00\x20\x00\x05", 11) << "image/gif" << 16u << 32u << 6u;
-        QByteArray bmp = QByteArray("BM") + QByteArray(16, 0) + le32(5) + le32(7) + QByteArray(2, 0) + QByteArray("\x18\x00", 2);
+        QByteArray bmp =
+            QByteArray("BM") + QByteArray(16, 0) + le32(5) + le32(7) + QByteArray(2, 0) + QByteArray("\x18\x00", 2);
         QTest::newRow("bmp") << bmp << "image/bmp" << 5u << 7u << 24u;
         QTest::newRow("short") << QByteArray("\x89P", 2) << "image/jpeg" << 0u << 0u << 0u;
         // Chunk and segment lengths that point far beyond the data.
-        QTest::newRow("hostile png") << QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(0xFFFFFFF0u) + "tEXt" + QByteArray(8, 0)
-                                     << "image/png" << 0u << 0u << 0u;
-        QTest::newRow("hostile png ihdr cut") << QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + QByteArray(3, 0)
-                                              << "image/png" << 0u << 0u << 0u;
+        QTest::newRow("hostile png") << QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(0xFFFFFFF0u) + "tEXt" +
+                QByteArray(8, 0) << "image/png"
+                                     << 0u << 0u << 0u;
+        QTest::newRow("hostile png ihdr cut")
+            << QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + QByteArray(3, 0) << "image/png" << 0u << 0u
+            << 0u;
         QTest::newRow("hostile jpeg") << QByteArray("\xFF\xD8\xFF\xE0\xFF\xFF", 6) << "image/jpeg" << 0u << 0u << 0u;
-        QTest::newRow("jpeg cut at sof") << QByteArray("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) << "image/jpeg" << 0u << 0u << 0u;
+        QTest::newRow("jpeg cut at sof") << QByteArray("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) << "image/jpeg" << 0u << 0u
+                                         << 0u;
     }
 
     void pictureSniffing()

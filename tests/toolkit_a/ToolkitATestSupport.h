@@ -15,8 +15,8 @@ namespace tk {
 
 inline QColor frameColour(int frame)
 {
-    static const QColor colours[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), QColor(200, 200, 0),
-                                     QColor(0, 200, 200), QColor(200, 0, 200)};
+    static const QColor colours[] = {QColor(200, 0, 0),   QColor(0, 200, 0),   QColor(0, 0, 200),
+                                     QColor(200, 200, 0), QColor(0, 200, 200), QColor(200, 0, 200)};
     return colours[frame % 6];
 }
 
@@ -62,7 +62,7 @@ inline QString makeQuadrants(const QString& dir, const QString& name, QSize pixe
 inline bool near(QColor a, QColor b, int tolerance = 12)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
+        qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 inline QColor pixel(QWidget* widget, int x, int y)

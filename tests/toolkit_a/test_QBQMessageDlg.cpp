@@ -157,13 +157,14 @@ private slots:
         QTest::addColumn<bool>("cancelShown");
         QTest::addColumn<int>("okResult");
         QTest::addColumn<int>("cancelResult");
-        QTest::newRow("ok only") << 0u << "Ok" << "Cancel" << false << int(QMessageBox::Ok) << 0;
-        QTest::newRow("ok and cancel") << 0x100u << "Ok" << "Cancel" << true << int(QMessageBox::Ok)
-                                       << int(QMessageBox::Cancel);
-        QTest::newRow("yes and no") << 0x402u << "Yes" << "No" << true << int(QMessageBox::Yes)
-                                    << int(QMessageBox::No);
-        QTest::newRow("restart wins over yes-no") << 0x600u << "Restart" << "Restart Later" << true << -1
-                                                  << int(QMessageBox::No);
+        QTest::newRow("ok only") << 0u << "Ok"
+                                 << "Cancel" << false << int(QMessageBox::Ok) << 0;
+        QTest::newRow("ok and cancel") << 0x100u << "Ok"
+                                       << "Cancel" << true << int(QMessageBox::Ok) << int(QMessageBox::Cancel);
+        QTest::newRow("yes and no") << 0x402u << "Yes"
+                                    << "No" << true << int(QMessageBox::Yes) << int(QMessageBox::No);
+        QTest::newRow("restart wins over yes-no") << 0x600u << "Restart"
+                                                  << "Restart Later" << true << -1 << int(QMessageBox::No);
     }
 
     void buttons()

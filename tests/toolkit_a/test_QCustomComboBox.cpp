@@ -59,8 +59,7 @@ private slots:
         QCOMPARE(combo.itemWidth(), fitted);
         combo.addItem("x");
         QCOMPARE(combo.itemWidth(), fitted);
-        QCOMPARE(itemRule(combo),
-                 QString("QMenu:item{height:%1px;width:%2;}").arg(metrics.height() + 5).arg(fitted));
+        QCOMPARE(itemRule(combo), QString("QMenu:item{height:%1px;width:%2;}").arg(metrics.height() + 5).arg(fitted));
     }
 
     void fixedItemRect()

@@ -19,10 +19,7 @@ class TestQCustomTimeEdit : public QObject
         return quint64(((qint64(h) * 3600 + m * 60 + s) * 1000 + ms)) * 1000;
     }
 
-    static quint64 lastReport(const QSignalSpy& spy)
-    {
-        return spy.last().at(0).value<uint64_t>();
-    }
+    static quint64 lastReport(const QSignalSpy& spy) { return spy.last().at(0).value<uint64_t>(); }
 
 private slots:
     void initTestCase() { qRegisterMetaType<uint64_t>("uint64_t"); }
@@ -82,8 +79,8 @@ private slots:
         QTest::newRow("ms up without carry") << us(0, 0, 9, 5) << ms << true << day << us(0, 0, 9, 6);
         QTest::newRow("seconds up carries") << us(0, 1, 59, 250) << sec << true << day << us(0, 2, 0, 250);
         QTest::newRow("minutes up carries") << us(0, 59, 3, 4) << min << true << day << us(1, 0, 3, 4);
-        QTest::newRow("up past the maximum") << us(0, 0, 59, 999) << ms << true << us(0, 0, 59, 999)
-                                             << us(0, 0, 59, 999);
+        QTest::newRow("up past the maximum")
+            << us(0, 0, 59, 999) << ms << true << us(0, 0, 59, 999) << us(0, 0, 59, 999);
         QTest::newRow("up past the end of the day") << day << ms << true << day << day;
         QTest::newRow("ms down borrows") << us(0, 0, 10, 0) << ms << false << day << us(0, 0, 9, 999);
         QTest::newRow("seconds down borrows") << us(1, 0, 0, 7) << sec << false << day << us(0, 59, 59, 7);

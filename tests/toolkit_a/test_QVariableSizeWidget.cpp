@@ -147,8 +147,8 @@ private slots:
         window->OnBtnMax(20);
         QVERIFY(window->isMaxSize());
         const QScreen* screen = QGuiApplication::primaryScreen();
-        QCOMPARE(window->geometry(), QRect(-10, -10, screen->virtualSize().width() + 20,
-                                           screen->availableGeometry().height()));
+        QCOMPARE(window->geometry(),
+                 QRect(-10, -10, screen->virtualSize().width() + 20, screen->availableGeometry().height()));
         QCOMPARE(restored.count(), 0);
         window->OnBtnMax(20);
         QCOMPARE(window->geometry(), before);

@@ -79,12 +79,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("question mark") << "clip?" << "clip";
-        QTest::newRow("backslash") << "clip\\" << "clip";
-        QTest::newRow("slash") << "cl/ip" << "clip";
-        QTest::newRow("colon") << "clip:" << "clip";
-        QTest::newRow("quote") << "clip\"" << "clip";
-        QTest::newRow("plain text") << "clip2" << "clip2";
+        QTest::newRow("question mark") << "clip?"
+                                       << "clip";
+        QTest::newRow("backslash") << "clip\\"
+                                   << "clip";
+        QTest::newRow("slash") << "cl/ip"
+                               << "clip";
+        QTest::newRow("colon") << "clip:"
+                               << "clip";
+        QTest::newRow("quote") << "clip\""
+                               << "clip";
+        QTest::newRow("plain text") << "clip2"
+                                    << "clip2";
     }
 
     void forbiddenCharactersRefused()
@@ -108,11 +114,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("emits");
-        QTest::newRow("keeps extension") << true << "clip.mp4" << "clip" << "holiday" << "holiday.mp4" << 1;
-        QTest::newRow("unchanged emits nothing") << true << "clip.mp4" << "clip" << "clip" << "clip.mp4" << 0;
-        QTest::newRow("no dot") << true << "a" << "a" << "b" << "b" << 1;
-        QTest::newRow("whole name") << false << "clip.mp4" << "clip.mp4" << "new.mkv" << "new.mkv" << 1;
-        QTest::newRow("whole name unchanged still emits") << false << "clip.mp4" << "clip.mp4" << "clip.mp4"
+        QTest::newRow("keeps extension") << true << "clip.mp4"
+                                         << "clip"
+                                         << "holiday"
+                                         << "holiday.mp4" << 1;
+        QTest::newRow("unchanged emits nothing") << true << "clip.mp4"
+                                                 << "clip"
+                                                 << "clip"
+                                                 << "clip.mp4" << 0;
+        QTest::newRow("no dot") << true << "a"
+                                << "a"
+                                << "b"
+                                << "b" << 1;
+        QTest::newRow("whole name") << false << "clip.mp4"
+                                    << "clip.mp4"
+                                    << "new.mkv"
+                                    << "new.mkv" << 1;
+        QTest::newRow("whole name unchanged still emits") << false << "clip.mp4"
+                                                          << "clip.mp4"
+                                                          << "clip.mp4"
                                                           << "clip.mp4" << 1;
     }
 

@@ -100,8 +100,9 @@ private slots:
         QVERIFY(base.startsWith("QScrollBar:vertical{width:8px;"));
         bar.setImageUpallow("C:\\skin\\up.png", "");
         QCOMPARE(bar.styleSheet(),
-                 base + "QScrollBar::sub-line:vertical{height:9px;width:8px;border-image:url(C:/skin/up.png);"
-                        "subcontrol-position:top;}");
+                 base +
+                     "QScrollBar::sub-line:vertical{height:9px;width:8px;border-image:url(C:/skin/up.png);"
+                     "subcontrol-position:top;}");
         const QString withUp = bar.styleSheet();
         bar.setImageDownallow("/r/down.png", "/r/down_hover.png");
         QCOMPARE(bar.styleSheet(),

@@ -190,11 +190,13 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("icon");
         QTest::newRow("warning") << "The output path is invalid!\nPlease choose another folder." << 0x112u
-                                 << "toolkit_a_message.png" << "/pic/warning.png";
+                                 << "toolkit_a_message.png"
+                                 << "/pic/warning.png";
         QTest::newRow("long question")
             << "File conversion failed, please check whether the output format parameters and output file "
                "directory are set correctly. Do you want to open the output folder now to check it?"
-            << 0x432u << "toolkit_a_message_long.png" << "/pic/error.png";
+            << 0x432u << "toolkit_a_message_long.png"
+            << "/pic/error.png";
     }
 
     void messageDialog()
@@ -222,8 +224,8 @@ private slots:
             const QImage picture(qEnvironmentVariable("JX_RESOURCES") + path);
             const QColor want = picture.pixelColor(picture.width() / 2, picture.height() / 2);
             const QColor got = shot.pixelColor(place.center() * shot.devicePixelRatio());
-            return want.alpha() == 255 && qAbs(want.red() - got.red()) < 24 &&
-                   qAbs(want.green() - got.green()) < 24 && qAbs(want.blue() - got.blue()) < 24;
+            return want.alpha() == 255 && qAbs(want.red() - got.red()) < 24 && qAbs(want.green() - got.green()) < 24 &&
+                qAbs(want.blue() - got.blue()) < 24;
         };
         QCOMPARE(dialog.titleImageRect().topLeft(), QPoint(18, 13));
         QVERIFY(showsAt("/pic/msg_title_icon.png", dialog.titleImageRect()));

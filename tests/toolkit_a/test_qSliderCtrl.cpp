@@ -206,8 +206,8 @@ private slots:
         QTest::addColumn<QList<QColor>>("colours");
         const QColor red(200, 0, 0), green(0, 200, 0), blue(0, 0, 200), groove = grooveColour();
         QTest::newRow("inside the cap") << 5.0f << QList<int>{0, 4, 6} << QList<QColor>{red, red, groove};
-        QTest::newRow("cap and the last columns") << 10.0f << QList<int>{0, 6, 7, 9, 11}
-                                                  << QList<QColor>{red, red, blue, blue, groove};
+        QTest::newRow("cap and the last columns")
+            << 10.0f << QList<int>{0, 6, 7, 9, 11} << QList<QColor>{red, red, blue, blue, groove};
         QTest::newRow("cap, middle and end cap") << 100.0f << QList<int>{3, 8, 50, 91, 94, 99, 102}
                                                  << QList<QColor>{red, green, green, green, blue, blue, groove};
     }

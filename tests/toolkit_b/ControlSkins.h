@@ -17,7 +17,10 @@
 
 namespace ControlSkins {
 
-inline QString skin(const QString& name) { return QVeAnyUtiliy::getResourcePath() + QStringLiteral("/image/Common_bg/") + name; }
+inline QString skin(const QString& name)
+{
+    return QVeAnyUtiliy::getResourcePath() + QStringLiteral("/image/Common_bg/") + name;
+}
 
 inline QFont font(int pixels)
 {

@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("default") << QString("%p%") << 1 << 0.0 << 100.0 << 35.0 << QString("35.0%");
         QTest::newRow("no decimals") << QString("%p%") << 0 << 0.0 << 100.0 << 35.0 << QString("35%");
-        QTest::newRow("value and count") << QString("%v of %m") << 1 << 0.0 << 100.0 << 35.0 << QString("35.0 of 101.0");
+        QTest::newRow("value and count") << QString("%v of %m") << 1 << 0.0 << 100.0 << 35.0
+                                         << QString("35.0 of 101.0");
         QTest::newRow("percent of other range") << QString("%p%") << 0 << 0.0 << 200.0 << 50.0 << QString("25%");
         QTest::newRow("empty range gives 0") << QString("%p%") << 0 << 0.0 << 0.0 << 0.0 << QString("0%");
         QTest::newRow("empty format") << QString() << 1 << 0.0 << 100.0 << 35.0 << QString();

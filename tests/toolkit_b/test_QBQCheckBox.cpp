@@ -49,7 +49,8 @@ private slots:
         QBQCheckBox check(QStringLiteral("Text"));
         check.resize(120, 30);
         const QString on = picture(QStringLiteral("on.png"), 36, 36);
-        check.setCheckImage(on, picture(QStringLiteral("off.png"), 36, 36, Qt::green, Qt::yellow), QString(), twoFrames);
+        check.setCheckImage(on, picture(QStringLiteral("off.png"), 36, 36, Qt::green, Qt::yellow), QString(),
+                            twoFrames);
         QVERIFY(check.isCustomDraw());
         QCOMPARE(check.boxRect().size(), box);
         QCOMPARE(check.boxRect().left(), 0);
@@ -72,8 +73,8 @@ private slots:
         QTest::newRow("unchecked") << int(Qt::Unchecked) << true << true << QColor(Qt::green);
         QTest::newRow("partial") << int(Qt::PartiallyChecked) << true << true << QColor(Qt::magenta);
         QTest::newRow("disabled checked shows right half") << int(Qt::Checked) << false << true << QColor(Qt::blue);
-        QTest::newRow("partial without picture draws no box") << int(Qt::PartiallyChecked) << true << false
-                                                              << QColor(0, 0, 0, 0);
+        QTest::newRow("partial without picture draws no box")
+            << int(Qt::PartiallyChecked) << true << false << QColor(0, 0, 0, 0);
     }
     void stateChoosesPicture()
     {
@@ -85,10 +86,10 @@ private slots:
         check.setAttribute(Qt::WA_TranslucentBackground);
         check.resize(40, 20);
         check.setTristate(true);
-        check.setCheckImage(picture(QStringLiteral("on.png"), 40, 20),
-                            picture(QStringLiteral("off.png"), 40, 20, Qt::green, Qt::yellow),
-                            withPartial ? picture(QStringLiteral("part.png"), 40, 20, Qt::magenta, Qt::cyan) : QString(),
-                            true);
+        check.setCheckImage(
+            picture(QStringLiteral("on.png"), 40, 20),
+            picture(QStringLiteral("off.png"), 40, 20, Qt::green, Qt::yellow),
+            withPartial ? picture(QStringLiteral("part.png"), 40, 20, Qt::magenta, Qt::cyan) : QString(), true);
         check.setCheckState(Qt::CheckState(state));
         check.setEnabled(enabled);
         QImage image(check.size(), QImage::Format_ARGB32_Premultiplied);

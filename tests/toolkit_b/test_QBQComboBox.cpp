@@ -253,11 +253,11 @@ private slots:
         const int W = middle->width(), H = middle->height();
         QCOMPARE(H, 19);
         const QImage image = render(*middle);
-        QCOMPARE(image.pixelColor(50, 1), QColor(Qt::red));          // 2-pixel top band
+        QCOMPARE(image.pixelColor(50, 1), QColor(Qt::red)); // 2-pixel top band
         QCOMPARE(image.pixelColor(50, 2), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(50, H - 4), QColor(Qt::red));      // 3-pixel band above the separator
+        QCOMPARE(image.pixelColor(50, H - 4), QColor(Qt::red)); // 3-pixel band above the separator
         QCOMPARE(image.pixelColor(50, H - 5), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(1, H - 1), QColor(Qt::blue));      // separator from x 1 to W - 2
+        QCOMPARE(image.pixelColor(1, H - 1), QColor(Qt::blue)); // separator from x 1 to W - 2
         QCOMPARE(image.pixelColor(W - 2, H - 1), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(0, H - 1), QColor(Qt::white));
         QCOMPARE(image.pixelColor(W - 1, H - 1), QColor(Qt::white));

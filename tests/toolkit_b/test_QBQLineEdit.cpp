@@ -106,7 +106,9 @@ private slots:
             QVERIFY(field.mousePressEventDraw(&press));
         field.setCheckState(checked);
         QCOMPARE(render(field).pixelColor(30, 10), colour);
-        const QColor text = checked || event == 2 ? QColor(Qt::black) : event == 1 ? QColor(Qt::yellow) : QColor(Qt::white);
+        const QColor text = checked || event == 2 ? QColor(Qt::black)
+            : event == 1                          ? QColor(Qt::yellow)
+                                                  : QColor(Qt::white);
         QCOMPARE(field.drawTextColor(), text);
     }
 

@@ -36,7 +36,11 @@ class TestQBQMenu : public QObject
     }
 
 private slots:
-    void mergedColours() { QCOMPARE(QBQMenuStyle::mergedColors(QColor(0xE1, 0xE1, 0xE1), QColor(0x90, 0xC8, 0xF6), 50), QColor(0xB8, 0xD4, 0xEB)); }
+    void mergedColours()
+    {
+        QCOMPARE(QBQMenuStyle::mergedColors(QColor(0xE1, 0xE1, 0xE1), QColor(0x90, 0xC8, 0xF6), 50),
+                 QColor(0xB8, 0xD4, 0xEB));
+    }
 
     void metrics()
     {
@@ -238,7 +242,8 @@ private slots:
         option.maximum = maximum;
         option.pageStep = 100;
         option.rect = bar.rect();
-        const QRect handle = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+        const QRect handle =
+            bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
         const int y = handle.center().y();
         int dark = 0;
         for (int x = 0; x < 10; ++x)

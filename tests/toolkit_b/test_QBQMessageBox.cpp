@@ -34,10 +34,7 @@ class TestQBQMessageBox : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QInitProject::InitProject(nullptr);
-    }
+    void initTestCase() { QInitProject::InitProject(nullptr); }
 
     void answers_data()
     {

@@ -26,7 +26,7 @@ class TestQBQSpinBox : public QObject
     }
 
     // Sends the timer ticks of a held step button, as the 100 ms timer would.
-    template<typename Box>
+    template <typename Box>
     static void holdFor(Box& box, QBQBaseButton* button, int ticks)
     {
         QTest::mousePress(button, Qt::LeftButton);
@@ -55,8 +55,8 @@ private slots:
         QFETCH(QRect, up);
         QFETCH(QRect, down);
         QBQSpinBox box;
-        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)), strip(QStringLiteral("down.png"), QSize(96, 20)),
-                                 keepSize);
+        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)),
+                                 strip(QStringLiteral("down.png"), QSize(96, 20)), keepSize);
         box.setBtnMargins(-1, 2, 1, 2);
         box.resize(60, 24);
         box.show();
@@ -70,8 +70,8 @@ private slots:
     void missingUpImageRemovesButtons()
     {
         QBQSpinBox box;
-        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)), strip(QStringLiteral("down.png"), QSize(96, 20)),
-                                 true);
+        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)),
+                                 strip(QStringLiteral("down.png"), QSize(96, 20)), true);
         QVERIFY(box.stepButtons()->up);
         box.setUpAndDownBtnImage(m_dir.filePath(QStringLiteral("none.png")), QString(), true);
         QVERIFY(!box.stepButtons()->up);
@@ -105,8 +105,8 @@ private slots:
         QBQSpinBox box;
         box.setRange(1, 99);
         box.setValue(start);
-        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)), strip(QStringLiteral("down.png"), QSize(96, 20)),
-                                 true);
+        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)),
+                                 strip(QStringLiteral("down.png"), QSize(96, 20)), true);
         holdFor(box, upButton ? box.stepButtons()->up : box.stepButtons()->down, ticks);
         QCOMPARE(box.value(), result);
     }
@@ -117,8 +117,8 @@ private slots:
         box.setRange(0.0, 2.0);
         box.setSingleStep(0.5);
         box.setValue(1.0);
-        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)), strip(QStringLiteral("down.png"), QSize(96, 20)),
-                                 true);
+        box.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)),
+                                 strip(QStringLiteral("down.png"), QSize(96, 20)), true);
         box.stepButtons()->up->click();
         QCOMPARE(box.value(), 1.5);
         holdFor(box, box.stepButtons()->up, 10);
@@ -134,8 +134,8 @@ private slots:
         edit.setDisplayFormat(QStringLiteral("hh:mm:ss"));
         edit.setTime(QTime(0, 1, 30));
         edit.setCurrentSection(QDateTimeEdit::MinuteSection);
-        edit.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)), strip(QStringLiteral("down.png"), QSize(96, 20)),
-                                  true);
+        edit.setUpAndDownBtnImage(strip(QStringLiteral("up.png"), QSize(96, 20)),
+                                  strip(QStringLiteral("down.png"), QSize(96, 20)), true);
         QSignalSpy edited(&edit, &QBQDateTimeEdit::emitTimeEdited);
         edit.stepButtons()->up->click();
         QCOMPARE(edit.time(), QTime(0, 2, 30));

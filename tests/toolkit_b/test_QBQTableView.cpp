@@ -69,7 +69,8 @@ class TestQBQTableView : public QObject
             model.setHeaderList({"Name", "Actions"});
             model.setDatas(&rows.list);
             sorter.setSourceModel(&model);
-            open.setButtonImage(t.strip("open", {20, 20}, QColor(40, 90, 160)), t.strip("open_sel", {20, 20}, QColor(200, 60, 60)), false);
+            open.setButtonImage(t.strip("open", {20, 20}, QColor(40, 90, 160)),
+                                t.strip("open_sel", {20, 20}, QColor(200, 60, 60)), false);
             remove.setButtonImage(t.strip("remove", {30, 20}, QColor(40, 140, 60)), QString(), false);
             group.addButton(&open);
             group.addButton(&remove);

@@ -48,8 +48,8 @@ class TestQBQVideoShowWidget : public QObject
 
     static bool near(QColor a, QColor b, int tolerance)
     {
-        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-            && qAbs(a.blue() - b.blue()) <= tolerance;
+        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+            qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
     // The grabbed picture's colour at the centre of each quadrant of the view,
@@ -60,13 +60,14 @@ class TestQBQVideoShowWidget : public QObject
         QVERIFY(!shot.isNull());
         const int w = shot.width(), h = shot.height();
         const QPoint points[] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4},
-                                 {1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
+                                 {1, 1},         {w - 2, 1},         {1, h - 2},         {w - 2, h - 2}};
         for (const QPoint& pt : points) {
             const QColor got = shot.pixelColor(pt);
             const QColor want = quadrantColour(quadrant(pt.x(), pt.y(), w, h));
-            QVERIFY2(near(got, want, tolerance), qPrintable(QStringLiteral("at (%1,%2): got %3 want %4")
-                                                                .arg(pt.x()).arg(pt.y())
-                                                                .arg(got.name(), want.name())));
+            QVERIFY2(
+                near(got, want, tolerance),
+                qPrintable(
+                    QStringLiteral("at (%1,%2): got %3 want %4").arg(pt.x()).arg(pt.y()).arg(got.name(), want.name())));
         }
     }
 
@@ -178,8 +179,8 @@ private slots:
             QTRY_COMPARE(view.pendingCount(), 0);
             const QColor got = view.grabFramebuffer().pixelColor(w / 2, h / 2);
             const QColor want = packedNow ? yellowish : blueColour;
-            QVERIFY2(near(got, want, 12), qPrintable(QStringLiteral("round %1: got %2 want %3")
-                                                         .arg(round).arg(got.name(), want.name())));
+            QVERIFY2(near(got, want, 12),
+                     qPrintable(QStringLiteral("round %1: got %2 want %3").arg(round).arg(got.name(), want.name())));
         }
     }
 

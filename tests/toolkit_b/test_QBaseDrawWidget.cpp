@@ -29,7 +29,8 @@ class TestQBaseDrawWidget : public QObject
     static void send(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button = Qt::NoButton)
     {
         const Qt::MouseButtons held = (type == QEvent::MouseButtonRelease || button == Qt::NoButton)
-                                          ? Qt::MouseButtons() : Qt::MouseButtons(button);
+            ? Qt::MouseButtons()
+            : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(global - w->geometry().topLeft()), QPointF(global), button, held,
                           Qt::NoModifier);
         QApplication::sendEvent(w, &event);

@@ -52,8 +52,8 @@ private slots:
         QImage picture(60, 30, QImage::Format_ARGB32);
         picture.fill(Qt::blue);
         QPainter pp(&picture);
-        pp.fillRect(0, 0, 20, 10, Qt::red);      // top-left corner in image pixels
-        pp.fillRect(40, 20, 20, 10, Qt::green);  // bottom-right
+        pp.fillRect(0, 0, 20, 10, Qt::red);     // top-left corner in image pixels
+        pp.fillRect(40, 20, 20, 10, Qt::green); // bottom-right
         pp.end();
         QImage out = canvas(200, 40);
         QPainter p(&out);
@@ -110,7 +110,8 @@ private slots:
             return;
         for (int y = 0; y < target.height(); ++y)
             for (int x = 0; x < target.width(); ++x)
-                QVERIFY2(QColor(out.pixel(x, y)) == QColor(Qt::darkCyan), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(QColor(out.pixel(x, y)) == QColor(Qt::darkCyan),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
     void withoutGridTheWholeImageStretches()

@@ -66,10 +66,7 @@ private slots:
         QUiCommonInterface::shutdownComputer();
     }
 
-    void systemVersionIsText()
-    {
-        QVERIFY(!QUiCommonInterface::SystemVersionInfo().isEmpty());
-    }
+    void systemVersionIsText() { QVERIFY(!QUiCommonInterface::SystemVersionInfo().isEmpty()); }
 
     void clearFolderEmptiesTheTree_data()
     {

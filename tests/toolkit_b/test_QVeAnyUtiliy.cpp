@@ -37,9 +37,12 @@ private slots:
     {
         QTest::addColumn<QString>("appDir");
         QTest::addColumn<QString>("resources");
-        QTest::newRow("bundle") << "/Applications/X.app/Contents/MacOS" << "/Applications/X.app/Contents//Resources";
-        QTest::newRow("backslashes") << "C:\\X\\bin" << "C:/X//Resources";
-        QTest::newRow("no slash") << "here" << "here/Resources";
+        QTest::newRow("bundle") << "/Applications/X.app/Contents/MacOS"
+                                << "/Applications/X.app/Contents//Resources";
+        QTest::newRow("backslashes") << "C:\\X\\bin"
+                                     << "C:/X//Resources";
+        QTest::newRow("no slash") << "here"
+                                  << "here/Resources";
     }
 
     void resourceFolder()

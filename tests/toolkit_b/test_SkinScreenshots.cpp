@@ -84,48 +84,57 @@ class TestSkinScreenshots : public QObject
 
     QString glyphStrip(const QString& name, int kind, QColor ink)
     {
-        return paint(name, {160, 40}, [=](QPainter& p, int frame, QRectF r) {
-            QColor c = frame == 1 ? ink.lighter(140) : frame == 2 ? ink.darker(130) : frame == 3 ? QColor(90, 90, 100) : ink;
-            const QRectF g = r.adjusted(10, 10, -10, -10);
-            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            if (kind == 0) {
-                QPainterPath tri;
-                tri.moveTo(g.left() + 3, g.top());
-                tri.lineTo(g.right(), g.center().y());
-                tri.lineTo(g.left() + 3, g.bottom());
-                tri.closeSubpath();
-                p.setBrush(c);
-                p.drawPath(tri);
-            } else if (kind == 1) {
-                p.drawEllipse(QRectF(g.left(), g.top(), g.width() * 0.7, g.height() * 0.7));
-                p.drawLine(QPointF(g.left() + g.width() * 0.62, g.top() + g.height() * 0.62), g.bottomRight());
-            } else {
-                p.drawLine(g.topLeft(), g.bottomRight());
-                p.drawLine(g.topRight(), g.bottomLeft());
-            }
-        }, 4);
+        return paint(
+            name, {160, 40},
+            [=](QPainter& p, int frame, QRectF r) {
+                QColor c = frame == 1 ? ink.lighter(140)
+                    : frame == 2      ? ink.darker(130)
+                    : frame == 3      ? QColor(90, 90, 100)
+                                      : ink;
+                const QRectF g = r.adjusted(10, 10, -10, -10);
+                p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                if (kind == 0) {
+                    QPainterPath tri;
+                    tri.moveTo(g.left() + 3, g.top());
+                    tri.lineTo(g.right(), g.center().y());
+                    tri.lineTo(g.left() + 3, g.bottom());
+                    tri.closeSubpath();
+                    p.setBrush(c);
+                    p.drawPath(tri);
+                } else if (kind == 1) {
+                    p.drawEllipse(QRectF(g.left(), g.top(), g.width() * 0.7, g.height() * 0.7));
+                    p.drawLine(QPointF(g.left() + g.width() * 0.62, g.top() + g.height() * 0.62), g.bottomRight());
+                } else {
+                    p.drawLine(g.topLeft(), g.bottomRight());
+                    p.drawLine(g.topRight(), g.bottomLeft());
+                }
+            },
+            4);
     }
 
     QString checkImage(const QString& name, int state)
     {
-        return paint(name, {28, 28}, [=](QPainter& p, int, QRectF r) {
-            const QRectF box = r.adjusted(2, 2, -2, -2);
-            p.setPen(QPen(QColor(150, 148, 170), 2));
-            p.setBrush(state ? QColor(86, 85, 115) : QColor(40, 39, 49));
-            p.drawRoundedRect(box, 4, 4);
-            p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            if (state == 2) {
-                QPainterPath tick;
-                tick.moveTo(box.left() + 5, box.center().y());
-                tick.lineTo(box.center().x() - 1, box.bottom() - 6);
-                tick.lineTo(box.right() - 5, box.top() + 6);
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(tick);
-            } else if (state == 1) {
-                p.drawLine(QPointF(box.left() + 6, box.center().y()), QPointF(box.right() - 6, box.center().y()));
-            }
-        }, 1);
+        return paint(
+            name, {28, 28},
+            [=](QPainter& p, int, QRectF r) {
+                const QRectF box = r.adjusted(2, 2, -2, -2);
+                p.setPen(QPen(QColor(150, 148, 170), 2));
+                p.setBrush(state ? QColor(86, 85, 115) : QColor(40, 39, 49));
+                p.drawRoundedRect(box, 4, 4);
+                p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                if (state == 2) {
+                    QPainterPath tick;
+                    tick.moveTo(box.left() + 5, box.center().y());
+                    tick.lineTo(box.center().x() - 1, box.bottom() - 6);
+                    tick.lineTo(box.right() - 5, box.top() + 6);
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPath(tick);
+                } else if (state == 1) {
+                    p.drawLine(QPointF(box.left() + 6, box.center().y()), QPointF(box.right() - 6, box.center().y()));
+                }
+            },
+            1);
     }
 
 private slots:
@@ -141,9 +150,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("style");
-        QTest::newRow("warning") << "msg_warning" << "Invalid DVD folder." << 1 << 1;
-        QTest::newRow("question")
-            << "msg_question" << "The file already exists.\nDo you want to replace it?" << 3 << 4;
+        QTest::newRow("warning") << "msg_warning"
+                                 << "Invalid DVD folder." << 1 << 1;
+        QTest::newRow("question") << "msg_question"
+                                  << "The file already exists.\nDo you want to replace it?" << 3 << 4;
         QTest::newRow("error")
             << "msg_error"
             << "File conversion failed, please check whether the output format parameters \nand output file "
@@ -168,7 +178,8 @@ private slots:
 
         // Title: white on the dark title bar.
         const auto title = range(shot, QRect(40, 10, box.width() - 80, 18));
-        QVERIFY2(title.first > 200 && title.second < 60, qPrintable(QStringLiteral("%1 %2").arg(title.first).arg(title.second)));
+        QVERIFY2(title.first > 200 && title.second < 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(title.first).arg(title.second)));
         // Message: light grey on the dark body.
         const QRect text0 = box.getTextRect().adjusted(box.textIndent(), 20, 0, -20);
         const auto message = range(shot, text0);
@@ -248,8 +259,10 @@ private slots:
         delegate.setCheckboxImage(checkImage("unchecked", 0), checkImage("partial", 1), checkImage("checked", 2));
         QBQStyleButton play, search, remove;
         play.setButtonImage(glyphStrip("play", 0, QColor(200, 200, 214)), glyphStrip("play_sel", 0, Qt::white), false);
-        search.setButtonImage(glyphStrip("search", 1, QColor(200, 200, 214)), glyphStrip("search_sel", 1, Qt::white), false);
-        remove.setButtonImage(glyphStrip("delete", 2, QColor(220, 110, 110)), glyphStrip("delete_sel", 2, Qt::white), false);
+        search.setButtonImage(glyphStrip("search", 1, QColor(200, 200, 214)), glyphStrip("search_sel", 1, Qt::white),
+                              false);
+        remove.setButtonImage(glyphStrip("delete", 2, QColor(220, 110, 110)), glyphStrip("delete_sel", 2, Qt::white),
+                              false);
         QDelegateControl group(1);
         group.addButton(&play);
         group.addButton(&search);
@@ -262,11 +275,15 @@ private slots:
         QBQTableView view;
         auto* header = new QCheckHeaderView(Qt::Horizontal);
         view.setHorizontalHeader(header);
-        header->setBackgroundImage(paint("header", {8, 30}, [](QPainter& p, int, QRectF r) {
-            p.fillRect(r, QColor(36, 35, 44));
-            p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), QColor(62, 61, 76));
-        }, 1));
-        header->setSlipImage(paint("slip", {1, 16}, [](QPainter& p, int, QRectF r) { p.fillRect(r, QColor(70, 69, 86)); }, 1));
+        header->setBackgroundImage(paint(
+            "header", {8, 30},
+            [](QPainter& p, int, QRectF r) {
+                p.fillRect(r, QColor(36, 35, 44));
+                p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), QColor(62, 61, 76));
+            },
+            1));
+        header->setSlipImage(paint(
+            "slip", {1, 16}, [](QPainter& p, int, QRectF r) { p.fillRect(r, QColor(70, 69, 86)); }, 1));
         header->setTextColor(QColor(214, 214, 214));
         header->setTristate(true);
         header->setCheckState(Qt::Checked);
@@ -290,8 +307,9 @@ private slots:
         view.sortByColumn(0, Qt::AscendingOrder);
         // Pointer over the second row: hover colour there.
         const QRect hovered = view.visualRect(sorter.index(1, 0));
-        QMouseEvent move(QEvent::MouseMove, QPointF(hovered.center()), QPointF(view.viewport()->mapToGlobal(hovered.center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(hovered.center()),
+                         QPointF(view.viewport()->mapToGlobal(hovered.center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &move);
         QApplication::processEvents();
         const QImage shot = view.grab().toImage();

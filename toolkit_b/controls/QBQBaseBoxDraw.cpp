@@ -51,8 +51,7 @@ void QBQBaseBoxDraw::releaseImages()
     d->checked = d->unchecked = d->partial = nullptr;
 }
 
-void QBQBaseBoxDraw::setCheckImage(QString checked, QString unchecked, QString partial, bool unused,
-                                   bool twoFrames)
+void QBQBaseBoxDraw::setCheckImage(QString checked, QString unchecked, QString partial, bool unused, bool twoFrames)
 {
     if (!QFile::exists(checked))
         return;
@@ -103,16 +102,46 @@ void QBQBaseBoxDraw::setBtnIcon(QString path)
     d->icon = new QImage(QBaseImageDraw::loadImage(path));
 }
 
-void QBQBaseBoxDraw::setIconRect(QRect rect) { d->iconRect = rect; }
-void QBQBaseBoxDraw::setTextRect(QRect rect) { d->textRect = rect; }
-QRect QBQBaseBoxDraw::textRect() const { return d->textRect; }
-QRect QBQBaseBoxDraw::boxRect() const { return d->boxRect; }
-void QBQBaseBoxDraw::setAlignment(Qt::Alignment alignment) { d->alignment = alignment; }
-Qt::Alignment QBQBaseBoxDraw::alignment() const { return d->alignment; }
-void QBQBaseBoxDraw::setData(QVariant data) { d->data = data; }
-QVariant QBQBaseBoxDraw::getData() const { return d->data; }
-void QBQBaseBoxDraw::setBgFillMode(bool on) { d->fill = on; }
-bool QBQBaseBoxDraw::isCustomDraw() const { return d->checked != nullptr; }
+void QBQBaseBoxDraw::setIconRect(QRect rect)
+{
+    d->iconRect = rect;
+}
+void QBQBaseBoxDraw::setTextRect(QRect rect)
+{
+    d->textRect = rect;
+}
+QRect QBQBaseBoxDraw::textRect() const
+{
+    return d->textRect;
+}
+QRect QBQBaseBoxDraw::boxRect() const
+{
+    return d->boxRect;
+}
+void QBQBaseBoxDraw::setAlignment(Qt::Alignment alignment)
+{
+    d->alignment = alignment;
+}
+Qt::Alignment QBQBaseBoxDraw::alignment() const
+{
+    return d->alignment;
+}
+void QBQBaseBoxDraw::setData(QVariant data)
+{
+    d->data = data;
+}
+QVariant QBQBaseBoxDraw::getData() const
+{
+    return d->data;
+}
+void QBQBaseBoxDraw::setBgFillMode(bool on)
+{
+    d->fill = on;
+}
+bool QBQBaseBoxDraw::isCustomDraw() const
+{
+    return d->checked != nullptr;
+}
 
 void QBQBaseBoxDraw::adjustSize()
 {
@@ -185,9 +214,8 @@ void QBQBaseBoxDraw::DrawCheckText(QPainter& painter)
         return;
     const QFont old = painter.font();
     painter.setFont(d->host->font());
-    const QPalette::ColorGroup group = d->host->isEnabled()
-        ? (d->host->isActiveWindow() ? QPalette::Active : QPalette::Inactive)
-        : QPalette::Disabled;
+    const QPalette::ColorGroup group =
+        d->host->isEnabled() ? (d->host->isActiveWindow() ? QPalette::Active : QPalette::Inactive) : QPalette::Disabled;
     painter.setPen(d->host->palette().color(group, QPalette::WindowText));
     if (d->textRect.width() == 0)
         d->textRect.setRight(d->host->width() - 1);

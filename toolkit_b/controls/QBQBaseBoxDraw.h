@@ -10,7 +10,11 @@ class QPaintEvent;
 class QPainter;
 class QBQBaseBoxDrawPrivate;
 
-enum enumBoxType { enumCheckBox = 0, enumRadioButton = 1 };
+enum enumBoxType
+{
+    enumCheckBox = 0,
+    enumRadioButton = 1
+};
 
 // Draws a check box or radio button from box pictures chosen by the check
 // state (each optionally holding an enabled and a disabled frame side by
@@ -28,8 +32,7 @@ public:
     virtual void DrawCheckText(QPainter& painter);
 
     void setCheckImage(QString checked, QString unchecked, QString partial, bool unused, bool twoFrames);
-    void setCheckImage(QImage* checked, QImage* unchecked, QImage* partial, bool unused, bool twoFrames,
-                       bool owned);
+    void setCheckImage(QImage* checked, QImage* unchecked, QImage* partial, bool unused, bool twoFrames, bool owned);
     void setBtnIcon(QString path);
     void setIconRect(QRect rect);
     void setTextRect(QRect rect);

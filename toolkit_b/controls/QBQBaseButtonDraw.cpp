@@ -72,8 +72,14 @@ void QBQBaseButtonDraw::repaintHost()
         d->host->repaint();
 }
 
-void QBQBaseButtonDraw::focusInEvent(QFocusEvent*) { d->focused = true; }
-void QBQBaseButtonDraw::focusOutEvent(QFocusEvent*) { d->focused = false; }
+void QBQBaseButtonDraw::focusInEvent(QFocusEvent*)
+{
+    d->focused = true;
+}
+void QBQBaseButtonDraw::focusOutEvent(QFocusEvent*)
+{
+    d->focused = false;
+}
 
 bool QBQBaseButtonDraw::setButtonImage(QString path, bool grid)
 {
@@ -113,11 +119,26 @@ bool QBQBaseButtonDraw::setButtonImage(QImage& image, bool grid)
     return true;
 }
 
-void QBQBaseButtonDraw::setStaticState(bool on) { d->staticState = on; }
-void QBQBaseButtonDraw::setBtnState(int state) { d->state = state; }
-int QBQBaseButtonDraw::getBtnState() const { return d->state; }
-void QBQBaseButtonDraw::setAlignment(Qt::Alignment alignment) { d->alignment = alignment; }
-Qt::Alignment QBQBaseButtonDraw::alignment() const { return d->alignment; }
+void QBQBaseButtonDraw::setStaticState(bool on)
+{
+    d->staticState = on;
+}
+void QBQBaseButtonDraw::setBtnState(int state)
+{
+    d->state = state;
+}
+int QBQBaseButtonDraw::getBtnState() const
+{
+    return d->state;
+}
+void QBQBaseButtonDraw::setAlignment(Qt::Alignment alignment)
+{
+    d->alignment = alignment;
+}
+Qt::Alignment QBQBaseButtonDraw::alignment() const
+{
+    return d->alignment;
+}
 
 void QBQBaseButtonDraw::setTextColor(QColor colour)
 {
@@ -143,7 +164,10 @@ void QBQBaseButtonDraw::setTextRect(QRect rect)
         d->host->update();
 }
 
-QRect QBQBaseButtonDraw::textRect() const { return d->textRect; }
+QRect QBQBaseButtonDraw::textRect() const
+{
+    return d->textRect;
+}
 
 bool QBQBaseButtonDraw::setBtnIcon(QString path)
 {
@@ -164,8 +188,14 @@ bool QBQBaseButtonDraw::setBtnIcon(QImage image)
     return true;
 }
 
-void QBQBaseButtonDraw::setIconBtnMode(bool on) { d->iconStrip = on; }
-bool QBQBaseButtonDraw::isIconbtnMode() const { return d->iconStrip; }
+void QBQBaseButtonDraw::setIconBtnMode(bool on)
+{
+    d->iconStrip = on;
+}
+bool QBQBaseButtonDraw::isIconbtnMode() const
+{
+    return d->iconStrip;
+}
 
 void QBQBaseButtonDraw::setIconRect(QRect rect)
 {
@@ -174,7 +204,10 @@ void QBQBaseButtonDraw::setIconRect(QRect rect)
         d->host->update();
 }
 
-QRect QBQBaseButtonDraw::iconRect() const { return d->iconRect; }
+QRect QBQBaseButtonDraw::iconRect() const
+{
+    return d->iconRect;
+}
 
 void QBQBaseButtonDraw::setGridView(bool on)
 {
@@ -183,10 +216,22 @@ void QBQBaseButtonDraw::setGridView(bool on)
         d->host->update();
 }
 
-void QBQBaseButtonDraw::setTag(int tag) { d->tag = tag; }
-int QBQBaseButtonDraw::getTag() const { return d->tag; }
-void QBQBaseButtonDraw::setDoneSign(int sign) { d->doneSign = sign; }
-int QBQBaseButtonDraw::getDoneSign() const { return d->doneSign; }
+void QBQBaseButtonDraw::setTag(int tag)
+{
+    d->tag = tag;
+}
+int QBQBaseButtonDraw::getTag() const
+{
+    return d->tag;
+}
+void QBQBaseButtonDraw::setDoneSign(int sign)
+{
+    d->doneSign = sign;
+}
+int QBQBaseButtonDraw::getDoneSign() const
+{
+    return d->doneSign;
+}
 
 void QBQBaseButtonDraw::addItemCount()
 {
@@ -205,9 +250,18 @@ void QBQBaseButtonDraw::resetCount()
     repaintHost();
 }
 
-int QBQBaseButtonDraw::itmeCount() const { return d->badgeCount; }
-void QBQBaseButtonDraw::setTagPixelSize(int size) { d->badgePixelSize = size; }
-void QBQBaseButtonDraw::setTagRect(QRect rect) { d->badgeRect = rect; }
+int QBQBaseButtonDraw::itmeCount() const
+{
+    return d->badgeCount;
+}
+void QBQBaseButtonDraw::setTagPixelSize(int size)
+{
+    d->badgePixelSize = size;
+}
+void QBQBaseButtonDraw::setTagRect(QRect rect)
+{
+    d->badgeRect = rect;
+}
 
 void QBQBaseButtonDraw::setTagBgImage(QString phase0, QString phase1)
 {
@@ -252,12 +306,30 @@ void QBQBaseButtonDraw::stopFlicker()
     d->flickerTimer = 0;
 }
 
-bool QBQBaseButtonDraw::isFlickering() const { return d->flickerOn; }
-void QBQBaseButtonDraw::setEnterIsChangeMouse(bool on) { d->arrowOnEnter = on; }
-bool QBQBaseButtonDraw::getEnterIsChangeMouse() const { return d->arrowOnEnter; }
-int QBQBaseButtonDraw::getMouseMapValue() const { return d->pressX; }
-bool QBQBaseButtonDraw::isCustomDraw() const { return d->strip != nullptr; }
-QColor QBQBaseButtonDraw::currentDrawColor() const { return d->currentColour; }
+bool QBQBaseButtonDraw::isFlickering() const
+{
+    return d->flickerOn;
+}
+void QBQBaseButtonDraw::setEnterIsChangeMouse(bool on)
+{
+    d->arrowOnEnter = on;
+}
+bool QBQBaseButtonDraw::getEnterIsChangeMouse() const
+{
+    return d->arrowOnEnter;
+}
+int QBQBaseButtonDraw::getMouseMapValue() const
+{
+    return d->pressX;
+}
+bool QBQBaseButtonDraw::isCustomDraw() const
+{
+    return d->strip != nullptr;
+}
+QColor QBQBaseButtonDraw::currentDrawColor() const
+{
+    return d->currentColour;
+}
 
 bool QBQBaseButtonDraw::mousePressEvent(QMouseEvent* event)
 {
@@ -385,7 +457,9 @@ void QBQBaseButtonDraw::DrawButtonText(QPainter& painter)
     painter.setFont(saved);
 }
 
-void QBQBaseButtonDraw::DrawFocus(QPainter&) {}
+void QBQBaseButtonDraw::DrawFocus(QPainter&)
+{
+}
 
 void QBQBaseButtonDraw::DrawIcon(QPainter& painter)
 {

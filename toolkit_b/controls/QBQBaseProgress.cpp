@@ -70,7 +70,10 @@ void QBQBaseProgress::setProgressPolicy(ProgressPolicy policy)
     update();
 }
 
-QBQBaseProgress::ProgressPolicy QBQBaseProgress::progressPolicy() const { return d->policy; }
+QBQBaseProgress::ProgressPolicy QBQBaseProgress::progressPolicy() const
+{
+    return d->policy;
+}
 
 void QBQBaseProgress::setBarStyle(BarStyle style)
 {
@@ -80,7 +83,10 @@ void QBQBaseProgress::setBarStyle(BarStyle style)
     update();
 }
 
-QBQBaseProgress::BarStyle QBQBaseProgress::barStyle() const { return d->barStyle; }
+QBQBaseProgress::BarStyle QBQBaseProgress::barStyle() const
+{
+    return d->barStyle;
+}
 
 static QImage* loadSkin(const QString& path)
 {
@@ -110,9 +116,18 @@ bool QBQBaseProgress::setTopImage(QString path)
     return true;
 }
 
-double QBQBaseProgress::value() const { return d->value; }
-double QBQBaseProgress::minimum() const { return d->minimum; }
-double QBQBaseProgress::maximum() const { return d->maximum; }
+double QBQBaseProgress::value() const
+{
+    return d->value;
+}
+double QBQBaseProgress::minimum() const
+{
+    return d->minimum;
+}
+double QBQBaseProgress::maximum() const
+{
+    return d->maximum;
+}
 
 void QBQBaseProgress::setFormat(QString format)
 {
@@ -122,9 +137,18 @@ void QBQBaseProgress::setFormat(QString format)
     valueFormatChanged();
 }
 
-void QBQBaseProgress::resetFormat() { setFormat(QString()); }
-QString QBQBaseProgress::format() const { return d->format; }
-QString QBQBaseProgress::getFormatValue() const { return valueToText(d->value); }
+void QBQBaseProgress::resetFormat()
+{
+    setFormat(QString());
+}
+QString QBQBaseProgress::format() const
+{
+    return d->format;
+}
+QString QBQBaseProgress::getFormatValue() const
+{
+    return valueToText(d->value);
+}
 
 void QBQBaseProgress::setTextAlignment(int alignment)
 {
@@ -149,9 +173,18 @@ void QBQBaseProgress::setDecimals(int decimals)
     valueFormatChanged();
 }
 
-int QBQBaseProgress::decimals() const { return d->decimals; }
-void QBQBaseProgress::setCircle(bool on) { d->capsOn = on; }
-void QBQBaseProgress::setCircleLenght(int length) { d->capLength = length; }
+int QBQBaseProgress::decimals() const
+{
+    return d->decimals;
+}
+void QBQBaseProgress::setCircle(bool on)
+{
+    d->capsOn = on;
+}
+void QBQBaseProgress::setCircleLenght(int length)
+{
+    d->capLength = length;
+}
 
 void QBQBaseProgress::setOffset(int start, int end)
 {
@@ -163,8 +196,14 @@ void QBQBaseProgress::setOffset(int start, int end)
     update();
 }
 
-int QBQBaseProgress::getTLOffset() const { return d->startOffset; }
-int QBQBaseProgress::getRBOffset() const { return d->endOffset; }
+int QBQBaseProgress::getTLOffset() const
+{
+    return d->startOffset;
+}
+int QBQBaseProgress::getRBOffset() const
+{
+    return d->endOffset;
+}
 
 void QBQBaseProgress::setOutlinePenWidth(double width)
 {
@@ -174,7 +213,10 @@ void QBQBaseProgress::setOutlinePenWidth(double width)
     update();
 }
 
-double QBQBaseProgress::outlinePenWidth() const { return d->outlinePenWidth; }
+double QBQBaseProgress::outlinePenWidth() const
+{
+    return d->outlinePenWidth;
+}
 
 void QBQBaseProgress::setDataPenWidth(double width)
 {
@@ -184,7 +226,10 @@ void QBQBaseProgress::setDataPenWidth(double width)
     update();
 }
 
-double QBQBaseProgress::dataPenWidth() const { return d->dataPenWidth; }
+double QBQBaseProgress::dataPenWidth() const
+{
+    return d->dataPenWidth;
+}
 
 void QBQBaseProgress::setNullPosition(double degrees)
 {
@@ -196,7 +241,10 @@ void QBQBaseProgress::setNullPosition(double degrees)
     update();
 }
 
-double QBQBaseProgress::nullPosition() const { return d->nullPosition; }
+double QBQBaseProgress::nullPosition() const
+{
+    return d->nullPosition;
+}
 
 void QBQBaseProgress::setDataColors(QVector<QPair<double, QColor>> colours)
 {
@@ -232,8 +280,14 @@ void QBQBaseProgress::setRange(double minimum, double maximum)
     update();
 }
 
-void QBQBaseProgress::setMinimum(double minimum) { setRange(minimum, d->maximum); }
-void QBQBaseProgress::setMaximum(double maximum) { setRange(d->minimum, maximum); }
+void QBQBaseProgress::setMinimum(double minimum)
+{
+    setRange(minimum, d->maximum);
+}
+void QBQBaseProgress::setMaximum(double maximum)
+{
+    setRange(d->minimum, maximum);
+}
 
 void QBQBaseProgress::setValue(double value)
 {
@@ -244,7 +298,10 @@ void QBQBaseProgress::setValue(double value)
     scheduleRepaint();
 }
 
-void QBQBaseProgress::setValue(int value) { setValue(double(value)); }
+void QBQBaseProgress::setValue(int value)
+{
+    setValue(double(value));
+}
 
 void QBQBaseProgress::scheduleRepaint()
 {
@@ -393,8 +450,8 @@ void QBQBaseProgress::drawThreePieces(QPainter& painter, const QImage& picture, 
         const int H = d->imageHeight > 0 ? d->imageHeight : h;
         if (c > 0 && d->capsOn) {
             QBaseImageDraw::drawImage(painter, QRect(r.left(), r.top(), c, r.height()), QRect(0, 0, c, H), image);
-            QBaseImageDraw::drawImage(painter, QRect(r.right() - c + 1, r.top(), c, r.height()),
-                                      QRect(w - c, 0, c, H), image);
+            QBaseImageDraw::drawImage(painter, QRect(r.right() - c + 1, r.top(), c, r.height()), QRect(w - c, 0, c, H),
+                                      image);
         }
         const QRect middle(r.left() + c, r.top(), r.width() - 2 * c, r.height());
         if (middle.width() <= 0)
@@ -408,8 +465,8 @@ void QBQBaseProgress::drawThreePieces(QPainter& painter, const QImage& picture, 
     const int W = d->imageWidth > 0 ? d->imageWidth : w;
     if (c > 0 && d->capsOn) {
         QBaseImageDraw::drawImage(painter, QRect(r.left(), r.top(), r.width(), c), QRect(0, 0, W, c), image);
-        QBaseImageDraw::drawImage(painter, QRect(r.left(), r.bottom() - c + 1, r.width(), c),
-                                  QRect(0, h - c, W, c), image);
+        QBaseImageDraw::drawImage(painter, QRect(r.left(), r.bottom() - c + 1, r.width(), c), QRect(0, h - c, W, c),
+                                  image);
     }
     const QRect middle(r.left(), r.top() + c, r.width(), r.height() - 2 * c);
     if (middle.height() <= 0)
@@ -437,8 +494,8 @@ void QBQBaseProgress::DrawTopImage(QPainter& painter, QImage& image, int cap)
             const int H = d->imageHeight > 0 ? d->imageHeight : image.height() / 2;
             if (n <= 0)
                 return;
-            QBaseImageDraw::drawImage(painter, QRect(track.left(), track.top(), n, track.height()),
-                                      QRect(0, 0, n, H), image);
+            QBaseImageDraw::drawImage(painter, QRect(track.left(), track.top(), n, track.height()), QRect(0, 0, n, H),
+                                      image);
             QBaseImageDraw::drawImage(painter, QRect(int(track.left() + half), track.top(), n, track.height()),
                                       QRect(int(w - half + 1), 0, n, H), image);
         }
@@ -459,10 +516,10 @@ void QBQBaseProgress::DrawTopImage(QPainter& painter, QImage& image, int cap)
         if (n <= 0)
             return;
         const int bottom = height() - d->endOffset;
-        QBaseImageDraw::drawImage(painter, QRect(track.left(), bottom - n, track.width(), n),
-                                  QRect(0, h - n, W, n), image);
-        QBaseImageDraw::drawImage(painter, QRect(track.left(), bottom - 2 * n, track.width(), n),
-                                  QRect(0, 0, W, n), image);
+        QBaseImageDraw::drawImage(painter, QRect(track.left(), bottom - n, track.width(), n), QRect(0, h - n, W, n),
+                                  image);
+        QBaseImageDraw::drawImage(painter, QRect(track.left(), bottom - 2 * n, track.width(), n), QRect(0, 0, W, n),
+                                  image);
     }
 }
 

@@ -16,8 +16,18 @@ class QBQBaseProgress : public QWidget
 {
     Q_OBJECT
 public:
-    enum ProgressPolicy { Horizontal = 1, Vertical = 2, Round = 3 };
-    enum BarStyle { Donut = 0, Pie = 1, Line = 2 };
+    enum ProgressPolicy
+    {
+        Horizontal = 1,
+        Vertical = 2,
+        Round = 3
+    };
+    enum BarStyle
+    {
+        Donut = 0,
+        Pie = 1,
+        Line = 2
+    };
 
     explicit QBQBaseProgress(QWidget* parent = nullptr);
     ~QBQBaseProgress() override;
@@ -77,8 +87,7 @@ protected:
     virtual void valueFormatChanged();
     virtual void drawBase(QPainter& painter, const QRectF& rect);
     virtual void drawRoundValue(QPainter& painter, const QRectF& rect, double value, double arcLength);
-    virtual void calculateInnerRect(const QRectF& baseRect, double outerRadius, QRectF& innerRect,
-                                    double& innerRadius);
+    virtual void calculateInnerRect(const QRectF& baseRect, double outerRadius, QRectF& innerRect, double& innerRadius);
     virtual void drawInnerBackground(QPainter& painter, const QRectF& innerRect);
     void paintEvent(QPaintEvent* event) override;
 

@@ -94,8 +94,14 @@ bool QBQBaseRectImageDraw::setRectIcon(QImage image)
     return true;
 }
 
-void QBQBaseRectImageDraw::setIconRect(QRect rect) { d->iconRect = rect; }
-QRect QBQBaseRectImageDraw::iconRect() const { return d->iconRect; }
+void QBQBaseRectImageDraw::setIconRect(QRect rect)
+{
+    d->iconRect = rect;
+}
+QRect QBQBaseRectImageDraw::iconRect() const
+{
+    return d->iconRect;
+}
 
 void QBQBaseRectImageDraw::setDrawText(QString text)
 {
@@ -105,7 +111,10 @@ void QBQBaseRectImageDraw::setDrawText(QString text)
     updateHost();
 }
 
-QString QBQBaseRectImageDraw::drawText() const { return d->text; }
+QString QBQBaseRectImageDraw::drawText() const
+{
+    return d->text;
+}
 
 void QBQBaseRectImageDraw::setAlignment(Qt::Alignment alignment)
 {
@@ -113,9 +122,18 @@ void QBQBaseRectImageDraw::setAlignment(Qt::Alignment alignment)
     updateHost();
 }
 
-Qt::Alignment QBQBaseRectImageDraw::alignment() const { return d->alignment; }
-void QBQBaseRectImageDraw::setTextDrawable(bool on) { d->textDrawable = on; }
-bool QBQBaseRectImageDraw::isTextDrawable() const { return d->textDrawable; }
+Qt::Alignment QBQBaseRectImageDraw::alignment() const
+{
+    return d->alignment;
+}
+void QBQBaseRectImageDraw::setTextDrawable(bool on)
+{
+    d->textDrawable = on;
+}
+bool QBQBaseRectImageDraw::isTextDrawable() const
+{
+    return d->textDrawable;
+}
 
 void QBQBaseRectImageDraw::setDrawTextMargins(int left, int top, int right, int bottom)
 {
@@ -152,14 +170,38 @@ void QBQBaseRectImageDraw::setTextColor(QColor normal, QColor hover, QColor pres
     d->currentColour = normal;
 }
 
-void QBQBaseRectImageDraw::setCheckState(bool on) { d->checked = on; }
-bool QBQBaseRectImageDraw::checkState() const { return d->checked; }
-void QBQBaseRectImageDraw::setIconBtnMode(bool on) { d->iconStrip = on; }
-bool QBQBaseRectImageDraw::IsIconBtnMode() const { return d->iconStrip; }
-void QBQBaseRectImageDraw::setBtnMode(bool on) { d->buttonMode = on; }
-bool QBQBaseRectImageDraw::isBtnMode() const { return d->buttonMode; }
-bool QBQBaseRectImageDraw::isCustomDraw() const { return d->background != nullptr; }
-int QBQBaseRectImageDraw::stateIndex() const { return d->state; }
+void QBQBaseRectImageDraw::setCheckState(bool on)
+{
+    d->checked = on;
+}
+bool QBQBaseRectImageDraw::checkState() const
+{
+    return d->checked;
+}
+void QBQBaseRectImageDraw::setIconBtnMode(bool on)
+{
+    d->iconStrip = on;
+}
+bool QBQBaseRectImageDraw::IsIconBtnMode() const
+{
+    return d->iconStrip;
+}
+void QBQBaseRectImageDraw::setBtnMode(bool on)
+{
+    d->buttonMode = on;
+}
+bool QBQBaseRectImageDraw::isBtnMode() const
+{
+    return d->buttonMode;
+}
+bool QBQBaseRectImageDraw::isCustomDraw() const
+{
+    return d->background != nullptr;
+}
+int QBQBaseRectImageDraw::stateIndex() const
+{
+    return d->state;
+}
 
 void QBQBaseRectImageDraw::paintEvent(QPaintEvent*)
 {

@@ -19,7 +19,10 @@ QBQBaseSlider::QBQBaseSlider(QWidget* parent)
 {
 }
 
-QBQBaseSlider::~QBQBaseSlider() { delete d; }
+QBQBaseSlider::~QBQBaseSlider()
+{
+    delete d;
+}
 
 bool QBQBaseSlider::setBtnImage(QString path)
 {
@@ -53,10 +56,22 @@ void QBQBaseSlider::setOffset(int start, int end)
     update();
 }
 
-void QBQBaseSlider::setBtnOffset(int offset) { d->handleOffset = offset; }
-QBQBaseButton* QBQBaseSlider::getButton() const { return d->handle; }
-void QBQBaseSlider::setEnabledPull(bool on) { d->pull = on; }
-bool QBQBaseSlider::enablePull() const { return d->pull; }
+void QBQBaseSlider::setBtnOffset(int offset)
+{
+    d->handleOffset = offset;
+}
+QBQBaseButton* QBQBaseSlider::getButton() const
+{
+    return d->handle;
+}
+void QBQBaseSlider::setEnabledPull(bool on)
+{
+    d->pull = on;
+}
+bool QBQBaseSlider::enablePull() const
+{
+    return d->pull;
+}
 
 void QBQBaseSlider::setValue(double value)
 {
@@ -66,7 +81,10 @@ void QBQBaseSlider::setValue(double value)
     update();
 }
 
-void QBQBaseSlider::setValue(int value) { setValue(double(value)); }
+void QBQBaseSlider::setValue(int value)
+{
+    setValue(double(value));
+}
 
 int QBQBaseSlider::validLength() const
 {
@@ -154,7 +172,10 @@ void QBQBaseSlider::mouseReleaseEvent(QMouseEvent* event)
         emit sendReleseEvent(event);
 }
 
-void QBQBaseSlider::btnMouseDown(QMouseEvent* event, int) { emit sendPressEvent(event); }
+void QBQBaseSlider::btnMouseDown(QMouseEvent* event, int)
+{
+    emit sendPressEvent(event);
+}
 
 void QBQBaseSlider::btnMouseMove(QMouseEvent* event, int)
 {
@@ -162,7 +183,10 @@ void QBQBaseSlider::btnMouseMove(QMouseEvent* event, int)
     update();
 }
 
-void QBQBaseSlider::btnMouseRelease(QMouseEvent* event, int) { emit sendReleseEvent(event); }
+void QBQBaseSlider::btnMouseRelease(QMouseEvent* event, int)
+{
+    emit sendReleseEvent(event);
+}
 
 void QBQBaseSlider::keyPressEvent(QKeyEvent* event)
 {

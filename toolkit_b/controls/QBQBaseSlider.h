@@ -39,8 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEvent*) override {}
-    void leaveEvent(QEvent*) override {}
+    void enterEvent(QEvent*) override { }
+    void leaveEvent(QEvent*) override { }
     void paintEvent(QPaintEvent* event) override;
     virtual void calcBtnPostion();
     virtual void OnKeyLeftDown();

@@ -30,7 +30,10 @@ void QBQCheckBox::adjustSize()
         QCheckBox::adjustSize();
 }
 
-void QBQCheckBox::mousePressEvent(QMouseEvent* event) { QAbstractButton::mousePressEvent(event); }
+void QBQCheckBox::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractButton::mousePressEvent(event);
+}
 
 void QBQCheckBox::paintEvent(QPaintEvent* event)
 {

@@ -130,8 +130,14 @@ void QBQComboBox::setButtonKeepSize(bool on)
     resetBtnLocation();
 }
 
-bool QBQComboBox::buttonKeepSize() const { return d->keepSize; }
-QBQBaseButton* QBQComboBox::dropDownButton() const { return d->button; }
+bool QBQComboBox::buttonKeepSize() const
+{
+    return d->keepSize;
+}
+QBQBaseButton* QBQComboBox::dropDownButton() const
+{
+    return d->button;
+}
 
 void QBQComboBox::setBtnMargins(int left, int top, int right, int bottom)
 {
@@ -143,16 +149,28 @@ void QBQComboBox::setBtnMargins(int left, int top, int right, int bottom)
     updateGeometry();
 }
 
-void QBQComboBox::setBtnMargins(QMargins m) { setBtnMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQComboBox::setBtnMargins(QMargins m)
+{
+    setBtnMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
 QMargins QBQComboBox::btnMargins() const
 {
     return QMargins(d->btnMargins[0], d->btnMargins[1], d->btnMargins[2], d->btnMargins[3]);
 }
 
-void QBQComboBox::setPopupOffestPoint(QPoint offset) { d->popupOffset = offset; }
-QListWidget* QBQComboBox::popupList() const { return d->list; }
-QString QBQComboBox::styleSheetRules() const { return d->styleSheet; }
+void QBQComboBox::setPopupOffestPoint(QPoint offset)
+{
+    d->popupOffset = offset;
+}
+QListWidget* QBQComboBox::popupList() const
+{
+    return d->list;
+}
+QString QBQComboBox::styleSheetRules() const
+{
+    return d->styleSheet;
+}
 
 void QBQComboBox::addItem(QString text, QVariant data)
 {
@@ -261,7 +279,10 @@ QWidget* QBQComboBox::getItemWidgt(int index) const
     return row ? row->getWidgt() : nullptr;
 }
 
-bool QBQComboBox::IsValid(int index) const { return d->list && index >= 0 && index < d->list->count(); }
+bool QBQComboBox::IsValid(int index) const
+{
+    return d->list && index >= 0 && index < d->list->count();
+}
 
 void QBQComboBox::addSeparator()
 {
@@ -325,7 +346,10 @@ void QBQComboBox::setItemFont(QFont font)
             row->setFont(font);
 }
 
-void QBQComboBox::setItemTextColor(QColor colour) { setItemTextColor(colour, colour, colour, colour); }
+void QBQComboBox::setItemTextColor(QColor colour)
+{
+    setItemTextColor(colour, colour, colour, colour);
+}
 
 void QBQComboBox::setItemTextColor(QColor normal, QColor hover, QColor pressed, QColor disabled)
 {
@@ -364,7 +388,10 @@ void QBQComboBox::setItemHeight(int height)
     applyAttributeToRows();
 }
 
-int QBQComboBox::itemHeight() const { return d->itemHeight; }
+int QBQComboBox::itemHeight() const
+{
+    return d->itemHeight;
+}
 
 void QBQComboBox::replaceRule(const QString& start, const QString& end, const QString& rule)
 {
@@ -390,7 +417,10 @@ void QBQComboBox::setItemWidth(int width)
         d->list->setAttribute(Qt::WA_MouseTracking, false);
 }
 
-int QBQComboBox::itemWidth() const { return d->itemWidth; }
+int QBQComboBox::itemWidth() const
+{
+    return d->itemWidth;
+}
 
 void QBQComboBox::applyAttributeToRows()
 {
@@ -420,7 +450,10 @@ void QBQComboBox::setItemHoverColor(QColor colour)
                 QStringLiteral("QListView::item:hover {background: %1;}").arg(colour.name()));
 }
 
-QColor QBQComboBox::itemHoverColor() const { return d->attribute.hoverColor; }
+QColor QBQComboBox::itemHoverColor() const
+{
+    return d->attribute.hoverColor;
+}
 
 void QBQComboBox::setItemSelectedColor(QColor colour)
 {
@@ -478,8 +511,14 @@ void QBQComboBox::setItemWidgtPos(QPoint pos)
             row->setWidgtPos(pos);
 }
 
-QPoint QBQComboBox::itemWidgtPos() const { return d->attribute.widgetPos; }
-const QComboBoxItemAttribute& QBQComboBox::itemAttribute() const { return d->attribute; }
+QPoint QBQComboBox::itemWidgtPos() const
+{
+    return d->attribute.widgetPos;
+}
+const QComboBoxItemAttribute& QBQComboBox::itemAttribute() const
+{
+    return d->attribute;
+}
 
 void QBQComboBox::setEditable(bool on)
 {
@@ -497,17 +536,26 @@ void QBQComboBox::setShowText(QString text)
     setDrawText(text);
 }
 
-void QBQComboBox::drawTextChange(QString text) { setShowText(text); }
+void QBQComboBox::drawTextChange(QString text)
+{
+    setShowText(text);
+}
 
 void QBQComboBox::changeEditColor(QString)
 {
     styleLineEdit(qobject_cast<QWidget*>(sender()));
 }
 
-void QBQComboBox::currentIndexChangeSlot(int) {}
+void QBQComboBox::currentIndexChangeSlot(int)
+{
+}
 
-void QBQComboBox::AddItemWidget(QBQComboBoxItem*, int) {}
-void QBQComboBox::removeItemWidgt(QBQComboBoxItem*) {}
+void QBQComboBox::AddItemWidget(QBQComboBoxItem*, int)
+{
+}
+void QBQComboBox::removeItemWidgt(QBQComboBoxItem*)
+{
+}
 
 int QBQComboBox::calcItemMaxWidth() const
 {

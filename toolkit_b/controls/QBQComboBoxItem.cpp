@@ -14,7 +14,10 @@ QBQComboBoxItem::QBQComboBoxItem(QWidget* parent, QListWidgetItem* item)
     setBtnMode(true);
 }
 
-QBQComboBoxItem::~QBQComboBoxItem() { delete m_attribute; }
+QBQComboBoxItem::~QBQComboBoxItem()
+{
+    delete m_attribute;
+}
 
 void QBQComboBoxItem::setItemAttribute(const QComboBoxItemAttribute& attribute)
 {
@@ -22,9 +25,18 @@ void QBQComboBoxItem::setItemAttribute(const QComboBoxItemAttribute& attribute)
     repaint();
 }
 
-void QBQComboBoxItem::setWidgt(QWidget* widget) { m_widget = widget; }
-QWidget* QBQComboBoxItem::getWidgt() const { return m_widget; }
-void QBQComboBoxItem::setWidgtPos(QPoint pos) { m_attribute->widgetPos = pos; }
+void QBQComboBoxItem::setWidgt(QWidget* widget)
+{
+    m_widget = widget;
+}
+QWidget* QBQComboBoxItem::getWidgt() const
+{
+    return m_widget;
+}
+void QBQComboBoxItem::setWidgtPos(QPoint pos)
+{
+    m_attribute->widgetPos = pos;
+}
 
 int QBQComboBoxItem::index() const
 {
@@ -33,8 +45,14 @@ int QBQComboBoxItem::index() const
     return m_item->listWidget()->row(m_item);
 }
 
-void QBQComboBoxItem::setSeparatorHeight(int height) { m_separatorHeight = height; }
-int QBQComboBoxItem::separatorHeight() const { return m_separatorHeight; }
+void QBQComboBoxItem::setSeparatorHeight(int height)
+{
+    m_separatorHeight = height;
+}
+int QBQComboBoxItem::separatorHeight() const
+{
+    return m_separatorHeight;
+}
 
 int QBQComboBoxItem::calcItemWidth(QString text, QFont font) const
 {
@@ -94,7 +112,10 @@ void QBQComboBoxItem::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void QBQComboBoxItem::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
+void QBQComboBoxItem::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+}
 
 void QBQComboBoxItem::enterEvent(QEvent* event)
 {

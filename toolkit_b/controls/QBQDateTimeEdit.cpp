@@ -29,7 +29,10 @@ void QBQDateTimeEdit::init()
         connect(lineEdit(), &QLineEdit::textEdited, this, &QBQDateTimeEdit::emitTimeEdited);
 }
 
-QBQDateTimeEdit::~QBQDateTimeEdit() { delete d; }
+QBQDateTimeEdit::~QBQDateTimeEdit()
+{
+    delete d;
+}
 
 bool QBQDateTimeEdit::setBackgroundImage(QString path)
 {
@@ -52,7 +55,10 @@ void QBQDateTimeEdit::setBtnMargins(int left, int top, int right, int bottom)
     updateGeometry();
 }
 
-void QBQDateTimeEdit::setBtnMargins(QMargins m) { setBtnMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQDateTimeEdit::setBtnMargins(QMargins m)
+{
+    setBtnMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
 void QBQDateTimeEdit::setTextMargins(int left, int top, int right, int bottom)
 {
@@ -60,7 +66,10 @@ void QBQDateTimeEdit::setTextMargins(int left, int top, int right, int bottom)
         lineEdit()->setTextMargins(left, top, right, bottom);
 }
 
-void QBQDateTimeEdit::setTextMargins(QMargins m) { setTextMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQDateTimeEdit::setTextMargins(QMargins m)
+{
+    setTextMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
 void QBQDateTimeEdit::stepBy(int steps)
 {
@@ -68,10 +77,22 @@ void QBQDateTimeEdit::stepBy(int steps)
     emit emitTimeEdited(text());
 }
 
-void QBQDateTimeEdit::stepUp() { QDateTimeEdit::stepUp(); }
-void QBQDateTimeEdit::stepDown() { QDateTimeEdit::stepDown(); }
-void QBQDateTimeEdit::pressBtn() { d->press(this, sender()); }
-void QBQDateTimeEdit::releseBtn() { d->release(this); }
+void QBQDateTimeEdit::stepUp()
+{
+    QDateTimeEdit::stepUp();
+}
+void QBQDateTimeEdit::stepDown()
+{
+    QDateTimeEdit::stepDown();
+}
+void QBQDateTimeEdit::pressBtn()
+{
+    d->press(this, sender());
+}
+void QBQDateTimeEdit::releseBtn()
+{
+    d->release(this);
+}
 
 void QBQDateTimeEdit::timerEvent(QTimerEvent* event)
 {

@@ -14,7 +14,10 @@ QBQDoubleSpinBox::QBQDoubleSpinBox(QWidget* parent)
     setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-QBQDoubleSpinBox::~QBQDoubleSpinBox() { delete d; }
+QBQDoubleSpinBox::~QBQDoubleSpinBox()
+{
+    delete d;
+}
 
 bool QBQDoubleSpinBox::setBackgroundImage(QString path)
 {
@@ -37,10 +40,19 @@ void QBQDoubleSpinBox::setBtnMargins(int left, int top, int right, int bottom)
     updateGeometry();
 }
 
-void QBQDoubleSpinBox::setBtnMargins(QMargins m) { setBtnMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQDoubleSpinBox::setBtnMargins(QMargins m)
+{
+    setBtnMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
-void QBQDoubleSpinBox::pressBtn() { d->press(this, sender()); }
-void QBQDoubleSpinBox::releseBtn() { d->release(this); }
+void QBQDoubleSpinBox::pressBtn()
+{
+    d->press(this, sender());
+}
+void QBQDoubleSpinBox::releseBtn()
+{
+    d->release(this);
+}
 
 void QBQDoubleSpinBox::timerEvent(QTimerEvent* event)
 {

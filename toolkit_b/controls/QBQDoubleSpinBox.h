@@ -20,7 +20,6 @@ public:
     void setBtnMargins(QMargins margins);
     QBQStepButtons* stepButtons() const { return d; }
 
-
 public slots:
     void pressBtn();
     void releseBtn();

@@ -22,7 +22,10 @@ QBQLineEdit::QBQLineEdit(QWidget* parent)
     d->textColour = palette().color(QPalette::Text);
 }
 
-QBQLineEdit::~QBQLineEdit() { delete d; }
+QBQLineEdit::~QBQLineEdit()
+{
+    delete d;
+}
 
 bool QBQLineEdit::setBackgroundImage(QString path)
 {

@@ -45,7 +45,10 @@ void QBQMenu::InitMenu()
     delete old;
 }
 
-QAction* QBQMenu::addMenu(QBQMenu* menu) { return QMenu::addMenu(menu); }
+QAction* QBQMenu::addMenu(QBQMenu* menu)
+{
+    return QMenu::addMenu(menu);
+}
 
 QBQMenu* QBQMenu::addMenu(QString title)
 {
@@ -67,8 +70,14 @@ void QBQMenu::setStyleAttribute(QBQMenuStyleAttribute* attribute)
         *d->style->attribute() = *attribute;
 }
 
-QBQMenuStyleAttribute* QBQMenu::styleAttribute() const { return d->style->attribute(); }
-QBQMenuStyle* QBQMenu::menuStyle() const { return d->style; }
+QBQMenuStyleAttribute* QBQMenu::styleAttribute() const
+{
+    return d->style->attribute();
+}
+QBQMenuStyle* QBQMenu::menuStyle() const
+{
+    return d->style;
+}
 
 void QBQMenu::setBackgroundImage(QString path, bool flag)
 {
@@ -77,7 +86,10 @@ void QBQMenu::setBackgroundImage(QString path, bool flag)
     repaint();
 }
 
-void QBQMenu::setRadioImage(QString path) { d->style->attribute()->radioImage = QBaseImageDraw::loadImage(path); }
+void QBQMenu::setRadioImage(QString path)
+{
+    d->style->attribute()->radioImage = QBaseImageDraw::loadImage(path);
+}
 
 void QBQMenu::setCheckStateImage(QString checkedPath, QString uncheckedPath)
 {
@@ -85,8 +97,14 @@ void QBQMenu::setCheckStateImage(QString checkedPath, QString uncheckedPath)
     d->style->attribute()->checkedImage = QBaseImageDraw::loadImage(checkedPath);
 }
 
-void QBQMenu::setFrameWidth(int width) { d->style->attribute()->frameWidth = width; }
-void QBQMenu::setFrameColor(QColor colour) { d->style->attribute()->frameColor = colour; }
+void QBQMenu::setFrameWidth(int width)
+{
+    d->style->attribute()->frameWidth = width;
+}
+void QBQMenu::setFrameColor(QColor colour)
+{
+    d->style->attribute()->frameColor = colour;
+}
 
 void QBQMenu::setAreaColor(QColor colour)
 {
@@ -94,14 +112,44 @@ void QBQMenu::setAreaColor(QColor colour)
     d->areaColourSet = true;
 }
 
-void QBQMenu::setSeparatorColor(QColor colour) { d->style->attribute()->separatorColor = colour; }
-void QBQMenu::setItemColor(QColor colour) { d->style->attribute()->itemColor = colour; }
-void QBQMenu::setItemTextColor(QColor colour) { d->style->attribute()->itemTextColor = colour; }
-void QBQMenu::setItemSelectColor(QColor colour) { d->style->attribute()->itemSelectColor = colour; }
-void QBQMenu::setItemTextSelectColor(QColor colour) { d->style->attribute()->itemTextSelectColor = colour; }
-void QBQMenu::setItemEabledColor(QColor colour) { d->style->attribute()->itemDisabledColor = colour; }
-void QBQMenu::setItemTextEabledColor(QColor colour) { d->style->attribute()->itemDisabledTextColor = colour; }
-void QBQMenu::setItemWidth(int width) { d->style->attribute()->itemWidth = width; }
-void QBQMenu::setItemHeight(int height) { d->style->attribute()->itemHeight = height; }
+void QBQMenu::setSeparatorColor(QColor colour)
+{
+    d->style->attribute()->separatorColor = colour;
+}
+void QBQMenu::setItemColor(QColor colour)
+{
+    d->style->attribute()->itemColor = colour;
+}
+void QBQMenu::setItemTextColor(QColor colour)
+{
+    d->style->attribute()->itemTextColor = colour;
+}
+void QBQMenu::setItemSelectColor(QColor colour)
+{
+    d->style->attribute()->itemSelectColor = colour;
+}
+void QBQMenu::setItemTextSelectColor(QColor colour)
+{
+    d->style->attribute()->itemTextSelectColor = colour;
+}
+void QBQMenu::setItemEabledColor(QColor colour)
+{
+    d->style->attribute()->itemDisabledColor = colour;
+}
+void QBQMenu::setItemTextEabledColor(QColor colour)
+{
+    d->style->attribute()->itemDisabledTextColor = colour;
+}
+void QBQMenu::setItemWidth(int width)
+{
+    d->style->attribute()->itemWidth = width;
+}
+void QBQMenu::setItemHeight(int height)
+{
+    d->style->attribute()->itemHeight = height;
+}
 
-bool QBQMenu::event(QEvent* event) { return QWidget::event(event); }
+bool QBQMenu::event(QEvent* event)
+{
+    return QWidget::event(event);
+}

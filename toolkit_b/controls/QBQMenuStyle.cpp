@@ -14,7 +14,10 @@ QBQMenuStyle::QBQMenuStyle(QStyle* base)
 {
 }
 
-QBQMenuStyle::~QBQMenuStyle() { delete m_attribute; }
+QBQMenuStyle::~QBQMenuStyle()
+{
+    delete m_attribute;
+}
 
 QColor QBQMenuStyle::mergedColors(QColor a, QColor b, int factor)
 {
@@ -140,8 +143,8 @@ void QBQMenuStyle::drawSeparator(const QStyleOptionMenuItem* option, QPainter* p
     int t = 0;
     if (!option->text.isEmpty()) {
         painter->setFont(option->font);
-        QProxyStyle::drawItemText(painter, r.adjusted(5, 0, -5, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                  option->palette, option->state & State_Enabled, option->text, QPalette::Text);
+        QProxyStyle::drawItemText(painter, r.adjusted(5, 0, -5, 0), Qt::AlignLeft | Qt::AlignVCenter, option->palette,
+                                  option->state & State_Enabled, option->text, QPalette::Text);
         t = option->fontMetrics.horizontalAdvance(option->text) + 5;
     }
     painter->setPen(m_attribute->separatorColor);
@@ -163,8 +166,7 @@ static void drawFitted(QPainter* painter, const QRect& box, const QImage& pictur
     QBaseImageDraw::drawImage(*painter, target, QRect(0, 0, image.width() / 2, image.height() / 2), image);
 }
 
-void QBQMenuStyle::drawCheckState(const QStyleOptionMenuItem* option, QPainter* painter,
-                                  const QWidget* widget) const
+void QBQMenuStyle::drawCheckState(const QStyleOptionMenuItem* option, QPainter* painter, const QWidget* widget) const
 {
     if (option->checkType == QStyleOptionMenuItem::NotCheckable)
         return;
@@ -177,7 +179,8 @@ void QBQMenuStyle::drawCheckState(const QStyleOptionMenuItem* option, QPainter* 
         if (option->checked) {
             painter->setPen(Qt::NoPen);
             if (m_attribute->radioImage.isNull()) {
-                painter->setBrush(isHighlighted(option) ? m_attribute->itemTextSelectColor : m_attribute->itemTextColor);
+                painter->setBrush(isHighlighted(option) ? m_attribute->itemTextSelectColor
+                                                        : m_attribute->itemTextColor);
                 painter->drawEllipse(QRectF(box.adjusted(4, 4, -4, -4)));
             } else {
                 drawFitted(painter, box, m_attribute->radioImage);
@@ -229,9 +232,9 @@ void QBQMenuStyle::drawIcon(const QStyleOptionMenuItem* option, QPainter* painte
     const QPixmap pixmap = option->icon.pixmap(size, mode, state);
     const int pw = int(pixmap.width() / pixmap.devicePixelRatio());
     const int ph = int(pixmap.height() / pixmap.devicePixelRatio());
-    painter->drawPixmap(QPoint((cell.left() + cell.right()) / 2 - (pw - 1) / 2,
-                               (cell.top() + cell.bottom()) / 2 - (ph - 1) / 2),
-                        pixmap);
+    painter->drawPixmap(
+        QPoint((cell.left() + cell.right()) / 2 - (pw - 1) / 2, (cell.top() + cell.bottom()) / 2 - (ph - 1) / 2),
+        pixmap);
 }
 
 void QBQMenuStyle::drawMenuText(const QStyleOptionMenuItem* option, QPainter* painter, const QWidget* widget) const
@@ -261,8 +264,8 @@ void QBQMenuStyle::drawMenuText(const QStyleOptionMenuItem* option, QPainter* pa
     painter->setFont(font);
     const int tab = text.indexOf(QLatin1Char('\t'));
     if (tab >= 0) {
-        const QRect shortcutRect = visualRect(option->direction, r,
-                                              QRect(textRect.topRight(), QPoint(r.right(), textRect.bottom())));
+        const QRect shortcutRect =
+            visualRect(option->direction, r, QRect(textRect.topRight(), QPoint(r.right(), textRect.bottom())));
         const QString shortcut = text.mid(tab + 1);
         if (etch) {
             painter->setPen(m_attribute->itemTextColor);
@@ -289,7 +292,8 @@ void QBQMenuStyle::drawArrow(const QStyleOptionMenuItem* option, QPainter* paint
     const QRect r = option->rect;
     const int H = r.height();
     const int dim = (H - 4) / 2;
-    const QRect box = visualRect(option->direction, r, QRect(r.right() - 2 - dim, r.y() + H / 2 - (H - 4) / 4, dim, dim));
+    const QRect box =
+        visualRect(option->direction, r, QRect(r.right() - 2 - dim, r.y() + H / 2 - (H - 4) / 4, dim, dim));
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(isHighlighted(option) ? m_attribute->itemTextSelectColor : m_attribute->itemTextColor);

@@ -25,9 +25,15 @@ QBQRadioButton::QBQRadioButton(const QString& text, QWidget* parent)
 {
 }
 
-QBQRadioButton::~QBQRadioButton() { delete d; }
+QBQRadioButton::~QBQRadioButton()
+{
+    delete d;
+}
 
-bool QBQRadioButton::isButtonMode() const { return d->buttonMode; }
+bool QBQRadioButton::isButtonMode() const
+{
+    return d->buttonMode;
+}
 
 void QBQRadioButton::setCheckImage(QString first, QString second, bool buttonMode, bool twoFrames)
 {
@@ -108,7 +114,10 @@ void QBQRadioButton::mouseReleaseEvent(QMouseEvent* event)
     QRadioButton::mouseReleaseEvent(event);
 }
 
-void QBQRadioButton::mouseMoveEvent(QMouseEvent* event) { QRadioButton::mouseMoveEvent(event); }
+void QBQRadioButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QRadioButton::mouseMoveEvent(event);
+}
 
 void QBQRadioButton::focusInEvent(QFocusEvent* event)
 {

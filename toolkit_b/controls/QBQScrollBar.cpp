@@ -49,5 +49,11 @@ void QBQScrollBar::setOrientation(Qt::Orientation orientation)
     fixThickness();
 }
 
-void QBQScrollBar::setStyleAttribute(QBQScrollBarStyleAttribute attribute) { *m_style->attribute() = attribute; }
-QBQScrollBarStyleAttribute QBQScrollBar::styleAttribute() const { return *m_style->attribute(); }
+void QBQScrollBar::setStyleAttribute(QBQScrollBarStyleAttribute attribute)
+{
+    *m_style->attribute() = attribute;
+}
+QBQScrollBarStyleAttribute QBQScrollBar::styleAttribute() const
+{
+    return *m_style->attribute();
+}

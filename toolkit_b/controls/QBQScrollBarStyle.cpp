@@ -13,10 +13,13 @@ QBQScrollBarStyle::QBQScrollBarStyle(QStyle* base)
 {
 }
 
-QBQScrollBarStyle::~QBQScrollBarStyle() { delete m_attribute; }
+QBQScrollBarStyle::~QBQScrollBarStyle()
+{
+    delete m_attribute;
+}
 
-void QBQScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                           QPainter* painter, const QWidget* widget) const
+void QBQScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                           const QWidget* widget) const
 {
     if (control == CC_ScrollBar)
         drawScrollbar(control, option, painter, widget);

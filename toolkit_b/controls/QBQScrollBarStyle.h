@@ -10,7 +10,13 @@ class QBQScrollBarStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    enum arrowDirection { arrowLeft = 0, arrowRight = 1, arrowDown = 2, arrowUp = 3 };
+    enum arrowDirection
+    {
+        arrowLeft = 0,
+        arrowRight = 1,
+        arrowDown = 2,
+        arrowUp = 3
+    };
 
     explicit QBQScrollBarStyle(QStyle* base = nullptr);
     ~QBQScrollBarStyle() override;

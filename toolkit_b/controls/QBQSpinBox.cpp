@@ -14,7 +14,10 @@ QBQSpinBox::QBQSpinBox(QWidget* parent)
     setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-QBQSpinBox::~QBQSpinBox() { delete d; }
+QBQSpinBox::~QBQSpinBox()
+{
+    delete d;
+}
 
 bool QBQSpinBox::setBackgroundImage(QString path)
 {
@@ -37,10 +40,19 @@ void QBQSpinBox::setBtnMargins(int left, int top, int right, int bottom)
     updateGeometry();
 }
 
-void QBQSpinBox::setBtnMargins(QMargins m) { setBtnMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQSpinBox::setBtnMargins(QMargins m)
+{
+    setBtnMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
-void QBQSpinBox::pressBtn() { d->press(this, sender()); }
-void QBQSpinBox::releseBtn() { d->release(this); }
+void QBQSpinBox::pressBtn()
+{
+    d->press(this, sender());
+}
+void QBQSpinBox::releseBtn()
+{
+    d->release(this);
+}
 
 void QBQSpinBox::timerEvent(QTimerEvent* event)
 {

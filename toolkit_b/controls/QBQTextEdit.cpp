@@ -21,7 +21,10 @@ QBQTextEdit::QBQTextEdit(QWidget* parent)
     connect(d->edit, &QTextEdit::textChanged, this, &QBQTextEdit::textEditChange);
 }
 
-QBQTextEdit::~QBQTextEdit() { delete d; }
+QBQTextEdit::~QBQTextEdit()
+{
+    delete d;
+}
 
 bool QBQTextEdit::setBackgroundImage(QString path)
 {
@@ -41,15 +44,24 @@ void QBQTextEdit::setEditMargins(int left, int top, int right, int bottom)
     updateGeometry();
 }
 
-void QBQTextEdit::setEditMargins(QMargins m) { setEditMargins(m.left(), m.top(), m.right(), m.bottom()); }
+void QBQTextEdit::setEditMargins(QMargins m)
+{
+    setEditMargins(m.left(), m.top(), m.right(), m.bottom());
+}
 
-QTextEdit* QBQTextEdit::textEdit() const { return d->edit; }
+QTextEdit* QBQTextEdit::textEdit() const
+{
+    return d->edit;
+}
 
-void QBQTextEdit::textEditChange() { emit textChanged(d->edit->toPlainText()); }
+void QBQTextEdit::textEditChange()
+{
+    emit textChanged(d->edit->toPlainText());
+}
 
 void QBQTextEdit::paintEvent(QPaintEvent* event)
 {
     QBQBaseRectImageDraw::paintEvent(event);
-    d->edit->setGeometry(QRect(QPoint(d->margins[0], d->margins[1]),
-                               QPoint(width() - 1 - d->margins[2], height() - 1 - d->margins[3])));
+    d->edit->setGeometry(
+        QRect(QPoint(d->margins[0], d->margins[1]), QPoint(width() - 1 - d->margins[2], height() - 1 - d->margins[3])));
 }

@@ -7,7 +7,7 @@ QRectF doubled(const QRect& r)
 {
     return QRectF(2.0 * r.x(), 2.0 * r.y(), 2.0 * r.width(), 2.0 * r.height());
 }
-}
+} // namespace
 
 void QBaseImageDraw::drawImage(QPainter& painter, QRect target, QRect source, QImage& image)
 {

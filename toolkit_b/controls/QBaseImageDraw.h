@@ -11,7 +11,7 @@
 class QBaseImageDraw
 {
 public:
-    QBaseImageDraw() {}
+    QBaseImageDraw() { }
 
     static void drawImage(QPainter& painter, QRect target, QRect source, QImage& image);
     static void drawPixmap(QPainter& painter, QRect target, QRect source, QPixmap& pixmap);

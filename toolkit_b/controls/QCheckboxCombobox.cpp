@@ -62,8 +62,14 @@ void QCheckboxCombobox::setCheckMode(bool multi)
     setShowText(currentText());
 }
 
-bool QCheckboxCombobox::checkMode() const { return d->multi; }
-void QCheckboxCombobox::setCheckboxPos(QPoint pos) { setItemWidgtPos(pos); }
+bool QCheckboxCombobox::checkMode() const
+{
+    return d->multi;
+}
+void QCheckboxCombobox::setCheckboxPos(QPoint pos)
+{
+    setItemWidgtPos(pos);
+}
 
 QComboboxCheckbox* QCheckboxCombobox::checkbox(int index) const
 {
@@ -153,7 +159,10 @@ int QCheckboxCombobox::rowOf(QObject* checkbox) const
     return row ? row->index() : -1;
 }
 
-void QCheckboxCombobox::clickCheckbox() { emit emitClickCheckbox(rowOf(sender())); }
+void QCheckboxCombobox::clickCheckbox()
+{
+    emit emitClickCheckbox(rowOf(sender()));
+}
 
 void QCheckboxCombobox::clickRadio()
 {
@@ -180,4 +189,7 @@ void QCheckboxCombobox::selectChange(int index)
         box->setChecked(true);
 }
 
-void QCheckboxCombobox::hidePopup() { QBQComboBox::hidePopup(); }
+void QCheckboxCombobox::hidePopup()
+{
+    QBQComboBox::hidePopup();
+}

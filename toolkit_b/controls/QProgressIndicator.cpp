@@ -40,15 +40,42 @@ QProgressIndicator::Geometry QProgressIndicator::geometryFor(int side)
     return g;
 }
 
-int QProgressIndicator::animationDelay() const { return d->delay; }
-bool QProgressIndicator::isAnimated() const { return d->timerId != -1; }
-bool QProgressIndicator::isDisplayedWhenStopped() const { return d->displayedWhenStopped; }
-QColor QProgressIndicator::color() const { return d->colour; }
-int QProgressIndicator::angle() const { return d->angle; }
-void QProgressIndicator::setIndicatorPolicy(IndicatorPolicy policy) { d->policy = policy; }
-QProgressIndicator::IndicatorPolicy QProgressIndicator::indicatorPolicy() const { return d->policy; }
-QSize QProgressIndicator::sizeHint() const { return QSize(20, 20); }
-int QProgressIndicator::heightForWidth(int w) const { return w; }
+int QProgressIndicator::animationDelay() const
+{
+    return d->delay;
+}
+bool QProgressIndicator::isAnimated() const
+{
+    return d->timerId != -1;
+}
+bool QProgressIndicator::isDisplayedWhenStopped() const
+{
+    return d->displayedWhenStopped;
+}
+QColor QProgressIndicator::color() const
+{
+    return d->colour;
+}
+int QProgressIndicator::angle() const
+{
+    return d->angle;
+}
+void QProgressIndicator::setIndicatorPolicy(IndicatorPolicy policy)
+{
+    d->policy = policy;
+}
+QProgressIndicator::IndicatorPolicy QProgressIndicator::indicatorPolicy() const
+{
+    return d->policy;
+}
+QSize QProgressIndicator::sizeHint() const
+{
+    return QSize(20, 20);
+}
+int QProgressIndicator::heightForWidth(int w) const
+{
+    return w;
+}
 
 void QProgressIndicator::startAnimation()
 {

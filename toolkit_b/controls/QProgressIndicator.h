@@ -14,7 +14,11 @@ class QProgressIndicator : public QWidget
     Q_PROPERTY(bool displayedWhenStopped READ isDisplayedWhenStopped WRITE setDisplayedWhenStopped)
     Q_PROPERTY(QColor color READ color WRITE setColor)
 public:
-    enum IndicatorPolicy { IndicatorBars = 1, IndicatorDots = 2 };
+    enum IndicatorPolicy
+    {
+        IndicatorBars = 1,
+        IndicatorDots = 2
+    };
 
     // The figure's measures for a side length, as DrawAnimation uses them.
     struct Geometry

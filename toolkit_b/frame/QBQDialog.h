@@ -19,12 +19,44 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { QDialog::mousePressEvent(e); QBaseDrawWidget::mousePressEvent(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { QDialog::mouseReleaseEvent(e); QBaseDrawWidget::mouseReleaseEvent(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { QDialog::mouseDoubleClickEvent(e); QBaseDrawWidget::mouseDoubleClickEvent(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { QDialog::mouseMoveEvent(e); QBaseDrawWidget::mouseMoveEvent(e); }
-    void focusOutEvent(QFocusEvent* e) override { QDialog::focusOutEvent(e); QBaseDrawWidget::focusOutEvent(e); }
-    void paintEvent(QPaintEvent* e) override { QDialog::paintEvent(e); QBaseDrawWidget::paintEvent(e); }
-    void resizeEvent(QResizeEvent* e) override { QDialog::resizeEvent(e); resetControlLocation(); }
-    void showEvent(QShowEvent* e) override { QDialog::showEvent(e); resetControlLocation(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QDialog::mousePressEvent(e);
+        QBaseDrawWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QDialog::mouseReleaseEvent(e);
+        QBaseDrawWidget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QDialog::mouseDoubleClickEvent(e);
+        QBaseDrawWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QDialog::mouseMoveEvent(e);
+        QBaseDrawWidget::mouseMoveEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QDialog::focusOutEvent(e);
+        QBaseDrawWidget::focusOutEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QDialog::paintEvent(e);
+        QBaseDrawWidget::paintEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QDialog::resizeEvent(e);
+        resetControlLocation();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        resetControlLocation();
+    }
 };

@@ -19,7 +19,7 @@ int lineWidth(const QFontMetrics& fm, const QString& line)
 {
     return fm.boundingRect(QRect(), Qt::TextSingleLine, line).width();
 }
-}
+} // namespace
 
 int QBQMessageBox::ShowMessage(QWidget* parent, QString text, QString title, Icon icon, ButtonStyle style)
 {
@@ -91,8 +91,14 @@ void QBQMessageBox::InitBtn()
     connect(m_btnClose, &QPushButton::clicked, this, &QBQMessageBox::OnBtnClose);
 }
 
-void QBQMessageBox::setTitle(QString title) { setDlgTitle(title); }
-QString QBQMessageBox::getTitle() const { return getDlgTitle(); }
+void QBQMessageBox::setTitle(QString title)
+{
+    setDlgTitle(title);
+}
+QString QBQMessageBox::getTitle() const
+{
+    return getDlgTitle();
+}
 
 void QBQMessageBox::setMessage(QString message)
 {
@@ -100,9 +106,18 @@ void QBQMessageBox::setMessage(QString message)
     calcTextSize(message);
 }
 
-QString QBQMessageBox::getMessage() const { return m_message; }
-void QBQMessageBox::setMessageIcon(Icon icon) { m_iconKind = icon; }
-QBQMessageBox::Icon QBQMessageBox::getMessageIcon() const { return m_iconKind; }
+QString QBQMessageBox::getMessage() const
+{
+    return m_message;
+}
+void QBQMessageBox::setMessageIcon(Icon icon)
+{
+    m_iconKind = icon;
+}
+QBQMessageBox::Icon QBQMessageBox::getMessageIcon() const
+{
+    return m_iconKind;
+}
 
 void QBQMessageBox::setButtonStyle(ButtonStyle style)
 {
@@ -116,7 +131,10 @@ void QBQMessageBox::setMessageBoxOption(QBQMessageBoxOption option)
     QWidget::setPalette(m_option.palette);
 }
 
-QBQMessageBoxOption QBQMessageBox::getMessageBoxOption() const { return m_option; }
+QBQMessageBoxOption QBQMessageBox::getMessageBoxOption() const
+{
+    return m_option;
+}
 
 void QBQMessageBox::setPalette(const QPalette& palette)
 {
@@ -124,9 +142,18 @@ void QBQMessageBox::setPalette(const QPalette& palette)
     QWidget::setPalette(palette);
 }
 
-void QBQMessageBox::setTitleFont(QFont& font) { m_option.titleFont = font; }
-void QBQMessageBox::setMessageFont(QFont& font) { m_option.messageFont = font; }
-QFont QBQMessageBox::messageFont() const { return m_option.messageFont; }
+void QBQMessageBox::setTitleFont(QFont& font)
+{
+    m_option.titleFont = font;
+}
+void QBQMessageBox::setMessageFont(QFont& font)
+{
+    m_option.messageFont = font;
+}
+QFont QBQMessageBox::messageFont() const
+{
+    return m_option.messageFont;
+}
 
 void QBQMessageBox::setButtonColor(QColor normal, QColor hover, QColor pressed, QColor disabled)
 {
@@ -136,8 +163,14 @@ void QBQMessageBox::setButtonColor(QColor normal, QColor hover, QColor pressed, 
     m_option.btnTextDisabled = disabled;
 }
 
-QRect QBQMessageBox::getIconRect() const { return m_iconRect; }
-QRect QBQMessageBox::getTextRect() const { return m_textRect; }
+QRect QBQMessageBox::getIconRect() const
+{
+    return m_iconRect;
+}
+QRect QBQMessageBox::getTextRect() const
+{
+    return m_textRect;
+}
 
 QRect QBQMessageBox::getBtnRect() const
 {
@@ -322,7 +355,8 @@ void QBQMessageBox::showEvent(QShowEvent* event)
         m_centred = true;
         QWidget* parent = parentWidget();
         if (!parent) {
-            const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+            const QRect screen =
+                QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
             move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
         } else {
             move(centredOver(*parent, size()));
@@ -375,8 +409,9 @@ void QBQMessageBox::drawMessage(QPainter* painter)
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setFont(m_option.messageFont);
     painter->setPen(palette().brush(QPalette::Current, QPalette::Text).color());
-    const QRect target(m_textRect.left() + m_textIndent, m_textRect.top() + (m_textRect.height() - m_textSize.height()) / 2,
-                       m_textSize.width(), m_textSize.height());
+    const QRect target(m_textRect.left() + m_textIndent,
+                       m_textRect.top() + (m_textRect.height() - m_textSize.height()) / 2, m_textSize.width(),
+                       m_textSize.height());
     painter->drawText(target, Qt::TextWrapAnywhere, m_wrapped);
     painter->restore();
 }

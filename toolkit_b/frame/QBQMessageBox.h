@@ -13,8 +13,20 @@ class QBQMessageBox : public QBQDialog
 {
     Q_OBJECT
 public:
-    enum Icon { NoIcon = 0, WarningIcon = 1, UnusedIcon = 2, SuccessIcon = 3, ErrorIcon = 4 };
-    enum ButtonStyle { OkButton = 1, CancelButton = 2, YesNoButton = 4 };
+    enum Icon
+    {
+        NoIcon = 0,
+        WarningIcon = 1,
+        UnusedIcon = 2,
+        SuccessIcon = 3,
+        ErrorIcon = 4
+    };
+    enum ButtonStyle
+    {
+        OkButton = 1,
+        CancelButton = 2,
+        YesNoButton = 4
+    };
     using OptionCallback = void (*)(QBQMessageBoxOption*);
 
     static constexpr int kResultOk = 0x400;

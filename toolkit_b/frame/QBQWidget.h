@@ -19,12 +19,44 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { QWidget::mousePressEvent(e); QBaseDrawWidget::mousePressEvent(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { QWidget::mouseReleaseEvent(e); QBaseDrawWidget::mouseReleaseEvent(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { QWidget::mouseDoubleClickEvent(e); QBaseDrawWidget::mouseDoubleClickEvent(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { QWidget::mouseMoveEvent(e); QBaseDrawWidget::mouseMoveEvent(e); }
-    void focusOutEvent(QFocusEvent* e) override { QWidget::focusOutEvent(e); QBaseDrawWidget::focusOutEvent(e); }
-    void paintEvent(QPaintEvent* e) override { QWidget::paintEvent(e); QBaseDrawWidget::paintEvent(e); }
-    void resizeEvent(QResizeEvent* e) override { QWidget::resizeEvent(e); resetControlLocation(); }
-    void showEvent(QShowEvent* e) override { QWidget::showEvent(e); resetControlLocation(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QWidget::mousePressEvent(e);
+        QBaseDrawWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QWidget::mouseReleaseEvent(e);
+        QBaseDrawWidget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QWidget::mouseDoubleClickEvent(e);
+        QBaseDrawWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QWidget::mouseMoveEvent(e);
+        QBaseDrawWidget::mouseMoveEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QWidget::focusOutEvent(e);
+        QBaseDrawWidget::focusOutEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QWidget::paintEvent(e);
+        QBaseDrawWidget::paintEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        resetControlLocation();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        resetControlLocation();
+    }
 };

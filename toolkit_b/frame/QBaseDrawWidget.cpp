@@ -52,7 +52,7 @@ QRect primaryAvailableGeometry()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-}
+} // namespace
 
 QBaseDrawWidget::QBaseDrawWidget(QWidget* host, dlgType type)
     : d(new QBaseDrawWidgetPrivate)
@@ -96,8 +96,8 @@ void QBaseDrawWidget::OnBtnMax()
 void QBaseDrawWidget::setCursorType(CursorAndState state)
 {
     static const Qt::CursorShape shapes[10] = {
-        Qt::ArrowCursor,     Qt::SplitHCursor,    Qt::SizeFDiagCursor, Qt::SplitVCursor, Qt::SizeBDiagCursor,
-        Qt::SplitHCursor,    Qt::SizeFDiagCursor, Qt::SplitVCursor,    Qt::SizeBDiagCursor, Qt::ArrowCursor};
+        Qt::ArrowCursor,  Qt::SplitHCursor,    Qt::SizeFDiagCursor, Qt::SplitVCursor,    Qt::SizeBDiagCursor,
+        Qt::SplitHCursor, Qt::SizeFDiagCursor, Qt::SplitVCursor,    Qt::SizeBDiagCursor, Qt::ArrowCursor};
     d->cursorState = state;
     if (!d->host)
         return;
@@ -412,8 +412,14 @@ void QBaseDrawWidget::setLogoImage(QImage image)
     repaintHost();
 }
 
-void QBaseDrawWidget::setLogoRect(QRect rect) { d->logoRect = rect; }
-void QBaseDrawWidget::setTitleRect(QRect rect) { d->titleRect = rect; }
+void QBaseDrawWidget::setLogoRect(QRect rect)
+{
+    d->logoRect = rect;
+}
+void QBaseDrawWidget::setTitleRect(QRect rect)
+{
+    d->titleRect = rect;
+}
 
 void QBaseDrawWidget::setDlgTitle(QString title)
 {
@@ -421,7 +427,10 @@ void QBaseDrawWidget::setDlgTitle(QString title)
     repaintHost();
 }
 
-QString QBaseDrawWidget::getDlgTitle() const { return d->title; }
+QString QBaseDrawWidget::getDlgTitle() const
+{
+    return d->title;
+}
 
 void QBaseDrawWidget::setAlignment(Qt::Alignment alignment)
 {
@@ -429,11 +438,26 @@ void QBaseDrawWidget::setAlignment(Qt::Alignment alignment)
     repaintHost();
 }
 
-Qt::Alignment QBaseDrawWidget::alignment() const { return d->titleAlignment; }
-void QBaseDrawWidget::setMoveTopHeight(int height) { d->moveTopHeight = height; }
-void QBaseDrawWidget::setStretchWidth(int width) { d->stretchWidth = width; }
-int QBaseDrawWidget::stretchWidth() const { return d->stretchWidth; }
-void QBaseDrawWidget::setStretchPolicy(enumStretchPolicy policy) { d->policy = policy; }
+Qt::Alignment QBaseDrawWidget::alignment() const
+{
+    return d->titleAlignment;
+}
+void QBaseDrawWidget::setMoveTopHeight(int height)
+{
+    d->moveTopHeight = height;
+}
+void QBaseDrawWidget::setStretchWidth(int width)
+{
+    d->stretchWidth = width;
+}
+int QBaseDrawWidget::stretchWidth() const
+{
+    return d->stretchWidth;
+}
+void QBaseDrawWidget::setStretchPolicy(enumStretchPolicy policy)
+{
+    d->policy = policy;
+}
 
 void QBaseDrawWidget::setTransparentW(int w)
 {
@@ -448,7 +472,10 @@ void QBaseDrawWidget::setTransparentW(int left, int top, int right, int bottom)
     d->marginBottom = bottom;
 }
 
-bool QBaseDrawWidget::isMaxSize() const { return d->maximised; }
+bool QBaseDrawWidget::isMaxSize() const
+{
+    return d->maximised;
+}
 
 QPoint QBaseDrawWidget::centredOver(const QWidget& over, QSize size)
 {
@@ -464,10 +491,31 @@ void QBaseDrawWidget::CenterDlg(QDialog& dialog)
         dialog.move(centredOver(*d->host, dialog.size()));
 }
 
-void QBaseDrawWidget::setDrawWidget(QWidget* host) { d->host = host; }
-QWidget* QBaseDrawWidget::DrawWiget() const { return d->host; }
-QBaseDrawWidget::CursorAndState QBaseDrawWidget::cursorState() const { return d->cursorState; }
-QBaseDrawWidget::enumStretchPolicy QBaseDrawWidget::stretchPolicy() const { return d->policy; }
-rectSize QBaseDrawWidget::gridCorner(int index) const { return index >= 0 && index < 4 ? d->corners[index] : rectSize(); }
-QRect QBaseDrawWidget::logoRect() const { return d->logoRect; }
-const QImage& QBaseDrawWidget::backgroundImage() const { return d->background; }
+void QBaseDrawWidget::setDrawWidget(QWidget* host)
+{
+    d->host = host;
+}
+QWidget* QBaseDrawWidget::DrawWiget() const
+{
+    return d->host;
+}
+QBaseDrawWidget::CursorAndState QBaseDrawWidget::cursorState() const
+{
+    return d->cursorState;
+}
+QBaseDrawWidget::enumStretchPolicy QBaseDrawWidget::stretchPolicy() const
+{
+    return d->policy;
+}
+rectSize QBaseDrawWidget::gridCorner(int index) const
+{
+    return index >= 0 && index < 4 ? d->corners[index] : rectSize();
+}
+QRect QBaseDrawWidget::logoRect() const
+{
+    return d->logoRect;
+}
+const QImage& QBaseDrawWidget::backgroundImage() const
+{
+    return d->background;
+}

@@ -25,9 +25,21 @@ struct rectSize
 class QBaseDrawWidget
 {
 public:
-    enum dlgType { dlgMainWindow = 0, dlgDialog = 1, dlgChildWidget = 2 };
-    enum enumStretchPolicy { stretchNone = 0, stretchHorizontal = 1, stretchVertical = 2, stretchBoth = 3 };
-    enum CursorAndState {
+    enum dlgType
+    {
+        dlgMainWindow = 0,
+        dlgDialog = 1,
+        dlgChildWidget = 2
+    };
+    enum enumStretchPolicy
+    {
+        stretchNone = 0,
+        stretchHorizontal = 1,
+        stretchVertical = 2,
+        stretchBoth = 3
+    };
+    enum CursorAndState
+    {
         cursorNormal = 0,
         cursorLeft,
         cursorTopLeft,
@@ -44,7 +56,7 @@ public:
     QBaseDrawWidget(const QBaseDrawWidget&) = delete;
     QBaseDrawWidget& operator=(const QBaseDrawWidget&) = delete;
 
-    virtual void resetControlLocation() {}
+    virtual void resetControlLocation() { }
     virtual void OnBtnMax();
     virtual void setCursorType(CursorAndState state);
     virtual void setCursorAndState(QMouseEvent* event);

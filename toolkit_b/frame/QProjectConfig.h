@@ -23,7 +23,10 @@ public:
 
     QMargins getTransparentMargins() const { return m_margins; }
     void setTransparentMargins(int margin) { m_margins = QMargins(margin, margin, margin, margin); }
-    void setTransparentMargins(int left, int top, int right, int bottom) { m_margins = QMargins(left, top, right, bottom); }
+    void setTransparentMargins(int left, int top, int right, int bottom)
+    {
+        m_margins = QMargins(left, top, right, bottom);
+    }
     void setTransparentMargins(QMargins& margins) { m_margins = margins; }
 
     void setDlgTopAndBottom(int top, int bottom)

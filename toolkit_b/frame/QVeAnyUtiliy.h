@@ -6,7 +6,7 @@
 class QVeAnyUtiliy
 {
 public:
-    QVeAnyUtiliy() {}
+    QVeAnyUtiliy() { }
 
     // The resource folder beside the executable's folder, computed once.
     static QString getResourcePath();
@@ -14,5 +14,5 @@ public:
     static QString resourcePathFor(QString applicationDir);
     static QString converSize(quint64 bytes);
     static float getDpiScale() { return 1.0f; }
-    static void QDpiScaleInit() {}
+    static void QDpiScaleInit() { }
 };

@@ -8,7 +8,7 @@ class QBQMessageBoxOption;
 class QInitProject
 {
 public:
-    QInitProject() {}
+    QInitProject() { }
 
     static void InitProject(QWidget* widget);
     static void InitMessageBox();

@@ -72,11 +72,9 @@ QString QUiCommonInterface::SystemVersionInfo()
 
 void QUiCommonInterface::clearFolder(const QString& path, bool removeFolder)
 {
-    const QDir::Filters filters = QDir::Dirs | QDir::Files | QDir::Hidden | QDir::Readable |
-                                  QDir::Writable | QDir::NoDotAndDotDot;
-    auto listing = [&](const QString& folder) {
-        return QDir(folder).entryInfoList(filters, QDir::Name);
-    };
+    const QDir::Filters filters =
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::Readable | QDir::Writable | QDir::NoDotAndDotDot;
+    auto listing = [&](const QString& folder) { return QDir(folder).entryInfoList(filters, QDir::Name); };
     // Breadth first: files go in the pass that meets them, a folder in the
     // first pass in which it lists empty.
     QFileInfoList work = listing(path);

@@ -9,7 +9,7 @@
 class QUiCommonInterface
 {
 public:
-    QUiCommonInterface() {}
+    QUiCommonInterface() { }
 
     // Monotonic microseconds since an arbitrary start.
     static quint64 getSystemTime();

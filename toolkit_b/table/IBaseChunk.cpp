@@ -7,7 +7,7 @@
 namespace {
 const char* const kCheckKey = "Item_check_key";
 const char* const kDateKey = "CHUNK_DATE_KEY";
-}
+} // namespace
 
 IBaseChunk::IBaseChunk(bool withLock)
 {
@@ -22,10 +22,22 @@ IBaseChunk::~IBaseChunk()
     delete m_chunkControl;
 }
 
-void IBaseChunk::SetCheck(int state) { setIntValue(kCheckKey, state); }
-int IBaseChunk::GetCheck() { return getIntValue(kCheckKey); }
-void IBaseChunk::setDate(std::string date) { setStringValue(kDateKey, date); }
-std::string IBaseChunk::getDate() { return getStringValue(kDateKey); }
+void IBaseChunk::SetCheck(int state)
+{
+    setIntValue(kCheckKey, state);
+}
+int IBaseChunk::GetCheck()
+{
+    return getIntValue(kCheckKey);
+}
+void IBaseChunk::setDate(std::string date)
+{
+    setStringValue(kDateKey, date);
+}
+std::string IBaseChunk::getDate()
+{
+    return getStringValue(kDateKey);
+}
 
 void IBaseChunk::Reset()
 {

@@ -13,7 +13,12 @@ class QBQBaseSortModel : public QSortFilterProxyModel, public QBQViewModelDrawAt
 {
     Q_OBJECT
 public:
-    enum FilterDeleteMode { ShowAllItems = 0, ShowDeletedItems = 1, HideDeletedItems = 2 };
+    enum FilterDeleteMode
+    {
+        ShowAllItems = 0,
+        ShowDeletedItems = 1,
+        HideDeletedItems = 2
+    };
 
     explicit QBQBaseSortModel(QObject* parent = nullptr);
 

@@ -48,14 +48,38 @@ QBQBaseStyleDelegate::~QBQBaseStyleDelegate()
     delete d;
 }
 
-void QBQBaseStyleDelegate::setSelectedBackgroundColor(QColor colour) { d->selectedBackground = colour; }
-QColor QBQBaseStyleDelegate::getSelectedBackgroundColor() const { return d->selectedBackground; }
-void QBQBaseStyleDelegate::setSelectedTextColor(QColor colour) { d->selectedText = colour; }
-QColor QBQBaseStyleDelegate::getSelectedTextColor() const { return d->selectedText; }
-void QBQBaseStyleDelegate::setBottomLineColor(QColor colour) { d->bottomLine = colour; }
-void QBQBaseStyleDelegate::setDrawBottomLine(bool on) { d->drawBottomLine = on; }
-void QBQBaseStyleDelegate::setMouseInCtrlRect(bool in) { d->mouseInCtrlRect = in; }
-bool QBQBaseStyleDelegate::mouseInCtrlRect() const { return d->mouseInCtrlRect; }
+void QBQBaseStyleDelegate::setSelectedBackgroundColor(QColor colour)
+{
+    d->selectedBackground = colour;
+}
+QColor QBQBaseStyleDelegate::getSelectedBackgroundColor() const
+{
+    return d->selectedBackground;
+}
+void QBQBaseStyleDelegate::setSelectedTextColor(QColor colour)
+{
+    d->selectedText = colour;
+}
+QColor QBQBaseStyleDelegate::getSelectedTextColor() const
+{
+    return d->selectedText;
+}
+void QBQBaseStyleDelegate::setBottomLineColor(QColor colour)
+{
+    d->bottomLine = colour;
+}
+void QBQBaseStyleDelegate::setDrawBottomLine(bool on)
+{
+    d->drawBottomLine = on;
+}
+void QBQBaseStyleDelegate::setMouseInCtrlRect(bool in)
+{
+    d->mouseInCtrlRect = in;
+}
+bool QBQBaseStyleDelegate::mouseInCtrlRect() const
+{
+    return d->mouseInCtrlRect;
+}
 
 void QBQBaseStyleDelegate::setHoverRow(int row)
 {
@@ -64,15 +88,42 @@ void QBQBaseStyleDelegate::setHoverRow(int row)
     d->hoverRow = row;
 }
 
-int QBQBaseStyleDelegate::hoverRow() const { return d->hoverRow; }
-void QBQBaseStyleDelegate::setMouseState(int state) { d->mouseState = state; }
-int QBQBaseStyleDelegate::getMouseState() const { return d->mouseState; }
-void QBQBaseStyleDelegate::setMousePoint(QPoint point) { d->mousePoint = point; }
-QPoint QBQBaseStyleDelegate::getMousePoint() const { return d->mousePoint; }
-void QBQBaseStyleDelegate::setCheckInColumn(int column) { d->checkColumn = column; }
-int QBQBaseStyleDelegate::checkInColumn() const { return d->checkColumn; }
-void QBQBaseStyleDelegate::setCheckboxEnable(bool on) { d->checkboxEnabled = on; }
-bool QBQBaseStyleDelegate::checkboxEnable() const { return d->checkboxEnabled; }
+int QBQBaseStyleDelegate::hoverRow() const
+{
+    return d->hoverRow;
+}
+void QBQBaseStyleDelegate::setMouseState(int state)
+{
+    d->mouseState = state;
+}
+int QBQBaseStyleDelegate::getMouseState() const
+{
+    return d->mouseState;
+}
+void QBQBaseStyleDelegate::setMousePoint(QPoint point)
+{
+    d->mousePoint = point;
+}
+QPoint QBQBaseStyleDelegate::getMousePoint() const
+{
+    return d->mousePoint;
+}
+void QBQBaseStyleDelegate::setCheckInColumn(int column)
+{
+    d->checkColumn = column;
+}
+int QBQBaseStyleDelegate::checkInColumn() const
+{
+    return d->checkColumn;
+}
+void QBQBaseStyleDelegate::setCheckboxEnable(bool on)
+{
+    d->checkboxEnabled = on;
+}
+bool QBQBaseStyleDelegate::checkboxEnable() const
+{
+    return d->checkboxEnabled;
+}
 
 void QBQBaseStyleDelegate::setCheckboxImage(QString unchecked, QString partially, QString checked)
 {
@@ -92,10 +143,22 @@ void QBQBaseStyleDelegate::setCheckboxImage(QString unchecked, QString partially
     }
 }
 
-QImage* QBQBaseStyleDelegate::unCheckedImage() const { return d->unchecked; }
-QImage* QBQBaseStyleDelegate::partiallyImage() const { return d->partial; }
-QImage* QBQBaseStyleDelegate::checkedImage() const { return d->checked; }
-void QBQBaseStyleDelegate::setCheckboxOffest(int all) { setCheckboxOffest(all, all, all, all); }
+QImage* QBQBaseStyleDelegate::unCheckedImage() const
+{
+    return d->unchecked;
+}
+QImage* QBQBaseStyleDelegate::partiallyImage() const
+{
+    return d->partial;
+}
+QImage* QBQBaseStyleDelegate::checkedImage() const
+{
+    return d->checked;
+}
+void QBQBaseStyleDelegate::setCheckboxOffest(int all)
+{
+    setCheckboxOffest(all, all, all, all);
+}
 
 void QBQBaseStyleDelegate::setCheckboxOffest(int left, int top, int right, int bottom)
 {
@@ -113,11 +176,26 @@ void QBQBaseStyleDelegate::getCheckboxOffest(int& left, int& top, int& right, in
     bottom = d->hitBottom;
 }
 
-void QBQBaseStyleDelegate::setCheckboxPos(QPoint pos) { d->boxPos = pos; }
-QPoint QBQBaseStyleDelegate::checkboxPos() const { return d->boxPos; }
-int QBQBaseStyleDelegate::checkboxWidth() const { return d->boxWidth; }
-int QBQBaseStyleDelegate::checkboxHeight() const { return d->boxHeight; }
-void QBQBaseStyleDelegate::setCheckTextSpacing(int spacing) { d->textSpacing = spacing; }
+void QBQBaseStyleDelegate::setCheckboxPos(QPoint pos)
+{
+    d->boxPos = pos;
+}
+QPoint QBQBaseStyleDelegate::checkboxPos() const
+{
+    return d->boxPos;
+}
+int QBQBaseStyleDelegate::checkboxWidth() const
+{
+    return d->boxWidth;
+}
+int QBQBaseStyleDelegate::checkboxHeight() const
+{
+    return d->boxHeight;
+}
+void QBQBaseStyleDelegate::setCheckTextSpacing(int spacing)
+{
+    d->textSpacing = spacing;
+}
 
 bool QBQBaseStyleDelegate::addButtonWidget(QDelegateControl* group)
 {
@@ -249,8 +327,8 @@ void QBQBaseStyleDelegate::DrawCheckbox(QPainter* painter, const QStyleOptionVie
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setFont(font);
     painter->setPen(colour);
-    const QString text = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                       textRect.width());
+    const QString text =
+        QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
     painter->drawText(textRect, flags, text);
 
     const int state = record->GetCheck();
@@ -290,7 +368,7 @@ bool QBQBaseStyleDelegate::editorControlEvent(QEvent* event, QAbstractItemModel*
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
     const bool isMouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-                         event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
+        event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
     if (isMouse)
         d->mousePoint = static_cast<QMouseEvent*>(event)->pos();
     if (group->count() == 0) {

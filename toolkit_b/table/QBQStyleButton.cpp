@@ -61,13 +61,43 @@ void QBQStyleButton::SetBgSelected(bool selected)
     repaint();
 }
 
-void QBQStyleButton::setBtnState(int state) { d->state = state; }
-int QBQStyleButton::getBtnState() const { return d->state; }
-void QBQStyleButton::setShow(bool show) { d->show = show; }
-bool QBQStyleButton::isShow() const { return d->show; }
-void QBQStyleButton::setColumn(int column) { d->column = column; }
-int QBQStyleButton::getColumn() const { return d->column; }
-void QBQStyleButton::setPos(QPoint pos) { d->pos = pos; }
-QPoint QBQStyleButton::getPos() const { return d->pos; }
-void QBQStyleButton::clickWidgt(const QModelIndex& index) { emit emitClickIndex(index); }
-QDelegateStyleWidget* QBQStyleButton::buttonStyle() const { return d->style; }
+void QBQStyleButton::setBtnState(int state)
+{
+    d->state = state;
+}
+int QBQStyleButton::getBtnState() const
+{
+    return d->state;
+}
+void QBQStyleButton::setShow(bool show)
+{
+    d->show = show;
+}
+bool QBQStyleButton::isShow() const
+{
+    return d->show;
+}
+void QBQStyleButton::setColumn(int column)
+{
+    d->column = column;
+}
+int QBQStyleButton::getColumn() const
+{
+    return d->column;
+}
+void QBQStyleButton::setPos(QPoint pos)
+{
+    d->pos = pos;
+}
+QPoint QBQStyleButton::getPos() const
+{
+    return d->pos;
+}
+void QBQStyleButton::clickWidgt(const QModelIndex& index)
+{
+    emit emitClickIndex(index);
+}
+QDelegateStyleWidget* QBQStyleButton::buttonStyle() const
+{
+    return d->style;
+}

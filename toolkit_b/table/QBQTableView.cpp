@@ -58,9 +58,18 @@ void QBQTableView::InitView()
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-void QBQTableView::setSourceModel(QBaseDetailsModel* model) { d->sourceModel = model; }
-void QBQTableView::setSortModel(QBQBaseSortModel* model) { d->sortModel = model; }
-void QBQTableView::setStyleDelegate(QBQBaseStyleDelegate* delegate) { d->delegate = delegate; }
+void QBQTableView::setSourceModel(QBaseDetailsModel* model)
+{
+    d->sourceModel = model;
+}
+void QBQTableView::setSortModel(QBQBaseSortModel* model)
+{
+    d->sortModel = model;
+}
+void QBQTableView::setStyleDelegate(QBQBaseStyleDelegate* delegate)
+{
+    d->delegate = delegate;
+}
 
 void QBQTableView::SetToolTip(bool enable)
 {
@@ -68,10 +77,22 @@ void QBQTableView::SetToolTip(bool enable)
     d->toolTipTimer->start(100);
 }
 
-void QBQTableView::SetToolTipShowTime(int milliseconds) { d->toolTipDelay = milliseconds; }
-bool QBQTableView::mouseIsInCtrlRect() const { return d->delegate && d->delegate->mouseInCtrlRect(); }
-int QBQTableView::hoverRow() const { return d->hoverRow; }
-int QBQTableView::hoverColumn() const { return d->hoverColumn; }
+void QBQTableView::SetToolTipShowTime(int milliseconds)
+{
+    d->toolTipDelay = milliseconds;
+}
+bool QBQTableView::mouseIsInCtrlRect() const
+{
+    return d->delegate && d->delegate->mouseInCtrlRect();
+}
+int QBQTableView::hoverRow() const
+{
+    return d->hoverRow;
+}
+int QBQTableView::hoverColumn() const
+{
+    return d->hoverColumn;
+}
 
 bool QBQTableView::isReShowToolTipText(int row, int column)
 {

@@ -67,8 +67,14 @@ bool QCheckHeaderView::setBackgroundImage(QString path)
     return ok;
 }
 
-bool QCheckHeaderView::setSlipImage(QString path) { return loadPixmap(d->separator, path); }
-bool QCheckHeaderView::setSelBackgroundImage(QString path) { return loadPixmap(d->pressedBackground, path); }
+bool QCheckHeaderView::setSlipImage(QString path)
+{
+    return loadPixmap(d->separator, path);
+}
+bool QCheckHeaderView::setSelBackgroundImage(QString path)
+{
+    return loadPixmap(d->pressedBackground, path);
+}
 
 bool QCheckHeaderView::setOrderFlagsImage(QString path)
 {
@@ -86,9 +92,18 @@ bool QCheckHeaderView::setOrderFlagsImage(QString path)
     return d->descending->width() != 0;
 }
 
-void QCheckHeaderView::setTextColor(QColor colour) { d->textColour = colour; }
-QColor QCheckHeaderView::getTextColor() const { return d->textColour; }
-void QCheckHeaderView::setOrderRightWidth(int width) { d->orderRightWidth = width; }
+void QCheckHeaderView::setTextColor(QColor colour)
+{
+    d->textColour = colour;
+}
+QColor QCheckHeaderView::getTextColor() const
+{
+    return d->textColour;
+}
+void QCheckHeaderView::setOrderRightWidth(int width)
+{
+    d->orderRightWidth = width;
+}
 
 void QCheckHeaderView::setCheckPos(int x, int y)
 {
@@ -102,15 +117,42 @@ void QCheckHeaderView::setCheckInColumn(int column)
     updateSection(column);
 }
 
-int QCheckHeaderView::checkInColumn() const { return d->checkColumn; }
-void QCheckHeaderView::setCheckState(Qt::CheckState state) { d->checkBox->setCheckState(state); }
-Qt::CheckState QCheckHeaderView::getCheckState() const { return d->checkBox->checkState(); }
-void QCheckHeaderView::setCheckVisable(bool visible) { d->checkBox->setVisible(visible); }
-bool QCheckHeaderView::getCheckVisable() const { return !d->checkBox->isHidden(); }
-void QCheckHeaderView::setCheckboxEnable(bool enable) { d->checkBox->setEnabled(enable); }
-bool QCheckHeaderView::checkboxEnable() const { return d->checkBox->isEnabled(); }
-void QCheckHeaderView::setTristate(bool on) { d->checkBox->setTristate(on); }
-bool QCheckHeaderView::isTristate() const { return d->checkBox && d->checkBox->isTristate(); }
+int QCheckHeaderView::checkInColumn() const
+{
+    return d->checkColumn;
+}
+void QCheckHeaderView::setCheckState(Qt::CheckState state)
+{
+    d->checkBox->setCheckState(state);
+}
+Qt::CheckState QCheckHeaderView::getCheckState() const
+{
+    return d->checkBox->checkState();
+}
+void QCheckHeaderView::setCheckVisable(bool visible)
+{
+    d->checkBox->setVisible(visible);
+}
+bool QCheckHeaderView::getCheckVisable() const
+{
+    return !d->checkBox->isHidden();
+}
+void QCheckHeaderView::setCheckboxEnable(bool enable)
+{
+    d->checkBox->setEnabled(enable);
+}
+bool QCheckHeaderView::checkboxEnable() const
+{
+    return d->checkBox->isEnabled();
+}
+void QCheckHeaderView::setTristate(bool on)
+{
+    d->checkBox->setTristate(on);
+}
+bool QCheckHeaderView::isTristate() const
+{
+    return d->checkBox && d->checkBox->isTristate();
+}
 
 void QCheckHeaderView::setCheckImage(QString checked, QString unchecked, QString partial)
 {
@@ -121,8 +163,14 @@ void QCheckHeaderView::setCheckImage(QString checked, QString unchecked, QString
     viewport()->update();
 }
 
-QBQCheckBox* QCheckHeaderView::checkBox() const { return d->checkBox; }
-int QCheckHeaderView::pressedSection() const { return d->pressedSection; }
+QBQCheckBox* QCheckHeaderView::checkBox() const
+{
+    return d->checkBox;
+}
+int QCheckHeaderView::pressedSection() const
+{
+    return d->pressedSection;
+}
 
 void QCheckHeaderView::setSortEnable(int column, bool enable)
 {
@@ -134,7 +182,10 @@ void QCheckHeaderView::setSortEnable(int column, bool enable)
     }
 }
 
-bool QCheckHeaderView::sortEnable(int column) const { return !d->unsortable.contains(column); }
+bool QCheckHeaderView::sortEnable(int column) const
+{
+    return !d->unsortable.contains(column);
+}
 
 void QCheckHeaderView::OnClickCheckBox()
 {
@@ -200,8 +251,8 @@ void QCheckHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
         const int w = d->separator->width(), h = d->separator->height();
         painter->drawPixmap(QRect(rect.right() + 1 - w, rect.top() + (rect.height() - h) / 2, w, h), *d->separator);
     }
-    const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
     int left = rect.left() + 10;
     if (logicalIndex == d->checkColumn && !d->checkBox->isHidden())
         left = rect.left() + d->checkX + d->checkBox->width() + 10;

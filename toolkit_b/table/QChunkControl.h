@@ -10,7 +10,12 @@ class QWidget;
 class QChunkControl
 {
 public:
-    enum controlType { controlNone = 0, controlButton = 1, controlProgress = 2 };
+    enum controlType
+    {
+        controlNone = 0,
+        controlButton = 1,
+        controlProgress = 2
+    };
 
     struct ControlAttribute
     {

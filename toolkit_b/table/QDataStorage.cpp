@@ -23,11 +23,26 @@ T QDataStorage::getRaw(const std::string& key) const
     return value;
 }
 
-void QDataStorage::setStringValue(std::string key, std::string value) { m_values[key] = value; }
-void QDataStorage::setIntValue(std::string key, int value) { setRaw<int>(key, value); }
-void QDataStorage::setInt64Value(std::string key, long long value) { setRaw<long long>(key, value); }
-void QDataStorage::setBoolValue(std::string key, bool value) { setRaw<unsigned char>(key, value ? 1 : 0); }
-void QDataStorage::setDoubleValue(std::string key, double value) { setRaw<double>(key, value); }
+void QDataStorage::setStringValue(std::string key, std::string value)
+{
+    m_values[key] = value;
+}
+void QDataStorage::setIntValue(std::string key, int value)
+{
+    setRaw<int>(key, value);
+}
+void QDataStorage::setInt64Value(std::string key, long long value)
+{
+    setRaw<long long>(key, value);
+}
+void QDataStorage::setBoolValue(std::string key, bool value)
+{
+    setRaw<unsigned char>(key, value ? 1 : 0);
+}
+void QDataStorage::setDoubleValue(std::string key, double value)
+{
+    setRaw<double>(key, value);
+}
 
 std::string QDataStorage::getStringValue(std::string key)
 {
@@ -35,7 +50,19 @@ std::string QDataStorage::getStringValue(std::string key)
     return it == m_values.end() ? std::string() : it->second;
 }
 
-int QDataStorage::getIntValue(std::string key) { return getRaw<int>(key); }
-long long QDataStorage::getInt64Value(std::string key) { return getRaw<long long>(key); }
-bool QDataStorage::getBoolValue(std::string key) { return getRaw<unsigned char>(key) != 0; }
-double QDataStorage::getDoubleValue(std::string key) { return getRaw<double>(key); }
+int QDataStorage::getIntValue(std::string key)
+{
+    return getRaw<int>(key);
+}
+long long QDataStorage::getInt64Value(std::string key)
+{
+    return getRaw<long long>(key);
+}
+bool QDataStorage::getBoolValue(std::string key)
+{
+    return getRaw<unsigned char>(key) != 0;
+}
+double QDataStorage::getDoubleValue(std::string key)
+{
+    return getRaw<double>(key);
+}

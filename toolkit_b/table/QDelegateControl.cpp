@@ -23,7 +23,10 @@ QDelegateControl::QDelegateControl(int column)
     d->column = column;
 }
 
-QDelegateControl::~QDelegateControl() { delete d; }
+QDelegateControl::~QDelegateControl()
+{
+    delete d;
+}
 
 bool QDelegateControl::addButton(QBQStyleButton* button)
 {
@@ -39,17 +42,50 @@ bool QDelegateControl::addProgress(QBQStyleProgress* progress)
     return addButton(progress);
 }
 
-int QDelegateControl::column() const { return d->column; }
-QList<QBQStyleButton*> QDelegateControl::getDrawWidgetList() const { return d->widgets; }
-void QDelegateControl::setDrawAlignment(Qt::Alignment alignment) { d->alignment = alignment; }
-Qt::Alignment QDelegateControl::drawAlignment() const { return d->alignment; }
-void QDelegateControl::setDrawSpacing(int spacing) { d->spacing = spacing; }
-int QDelegateControl::drawSpacing() const { return d->spacing; }
-void QDelegateControl::setDrawWidth(int width) { d->width = width; }
-int QDelegateControl::drawWidth() const { return d->width; }
-void QDelegateControl::setDrawHeight(int height) { d->height = height; }
-int QDelegateControl::drawHeight() const { return d->height; }
-int QDelegateControl::allWidgetWidth() const { return d->allWidth; }
+int QDelegateControl::column() const
+{
+    return d->column;
+}
+QList<QBQStyleButton*> QDelegateControl::getDrawWidgetList() const
+{
+    return d->widgets;
+}
+void QDelegateControl::setDrawAlignment(Qt::Alignment alignment)
+{
+    d->alignment = alignment;
+}
+Qt::Alignment QDelegateControl::drawAlignment() const
+{
+    return d->alignment;
+}
+void QDelegateControl::setDrawSpacing(int spacing)
+{
+    d->spacing = spacing;
+}
+int QDelegateControl::drawSpacing() const
+{
+    return d->spacing;
+}
+void QDelegateControl::setDrawWidth(int width)
+{
+    d->width = width;
+}
+int QDelegateControl::drawWidth() const
+{
+    return d->width;
+}
+void QDelegateControl::setDrawHeight(int height)
+{
+    d->height = height;
+}
+int QDelegateControl::drawHeight() const
+{
+    return d->height;
+}
+int QDelegateControl::allWidgetWidth() const
+{
+    return d->allWidth;
+}
 
 void QDelegateControl::refreshAllWidgetWidth()
 {
@@ -58,11 +94,26 @@ void QDelegateControl::refreshAllWidgetWidth()
         d->allWidth += button->width();
 }
 
-void QDelegateControl::setHoverShow(bool on) { d->hoverShow = on; }
-bool QDelegateControl::hoverShow() const { return d->hoverShow; }
-void QDelegateControl::setCustomDraw(bool on) { d->customDraw = on; }
-bool QDelegateControl::customDraw() const { return d->customDraw; }
-int QDelegateControl::count() const { return d->widgets.size(); }
+void QDelegateControl::setHoverShow(bool on)
+{
+    d->hoverShow = on;
+}
+bool QDelegateControl::hoverShow() const
+{
+    return d->hoverShow;
+}
+void QDelegateControl::setCustomDraw(bool on)
+{
+    d->customDraw = on;
+}
+bool QDelegateControl::customDraw() const
+{
+    return d->customDraw;
+}
+int QDelegateControl::count() const
+{
+    return d->widgets.size();
+}
 
 QBQStyleButton* QDelegateControl::widgetFromIndex(int i) const
 {

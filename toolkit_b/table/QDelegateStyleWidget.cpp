@@ -23,9 +23,18 @@ QDelegateStyleWidget::~QDelegateStyleWidget()
     delete d;
 }
 
-QImage* QDelegateStyleWidget::currentImage() { return &d->image; }
-void QDelegateStyleWidget::setGrid(bool grid) { d->grid = grid; }
-bool QDelegateStyleWidget::grid() const { return d->grid; }
+QImage* QDelegateStyleWidget::currentImage()
+{
+    return &d->image;
+}
+void QDelegateStyleWidget::setGrid(bool grid)
+{
+    d->grid = grid;
+}
+bool QDelegateStyleWidget::grid() const
+{
+    return d->grid;
+}
 
 void QDelegateStyleWidget::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                        const QWidget* widget) const
@@ -59,4 +68,6 @@ void QDelegateStyleWidget::DrawBackground(const QStyleOption* option, QPainter* 
     painter->restore();
 }
 
-void QDelegateStyleWidget::DrawBottonText(const QStyleOption*, QPainter*, const QWidget*) const {}
+void QDelegateStyleWidget::DrawBottonText(const QStyleOption*, QPainter*, const QWidget*) const
+{
+}

@@ -39,7 +39,10 @@ int nextPowerOfTwo(int x)
     return p;
 }
 
-int textureDimension(int x) { return qMax(128, nextPowerOfTwo(x)); }
+int textureDimension(int x)
+{
+    return qMax(128, nextPowerOfTwo(x));
+}
 
 const char* const kVertexShader =
     "attribute vec4 vPosition;\nattribute vec2 a_texCoord;\nvarying vec2 tc;\nvoid main(void)\n{\n"
@@ -72,7 +75,12 @@ public:
     float vScale = 1.0f;
     // The kind of the last frame uploaded. The sizes above are shared by both
     // kinds, so a change of kind allocates the new kind's textures again.
-    enum class Kind { None, Packed, Planar } shown = Kind::None;
+    enum class Kind
+    {
+        None,
+        Packed,
+        Planar
+    } shown = Kind::None;
     // Frames handed in and not yet drawn. Kept under the queue lock together
     // with the queue, so that a reset between the count and the append can
     // never leave a record the count does not know about.
@@ -147,8 +155,7 @@ QBQVideoShowWidget::~QBQVideoShowWidget()
     delete d;
 }
 
-void QBQVideoShowWidget::showImage(unsigned char* data, unsigned int width, unsigned int height,
-                                   unsigned int lineBytes)
+void QBQVideoShowWidget::showImage(unsigned char* data, unsigned int width, unsigned int height, unsigned int lineBytes)
 {
     if (data && d->isFull()) {
         d->refuse("showImage too slow...");
@@ -171,8 +178,9 @@ void QBQVideoShowWidget::showYUVImage(unsigned char** planes, int width, int hei
 {
     // A frame whose planes or line sizes are missing or unusable would be
     // read out of bounds; it is refused.
-    if (planes && (!lineSizes || !planes[0] || !planes[1] || !planes[2] || width <= 0 || height <= 0
-                   || lineSizes[0] < width || lineSizes[1] <= 0 || lineSizes[2] <= 0))
+    if (planes &&
+        (!lineSizes || !planes[0] || !planes[1] || !planes[2] || width <= 0 || height <= 0 || lineSizes[0] < width ||
+         lineSizes[1] <= 0 || lineSizes[2] <= 0))
         return;
     if (planes && d->isFull()) {
         d->refuse("showYUVImage too slow...");
@@ -206,7 +214,10 @@ void QBQVideoShowWidget::showYUVImage(unsigned char** planes, int width, int hei
         emit emitDrawYUVImageData();
 }
 
-void QBQVideoShowWidget::setBackgroundColor(QColor colour) { d->background = colour; }
+void QBQVideoShowWidget::setBackgroundColor(QColor colour)
+{
+    d->background = colour;
+}
 
 int QBQVideoShowWidget::pendingCount() const
 {
@@ -214,11 +225,26 @@ int QBQVideoShowWidget::pendingCount() const
     return d->pending;
 }
 
-QSize QBQVideoShowWidget::textureSize() const { return QSize(d->textureWidth, d->textureHeight); }
-QSize QBQVideoShowWidget::frameSize() const { return QSize(d->frameWidth, d->frameHeight); }
-QSizeF QBQVideoShowWidget::textureScale() const { return QSizeF(d->hScale, d->vScale); }
-int QBQVideoShowWidget::droppedCount() const { return d->dropped; }
-int QBQVideoShowWidget::drawnCount() const { return d->drawn; }
+QSize QBQVideoShowWidget::textureSize() const
+{
+    return QSize(d->textureWidth, d->textureHeight);
+}
+QSize QBQVideoShowWidget::frameSize() const
+{
+    return QSize(d->frameWidth, d->frameHeight);
+}
+QSizeF QBQVideoShowWidget::textureScale() const
+{
+    return QSizeF(d->hScale, d->vScale);
+}
+int QBQVideoShowWidget::droppedCount() const
+{
+    return d->dropped;
+}
+int QBQVideoShowWidget::drawnCount() const
+{
+    return d->drawn;
+}
 
 void QBQVideoShowWidget::drawImageData()
 {
@@ -242,8 +268,8 @@ void QBQVideoShowWidget::drawImageData()
             f->glGenTextures(1, &d->packedTexture);
         }
         const int pixelsPerLine = record.lineSizes[0] / 4;
-        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Packed || record.width != d->frameWidth
-            || record.height != d->frameHeight || d->textureWidth * 4 < record.lineSizes[0]) {
+        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Packed || record.width != d->frameWidth ||
+            record.height != d->frameHeight || d->textureWidth * 4 < record.lineSizes[0]) {
             d->textureWidth = textureDimension(pixelsPerLine);
             d->textureHeight = textureDimension(record.height);
             d->frameWidth = record.width;
@@ -254,8 +280,8 @@ void QBQVideoShowWidget::drawImageData()
             f->glBindTexture(GL_TEXTURE_2D, d->packedTexture);
             f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d->textureWidth, d->textureHeight, 0, GL_BGRA,
-                            GL_UNSIGNED_BYTE, nullptr);
+            f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d->textureWidth, d->textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                            nullptr);
         }
         f->glActiveTexture(GL_TEXTURE0);
         f->glBindTexture(GL_TEXTURE_2D, d->packedTexture);
@@ -355,9 +381,9 @@ void QBQVideoShowWidget::drawYUVImageData()
         const int yLine = record.lineSizes[0];
         const int uLine = record.lineSizes[1];
         const int vLine = record.lineSizes[2];
-        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Planar || record.width != d->frameWidth
-            || record.height != d->frameHeight || d->textureWidth < yLine || d->textureWidth / 2 < uLine
-            || d->textureWidth / 2 < vLine) {
+        if (d->shown != QBQVideoShowWidgetPrivate::Kind::Planar || record.width != d->frameWidth ||
+            record.height != d->frameHeight || d->textureWidth < yLine || d->textureWidth / 2 < uLine ||
+            d->textureWidth / 2 < vLine) {
             d->textureWidth = textureDimension(qMax(yLine, 2 * qMax(uLine, vLine)));
             d->textureHeight = textureDimension(record.height);
             d->frameWidth = record.width;
@@ -397,7 +423,10 @@ void QBQVideoShowWidget::drawYUVImageData()
     update();
 }
 
-void QBQVideoShowWidget::initializeGL() { makeCurrent(); }
+void QBQVideoShowWidget::initializeGL()
+{
+    makeCurrent();
+}
 
 void QBQVideoShowWidget::resizeGL(int w, int h)
 {
@@ -412,8 +441,8 @@ void QBQVideoShowWidget::paintGL()
     QOpenGLFunctions_2_0* f = context()->versionFunctions<QOpenGLFunctions_2_0>();
     if (!f)
         return;
-    f->glClearColor(GLfloat(d->background.redF()), GLfloat(d->background.greenF()),
-                    GLfloat(d->background.blueF()), 1.0f);
+    f->glClearColor(GLfloat(d->background.redF()), GLfloat(d->background.greenF()), GLfloat(d->background.blueF()),
+                    1.0f);
     f->glClear(GL_COLOR_BUFFER_BIT);
     if (d->frameWidth && d->frameHeight) {
         const GLfloat hs = d->hScale;

@@ -26,7 +26,7 @@ public:
     void reset();
     // The view repaints whatever its owner asks; switching updates off would
     // freeze the picture.
-    void setUpdatesEnabled(bool) {}
+    void setUpdatesEnabled(bool) { }
 
     // State for owners and tests.
     int pendingCount() const;

@@ -37,8 +37,8 @@ void SkinPaint::panel(QPainter& painter, const QRectF& frame, int margin, int ti
     for (int i = margin; i > 0; --i) {
         const int alpha = 70 * (margin - i + 1) / (margin * margin);
         painter.setBrush(QColor(0, 0, 0, alpha));
-        painter.drawRoundedRect(frame.adjusted(margin - i, margin - i + 1, i - margin, i - margin + 1),
-                                radius + i, radius + i);
+        painter.drawRoundedRect(frame.adjusted(margin - i, margin - i + 1, i - margin, i - margin + 1), radius + i,
+                                radius + i);
     }
     const QRectF visible = frame.adjusted(margin, margin, -margin, -margin);
     QPainterPath outline;

@@ -9,7 +9,7 @@ std::vector<std::pair<const char*, SkinTable::AreaFunction>>& areas()
     static std::vector<std::pair<const char*, SkinTable::AreaFunction>> list;
     return list;
 }
-}
+} // namespace
 
 void SkinTable::addArea(const char* area, AreaFunction images)
 {

@@ -15,11 +15,16 @@
 // disabled); the painter is called once per frame with its state index.
 struct SkinImage
 {
-    enum Kind { StateStrip, NineGrid, Icon };
+    enum Kind
+    {
+        StateStrip,
+        NineGrid,
+        Icon
+    };
 
-    QString path;     // under the resource folder, starting with "/"
+    QString path; // under the resource folder, starting with "/"
     Kind kind;
-    QSize frameSize;  // logical size of one frame (the whole image unless a strip)
+    QSize frameSize; // logical size of one frame (the whole image unless a strip)
     std::function<void(QPainter&, const QRectF& frame, int state)> paint;
     bool plainPixels = false;
 
@@ -48,7 +53,7 @@ public:
 };
 
 // Registers one area's images: SKIN_AREA(toolkit_b) { return { ... }; }
-#define SKIN_AREA(name)                                                         \
-    static std::vector<SkinImage> skinArea_##name();                            \
-    static const SkinTable::Registrar skinAreaRegistrar_##name(#name, &skinArea_##name); \
+#define SKIN_AREA(name)                                                                                                \
+    static std::vector<SkinImage> skinArea_##name();                                                                   \
+    static const SkinTable::Registrar skinAreaRegistrar_##name(#name, &skinArea_##name);                               \
     static std::vector<SkinImage> skinArea_##name()

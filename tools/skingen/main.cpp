@@ -57,7 +57,7 @@ bool writeIfChanged(const QString& file, const QByteArray& bytes)
     return save.commit();
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,8 +74,8 @@ int main(int argc, char** argv)
     const QString target = QString::fromLocal8Bit(argv[1]);
     if (target == QLatin1String("--list")) {
         for (const SkinImage& skin : images)
-            std::printf("%s %d %d %d\n", qPrintable(skin.path), skin.pixelSize().width(),
-                        skin.pixelSize().height(), skin.frameCount());
+            std::printf("%s %d %d %d\n", qPrintable(skin.path), skin.pixelSize().width(), skin.pixelSize().height(),
+                        skin.frameCount());
         return 0;
     }
     for (const SkinImage& skin : images) {

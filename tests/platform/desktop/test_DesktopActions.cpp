@@ -90,8 +90,7 @@ private slots:
         }
         // A private bus standing in for the system bus.
         QProcess daemon;
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {"--session", "--fork", "--print-address=1", "--print-pid=1"});
+        daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--fork", "--print-address=1", "--print-pid=1"});
         QVERIFY(daemon.waitForFinished(10000));
         const QList<QByteArray> lines = daemon.readAllStandardOutput().trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
@@ -108,7 +107,8 @@ private slots:
         QDBusConnection system = QDBusConnection::connectToBus(QString::fromLatin1(lines[0].trimmed()), "fake-system");
         QVERIFY(system.isConnected());
         QVERIFY(system.registerService(QStringLiteral("org.freedesktop.login1")));
-        QVERIFY(system.registerObject(QStringLiteral("/org/freedesktop/login1"), m_login, QDBusConnection::ExportAllSlots));
+        QVERIFY(
+            system.registerObject(QStringLiteral("/org/freedesktop/login1"), m_login, QDBusConnection::ExportAllSlots));
     }
 
     void cleanupTestCase()
@@ -188,7 +188,8 @@ private slots:
     {
         if (!m_haveBus)
             QSKIP("needs the private system bus");
-        QDBusConnection system = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SYSTEM_BUS_ADDRESS")), "fake-system");
+        QDBusConnection system =
+            QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SYSTEM_BUS_ADDRESS")), "fake-system");
         QVERIFY(system.unregisterService(QStringLiteral("org.freedesktop.login1")));
         QString error;
         QVERIFY(!DesktopActions::suspend(&error));

@@ -142,8 +142,8 @@ private slots:
     {
         if (!haveBus())
             QSKIP("no bus in this run");
-        QDBusConnection service = QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                                                                "fake-udisks");
+        QDBusConnection service =
+            QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), "fake-udisks");
         QVERIFY(service.isConnected());
         QVERIFY(service.registerService("org.freedesktop.UDisks2"));
         VolumeWatcher watcher;

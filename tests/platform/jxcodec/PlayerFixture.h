@@ -15,24 +15,40 @@
 #include "TestMedia.h"
 #include "libJXCodec.h"
 
-class PlayerFixture {
+class PlayerFixture
+{
 public:
-    static bool ffmpeg(const QStringList& args)
-    {
-        return TestMedia::ffmpeg(args, nullptr, nullptr, 120000);
-    }
+    static bool ffmpeg(const QStringList& args) { return TestMedia::ffmpeg(args, nullptr, nullptr, 120000); }
 
     // 10 s at 25 fps, 320x240, every picture of one luma: 16 + frame number
     // mod 200, lossless H.264 with B-frames and a key frame every 2 s; a
     // 440 Hz tone at 44.1 kHz.
     static bool makeRamp(const QString& path, int seconds = 10)
     {
-        return ffmpeg({"-f", "lavfi", "-i",
+        return ffmpeg({"-f",
+                       "lavfi",
+                       "-i",
                        QString("color=c=black:s=320x240:r=25:d=%1,format=yuv420p,"
                                "geq=lum='mod(N\\,200)+16':cb=128:cr=128")
                            .arg(seconds),
-                       "-f", "lavfi", "-i", QString("sine=f=440:r=44100:d=%1").arg(seconds), "-c:v", "libx264",
-                       "-qp", "0", "-g", "50", "-bf", "2", "-c:a", "aac", "-ac", "2", "-shortest", path});
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       QString("sine=f=440:r=44100:d=%1").arg(seconds),
+                       "-c:v",
+                       "libx264",
+                       "-qp",
+                       "0",
+                       "-g",
+                       "50",
+                       "-bf",
+                       "2",
+                       "-c:a",
+                       "aac",
+                       "-ac",
+                       "2",
+                       "-shortest",
+                       path});
     }
 
     // The luma of a ramp picture's centre as the frame number it encodes.
@@ -50,9 +66,13 @@ public:
 
 // Stops, closes and releases a player when a test leaves, also through a
 // failed check, so its threads never outlive the test's recorders.
-class PlayerGuard {
+class PlayerGuard
+{
 public:
-    explicit PlayerGuard(void* player) : player_(player) {}
+    explicit PlayerGuard(void* player)
+        : player_(player)
+    {
+    }
     ~PlayerGuard()
     {
         if (player_) {
@@ -68,15 +88,17 @@ private:
     void* player_;
 };
 
-struct FrameRecord {
+struct FrameRecord
+{
     unsigned format = 0, width = 0, height = 0;
     unsigned stride[3] = {0, 0, 0};
-    bool planes = false;  // every plane of the format has data
-    int number = -1;      // ramp frame number
+    bool planes = false; // every plane of the format has data
+    int number = -1;     // ramp frame number
 };
 
 // Registered as a frame callback with itself as user data.
-class FrameRecorder {
+class FrameRecorder
+{
 public:
     static unsigned callback(void* frame, void* user)
     {

@@ -40,9 +40,10 @@ void collect(const QDomElement& e, QList<QStringList>& out)
         collect(c, out);
     }
 }
-}  // namespace
+} // namespace
 
-class TestAudioBitrates : public QObject {
+class TestAudioBitrates : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -98,8 +99,8 @@ void TestAudioBitrates::listedRatesAreTaken()
     QFETCH(int, channels);
     QFETCH(int, sampleRate);
     QFETCH(int, kbps);
-    const QString target =
-        dir_.filePath(QString("%1-%2-%3-%4.%5").arg(codec).arg(channels).arg(sampleRate).arg(kbps).arg(kContainers[codec]));
+    const QString target = dir_.filePath(
+        QString("%1-%2-%3-%4.%5").arg(codec).arg(channels).arg(sampleRate).arg(kbps).arg(kContainers[codec]));
     void* c = Config_Create();
     Config_EnableVideo(c, 0);
     Config_EnableAudio(c, 1);
@@ -109,8 +110,7 @@ void TestAudioBitrates::listedRatesAreTaken()
     Config_SetAudioBitrate(c, unsigned(kbps) * 1000);
     void* conv = Converter_Create(0xFFFFFFFF);
     const bool opened = Converter_Open(conv, noise_.toUtf8().constData(), target.toUtf8().constData(),
-                                       kContainers[codec] == "asf" ? "asf" : nullptr, c)
-                        == 1;
+                                       kContainers[codec] == "asf" ? "asf" : nullptr, c) == 1;
     Config_Release(c);
     int error = -1;
     if (opened && Converter_Start(conv)) {
@@ -144,7 +144,8 @@ void TestAudioBitrates::unlistedRateIsMapped()
 {
     // MP2 takes no 448 kbps, MP3 at 22.05 kHz nothing over 160, Vorbis
     // mono at 32 kHz nothing over 160: the nearest rate it takes.
-    const struct {
+    const struct
+    {
         const char* codec;
         int sampleRate, channels, kbps, expected;
     } cases[] = {{"MP2A", 48000, 2, 448, 384}, {"MP3", 22050, 2, 320, 160}, {"OGG", 32000, 1, 256, 160}};

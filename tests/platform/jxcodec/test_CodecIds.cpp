@@ -2,8 +2,8 @@
 
 #include "CodecIds.h"
 
-
-class TestCodecIds : public QObject {
+class TestCodecIds : public QObject
+{
     Q_OBJECT
 private slots:
     void toFfmpeg_data();
@@ -100,9 +100,8 @@ void TestCodecIds::everyIdRoundTrips()
             continue;
         ++mapped;
         const AVCodecID back = jx::avCodecId(ours);
-        const bool same = back == d->id
-            || (d->id == AV_CODEC_ID_SSA && back == AV_CODEC_ID_ASS)
-            || (d->id == AV_CODEC_ID_SRT && back == AV_CODEC_ID_SUBRIP);
+        const bool same = back == d->id || (d->id == AV_CODEC_ID_SSA && back == AV_CODEC_ID_ASS) ||
+            (d->id == AV_CODEC_ID_SRT && back == AV_CODEC_ID_SUBRIP);
         QVERIFY2(same, d->name);
     }
     QVERIFY(mapped > 90);
@@ -111,7 +110,7 @@ void TestCodecIds::everyIdRoundTrips()
 void TestCodecIds::unknownIds()
 {
     QCOMPARE(jx::avCodecId(0), AV_CODEC_ID_NONE);
-    QCOMPARE(jx::avCodecId(27), AV_CODEC_ID_NONE);  // FFmpeg's own H.264 number is not ours
+    QCOMPARE(jx::avCodecId(27), AV_CODEC_ID_NONE); // FFmpeg's own H.264 number is not ours
     QCOMPARE(jx::avCodecId(0xFFFFFFFFu), AV_CODEC_ID_NONE);
     QCOMPARE(jx::ourCodecId(AV_CODEC_ID_NONE), 0u);
     QCOMPARE(jx::ourCodecId(AV_CODEC_ID_SNOW), 0u);

@@ -14,8 +14,8 @@
 
 namespace {
 constexpr unsigned kH264 = 28, kHevc = 0x48323635, kMpeg4 = 13, kVp9 = 169, kWmv3 = 72;
-constexpr unsigned kAac = 0x15002, kMp3 = 0x15001, kVorbis = 0x15005, kFlac = 0x1500C, kPcm = 0x10000,
-                   kAmrNb = 0x12000, kNone = 0xFFFFFFFF;
+constexpr unsigned kAac = 0x15002, kMp3 = 0x15001, kVorbis = 0x15005, kFlac = 0x1500C, kPcm = 0x10000, kAmrNb = 0x12000,
+                   kNone = 0xFFFFFFFF;
 
 // The engine's encode settings for one output.
 void* encodeSettings(unsigned video, unsigned audio, unsigned w = 0, unsigned h = 0)
@@ -38,7 +38,8 @@ void* encodeSettings(unsigned video, unsigned audio, unsigned w = 0, unsigned h 
     return c;
 }
 
-struct Result {
+struct Result
+{
     bool opened = false, ended = false, stopped = false;
     int error = 0;
 };
@@ -61,9 +62,10 @@ Result convert(bool lossless, const QString& src, const QString& dst, const char
     Converter_Release(conv);
     return r;
 }
-}  // namespace
+} // namespace
 
-class TestConverter : public QObject {
+class TestConverter : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -150,17 +152,47 @@ void TestConverter::outputCodecs_data()
     QTest::addColumn<QString>("videoName");
     QTest::addColumn<QString>("audioName");
     QTest::addColumn<QString>("container");
-    QTest::newRow("MPEG-4 AVI") << "small.mp4" << "avi" << kMpeg4 << kMp3 << "mpeg4" << "mp3" << "avi";
-    QTest::newRow("Xvid AVI") << "small.mp4" << "avi" << 0x44495658u << kMp3 << "mpeg4" << "mp3" << "avi";
-    QTest::newRow("HEVC MP4") << "small.mp4" << "mp4" << kHevc << kAac << "hevc" << "aac" << "mp4";
-    QTest::newRow("VP9 WebM") << "small.mp4" << "webm" << kVp9 << kVorbis << "vp9" << "vorbis" << "webm";
-    QTest::newRow("MP3") << "tone.wav" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
-    QTest::newRow("FLAC") << "tone.wav" << "flac" << kNone << kFlac << "" << "flac" << "flac";
-    QTest::newRow("WAV") << "tone.m4a" << "wav" << kNone << kPcm << "" << "pcm_s16le" << "wav";
-    QTest::newRow("Vorbis") << "tone.flac" << "ogg" << kNone << kVorbis << "" << "vorbis" << "ogg";
-    QTest::newRow("audio of a video") << "small.mp4" << "mp3" << kNone << kMp3 << "" << "mp3" << "mp3";
+    QTest::newRow("MPEG-4 AVI") << "small.mp4"
+                                << "avi" << kMpeg4 << kMp3 << "mpeg4"
+                                << "mp3"
+                                << "avi";
+    QTest::newRow("Xvid AVI") << "small.mp4"
+                              << "avi" << 0x44495658u << kMp3 << "mpeg4"
+                              << "mp3"
+                              << "avi";
+    QTest::newRow("HEVC MP4") << "small.mp4"
+                              << "mp4" << kHevc << kAac << "hevc"
+                              << "aac"
+                              << "mp4";
+    QTest::newRow("VP9 WebM") << "small.mp4"
+                              << "webm" << kVp9 << kVorbis << "vp9"
+                              << "vorbis"
+                              << "webm";
+    QTest::newRow("MP3") << "tone.wav"
+                         << "mp3" << kNone << kMp3 << ""
+                         << "mp3"
+                         << "mp3";
+    QTest::newRow("FLAC") << "tone.wav"
+                          << "flac" << kNone << kFlac << ""
+                          << "flac"
+                          << "flac";
+    QTest::newRow("WAV") << "tone.m4a"
+                         << "wav" << kNone << kPcm << ""
+                         << "pcm_s16le"
+                         << "wav";
+    QTest::newRow("Vorbis") << "tone.flac"
+                            << "ogg" << kNone << kVorbis << ""
+                            << "vorbis"
+                            << "ogg";
+    QTest::newRow("audio of a video") << "small.mp4"
+                                      << "mp3" << kNone << kMp3 << ""
+                                      << "mp3"
+                                      << "mp3";
     // 12.5 fps is no MPEG-2 rate: the nearest one it knows.
-    QTest::newRow("MPEG-2 at 12.5 fps") << "small.mp4" << "mpeg" << 2u << 0x15000u << "mpeg2video" << "mp2" << "mpeg";
+    QTest::newRow("MPEG-2 at 12.5 fps") << "small.mp4"
+                                        << "mpeg" << 2u << 0x15000u << "mpeg2video"
+                                        << "mp2"
+                                        << "mpeg";
 }
 
 void TestConverter::outputCodecs()
@@ -195,8 +227,8 @@ void TestConverter::outputCodecs()
 void TestConverter::timeRange()
 {
     const QString dst = out("range.mp4");
-    const Result r = convert(false, MediaProbe::fixture("clip.mp4"), dst, "mp4", encodeSettings(kH264, kAac),
-                             2000000, 3000000);
+    const Result r =
+        convert(false, MediaProbe::fixture("clip.mp4"), dst, "mp4", encodeSettings(kH264, kAac), 2000000, 3000000);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);
     QVERIFY2(qAbs(MediaProbe::duration(dst) - 3.0) <= 0.1, qPrintable(QString::number(MediaProbe::duration(dst))));
@@ -216,10 +248,14 @@ void TestConverter::qualityWithoutBitrate_data()
     // squeeze the busy test picture that far (ffmpeg's own output is as
     // large), a pure tone leaves Vorbis' average far below its aim.
     QTest::addColumn<bool>("rateHeld");
-    QTest::newRow("H.264 CRF") << "small.mp4" << "mp4" << kH264 << kNone << true;
-    QTest::newRow("MPEG-4 qscale") << "small.mp4" << "avi" << kMpeg4 << kNone << false;
-    QTest::newRow("MP3 VBR") << "tone.wav" << "mp3" << kNone << kMp3 << true;
-    QTest::newRow("Vorbis quality") << "tone.wav" << "ogg" << kNone << kVorbis << false;
+    QTest::newRow("H.264 CRF") << "small.mp4"
+                               << "mp4" << kH264 << kNone << true;
+    QTest::newRow("MPEG-4 qscale") << "small.mp4"
+                                   << "avi" << kMpeg4 << kNone << false;
+    QTest::newRow("MP3 VBR") << "tone.wav"
+                             << "mp3" << kNone << kMp3 << true;
+    QTest::newRow("Vorbis quality") << "tone.wav"
+                                    << "ogg" << kNone << kVorbis << false;
 }
 
 void TestConverter::qualityWithoutBitrate()
@@ -264,7 +300,7 @@ void TestConverter::optionStringReachesTheEncoders()
     p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags", "-of", "csv=p=0", dst});
     QVERIFY(p.waitForFinished());
     const int keys = QString::fromUtf8(p.readAllStandardOutput()).count('K');
-    QVERIFY2(keys >= 12, qPrintable(QString::number(keys)));  // 125 pictures, a key frame at most every 10
+    QVERIFY2(keys >= 12, qPrintable(QString::number(keys))); // 125 pictures, a key frame at most every 10
     p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=size", "-of", "csv=p=0", dst});
     QVERIFY(p.waitForFinished());
     qint64 bytes = 0;
@@ -282,9 +318,11 @@ void TestConverter::sourceChangingMidway()
                                   {"testsrc=size=160x120:rate=25", "sine=sample_rate=48000", "1", "1"}};
     for (const QStringList& p : pieces) {
         const QString piece = out(p[0].mid(13, 7) + ".ts");
-        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", p[0], "-f", "lavfi", "-i", p[1],
-                                              "-t", "1", "-ac", p[2], "-c:v", "mpeg2video", "-c:a", "mp2",
-                                              "-output_ts_offset", p[3], piece}),
+        QCOMPARE(QProcess::execute("ffmpeg", {"-v",   "error",      "-y",   "-f",    "lavfi",
+                                              "-i",   p[0],         "-f",   "lavfi", "-i",
+                                              p[1],   "-t",         "1",    "-ac",   p[2],
+                                              "-c:v", "mpeg2video", "-c:a", "mp2",   "-output_ts_offset",
+                                              p[3],   piece}),
                  0);
         QFile f(piece);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -307,18 +345,19 @@ void TestConverter::sourceChangingMidway()
 void TestConverter::turnedPictureShowsUpright()
 {
     const QString turned = out("turned.mp4");
-    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
-                                          "-metadata:s:v", "rotate=90", turned}),
+    QCOMPARE(QProcess::execute("ffmpeg",
+                               {"-v", "error", "-y", "-i", MediaProbe::fixture("small.mp4"), "-c", "copy",
+                                "-metadata:s:v", "rotate=90", turned}),
              0);
     for (bool lossless : {false, true}) {
         const QString dst = out(QString("turned-%1.mov").arg(lossless));
         QVERIFY(convert(lossless, turned, dst, "mov", lossless ? Config_Create() : encodeSettings(kH264, kAac)).ended);
         const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
         const QJsonArray sd = v.value("side_data_list").toArray();
-        if (lossless) {  // the source's pixels, with their matrix
+        if (lossless) { // the source's pixels, with their matrix
             QVERIFY(!sd.isEmpty());
             QCOMPARE(qAbs(sd.at(0).toObject().value("rotation").toInt()), 90);
-        } else {  // encoded upright: a matrix kept would turn it twice
+        } else { // encoded upright: a matrix kept would turn it twice
             QVERIFY(sd.isEmpty());
             QCOMPARE(v.value("width").toInt(), 240);
             QCOMPARE(v.value("height").toInt(), 320);
@@ -374,9 +413,11 @@ void TestConverter::subtitleTrackWhileEncoding()
     QCOMPARE(MediaProbe::streamsOf(dst, "subtitle").size(), 0);
     // Without a choice: the main audio track and no subtitle.
     const QString plain = out("multi-plain.mp4");
-    QVERIFY(convert(false, MediaProbe::fixture("multi.mkv"), plain, "mp4", encodeSettings(kH264, kAac), 0, 1000000).ended);
-    QCOMPARE(MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
-             QString("eng"));
+    QVERIFY(
+        convert(false, MediaProbe::fixture("multi.mkv"), plain, "mp4", encodeSettings(kH264, kAac), 0, 1000000).ended);
+    QCOMPARE(
+        MediaProbe::streamsOf(plain, "audio").at(0).toObject().value("tags").toObject().value("language").toString(),
+        QString("eng"));
     QCOMPARE(MediaProbe::streamsOf(plain, "subtitle").size(), 0);
     // A side file is burned in as well: no track.
     void* side = encodeSettings(kH264, kAac);
@@ -391,8 +432,10 @@ void TestConverter::sideSubtitleFile_data()
     QTest::addColumn<bool>("lossless");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("copy mkv") << true << "matroska" << "subrip";
-    QTest::newRow("copy mov") << true << "mov" << "mov_text";
+    QTest::newRow("copy mkv") << true << "matroska"
+                              << "subrip";
+    QTest::newRow("copy mov") << true << "mov"
+                              << "mov_text";
 }
 
 void TestConverter::sideSubtitleFile()
@@ -408,7 +451,8 @@ void TestConverter::sideSubtitleFile()
     QCOMPARE(subs.size(), 1);
     QCOMPARE(subs.at(0).toObject().value("codec_name").toString(), codec);
     QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "s", "-show_entries", "packet=pts_time", "-of", "csv=p=0", dst});
+    p.start("ffprobe",
+            {"-v", "error", "-select_streams", "s", "-show_entries", "packet=pts_time", "-of", "csv=p=0", dst});
     QVERIFY(p.waitForFinished());
     const QStringList cues = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QVERIFY(cues.size() >= 2);
@@ -417,7 +461,8 @@ void TestConverter::sideSubtitleFile()
     // an encode leaves it out.
     void* bad = lossless ? Config_Create() : encodeSettings(kH264, kAac);
     Config_SetSubtlFile(bad, out("absent.srt").toUtf8().constData());
-    const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out("bad-side." + format), format.toUtf8().constData(), bad);
+    const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out("bad-side." + format),
+                             format.toUtf8().constData(), bad);
     QCOMPARE(r.opened, !lossless);
 }
 
@@ -479,8 +524,8 @@ void TestConverter::pathsAreLocalFiles()
     QVERIFY(convert(false, out("concat:x/small.mp4"), weird, "mp4", encodeSettings(kH264, kAac)).ended);
     QVERIFY(QFile::exists(weird));
     // A muxer that writes files of its own is no output.
-    QVERIFY(!convert(false, MediaProbe::fixture("small.mp4"), out("frame%03d.png"), "image2",
-                     encodeSettings(62, kNone)).opened);
+    QVERIFY(!convert(false, MediaProbe::fixture("small.mp4"), out("frame%03d.png"), "image2", encodeSettings(62, kNone))
+                 .opened);
     QVERIFY(!QFile::exists(out("frame001.png")));
 }
 
@@ -564,13 +609,20 @@ void TestConverter::failures_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<uint>("video");
     QTest::addColumn<uint>("audio");
-    QTest::newRow("unwritable folder") << "small.mp4" << "/proc/no-such-folder/out.mp4" << kH264 << kAac;
-    QTest::newRow("missing folder") << "small.mp4" << "@missing/sub/out.mp4" << kH264 << kAac;
-    QTest::newRow("truncated mp4") << "truncated.mp4" << "@t.mp4" << kH264 << kAac;
-    QTest::newRow("not media") << "notmedia.mp4" << "@n.mp4" << kH264 << kAac;
-    QTest::newRow("no such source") << "absent.mp4" << "@a.mp4" << kH264 << kAac;
-    QTest::newRow("missing WMV3 encoder") << "small.mp4" << "@w.asf" << kWmv3 << kAac;
-    QTest::newRow("missing AMR-NB encoder") << "tone.wav" << "@amr.3gp" << kNone << kAmrNb;
+    QTest::newRow("unwritable folder") << "small.mp4"
+                                       << "/proc/no-such-folder/out.mp4" << kH264 << kAac;
+    QTest::newRow("missing folder") << "small.mp4"
+                                    << "@missing/sub/out.mp4" << kH264 << kAac;
+    QTest::newRow("truncated mp4") << "truncated.mp4"
+                                   << "@t.mp4" << kH264 << kAac;
+    QTest::newRow("not media") << "notmedia.mp4"
+                               << "@n.mp4" << kH264 << kAac;
+    QTest::newRow("no such source") << "absent.mp4"
+                                    << "@a.mp4" << kH264 << kAac;
+    QTest::newRow("missing WMV3 encoder") << "small.mp4"
+                                          << "@w.asf" << kWmv3 << kAac;
+    QTest::newRow("missing AMR-NB encoder") << "tone.wav"
+                                            << "@amr.3gp" << kNone << kAmrNb;
 }
 
 void TestConverter::failures()
@@ -593,8 +645,9 @@ void TestConverter::fullDiskFailsTheJob()
 {
     if (!QFile::exists("/dev/full"))
         QSKIP("no /dev/full here");
-    const Result r = convert(false, MediaProbe::fixture("clip.mp4"), "/dev/full", "mpegts", encodeSettings(kH264, kAac));
-    QVERIFY(r.opened);  // the head fits in the write buffer
+    const Result r =
+        convert(false, MediaProbe::fixture("clip.mp4"), "/dev/full", "mpegts", encodeSettings(kH264, kAac));
+    QVERIFY(r.opened); // the head fits in the write buffer
     QVERIFY(r.ended);
     QCOMPARE(r.error, 3);
     QVERIFY(r.stopped);
@@ -604,8 +657,9 @@ void TestConverter::fullDiskFailsTheJob()
 void TestConverter::rangePastTheEndFails()
 {
     for (bool lossless : {false, true}) {
-        const Result r = convert(lossless, MediaProbe::fixture("small.mp4"), out(QString("past%1.mkv").arg(lossless)),
-                                 "matroska", lossless ? Config_Create() : encodeSettings(kH264, kAac), 60000000, 1000000);
+        const Result r =
+            convert(lossless, MediaProbe::fixture("small.mp4"), out(QString("past%1.mkv").arg(lossless)), "matroska",
+                    lossless ? Config_Create() : encodeSettings(kH264, kAac), 60000000, 1000000);
         QVERIFY(r.opened);
         QVERIFY(r.ended);
         QVERIFY(r.error != 0);
@@ -686,8 +740,7 @@ void TestConverter::losslessRefusesWhatTheContainerCannotTake()
     QVERIFY(!QFile::exists(mp4));
     const QString mov = out("pcm.mov");
     QVERIFY(convert(true, MediaProbe::fixture("tone.wav"), mov, "mov", Config_Create()).ended);
-    QCOMPARE(MediaProbe::streamsOf(mov, "audio").at(0).toObject().value("codec_name").toString(),
-             QString("pcm_s16le"));
+    QCOMPARE(MediaProbe::streamsOf(mov, "audio").at(0).toObject().value("codec_name").toString(), QString("pcm_s16le"));
 }
 
 void TestConverter::losslessRangeStartsAtKeyFrame()

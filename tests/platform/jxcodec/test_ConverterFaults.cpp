@@ -42,7 +42,8 @@ void* h264Aac()
     return c;
 }
 
-struct Run {
+struct Run
+{
     bool opened = false, ended = false;
     int error = -1;
     uint64_t position = 0, total = 0;
@@ -55,8 +56,7 @@ Run convert(bool lossless, const QString& src, const QString& dst, const char* f
     void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
     const QByteArray s = src.toUtf8(), d = dst.toUtf8();
     r.opened = (disc ? Converter_OpenEx(conv, s.constData(), d.constData(), format, settings)
-                     : Converter_Open(conv, s.constData(), d.constData(), format, settings))
-               == 1;
+                     : Converter_Open(conv, s.constData(), d.constData(), format, settings)) == 1;
     Config_Release(settings);
     if (r.opened && Converter_Start(conv)) {
         if (started)
@@ -173,9 +173,10 @@ long peakKb()
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
-}  // namespace
+} // namespace
 
-class TestConverterFaults : public QObject {
+class TestConverterFaults : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -217,14 +218,14 @@ void TestConverterFaults::initTestCase()
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
                     "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest", path("75.mp4")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-frames:v", "1", path("one.png")}));
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-frames:v", "1", "-c:v", "libx264",
-                    path("one.mp4")}));
+    QVERIFY(ffmpeg(
+        {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-frames:v", "1", "-c:v", "libx264", path("one.mp4")}));
     // 10 s sources to cut short.
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10", "-f", "lavfi", "-i", "sine=d=10", "-c:v",
                     "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest", path("ten.mkv")}));
-    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10", "-f", "lavfi", "-i", "sine=d=10", "-c:v",
-                    "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest",
-                    path("ten.webm")}));
+    QVERIFY(
+        ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10", "-f", "lavfi", "-i", "sine=d=10", "-c:v", "libvpx",
+                "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest", path("ten.webm")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=10", "-c:a", "libmp3lame", path("ten.mp3")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=3", "-c:a", "aac", path("three.m4a")}));
     QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
@@ -274,8 +275,8 @@ void TestConverterFaults::fifoOpenEnds()
     void* settings = h264Aac();
     std::atomic<int> opened{-1};
     std::thread opener([&] {
-        opened = Converter_Open(conv, fifo.toUtf8().constData(), path("fifo.mp4").toUtf8().constData(), "mp4",
-                                settings);
+        opened =
+            Converter_Open(conv, fifo.toUtf8().constData(), path("fifo.mp4").toUtf8().constData(), "mp4", settings);
     });
     QTest::qWait(300);
     QCOMPARE(opened.load(), -1);
@@ -344,7 +345,7 @@ void TestConverterFaults::shortReadFails()
     QVERIFY(truncateTo(path(source), cut, 0.3));
     const Run r = convert(false, cut, cut + ".out.mp4", "mp4", h264Aac());
     QVERIFY(r.opened);
-    QVERIFY(r.ended);  // by itself, and failed
+    QVERIFY(r.ended); // by itself, and failed
     QCOMPARE(r.error, 1);
     QVERIFY2(r.position < r.total * 6 / 10, qPrintable(QString("%1 of %2").arg(r.position).arg(r.total)));
     QCOMPARE(said("reading " + cut).size(), 1);
@@ -398,7 +399,7 @@ void TestConverterFaults::removedOutputFolderFails()
     QVERIFY(r.ended);
     QCOMPARE(r.error, 3);
     QVERIFY(!QFile::exists(target));
-    QCOMPARE(said(target).size(), 2);  // what is gone, and how the job ended
+    QCOMPARE(said(target).size(), 2); // what is gone, and how the job ended
 }
 
 // ---- Lossless copy ----
@@ -407,9 +408,12 @@ void TestConverterFaults::copyKeepsTheContainersAspect_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("mp4") << "mp4" << "mp4";
-    QTest::newRow("matroska") << "matroska" << "mkv";
-    QTest::newRow("Original") << "Original" << "mp4";
+    QTest::newRow("mp4") << "mp4"
+                         << "mp4";
+    QTest::newRow("matroska") << "matroska"
+                              << "mkv";
+    QTest::newRow("Original") << "Original"
+                              << "mp4";
 }
 
 void TestConverterFaults::copyKeepsTheContainersAspect()
@@ -503,7 +507,7 @@ void TestConverterFaults::thumbnailOfAnOddAspectIsClamped()
     Info_FreeVideoImage(info, bmp);
     Info_Release(info);
     QCOMPARE(qAbs(height), 256);
-    QCOMPARE(width, 1024);  // stretched four times at most
+    QCOMPARE(width, 1024); // stretched four times at most
 }
 
 // ---- Discs ----
@@ -520,7 +524,7 @@ void TestConverterFaults::dvdTitleCopyIsAProgramStream()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.read(16);
     QCOMPARE(head.left(4), QByteArray("\x00\x00\x01\xba", 4));
-    QCOMPARE(quint8(head[4]) & 0xC0, 0x40);  // MPEG-2 pack header
+    QCOMPARE(quint8(head[4]) & 0xC0, 0x40); // MPEG-2 pack header
 }
 
 // ---- The break ----
@@ -561,10 +565,14 @@ void TestConverterFaults::failedOpensSayWhy_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<unsigned>("videoCodec");
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing source") << "absent.mp4" << "mp4" << 28u << "absent.mp4 failed: No such file or directory";
-    QTest::newRow("unknown muxer") << "75.mp4" << "nosuchmuxer" << 28u << "(nosuchmuxer) did not open at its muxer";
-    QTest::newRow("missing encoder") << "75.mp4" << "asf" << 72u << "did not open at its encoders";
-    QTest::newRow("folder") << "notadisc/VIDEO_TS" << "vob" << 28u << "notadisc failed: a folder with no disc title";
+    QTest::newRow("missing source") << "absent.mp4"
+                                    << "mp4" << 28u << "absent.mp4 failed: No such file or directory";
+    QTest::newRow("unknown muxer") << "75.mp4"
+                                   << "nosuchmuxer" << 28u << "(nosuchmuxer) did not open at its muxer";
+    QTest::newRow("missing encoder") << "75.mp4"
+                                     << "asf" << 72u << "did not open at its encoders";
+    QTest::newRow("folder") << "notadisc/VIDEO_TS"
+                            << "vob" << 28u << "notadisc failed: a folder with no disc title";
 }
 
 void TestConverterFaults::failedOpensSayWhy()

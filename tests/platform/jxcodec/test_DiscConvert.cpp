@@ -12,26 +12,26 @@
 #include <QtTest>
 
 namespace {
-QByteArray fixture(const char *name)
+QByteArray fixture(const char* name)
 {
     return TestMedia::fixture(name).toUtf8();
 }
 
-QStringList codecs(const QJsonObject &probe)
+QStringList codecs(const QJsonObject& probe)
 {
     QStringList list;
-    for (const QJsonValue &s : probe["streams"].toArray())
+    for (const QJsonValue& s : probe["streams"].toArray())
         list << s.toObject()["codec_type"].toString() + ":" + s.toObject()["codec_name"].toString();
     return list;
 }
 
-double seconds(const QJsonObject &probe)
+double seconds(const QJsonObject& probe)
 {
     return probe["format"].toObject()["duration"].toString().toDouble();
 }
 
 // Runs an opened converter to its end; false when it failed or hung.
-bool runToEnd(void *converter)
+bool runToEnd(void* converter)
 {
     if (!Converter_Start(converter) || !MediaProbe::waitConverter(converter, 120000))
         return false;
@@ -40,16 +40,16 @@ bool runToEnd(void *converter)
     return ok;
 }
 
-void *h264Settings(unsigned title)
+void* h264Settings(unsigned title)
 {
-    void *config = Config_Create();
+    void* config = Config_Create();
     Config_SetVideoCodec(config, 28);
     Config_SetAudioCodec(config, 0x15002);
     Config_SetVideoSize(config, 320, 180);
     Config_SetProgrIndex(config, title);
     return config;
 }
-}
+} // namespace
 
 class TestDiscConvert : public QObject
 {
@@ -70,8 +70,8 @@ private slots:
         QFETCH(double, length);
         QTemporaryDir dir;
         const QString target = dir.filePath("title.mp4");
-        void *converter = Converter_Create(0xFFFFFFFF);
-        void *config = h264Settings(title);
+        void* converter = Converter_Create(0xFFFFFFFF);
+        void* config = h264Settings(title);
         QCOMPARE(Converter_OpenEx(converter, disc.constData(), target.toUtf8().constData(), "mp4", config), 1);
         Config_Release(config);
         QVERIFY(runToEnd(converter));
@@ -85,10 +85,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("title.vob");
-        void *converter = Converter_CreateEx(0xFFFFFFFF);
-        void *config = Config_Create();
+        void* converter = Converter_CreateEx(0xFFFFFFFF);
+        void* config = Config_Create();
         Config_SetProgrIndex(config, 1);
-        QCOMPARE(Converter_OpenEx(converter, fixture("dvd").constData(), target.toUtf8().constData(), "vob", config), 1);
+        QCOMPARE(Converter_OpenEx(converter, fixture("dvd").constData(), target.toUtf8().constData(), "vob", config),
+                 1);
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
@@ -102,8 +103,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("both.mp4");
-        void *merger = Merger_Create(0xFFFFFFFF);
-        void *config = h264Settings(0);
+        void* merger = Merger_Create(0xFFFFFFFF);
+        void* config = h264Settings(0);
         QCOMPARE(Merger_Open(merger, target.toUtf8().constData(), "mp4", config), 1);
         QCOMPARE(Merger_Start(merger), 1);
         // One task at a time: the next title once the first has ended.
@@ -129,10 +130,11 @@ private slots:
         clip.seconds = 3;
         QVERIFY2(writeBlurayFixture(dir.path() + "/Movie", {clip}, &error), qPrintable(error));
         const QString target = dir.filePath("movie.mkv");
-        void *converter = Converter_Create(0xFFFFFFFF);
-        void *config = h264Settings(0);
-        QCOMPARE(Converter_OpenEx(converter, (dir.path() + "/Movie").toUtf8().constData(),
-                                  target.toUtf8().constData(), "matroska", config), 1);
+        void* converter = Converter_Create(0xFFFFFFFF);
+        void* config = h264Settings(0);
+        QCOMPARE(Converter_OpenEx(converter, (dir.path() + "/Movie").toUtf8().constData(), target.toUtf8().constData(),
+                                  "matroska", config),
+                 1);
         Config_Release(config);
         QVERIFY(runToEnd(converter));
         Converter_Release(converter);
@@ -148,8 +150,8 @@ private slots:
         const QString cue = writeAudioCdFixture(dir.path(), {1.0, 2.0}, &error);
         QVERIFY2(!cue.isEmpty(), qPrintable(error));
         const QString target = dir.filePath("disc.mp3");
-        void *converter = Converter_Create(0xFFFFFFFF);
-        void *config = Config_Create();
+        void* converter = Converter_Create(0xFFFFFFFF);
+        void* config = Config_Create();
         Config_SetVideoCodec(config, 0xFFFFFFFF);
         Config_EnableVideo(config, 0);
         Config_SetAudioCodec(config, 0x15001);
@@ -166,8 +168,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray target = dir.filePath("x.mp4").toUtf8();
-        void *converter = Converter_Create(0xFFFFFFFF);
-        void *config = h264Settings(7);
+        void* converter = Converter_Create(0xFFFFFFFF);
+        void* config = h264Settings(7);
         QCOMPARE(Converter_OpenEx(converter, fixture("dvd").constData(), target.constData(), "mp4", config), 0);
         Config_SetProgrIndex(config, 0);
         QTemporaryDir empty;

@@ -10,21 +10,21 @@
 #include <QtTest>
 
 namespace {
-QByteArray fixture(const char *name)
+QByteArray fixture(const char* name)
 {
     return TestMedia::fixture(name).toUtf8();
 }
 
 struct Info
 {
-    void *h = Info_Create(0xFFFFFFFF);
+    void* h = Info_Create(0xFFFFFFFF);
     ~Info()
     {
         Info_Close(h);
         Info_Release(h);
     }
 };
-}
+} // namespace
 
 class TestDiscInfo : public QObject
 {
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(Info_GetAudioCount(info.h), 1u);
         QVERIFY(!Info_GetMetaData(info.h, "dvd_clip"));
 
-        unsigned char *bmp = Info_GetVideoImage(info.h, 3000000, 0, 0, 0, 0);
+        unsigned char* bmp = Info_GetVideoImage(info.h, 3000000, 0, 0, 0, 0);
         QVERIFY(bmp);
         const quint32 length = quint32(bmp[2]) | quint32(bmp[3]) << 8 | quint32(bmp[4]) << 16 | quint32(bmp[5]) << 24;
         QImage image;
@@ -123,7 +123,7 @@ private slots:
         QList<double> lengths;
         for (unsigned i = 0; i < 2; ++i) {
             QCOMPARE(Info_SetProgrIndex(info.h, i), 1);
-            clips << QString(static_cast<const char *>(Info_GetMetaData(info.h, "dvd_clip")));
+            clips << QString(static_cast<const char*>(Info_GetMetaData(info.h, "dvd_clip")));
             lengths << double(Info_GetDuration(info.h)) / 1e6;
             QCOMPARE(Info_GetVideoCount(info.h), 1u);
         }

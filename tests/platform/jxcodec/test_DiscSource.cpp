@@ -17,13 +17,13 @@ namespace {
 using TestMedia::fixture;
 
 // Demuxes the whole title; returns video packets and the last video time.
-int countVideoPackets(AVFormatContext *ctx, double *lastSeconds)
+int countVideoPackets(AVFormatContext* ctx, double* lastSeconds)
 {
     int video = -1;
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
         if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
             video = int(i);
-    AVPacket *pkt = av_packet_alloc();
+    AVPacket* pkt = av_packet_alloc();
     int count = 0;
     int64_t first = AV_NOPTS_VALUE, last = AV_NOPTS_VALUE;
     while (av_read_frame(ctx, pkt) >= 0) {
@@ -44,10 +44,10 @@ int countVideoPackets(AVFormatContext *ctx, double *lastSeconds)
     return count;
 }
 
-bool copyTree(const QString &from, const QString &to)
+bool copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + "/" + fi.fileName();
         if (fi.isDir() ? !copyTree(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
             return false;
@@ -55,12 +55,12 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-bool truncateFile(const QString &path, qint64 size)
+bool truncateFile(const QString& path, qint64 size)
 {
     QFile f(path);
     return f.resize(size);
 }
-}
+} // namespace
 
 class TestDiscSource : public QObject
 {
@@ -111,7 +111,7 @@ private slots:
         if (path.endsWith(".iso"))
             QCOMPARE(QString::fromStdString(info.volumeName), QString("TESTDVD"));
 
-        const DiscTitle &t1 = info.titles[0];
+        const DiscTitle& t1 = info.titles[0];
         QCOMPARE(QString::fromStdString(t1.name), QString("title_001"));
         QVERIFY2(qAbs(double(t1.durationUs) / 1e6 - 12.0) < 0.1, qPrintable(QString::number(t1.durationUs)));
         QCOMPARE(int(t1.chapters.size()), 2);
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(qAbs(double(t1.chapters[1].startUs) / 1e6 - 6.0) < 0.1);
         QVERIFY(qAbs(double(t1.chapters[0].durationUs + t1.chapters[1].durationUs) - double(t1.durationUs)) < 1000);
 
-        const DiscTitle &t2 = info.titles[1];
+        const DiscTitle& t2 = info.titles[1];
         QCOMPARE(QString::fromStdString(t2.name), QString("title_002"));
         QVERIFY(qAbs(double(t2.durationUs) / 1e6 - 5.0) < 0.1);
         QCOMPARE(int(t2.chapters.size()), 1);
@@ -133,11 +133,11 @@ private slots:
         QVERIFY(stream);
         QCOMPARE(QString(stream->demuxerName()), QString("mpeg"));
         QVERIFY(stream->size() > 0);
-        AVFormatContext *ctx = stream->openFormat();
+        AVFormatContext* ctx = stream->openFormat();
         QVERIFY(ctx);
         int videos = 0, audios = 0;
         for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-            const AVCodecParameters *par = ctx->streams[i]->codecpar;
+            const AVCodecParameters* par = ctx->streams[i]->codecpar;
             if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
                 ++videos;
                 QCOMPARE(par->width, 720);
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(stream);
         uint8_t head[2048], again[2048];
         QCOMPARE(stream->read(head, sizeof head), int(sizeof head));
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(head), 4), QByteArray("\x00\x00\x01\xba", 4));
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(head), 4), QByteArray("\x00\x00\x01\xba", 4));
         QCOMPARE(stream->seek(stream->size() - 100), stream->size() - 100);
         uint8_t tail[4096];
         QCOMPARE(stream->read(tail, sizeof tail), 100);
@@ -202,14 +202,14 @@ private slots:
         second.size = "320x240";
         QVERIFY2(writeBlurayFixture(dir.path(), {first, second}, &error), qPrintable(error));
 
-        for (const QString &path : {dir.path(), dir.path() + "/BDMV"}) {
+        for (const QString& path : {dir.path(), dir.path() + "/BDMV"}) {
             QCOMPARE(int(probeDisc(path.toStdString())), int(DiscKind::Bluray));
             DiscInfo info;
             QVERIFY(readDiscInfo(path.toStdString(), info));
             QCOMPARE(QString::fromStdString(info.formatName), QString("Bluray"));
             QCOMPARE(int(info.titles.size()), 2);
             const DiscTitle *four = nullptr, *two = nullptr;
-            for (const DiscTitle &t : info.titles)
+            for (const DiscTitle& t : info.titles)
                 (t.durationUs > 3000000 ? four : two) = &t;
             QVERIFY(four && two);
             QVERIFY(qAbs(double(four->durationUs) / 1e6 - 4.0) < 0.05);
@@ -225,17 +225,17 @@ private slots:
         auto stream = DiscTitleStream::open(dir.path().toStdString(), fourIndex);
         QVERIFY(stream);
         QCOMPARE(QString(stream->demuxerName()), QString("mpegts"));
-        AVFormatContext *ctx = stream->openFormat();
+        AVFormatContext* ctx = stream->openFormat();
         QVERIFY(ctx);
         bool sawVideo = false;
         for (unsigned i = 0; i < ctx->nb_streams; ++i) {
-            const AVStream *st = ctx->streams[i];
+            const AVStream* st = ctx->streams[i];
             if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
                 sawVideo = true;
                 QCOMPARE(st->codecpar->width, 640);
             }
             if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-                const AVDictionaryEntry *lang = av_dict_get(st->metadata, "language", nullptr, 0);
+                const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0);
                 QVERIFY(lang);
                 QCOMPARE(QString(lang->value), QString("eng"));
             }
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(QString::fromStdString(info.formatName), QString("ACD"));
         QCOMPARE(QString::fromStdString(info.volumeName), QString("Fixture Album"));
         QCOMPARE(int(info.titles.size()), 1);
-        const DiscTitle &t = info.titles[0];
+        const DiscTitle& t = info.titles[0];
         QVERIFY(qAbs(double(t.durationUs) / 1e6 - 3.0) < 0.03);
         QCOMPARE(int(t.chapters.size()), 2);
         QVERIFY(qAbs(double(t.chapters[1].startUs) / 1e6 - 2.0) < 0.03);
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(stream);
         QVERIFY(!DiscTitleStream::open(cue.toStdString(), 1));
         QCOMPARE(stream->size(), QFileInfo(dir.path() + "/disc.bin").size());
-        AVFormatContext *ctx = stream->openFormat();
+        AVFormatContext* ctx = stream->openFormat();
         QVERIFY(ctx);
         QCOMPARE(int(ctx->nb_streams), 1);
         QCOMPARE(ctx->streams[0]->codecpar->sample_rate, 44100);
@@ -281,9 +281,9 @@ private slots:
         QVERIFY(bin.open(QIODevice::ReadOnly));
         const QByteArray image = bin.readAll();
         QByteArray demuxed;
-        AVPacket *pkt = av_packet_alloc();
+        AVPacket* pkt = av_packet_alloc();
         while (av_read_frame(ctx, pkt) >= 0) {
-            demuxed.append(reinterpret_cast<const char *>(pkt->data), pkt->size);
+            demuxed.append(reinterpret_cast<const char*>(pkt->data), pkt->size);
             av_packet_unref(pkt);
         }
         av_packet_free(&pkt);
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(truncateFile(copy + "/VIDEO_TS/VTS_01_0.BUP", 100));
         DiscInfo info;
         if (readDiscInfo(copy.toStdString(), info)) {
-            for (const DiscTitle &t : info.titles)
+            for (const DiscTitle& t : info.titles)
                 QVERIFY(t.durationUs < 60ull * 1000000);
         }
         QVERIFY(!DiscTitleStream::open(copy.toStdString(), 0));
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(truncateFile(vob, QFileInfo(vob).size() / 3));
         auto stream = DiscTitleStream::open(copy2.toStdString(), 0);
         if (stream) {
-            AVFormatContext *ctx = stream->openFormat();
+            AVFormatContext* ctx = stream->openFormat();
             if (ctx) {
                 const int packets = countVideoPackets(ctx, nullptr);
                 QVERIFY(packets < 295);

@@ -27,7 +27,13 @@ QImage ffmpegPicture(const QString& path, const QString& filter = {}, double at 
     QStringList args{"-ss", QString::number(at), "-i", path};
     if (!filter.isEmpty())
         args << "-vf" << filter;
-    args << "-frames:v" << "1" << "-f" << "image2pipe" << "-c:v" << "png" << "-";
+    args << "-frames:v"
+         << "1"
+         << "-f"
+         << "image2pipe"
+         << "-c:v"
+         << "png"
+         << "-";
     QByteArray png;
     if (!TestMedia::ffmpeg(args, &png))
         return {};
@@ -46,15 +52,19 @@ QVector<QColor> quadrants(const QImage& image)
 
 bool near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= 40 && std::abs(a.green() - b.green()) <= 40
-           && std::abs(a.blue() - b.blue()) <= 40;
+    return std::abs(a.red() - b.red()) <= 40 && std::abs(a.green() - b.green()) <= 40 &&
+        std::abs(a.blue() - b.blue()) <= 40;
 }
 
 // Same size and the same colour in every quadrant; the difference in words.
 QString differs(const QImage& got, const QImage& want)
 {
     if (got.size() != want.size())
-        return QString("size %1x%2, want %3x%4").arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
+        return QString("size %1x%2, want %3x%4")
+            .arg(got.width())
+            .arg(got.height())
+            .arg(want.width())
+            .arg(want.height());
     const QVector<QColor> g = quadrants(got), w = quadrants(want);
     for (int i = 0; i < 4; ++i)
         if (!near(g[i], w[i]))
@@ -107,7 +117,8 @@ QImage frameImage(void* frame)
 }
 
 // Keeps the last frame a callback was handed, as an image.
-struct LastFrame {
+struct LastFrame
+{
     std::mutex mutex;
     QImage image;
     int count = 0;
@@ -152,8 +163,8 @@ bool convert(bool lossless, const QString& src, const QString& dst, const char* 
     void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
     bool ok = Converter_Open(conv, src.toUtf8().constData(), dst.toUtf8().constData(), format, settings) == 1;
     Config_Release(settings);
-    ok = ok && Converter_SetTimeRange(conv, 0, 0) && Converter_Start(conv) && MediaProbe::waitConverter(conv)
-         && Converter_GetValueA(conv) == 1;
+    ok = ok && Converter_SetTimeRange(conv, 0, 0) && Converter_Start(conv) && MediaProbe::waitConverter(conv) &&
+        Converter_GetValueA(conv) == 1;
     Converter_Stop(conv);
     Converter_Close(conv);
     Converter_Release(conv);
@@ -164,9 +175,10 @@ QJsonArray sideData(const QString& path)
 {
     return MediaProbe::streamsOf(path, "video").at(0).toObject().value("side_data_list").toArray();
 }
-}  // namespace
+} // namespace
 
-class TestDisplayTurn : public QObject {
+class TestDisplayTurn : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();

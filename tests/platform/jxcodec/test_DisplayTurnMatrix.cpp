@@ -12,7 +12,8 @@ extern "C" {
 
 using jx::DisplayTurn;
 
-class TestDisplayTurnMatrix : public QObject {
+class TestDisplayTurnMatrix : public QObject
+{
     Q_OBJECT
 private slots:
     void matrices_data();
@@ -22,8 +23,8 @@ private slots:
 
 void TestDisplayTurnMatrix::matrices_data()
 {
-    QTest::addColumn<int>("kind");  // 0 none, 1 rotation, 2 rotation then flip, 3 scaled, 4 short
-    QTest::addColumn<double>("ccw");  // av_display_rotation_set's angle
+    QTest::addColumn<int>("kind");   // 0 none, 1 rotation, 2 rotation then flip, 3 scaled, 4 short
+    QTest::addColumn<double>("ccw"); // av_display_rotation_set's angle
     QTest::addColumn<int>("degrees");
     QTest::addColumn<bool>("mirror");
     QTest::addColumn<bool>("unapplied");

@@ -4,7 +4,8 @@
 
 // The DocType reader meets file heads from outside: cut off, malformed or
 // lying about sizes, it must answer "" without reading past the bytes.
-class TestEbmlDocType : public QObject {
+class TestEbmlDocType : public QObject
+{
     Q_OBJECT
 private slots:
     void heads_data();
@@ -28,14 +29,18 @@ void TestEbmlDocType::heads_data()
     const QByteArray version = bytes({0x42, 0x86, 0x81, 0x01});
     QTest::newRow("matroska") << ebml + bytes({0x8F}) + version + bytes({0x42, 0x82, 0x88}) + "matroska"
                               << "matroska";
-    QTest::newRow("webm, eight-byte size") << ebml + bytes({0x01, 0, 0, 0, 0, 0, 0, 0x0B}) + version
-                                                  + bytes({0x42, 0x82, 0x84}) + "webm" + QByteArray(3, 'x')
-                                           << "webm";
+    QTest::newRow("webm, eight-byte size") << ebml + bytes({0x01, 0, 0, 0, 0, 0, 0, 0x0B}) + version +
+            bytes({0x42, 0x82, 0x84}) + "webm" +
+            QByteArray(3, 'x') << "webm";
     QTest::newRow("NUL padded") << ebml + bytes({0x89, 0x42, 0x82, 0x86}) + QByteArray("webm\0\0", 6) << "webm";
     QTest::newRow("no DocType") << ebml + bytes({0x84}) + version << "";
-    QTest::newRow("not EBML") << QByteArray("\0\0\0\x20" "ftypisom", 12) << "";
+    QTest::newRow("not EBML") << QByteArray("\0\0\0\x20"
+                                            "ftypisom",
+                                            12)
+                              << "";
     QTest::newRow("cut in the id") << bytes({0x1A, 0x45}) << "";
-    QTest::newRow("cut in the DocType") << ebml + bytes({0x8F}) + bytes({0x42, 0x82, 0x88}) + "matr" << "";
+    QTest::newRow("cut in the DocType") << ebml + bytes({0x8F}) + bytes({0x42, 0x82, 0x88}) + "matr"
+                                        << "";
     QTest::newRow("DocType longer than the header") << ebml + bytes({0x84, 0x42, 0x82, 0xFF, 0x7F}) << "";
     QTest::newRow("zero vint") << ebml + bytes({0x00, 0x42}) << "";
     QTest::newRow("empty") << QByteArray() << "";

@@ -44,12 +44,47 @@ bool run(const QString& program, const QStringList& args, QByteArray* out = null
 // Red, green / blue, white quadrants, 320x240, 2 s, with a 440 Hz tone.
 bool makeQuadrants(const QString& path)
 {
-    return run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=red:s=160x120:r=25:d=2", "-f", "lavfi",
-                          "-i", "color=lime:s=160x120:r=25:d=2", "-f", "lavfi", "-i", "color=blue:s=160x120:r=25:d=2",
-                          "-f", "lavfi", "-i", "color=white:s=160x120:r=25:d=2", "-f", "lavfi", "-i",
-                          "sine=f=440:r=44100:d=2", "-filter_complex",
-                          "[0][1][2][3]xstack=inputs=4:layout=0_0|w0_0|0_h0|w0_h0[v]", "-map", "[v]", "-map", "4",
-                          "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", path});
+    return run("ffmpeg",
+               {"-v",
+                "error",
+                "-y",
+                "-f",
+                "lavfi",
+                "-i",
+                "color=red:s=160x120:r=25:d=2",
+                "-f",
+                "lavfi",
+                "-i",
+                "color=lime:s=160x120:r=25:d=2",
+                "-f",
+                "lavfi",
+                "-i",
+                "color=blue:s=160x120:r=25:d=2",
+                "-f",
+                "lavfi",
+                "-i",
+                "color=white:s=160x120:r=25:d=2",
+                "-f",
+                "lavfi",
+                "-i",
+                "sine=f=440:r=44100:d=2",
+                "-filter_complex",
+                "[0][1][2][3]xstack=inputs=4:layout=0_0|w0_0|0_h0|w0_h0[v]",
+                "-map",
+                "[v]",
+                "-map",
+                "4",
+                "-c:v",
+                "libx264",
+                "-qp",
+                "0",
+                "-pix_fmt",
+                "yuv420p",
+                "-c:a",
+                "aac",
+                "-ac",
+                "2",
+                path});
 }
 
 uint8_t oddParity(uint8_t c)
@@ -82,7 +117,8 @@ bool makeCaptioned(const QString& path)
     ok = ok && st && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
     if (ok)
         st->time_base = enc->time_base;
-    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(oc, nullptr) >= 0;
+    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 &&
+        avformat_write_header(oc, nullptr) >= 0;
     // One command or two characters per picture.
     const uint8_t script[][2] = {{0x14, 0x25}, {0x14, 0x2D}, {'H', 'E'}, {'L', 'L'}, {'O', 0x00}};
     AVFrame* f = av_frame_alloc();
@@ -103,14 +139,14 @@ bool makeCaptioned(const QString& path)
             break;
         for (int p = 0; p < 3; ++p)
             memset(f->data[p], p ? 128 : 16, size_t(f->linesize[p]) * (p ? 120 : 240));
-        uint8_t b1 = 0x80, b2 = 0x80;  // padding: parity-correct zeros
+        uint8_t b1 = 0x80, b2 = 0x80; // padding: parity-correct zeros
         const int step = n - 5;
         if (step >= 0 && step < 5) {
             b1 = oddParity(script[step][0]);
             b2 = oddParity(script[step][1]);
         } else if (n == 30) {
             b1 = oddParity(0x14);
-            b2 = oddParity(0x2C);  // erase the displayed text
+            b2 = oddParity(0x2C); // erase the displayed text
         }
         AVFrameSideData* sd = av_frame_new_side_data(f, AV_FRAME_DATA_A53_CC, 3);
         sd->data[0] = 0xFC;
@@ -149,7 +185,8 @@ bool makeBitmapSubtitle(const QString& path)
     ok = ok && st && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
     if (ok)
         st->time_base = AVRational{1, 1000};
-    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(oc, nullptr) >= 0;
+    ok = ok && avio_open(&oc->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) >= 0 &&
+        avformat_write_header(oc, nullptr) >= 0;
     std::vector<uint8_t> indices(100 * 40, 1);
     uint32_t palette[4] = {0x00000000, 0xFFFFFFFF, 0, 0};
     AVSubtitleRect rect{};
@@ -216,7 +253,8 @@ QString convert(const QString& src, const QString& name, const Setup& setup, uin
     return ok ? dst : QString();
 }
 
-struct Picture {
+struct Picture
+{
     int width = 0, height = 0;
     QByteArray rgb;
     QColor at(double fx, double fy) const
@@ -242,16 +280,17 @@ Picture frameAt(const QString& path, double seconds)
         return pic;
     pic.width = v[0].toObject().value("width").toInt();
     pic.height = v[0].toObject().value("height").toInt();
-    run("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f", "rawvideo",
-                   "-pix_fmt", "rgb24", "-"},
+    run("ffmpeg",
+        {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+         "rgb24", "-"},
         &pic.rgb);
     return pic;
 }
 
 bool near(const QColor& a, const QColor& b, int tolerance = 40)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+        std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // ffmpeg's volumedetect over a window: mean volume in dB (-91 for silence).
@@ -260,7 +299,12 @@ double meanVolume(const QString& path, double from = 0, double length = 0)
     QStringList args{"-v", "info", "-nostats", "-ss", QString::number(from)};
     if (length > 0)
         args << "-t" << QString::number(length);
-    args << "-i" << path << "-vn" << "-af" << "volumedetect" << "-f" << "null" << "-";
+    args << "-i" << path << "-vn"
+         << "-af"
+         << "volumedetect"
+         << "-f"
+         << "null"
+         << "-";
     QByteArray err;
     if (!run("ffmpeg", args, nullptr, &err))
         return NAN;
@@ -287,9 +331,10 @@ QStringList frameHashes(const QString& path)
             hashes << line.section(',', 5).trimmed();
     return hashes;
 }
-}  // namespace
+} // namespace
 
-class TestEditConversion : public QObject {
+class TestEditConversion : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -337,23 +382,23 @@ void TestEditConversion::picture_data()
     QTest::addColumn<QColor>("colour2");
 
     // Quadrants: red top left, green top right, blue bottom left, white bottom right.
-    QTest::newRow("crop to the top right") << "crop" << 160 << 120 << 0.5 << 0.5 << QColor(Qt::green) << 0.1 << 0.9
-                                           << QColor(Qt::green);
-    QTest::newRow("rotate 90 clockwise") << "rotate90" << 240 << 320 << 0.25 << 0.25 << QColor(Qt::blue) << 0.75
-                                         << 0.25 << QColor(Qt::red);
+    QTest::newRow("crop to the top right")
+        << "crop" << 160 << 120 << 0.5 << 0.5 << QColor(Qt::green) << 0.1 << 0.9 << QColor(Qt::green);
+    QTest::newRow("rotate 90 clockwise") << "rotate90" << 240 << 320 << 0.25 << 0.25 << QColor(Qt::blue) << 0.75 << 0.25
+                                         << QColor(Qt::red);
     QTest::newRow("rotate 270") << "rotate270" << 240 << 320 << 0.25 << 0.25 << QColor(Qt::green) << 0.75 << 0.75
                                 << QColor(Qt::blue);
     QTest::newRow("rotate 180") << "rotate180" << 320 << 240 << 0.25 << 0.25 << QColor(Qt::white) << 0.75 << 0.75
                                 << QColor(Qt::red);
     QTest::newRow("mirror") << "mirror" << 320 << 240 << 0.25 << 0.25 << QColor(Qt::green) << 0.75 << 0.75
                             << QColor(Qt::blue);
-    QTest::newRow("1:1 with green padding") << "square" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::green) << 0.95
-                                            << 0.5 << QColor(Qt::green);
+    QTest::newRow("1:1 with green padding")
+        << "square" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::green) << 0.95 << 0.5 << QColor(Qt::green);
     // Into a fixed 320x240 output the turned picture keeps its shape: 180x240, padded.
-    QTest::newRow("rotate 90 into a fixed size") << "rotate90sized" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::black)
-                                                 << 0.4 << 0.25 << QColor(Qt::blue);
-    QTest::newRow("saturation 0 is grey") << "grey" << 320 << 240 << 0.25 << 0.25 << QColor(76, 76, 76) << 0.75
-                                          << 0.25 << QColor(150, 150, 150);
+    QTest::newRow("rotate 90 into a fixed size")
+        << "rotate90sized" << 320 << 240 << 0.05 << 0.5 << QColor(Qt::black) << 0.4 << 0.25 << QColor(Qt::blue);
+    QTest::newRow("saturation 0 is grey")
+        << "grey" << 320 << 240 << 0.25 << 0.25 << QColor(76, 76, 76) << 0.75 << 0.25 << QColor(150, 150, 150);
 }
 
 void TestEditConversion::picture()
@@ -440,8 +485,9 @@ void TestEditConversion::colourAsFfmpegAdjustsIt()
     Picture ref;
     ref.width = 320;
     ref.height = 240;
-    QVERIFY(run("ffmpeg", {"-v", "error", "-ss", "1", "-i", quad_, "-vf", filter, "-frames:v", "1", "-f", "rawvideo",
-                           "-pix_fmt", "rgb24", "-"},
+    QVERIFY(run("ffmpeg",
+                {"-v", "error", "-ss", "1", "-i", quad_, "-vf", filter, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+                 "rgb24", "-"},
                 &ref.rgb));
     for (double y : {0.25, 0.75})
         for (double x : {0.25, 0.75}) {
@@ -512,15 +558,17 @@ void TestEditConversion::sideSubtitleOnlyDuringItsCue()
 {
     // A black clip, so any bright pixel is the drawn cue.
     const QString black = tmp("black.mp4");
-    QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=320x240:r=25:d=2", "-f", "lavfi",
-                           "-i", "sine=d=2", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                           black}));
+    QVERIFY(
+        run("ffmpeg", {"-v", "error",    "-y",      "-f",       "lavfi", "-i",      "color=black:s=320x240:r=25:d=2",
+                       "-f", "lavfi",    "-i",      "sine=d=2", "-c:v",  "libx264", "-qp",
+                       "0",  "-pix_fmt", "yuv420p", "-c:a",     "aac",   black}));
     const QString srt = tmp("cue.srt");
     QFile f(srt);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("1\n00:00:00,500 --> 00:00:01,000\nHELLO WORLD\n\n");
     f.close();
-    const QString withCue = convert(black, "subtitled.mp4", [&](void* c) { Config_SetSubtlFile(c, srt.toUtf8().constData()); });
+    const QString withCue =
+        convert(black, "subtitled.mp4", [&](void* c) { Config_SetSubtlFile(c, srt.toUtf8().constData()); });
     QVERIFY(!withCue.isEmpty());
     const QString none = convert(black, "nosub.mp4", [](void* c) { Config_SetSubtlIndex(c, -1); });
     QVERIFY(!none.isEmpty());
@@ -568,15 +616,18 @@ void TestEditConversion::sideSubtitleOnlyDuringItsCue()
 void TestEditConversion::embeddedSubtitleBurnedIn()
 {
     const QString src = MediaProbe::fixture("multi.mkv");
-    const QString with = convert(src, "embedded.mp4", [](void* c) { Config_SetSubtlIndex(c, 0); }, 3000000);
-    const QString without = convert(src, "noembedded.mp4", [](void* c) { Config_SetSubtlIndex(c, -1); }, 3000000);
+    const QString with = convert(
+        src, "embedded.mp4", [](void* c) { Config_SetSubtlIndex(c, 0); }, 3000000);
+    const QString without = convert(
+        src, "noembedded.mp4", [](void* c) { Config_SetSubtlIndex(c, -1); }, 3000000);
     QVERIFY(!with.isEmpty() && !without.isEmpty());
     // Where the two differ: only in the lower part, and only during the cue (0.5 to 2.5 s).
     auto differing = [&](double t) {
         const Picture a = frameAt(with, t), b = frameAt(without, t);
         int top = 0, bottom = 0;
         for (int i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-            const int d = std::abs(uchar(a.rgb[i]) - uchar(b.rgb[i])) + std::abs(uchar(a.rgb[i + 1]) - uchar(b.rgb[i + 1]));
+            const int d =
+                std::abs(uchar(a.rgb[i]) - uchar(b.rgb[i])) + std::abs(uchar(a.rgb[i + 1]) - uchar(b.rgb[i + 1]));
             if (d > 120)
                 ++((i / 3) / a.width < a.height * 2 / 3 ? top : bottom);
         }
@@ -591,12 +642,14 @@ void TestEditConversion::embeddedSubtitleBurnedIn()
 void TestEditConversion::bitmapSubtitleDrawnInPlace()
 {
     const QString black = tmp("black240.mp4");
-    QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=320x240:r=25:d=2", "-f", "lavfi",
-                           "-i", "sine=d=2", "-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                           black}));
+    QVERIFY(
+        run("ffmpeg", {"-v", "error",    "-y",      "-f",       "lavfi", "-i",      "color=black:s=320x240:r=25:d=2",
+                       "-f", "lavfi",    "-i",      "sine=d=2", "-c:v",  "libx264", "-qp",
+                       "0",  "-pix_fmt", "yuv420p", "-c:a",     "aac",   black}));
     const QString subs = tmp("bitmap.mks");
     QVERIFY(makeBitmapSubtitle(subs));
-    const QString out = convert(black, "bitmap.mp4", [&](void* c) { Config_SetSubtlFile(c, subs.toUtf8().constData()); });
+    const QString out =
+        convert(black, "bitmap.mp4", [&](void* c) { Config_SetSubtlFile(c, subs.toUtf8().constData()); });
     QVERIFY(!out.isEmpty());
     const Picture during = frameAt(out, 0.75);
     QVERIFY2(during.at(160.0 / 320, 200.0 / 240).red() > 200, "inside the box");
@@ -685,8 +738,10 @@ void TestEditConversion::rateHalvesTheLength()
     QVERIFY(!fast.isEmpty());
     // The total the engine shows is the output's length as well.
     QVERIFY2(gTotalUs > 950000 && gTotalUs < 1050000, qPrintable(QString::number(gTotalUs)));
-    QVERIFY2(std::abs(streamDuration(fast, "video") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "video"))));
-    QVERIFY2(std::abs(streamDuration(fast, "audio") - 1.0) < 0.15, qPrintable(QString::number(streamDuration(fast, "audio"))));
+    QVERIFY2(std::abs(streamDuration(fast, "video") - 1.0) < 0.15,
+             qPrintable(QString::number(streamDuration(fast, "video"))));
+    QVERIFY2(std::abs(streamDuration(fast, "audio") - 1.0) < 0.15,
+             qPrintable(QString::number(streamDuration(fast, "audio"))));
 }
 
 void TestEditConversion::equaliserBandRaisesItsTone()
@@ -714,9 +769,9 @@ void TestEditConversion::backgroundMusicWithinShowTime()
     // A silent source, 4 s, and 0.5 s of music.
     const QString silent = tmp("silent.mp4");
     if (!QFile::exists(silent))
-        QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=160x120:r=25:d=4", "-f",
-                               "lavfi", "-i", "anullsrc=r=44100:cl=stereo", "-t", "4", "-c:v", "libx264", "-c:a",
-                               "aac", silent}));
+        QVERIFY(run("ffmpeg",
+                    {"-v", "error", "-y", "-f", "lavfi", "-i", "color=black:s=160x120:r=25:d=4", "-f", "lavfi", "-i",
+                     "anullsrc=r=44100:cl=stereo", "-t", "4", "-c:v", "libx264", "-c:a", "aac", silent}));
     const QString music = tmp("music.wav");
     if (!QFile::exists(music))
         QVERIFY(run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=1000:r=44100:d=0.5", music}));

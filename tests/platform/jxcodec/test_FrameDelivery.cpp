@@ -9,7 +9,8 @@
 // The player's two frame callbacks: once a call that unregisters one
 // returns, it runs no more, even while another thread delivers; and the
 // delivery knows when a callback was registered after the last picture.
-class TestFrameDelivery : public QObject {
+class TestFrameDelivery : public QObject
+{
     Q_OBJECT
 private slots:
     void noCallbackAfterUnregistering_data();
@@ -19,7 +20,8 @@ private slots:
 };
 
 namespace {
-struct Watch {
+struct Watch
+{
     std::atomic<int> calls{0};
     std::atomic<bool> gone{false};
     std::atomic<int> afterGone{0};
@@ -45,7 +47,7 @@ void setOne(jx::FrameDelivery& d, bool original, jx::FrameDelivery::Callback cb,
 
 // Any non-null pointer stands for a picture: the delivery only passes it on.
 jx::FrameHandle* const kPicture = reinterpret_cast<jx::FrameHandle*>(uintptr_t(0x1000));
-}  // namespace
+} // namespace
 
 void TestFrameDelivery::noCallbackAfterUnregistering_data()
 {

@@ -10,7 +10,8 @@
 
 // Frame_ handles over decoded pictures: the two formats, their planes and
 // strides, and the reference count.
-class TestFrameHandle : public QObject {
+class TestFrameHandle : public QObject
+{
     Q_OBJECT
 private slots:
     void yuvPlanesFollowTheirStrides();
@@ -36,7 +37,7 @@ AVFrame* TestFrameHandle::decodeFirst(const QString& file)
 
 void TestFrameHandle::yuvPlanesFollowTheirStrides()
 {
-    AVFrame* picture = decodeFirst("small.mp4");  // 320x240 yuv420p
+    AVFrame* picture = decodeFirst("small.mp4"); // 320x240 yuv420p
     QVERIFY(picture);
     void* frame = jx::FrameHandle::fromPicture(picture);
     av_frame_free(&picture);
@@ -67,7 +68,7 @@ void TestFrameHandle::yuvPlanesFollowTheirStrides()
 
 void TestFrameHandle::otherFormatsBecomeBgra()
 {
-    AVFrame* picture = decodeFirst("cover.png");  // rgb24
+    AVFrame* picture = decodeFirst("cover.png"); // rgb24
     QVERIFY(picture);
     void* frame = jx::FrameHandle::fromPicture(picture);
     av_frame_free(&picture);
@@ -111,7 +112,7 @@ void TestFrameHandle::referencesKeepTheFrame()
     QVERIFY(luma);
     unsigned long sum = 0;
     for (unsigned x = 0; x < 160; ++x)
-        sum += luma[size_t(119) * Frame_GetVideoStride(view, 0) + x];  // last row
+        sum += luma[size_t(119) * Frame_GetVideoStride(view, 0) + x]; // last row
     QVERIFY(sum > 0);
     QCOMPARE(Frame_Release(view), 1);
 }

@@ -18,7 +18,8 @@
 
 // Media information through the C interface, checked against ffprobe and
 // ffmpeg on the shared fixtures.
-class TestInfoApi : public QObject {
+class TestInfoApi : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -62,7 +63,7 @@ private:
     {
         return name.startsWith('/') ? name : qEnvironmentVariable("JX_FIXTURES") + "/" + name;
     }
-    QTemporaryDir m_made;  // media the tests make themselves
+    QTemporaryDir m_made; // media the tests make themselves
     static QJsonObject ffprobe(const QString& path);
     static QImage ffmpegFrame(const QString& path, double seconds, QTemporaryDir& dir);
     static QImage bmpOf(const unsigned char* image);
@@ -82,8 +83,9 @@ void TestInfoApi::initTestCase()
 
     // A raw H.264 stream: no container, no timestamps, no index.
     QProcess ff;
-    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-c:v",
-                        "libx264", "-g", "250", "-f", "h264", m_made.filePath("raw.h264")});
+    ff.start("ffmpeg",
+             {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-c:v", "libx264",
+              "-g", "250", "-f", "h264", m_made.filePath("raw.h264")});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
 }
 
@@ -93,8 +95,8 @@ QJsonObject TestInfoApi::ffprobe(const QString& path)
     if (known.contains(path))
         return known[path];
     QProcess p;
-    p.start("ffprobe", {"-v", "error", "-show_format", "-show_streams", "-show_programs", "-show_chapters", "-of",
-                        "json", path});
+    p.start("ffprobe",
+            {"-v", "error", "-show_format", "-show_streams", "-show_programs", "-show_chapters", "-of", "json", path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return known[path] = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
@@ -122,7 +124,8 @@ QImage TestInfoApi::bmpOf(const unsigned char* image)
 {
     if (!image)
         return {};
-    const quint32 length = quint32(image[2]) | quint32(image[3]) << 8 | quint32(image[4]) << 16 | quint32(image[5]) << 24;
+    const quint32 length =
+        quint32(image[2]) | quint32(image[3]) << 8 | quint32(image[4]) << 16 | quint32(image[5]) << 24;
     QImage result;
     result.loadFromData(image, int(length), "BMP");
     return result;
@@ -146,15 +149,15 @@ double TestInfoApi::meanDifference(const QImage& a, const QImage& b)
         const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col)
-            total += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col]))
-                + qAbs(qBlue(p[col]) - qBlue(q[col]));
+            total += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col])) +
+                qAbs(qBlue(p[col]) - qBlue(q[col]));
     }
     return total / (3.0 * x.width() * x.height());
 }
 
-static const char* const kProbeFixtures[] = {"clip.mp4", "clip.mkv", "clip.mov", "clip.ts", "clip.avi",
+static const char* const kProbeFixtures[] = {"clip.mp4",  "clip.mkv", "clip.mov",  "clip.ts",   "clip.avi",
                                              "small.mp4", "tiny.mp4", "hd720.mp4", "multi.mkv", "programs.ts",
-                                             "song.mp3", "tone.wav", "tone.flac", "tone.ogg", "tone.m4a"};
+                                             "song.mp3",  "tone.wav", "tone.flac", "tone.ogg",  "tone.m4a"};
 
 void TestInfoApi::durationsMatchFfprobe_data()
 {
@@ -221,7 +224,8 @@ void TestInfoApi::streamsMatchFfprobe()
             QCOMPARE(int(Info_GetVideoWidth(info)), video[i]["width"].toInt());
             QCOMPARE(int(Info_GetVideoHeight(info)), video[i]["height"].toInt());
             const QStringList rate = video[i]["avg_frame_rate"].toString().split('/');
-            QCOMPARE(double(Info_GetStreamValueB(info)) / Info_GetStreamValueC(info), rate[0].toDouble() / rate[1].toDouble());
+            QCOMPARE(double(Info_GetStreamValueB(info)) / Info_GetStreamValueC(info),
+                     rate[0].toDouble() / rate[1].toDouble());
         }
         for (int i = 0; i < audio.size(); ++i) {
             QCOMPARE(Info_SetAudioIndex(info, i), 1);
@@ -274,7 +278,7 @@ void TestInfoApi::multiTrackFile()
     QVERIFY(!Info_GetSubtlCodecName(info));
 
     QCOMPARE(Info_SetVideoIndex(info, 0), 1);
-    QCOMPARE(Info_GetStreamValueE(info), 28u);  // H.264 in the interface's numbering
+    QCOMPARE(Info_GetStreamValueE(info), 28u); // H.264 in the interface's numbering
     QCOMPARE(Info_GetVideoAspectRatioX(info), 16u);
     QCOMPARE(Info_GetVideoAspectRatioY(info), 9u);
 
@@ -299,7 +303,8 @@ void TestInfoApi::programsOfTransportStream()
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, fixture("programs.ts").toUtf8().constData()), 1);
     QCOMPARE(Info_GetProgrCount(info), 2u);
-    const struct {
+    const struct
+    {
         const char* name;
         unsigned width, height;
     } expected[] = {{"Alpha", 640, 360}, {"Beta", 320, 240}};
@@ -314,7 +319,7 @@ void TestInfoApi::programsOfTransportStream()
         QCOMPARE(thumb.size(), QSize(int(expected[p].width), int(expected[p].height)));
     }
     QCOMPARE(Info_SetProgrIndex(info, 2), 0);
-    QCOMPARE(text(Info_GetProgrName(info)), QString("Beta"));  // the selection stays
+    QCOMPARE(text(Info_GetProgrName(info)), QString("Beta")); // the selection stays
     Info_Release(info);
 
     // A file without a program table is one program named after the file.
@@ -329,14 +334,19 @@ void TestInfoApi::songTagsAndCover()
 {
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, fixture("song.mp3").toUtf8().constData()), 1);
-    QCOMPARE(Info_HasVideo(info), 0);  // the cover is no video stream
+    QCOMPARE(Info_HasVideo(info), 0); // the cover is no video stream
     QCOMPARE(Info_HasAudio(info), 1);
     QVERIFY(!Info_GetVideoImage(info, 0, 0, 0, 0, 0));
-    const struct {
+    const struct
+    {
         const char* key;
         const char* value;
-    } tags[] = {{"title", "Fixture Song"}, {"artist", "Fixture Artist"}, {"album", "Fixture Album"},
-                {"genre", "Rock"},         {"track", "3"},               {"year", "2021"},
+    } tags[] = {{"title", "Fixture Song"},
+                {"artist", "Fixture Artist"},
+                {"album", "Fixture Album"},
+                {"genre", "Rock"},
+                {"track", "3"},
+                {"year", "2021"},
                 {"ffmpeg_format", "mp3"}};
     for (const auto& t : tags)
         QCOMPARE(text(static_cast<const char*>(Info_GetMetaData(info, t.key))), QString(t.value));
@@ -379,7 +389,7 @@ void TestInfoApi::coverOpensAsStream()
     QVERIFY(!Info_GetCoverImage(bytes.constData(), 0, 0));
     info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_OpenStream(info, nullptr), 0);
-    QCOMPARE(Info_OpenStream(info, info), 0);  // not a stream object
+    QCOMPARE(Info_OpenStream(info, info), 0); // not a stream object
     Info_Release(info);
 }
 
@@ -403,7 +413,8 @@ void TestInfoApi::brandOfContainer_data()
     QTest::newRow("mp4") << fixture("clip.mp4") << "isom";
     QTest::newRow("mov") << fixture("clip.mov") << "qt  ";
     QTest::newRow("mkv") << fixture("multi.mkv") << "matroska";
-    QTest::newRow("webm") << "WEBM" << "webm";
+    QTest::newRow("webm") << "WEBM"
+                          << "webm";
     QTest::newRow("avi has none") << fixture("clip.avi") << QString();
 }
 
@@ -416,8 +427,9 @@ void TestInfoApi::brandOfContainer()
     if (file == "WEBM") {
         file = dir.filePath("clip.webm");
         QProcess ff;
-        ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.5", "-c:v",
-                            "libvpx", "-deadline", "realtime", file});
+        ff.start("ffmpeg",
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.5", "-c:v",
+                  "libvpx", "-deadline", "realtime", file});
         QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     }
     void* info = Info_Create(0xFFFFFFFF);
@@ -443,7 +455,8 @@ void TestInfoApi::stringsOutliveClose()
 
 void TestInfoApi::mergeValuesTellCopyCompatibility()
 {
-    struct Video {
+    struct Video
+    {
         unsigned codec = 0, f = 0, m = 0;
         QByteArray extra;
         bool operator==(const Video& o) const { return codec == o.codec && f == o.f && m == o.m && extra == o.extra; }
@@ -455,7 +468,8 @@ void TestInfoApi::mergeValuesTellCopyCompatibility()
             v.codec = Info_GetStreamValueE(info);
             v.f = Info_GetMediaValueF(info);
             v.m = Info_GetMediaValueM(info);
-            v.extra = QByteArray(reinterpret_cast<const char*>(Info_GetMediaValueO(info)), int(Info_GetMediaValueH(info)));
+            v.extra =
+                QByteArray(reinterpret_cast<const char*>(Info_GetMediaValueO(info)), int(Info_GetMediaValueH(info)));
         }
         Info_Release(info);
         return v;
@@ -477,7 +491,7 @@ void TestInfoApi::mergeValuesTellCopyCompatibility()
     QVERIFY(rate0 != Info_GetTrackValueB(info));
     QCOMPARE(Info_GetTrackValueC(info), layout0);
     QCOMPARE(Info_GetTrackValueD(info), 2u);
-    QCOMPARE(Info_GetTrackValueC(info), quint64(3));  // front left | front right
+    QCOMPARE(Info_GetTrackValueC(info), quint64(3)); // front left | front right
     Info_Release(info);
 }
 
@@ -530,8 +544,9 @@ void TestInfoApi::anamorphicPicture()
     QTemporaryDir dir;
     const QString file = dir.filePath("wide.mkv");
     QProcess ff;
-    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x360:rate=25:duration=0.4", "-vf",
-                        "setsar=4/3", "-c:v", "libx264", "-preset", "ultrafast", file});
+    ff.start("ffmpeg",
+             {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=480x360:rate=25:duration=0.4", "-vf",
+              "setsar=4/3", "-c:v", "libx264", "-preset", "ultrafast", file});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, file.toUtf8().constData()), 1);
@@ -551,7 +566,7 @@ void TestInfoApi::thumbnailIsTheFrameAsked_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<quint64>("time");
-    QTest::addColumn<double>("ffmpegTime");  // negative: the last frame
+    QTest::addColumn<double>("ffmpegTime"); // negative: the last frame
     QTest::newRow("mp4 start") << "clip.mp4" << quint64(0) << 0.0;
     QTest::newRow("mp4 2 s") << "clip.mp4" << quint64(2000000) << 2.0;
     QTest::newRow("mkv 3.5 s") << "clip.mkv" << quint64(3500000) << 3.5;
@@ -671,9 +686,10 @@ void TestInfoApi::nestedOpensStayLocal()
     QTemporaryDir dir;
     QFile playlist(dir.filePath("remote.m3u8"));
     QVERIFY(playlist.open(QIODevice::WriteOnly));
-    playlist.write(QString("#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5.0,\nhttp://127.0.0.1:%1/segment.ts\n#EXT-X-ENDLIST\n")
-                       .arg(port)
-                       .toUtf8());
+    playlist.write(
+        QString("#EXTM3U\n#EXT-X-TARGETDURATION:5\n#EXTINF:5.0,\nhttp://127.0.0.1:%1/segment.ts\n#EXT-X-ENDLIST\n")
+            .arg(port)
+            .toUtf8());
     playlist.close();
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_Open(info, playlist.fileName().toUtf8().constData()), 0);
@@ -703,7 +719,7 @@ void TestInfoApi::fifoOpenOutlivesTheBreak()
     clock.start();
     std::thread opener([&] { result = Info_Open(info, fifo.constData()); });
     QTest::qWait(300);
-    QCOMPARE(result.load(), -1);  // still waiting for data
+    QCOMPARE(result.load(), -1); // still waiting for data
     Global_SetBreak(1);
     QTest::qWait(300);
     Global_SetBreak(0);
@@ -747,7 +763,7 @@ void TestInfoApi::sideSubtitleFile()
     QCOMPARE(Info_SetSubtlFile(info, nullptr), 1);
     QCOMPARE(Info_GetSubtlCount(info), 0u);
     QCOMPARE(Info_SetSubtlFile(info, fixture("no-such.srt").toUtf8().constData()), 0);
-    QCOMPARE(Info_SetSubtlFileEx(info, fixture("multi.srt").toUtf8().constData(), 1, 0), 0);  // it has one stream
+    QCOMPARE(Info_SetSubtlFileEx(info, fixture("multi.srt").toUtf8().constData(), 1, 0), 0); // it has one stream
     QCOMPARE(Info_GetSubtlCount(info), 0u);
 
     QFile srt(fixture("multi.srt"));
@@ -780,17 +796,19 @@ void TestInfoApi::closedCaptionsListed()
     const QString raw = dir.filePath("plain.h264"), withCaptions = dir.filePath("captions.h264");
     const QString mp4 = dir.filePath("captions.mp4");
     QProcess ff;
-    ff.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v",
-                        "libx264", "-f", "h264", raw});
+    ff.start("ffmpeg",
+             {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1", "-c:v", "libx264",
+              "-f", "h264", raw});
     QVERIFY(ff.waitForFinished(30000) && ff.exitCode() == 0);
     QFile in(raw);
     QVERIFY(in.open(QIODevice::ReadOnly));
     const QByteArray stream = in.readAll();
-    static const unsigned char sei[] = {0, 0, 0, 1, 6, 4, 17, 0xB5, 0x00, 0x31, 'G', 'A', '9', '4', 0x03, 0x42,
-                                        0xFF, 0xFC, 0x94, 0x2C, 0xFC, 0x80, 0x80, 0xFF, 0x80};
+    static const unsigned char sei[] = {0,   0,    0,    1,    6,    4,    17,   0xB5, 0x00, 0x31, 'G',  'A', '9',
+                                        '4', 0x03, 0x42, 0xFF, 0xFC, 0x94, 0x2C, 0xFC, 0x80, 0x80, 0xFF, 0x80};
     QByteArray out;
     int copied = 0;
-    for (int at = stream.indexOf(QByteArray("\0\0\1", 3)); at >= 0; at = stream.indexOf(QByteArray("\0\0\1", 3), at + 3)) {
+    for (int at = stream.indexOf(QByteArray("\0\0\1", 3)); at >= 0;
+         at = stream.indexOf(QByteArray("\0\0\1", 3), at + 3)) {
         const int nal = stream[at + 3] & 0x1f;
         const int begin = at > 0 && stream[at - 1] == 0 ? at - 1 : at;
         if (nal == 1 || nal == 5) {

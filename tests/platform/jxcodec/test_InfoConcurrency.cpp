@@ -11,7 +11,8 @@
 // A close from one thread while another opens the handle or reads its
 // chapters (the converter's stop during its chapter copy). Runs under
 // AddressSanitizer in CI: nothing may be read after it is freed or leak.
-class TestInfoConcurrency : public QObject {
+class TestInfoConcurrency : public QObject
+{
     Q_OBJECT
 private slots:
     void closeDuringBlockedOpen_data();
@@ -67,7 +68,7 @@ void TestInfoConcurrency::closeWhileReadingChapters()
             for (int pass = 0; pass < 2000; ++pass) {
                 const unsigned count = Info_GetChapterCount(info);
                 if (count == 0)
-                    return;  // closed
+                    return; // closed
                 for (unsigned i = 0; i < count; ++i) {
                     Info_GetChapterStartTime(info, i);
                     Info_GetChapterDuration(info, i);

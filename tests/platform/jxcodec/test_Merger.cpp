@@ -35,9 +35,10 @@ bool runTask(void* merger, const QString& source, uint64_t start = 0, uint64_t d
         MediaProbe::waitMerger(merger);
     return added;
 }
-}  // namespace
+} // namespace
 
-class TestMerger : public QObject {
+class TestMerger : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -84,7 +85,8 @@ void TestMerger::losslessMergeOfAClipWithItself()
     QCOMPARE(Merger_Release(m), 1);
 
     const double d = MediaProbe::duration(dst);
-    QVERIFY2(qAbs(d - 2 * MediaProbe::duration(MediaProbe::fixture("clip.mp4"))) < 0.15, qPrintable(QString::number(d)));
+    QVERIFY2(qAbs(d - 2 * MediaProbe::duration(MediaProbe::fixture("clip.mp4"))) < 0.15,
+             qPrintable(QString::number(d)));
     QCOMPARE(MediaProbe::streams(dst).size(), 2);
     // Both halves are the source's own packets.
     QStringList once = MediaProbe::packetHashes(MediaProbe::fixture("clip.mp4"));
@@ -168,8 +170,9 @@ void TestMerger::sourceWithoutSoundKeepsStep()
     // A picture-only second first, then a clip with sound: the sound of the
     // clip must still start where its picture does.
     const QString silent = out("silent.mp4");
-    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
-                                          "-t", "1", "-c:v", "libx264", "-pix_fmt", "yuv420p", silent}),
+    QCOMPARE(QProcess::execute("ffmpeg",
+                               {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "1",
+                                "-c:v", "libx264", "-pix_fmt", "yuv420p", silent}),
              0);
     const QString dst = out("padded.mkv");
     void* m = Merger_Create(0xFFFFFFFF);
@@ -186,8 +189,9 @@ void TestMerger::sourceWithoutSoundKeepsStep()
     Merger_Release(m);
     // Sound runs through the silent second: no gap for players to close up.
     QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries", "packet=pts_time,duration_time",
-                        "-of", "csv=p=0", dst});
+    p.start("ffprobe",
+            {"-v", "error", "-select_streams", "a", "-show_entries", "packet=pts_time,duration_time", "-of", "csv=p=0",
+             dst});
     QVERIFY(p.waitForFinished());
     double expected = -1, worstGap = 0, end = 0;
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
@@ -242,8 +246,9 @@ void TestMerger::sourceWithoutPictureKeepsStep()
         QVERIFY2(qAbs(d - 7.0) < 0.15, qPrintable(QString("%1 %2").arg(type).arg(d)));
     }
     QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
-                        "stream=nb_read_frames", "-of", "csv=p=0", dst});
+    p.start("ffprobe",
+            {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries", "stream=nb_read_frames", "-of",
+             "csv=p=0", dst});
     QVERIFY(p.waitForFinished());
     QVERIFY(qAbs(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt() - 7 * 25) <= 3);
 }
@@ -299,7 +304,7 @@ void TestMerger::noReopenAfterATask()
     const QString dst = out("reopen.mkv");
     void* m = Merger_CreateEx(0xFFFFFFFF);
     QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "matroska", nullptr), 1);
-    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "matroska", nullptr), 1);  // nothing written yet
+    QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "matroska", nullptr), 1); // nothing written yet
     QVERIFY(runTask(m, MediaProbe::fixture("small.mp4")));
     // A second open would throw away the first task's output.
     QCOMPARE(Merger_Open(m, dst.toUtf8().constData(), "mov", nullptr), 0);

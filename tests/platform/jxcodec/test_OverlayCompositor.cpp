@@ -9,7 +9,8 @@
 #include "OverlayCompositor.h"
 
 namespace {
-struct Frame {
+struct Frame
+{
     AVFrame* f = nullptr;
     Frame(int w, int h, uint32_t bgra = 0xFF000000)
     {
@@ -51,9 +52,10 @@ QRectF inPixels(const jx::RenderedBox& b, int w, int h)
 {
     return QRectF(b.x * w, b.y * h, b.width * w, b.height * h);
 }
-}  // namespace
+} // namespace
 
-class TestOverlayCompositor : public QObject {
+class TestOverlayCompositor : public QObject
+{
     Q_OBJECT
 private slots:
     void textStaysInsideItsBox();
@@ -81,8 +83,9 @@ void TestOverlayCompositor::textStaysInsideItsBox()
     const QRect drawn = changed(fr, 0xFF000000);
     QVERIFY(!drawn.isEmpty());
     const QRectF box = inPixels(b, 320, 240).adjusted(-1, -1, 1, 1);
-    QVERIFY2(box.contains(QRectF(drawn)), qPrintable(QString("drawn %1,%2 %3x%4").arg(drawn.x()).arg(drawn.y())
-                                                          .arg(drawn.width()).arg(drawn.height())));
+    QVERIFY2(
+        box.contains(QRectF(drawn)),
+        qPrintable(QString("drawn %1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
     // The box is tight: the text fills most of it.
     QVERIFY(drawn.width() > box.width() * 0.8);
     QCOMPARE(c.imageBox(0).width, 0.0);
@@ -218,9 +221,10 @@ void TestOverlayCompositor::animatedImageLoops()
     const QString file = dir.filePath(format == "apng" ? "anim.png" : "anim.gif");
     // Red for a second, then blue for a second.
     QProcess p;
-    p.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                       "color=red:s=16x16:r=2:d=1[r];color=blue:s=16x16:r=2:d=1[b];[r][b]concat=n=2:v=1:a=0",
-                       "-r", "2", "-f", format, file});
+    p.start("ffmpeg",
+            {"-v", "error", "-y", "-f", "lavfi", "-i",
+             "color=red:s=16x16:r=2:d=1[r];color=blue:s=16x16:r=2:d=1[b];[r][b]concat=n=2:v=1:a=0", "-r", "2", "-f",
+             format, file});
     QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
     jx::OverlaySlot s;
     s.imageFile = file.toStdString();
@@ -234,7 +238,8 @@ void TestOverlayCompositor::animatedImageLoops()
     };
     auto near = [](const QColor& a, const QColor& b) {
         // GIF keeps a coarse palette.
-        return std::abs(a.red() - b.red()) < 64 && std::abs(a.green() - b.green()) < 64 && std::abs(a.blue() - b.blue()) < 64;
+        return std::abs(a.red() - b.red()) < 64 && std::abs(a.green() - b.green()) < 64 &&
+            std::abs(a.blue() - b.blue()) < 64;
     };
     QVERIFY2(near(colourAt(500000), Qt::red), qPrintable(colourAt(500000).name()));
     QVERIFY2(near(colourAt(1500000), Qt::blue), qPrintable(colourAt(1500000).name()));

@@ -10,7 +10,8 @@
 
 // The player through the C interface: opening, the clock, frame delivery,
 // seeking and stepping, edits on a still picture, capture and wave data.
-class TestPlayerApi : public QObject {
+class TestPlayerApi : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -37,7 +38,6 @@ private slots:
     void editsShowOnTheStillPicture();
     void settingsBatchAppliesAtTheEnd();
     void captureIsABmpOfTheProcessedPicture();
-
 
     void sharedPlayerAndInfo();
     void programChoice();
@@ -73,17 +73,19 @@ void TestPlayerApi::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=0x808080:s=321x181:r=25:d=1,format=rgb24", "-pix_fmt",
                                    "yuv444p", "-c:v", "ffv1", clip("odd444.mkv")}));
     // PAL 16:9: 720x576 with wide pixels.
-    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=720x576:r=25:d=1", "-vf", "setsar=64/45",
-                                   "-c:v", "libx264", "-preset", "ultrafast", clip("pal169.mp4")}));
+    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=720x576:r=25:d=1", "-vf", "setsar=64/45", "-c:v",
+                                   "libx264", "-preset", "ultrafast", clip("pal169.mp4")}));
     // One second of pictures, three of sound.
     QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-f", "lavfi", "-i",
-                                   "sine=f=440:r=44100:d=3", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
-                                   "aac", clip("stillend.mp4")}));
+                                   "sine=f=440:r=44100:d=3", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                                   clip("stillend.mp4")}));
     QVERIFY(PlayerFixture::ffmpeg(
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", clip("tone.wav")}));
 }
 
-void TestPlayerApi::cleanupTestCase() {}
+void TestPlayerApi::cleanupTestCase()
+{
+}
 
 // ---- Opening ----
 
@@ -190,7 +192,7 @@ void TestPlayerApi::playTimeFollowsTheClock()
     Player_ChangeSpeed(p, speed);
     QCOMPARE(Player_Play(p), 1);
     QCOMPARE(Player_IsRunning(p), 1);
-    PlayerFixture::wait(300);  // past the start
+    PlayerFixture::wait(300); // past the start
     QElapsedTimer wall;
     wall.start();
     const uint64_t t0 = Player_GetPlayTime(p);
@@ -298,7 +300,8 @@ void TestPlayerApi::seekShowsTheFrameAtTheTime()
     FrameRecorder frames;
     PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
-    const struct {
+    const struct
+    {
         uint64_t time;
         int frame;
     } cases[] = {{5000000, 125}, {3520000, 88}, {40000, 1}, {0, 0}, {9960000, 249 % 200}};
@@ -330,7 +333,7 @@ void TestPlayerApi::frameStepsBothWays()
     // A step while playing pauses first.
     QCOMPARE(Player_FrameStep(p, 1), 1);
     QCOMPARE(Player_IsPause(p), 1);
-    QCOMPARE(Player_Seek(p, 4000000), 1);  // a key frame: the step back crosses a GOP
+    QCOMPARE(Player_Seek(p, 4000000), 1); // a key frame: the step back crosses a GOP
     const int steps[] = {1, 1, -1, -1, -1, -1, 1};
     int expected = 100;
     for (int step : steps) {
@@ -369,7 +372,7 @@ void TestPlayerApi::asyncSeeksLandOnTheLastTarget()
     drag.start();
     for (uint64_t t = 500000; t <= 7200000; t += 300000)
         QCOMPARE(Player_Seek(p, t), 1);
-    QVERIFY(drag.elapsed() < 200);  // the drag never waits for the decoder
+    QVERIFY(drag.elapsed() < 200); // the drag never waits for the decoder
     QCOMPARE(Player_EndAsyncSeek(p), 1);
     // 7.1 s lies between two pictures: the one after it.
     QCOMPARE(Player_GetVideoTime(p), uint64_t(7120000));
@@ -392,7 +395,8 @@ void TestPlayerApi::editsShowOnTheStillPicture()
     QCOMPARE(Player_Seek(p, 2000000), 1);
     Player_Pause(p);
 
-    const struct {
+    const struct
+    {
         const char* what;
         double crop[4];
         int rotate;
@@ -452,7 +456,7 @@ void TestPlayerApi::settingsBatchAppliesAtTheEnd()
     Player_SetVideoCrop(p, 0.25, 0.25, 0.5, 0.5);
     Player_SetVideoMirror(p, 1);
     PlayerFixture::wait(150);
-    Player_ShowVideoFrame(p);  // still the old settings
+    Player_ShowVideoFrame(p); // still the old settings
     QTRY_VERIFY_WITH_TIMEOUT(processed.count() >= 1, 1000);
     QCOMPARE(processed.last().width, 320u);
     processed.clear();
@@ -501,7 +505,7 @@ void TestPlayerApi::sharedPlayerAndInfo()
     void* shared = Player_AddRef(p);
     PlayerGuard guard(shared);
     QCOMPARE(shared, p);
-    Player_Release(p);  // the first owner lets go
+    Player_Release(p); // the first owner lets go
     QCOMPARE(Player_Seek(shared, 1000000), 1);
     QCOMPARE(Player_GetVideoTime(shared), uint64_t(1000000));
 
@@ -523,12 +527,12 @@ void TestPlayerApi::programChoice()
     QCOMPARE(Player_GetVideoWidth(p), 320u);
     QCOMPARE(Player_GetVideoHeight(p), 240u);
     QCOMPARE(Player_SetProgrIndex(p, 2), 0);
-    QCOMPARE(Player_GetVideoWidth(p), 320u);  // the one before stays
+    QCOMPARE(Player_GetVideoWidth(p), 320u); // the one before stays
     QCOMPARE(Player_Seek(p, 2000000), 1);
     QVERIFY(qAbs(double(Player_GetVideoTime(p)) - 2000000) < 100000);
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_OpenWithPlayer(info, p), 1);
-    QCOMPARE(Info_GetVideoWidth(info), 320u);  // the player's program
+    QCOMPARE(Info_GetVideoWidth(info), 320u); // the player's program
     Info_Release(info);
 }
 
@@ -562,7 +566,7 @@ void TestPlayerApi::discTitles()
     QCOMPARE(Player_GetVideoTime(p), key);
     QCOMPARE(Player_SetProgrIndex(p, 1), 1);
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 5.0) < 0.5);
-    QCOMPARE(Player_SetProgrIndex(p, 7), 0);  // no such title: the second stays
+    QCOMPARE(Player_SetProgrIndex(p, 7), 0); // no such title: the second stays
     QVERIFY(qAbs(Player_GetDuration(p) / 1e6 - 5.0) < 0.5);
     Player_Play(p);
     PlayerFixture::wait(300);
@@ -570,7 +574,7 @@ void TestPlayerApi::discTitles()
     void* info = Info_Create(0xFFFFFFFF);
     QCOMPARE(Info_OpenWithPlayer(info, p), 1);
     QCOMPARE(QString(Info_GetFormatName(info)), QString("DVD"));
-    QVERIFY(qAbs(Info_GetDuration(info) / 1e6 - 5.0) < 0.1);  // the player's title
+    QVERIFY(qAbs(Info_GetDuration(info) / 1e6 - 5.0) < 0.1); // the player's title
     Info_Release(info);
 }
 

@@ -10,7 +10,8 @@
 
 // The player's sound without a device: wave records, volume, speed, the
 // choice of audio track, and the sound edits a conversion applies.
-class TestPlayerAudio : public QObject {
+class TestPlayerAudio : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -97,7 +98,6 @@ void TestPlayerAudio::waveRecords_data()
     QTest::newRow("video's sound") << "ramp.mp4" << 200 << 44100u << false;
 }
 
-
 void TestPlayerAudio::waveRecords()
 {
     QFETCH(QString, file);
@@ -107,7 +107,7 @@ void TestPlayerAudio::waveRecords()
     void* p = openPlayer(clip(file));
     QVERIFY(p);
     PlayerGuard guard(p);
-    QVERIFY(!Player_GetAudioWaveData(p, 1));  // off by default
+    QVERIFY(!Player_GetAudioWaveData(p, 1)); // off by default
     QCOMPARE(Player_EnableAudioWaveData(p, 1), 1);
     QCOMPARE(Player_SetAudioVolume(p, volume), 1);
     Player_Play(p);
@@ -144,9 +144,8 @@ void TestPlayerAudio::waveRecords()
     r = Player_GetAudioWaveData(p, 1);
     Player_FreeAudioWaveData(p, r);
     PlayerFixture::wait(100);
-    QVERIFY(!Player_GetAudioWaveData(p, 1));  // nothing plays while paused
+    QVERIFY(!Player_GetAudioWaveData(p, 1)); // nothing plays while paused
 }
-
 
 void TestPlayerAudio::speedKeepsTheSound_data()
 {
@@ -154,7 +153,6 @@ void TestPlayerAudio::speedKeepsTheSound_data()
     QTest::newRow("half") << 50;
     QTest::newRow("double") << 200;
 }
-
 
 void TestPlayerAudio::speedKeepsTheSound()
 {
@@ -181,7 +179,6 @@ void TestPlayerAudio::speedKeepsTheSound()
     Player_FreeAudioWaveData(p, r);
 }
 
-
 void TestPlayerAudio::audioTrackChoice()
 {
     void* p = openPlayer(fixture("multi.mkv"));
@@ -200,7 +197,7 @@ void TestPlayerAudio::audioTrackChoice()
     QVERIFY(r);
     uint32_t rate;
     std::memcpy(&rate, r + 24, 4);
-    QCOMPARE(rate, 44100u);  // the second track, "Commentaire"
+    QCOMPARE(rate, 44100u); // the second track, "Commentaire"
     Player_FreeAudioWaveData(p, r);
     // Switching while playing goes on from where it was.
     const uint64_t before = Player_GetPlayTime(p);
@@ -213,7 +210,6 @@ void TestPlayerAudio::audioTrackChoice()
     QCOMPARE(rate, 48000u);
     Player_FreeAudioWaveData(p, r);
 }
-
 
 void TestPlayerAudio::soundReadBeforeThePlayIsKept()
 {
@@ -262,8 +258,8 @@ void TestPlayerAudio::soundEdits_data()
     // mono silence it is 8192 again.
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("volume");
-    QTest::addColumn<double>("eqGain");  // at 440 Hz; 0 none
-    QTest::addColumn<bool>("music");     // the tone as background music
+    QTest::addColumn<double>("eqGain"); // at 440 Hz; 0 none
+    QTest::addColumn<bool>("music");    // the tone as background music
     QTest::addColumn<qulonglong>("musicShowStart");
     QTest::addColumn<int>("musicWeight");
     QTest::addColumn<int>("minPeak");
@@ -277,7 +273,6 @@ void TestPlayerAudio::soundEdits_data()
     QTest::newRow("music not yet shown") << "silence.wav" << 100 << 0.0 << true << 60000000ull << 50 << 0 << 0;
     QTest::newRow("music and volume") << "silence.wav" << 50 << 0.0 << true << 0ull << 50 << 3700 << 4500;
 }
-
 
 void TestPlayerAudio::soundEdits()
 {
@@ -312,7 +307,6 @@ void TestPlayerAudio::soundEdits()
     QVERIFY2(peak >= minPeak && peak <= maxPeak, qPrintable(QString::number(peak)));
 }
 
-
 void TestPlayerAudio::editWhilePlaying()
 {
     void* p = openPlayer(clip("tone.wav"));
@@ -340,7 +334,6 @@ void TestPlayerAudio::editWhilePlaying()
     PlayerFixture::wait(400);
     QVERIFY(peakOver(p, 300) > 5000);
 }
-
 
 void TestPlayerAudio::rateRetimes()
 {
@@ -371,7 +364,6 @@ void TestPlayerAudio::rateRetimes()
     QVERIFY2(qAbs(normal - wall.elapsed()) < 0.2 * wall.elapsed(), qPrintable(QString::number(normal)));
 }
 
-
 void TestPlayerAudio::musicFromMemory()
 {
     void* p = openPlayer(clip("silence.wav"));
@@ -384,7 +376,7 @@ void TestPlayerAudio::musicFromMemory()
     void* stream = Info_GetCoverImage(bytes.constData(), unsigned(bytes.size()), 0);
     QVERIFY(stream);
     QCOMPARE(Player_SetAudioBackgroundStream(p, stream), 1);
-    QCOMPARE(Info_FreeCoverImage(stream), 1);  // the player keeps its own copy
+    QCOMPARE(Info_FreeCoverImage(stream), 1); // the player keeps its own copy
     int notAStream[4] = {0, 0, 0, 0};
     QCOMPARE(Player_SetAudioBackgroundStream(p, notAStream), 0);
     QCOMPARE(Player_SetAudioBackgroundTrack(p, notAStream), 0);
@@ -398,7 +390,6 @@ void TestPlayerAudio::musicFromMemory()
     QCOMPARE(peakOver(p, 300), 0);
     QTRY_VERIFY_WITH_TIMEOUT(QDir::temp().entryList({"jx-copy-*"}).isEmpty(), 2000);
 }
-
 
 QTEST_GUILESS_MAIN(TestPlayerAudio)
 #include "test_PlayerAudio.moc"

@@ -10,7 +10,8 @@
 
 // The player on a real sound sink: a PulseAudio server of the test's own
 // with a null sink (in the private runtime folder of the test run).
-class TestPlayerAudioSink : public QObject {
+class TestPlayerAudioSink : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -38,10 +39,9 @@ void TestPlayerAudioSink::initTestCase()
     // The server lives in the run's private runtime folder, never a user's.
     QVERIFY(!qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty());
     // Before any audio call: Qt connects to the server once per process.
-    started_ = QProcess::execute("pulseaudio", {"-n", "--daemonize=yes", "--exit-idle-time=-1",
-                                                "--load=module-null-sink sink_name=null",
-                                                "--load=module-native-protocol-unix"})
-               == 0;
+    started_ = QProcess::execute("pulseaudio",
+                                 {"-n", "--daemonize=yes", "--exit-idle-time=-1",
+                                  "--load=module-null-sink sink_name=null", "--load=module-native-protocol-unix"}) == 0;
     QVERIFY(started_);
     QTRY_VERIFY_WITH_TIMEOUT(([] {
                                  QProcess p;
@@ -50,8 +50,8 @@ void TestPlayerAudioSink::initTestCase()
                              }()),
                              5000);
     QVERIFY(dir_.isValid());
-    QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le",
-                                   dir_.path() + "/tone.wav"}));
+    QVERIFY(PlayerFixture::ffmpeg(
+        {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", dir_.path() + "/tone.wav"}));
 }
 
 void TestPlayerAudioSink::cleanupTestCase()
@@ -77,7 +77,8 @@ void TestPlayerAudioSink::playsIntoTheSink()
     Player_EnableAudioWaveData(p, 1);
     QCOMPARE(Player_Play(p), 1);
     // A failed check below still closes the player.
-    struct Closer {
+    struct Closer
+    {
         void* p;
         ~Closer()
         {

@@ -12,7 +12,8 @@
 // The player's processing step as the edit rendering plugs into it: the
 // settings it is handed per source time (overlay windows, batches), what it
 // returns and the boxes it reports; and the picture edits of the default step.
-class TestPlayerEngine : public QObject {
+class TestPlayerEngine : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -23,7 +24,8 @@ private slots:
     void pictureEditDescription();
 
 private:
-    struct Seen {
+    struct Seen
+    {
         uint64_t time;
         bool text, image;
         double cropW;
@@ -51,8 +53,8 @@ void* TestPlayerEngine::openWithRecorder(std::vector<Seen>& seen, std::mutex& mu
     jx::PlayerEngine::fromHandle(p)->setFrameProcessor(
         [&](jx::FrameHandle& picture, const jx::PlayerSettings& s, uint64_t t, std::vector<jx::OverlayBox>&) {
             std::lock_guard<std::mutex> lock(mutex);
-            seen.push_back({t, !s.base.overlays[0].text.empty(), !s.base.overlays[0].imageFile.empty(), s.base.picture.cropW,
-                            s.base.picture.rotate});
+            seen.push_back({t, !s.base.overlays[0].text.empty(), !s.base.overlays[0].imageFile.empty(),
+                            s.base.picture.cropW, s.base.picture.rotate});
             return picture.addRef();
         });
     return p;
@@ -86,7 +88,8 @@ void TestPlayerEngine::overlayWindowsFollowSourceTime()
     Player_SetWatermarkTextShowTime(p, 2000000, 4000000);
     Player_SetWatermarkImageFile(p, "logo.png");
     Player_SetWatermarkImageSplitTime(p, 1000000, 3000000);
-    const struct {
+    const struct
+    {
         uint64_t time;
         bool text, image;
     } cases[] = {{1000000, false, false}, {1960000, false, false}, {2000000, true, false},
@@ -189,8 +192,7 @@ void TestPlayerEngine::pictureEditDescription_data()
     QTest::addColumn<int>("pad");
     QTest::newRow("none") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "" << 0 << 0 << 1;
     QTest::newRow("crop") << 0.25 << 0.5 << 0 << 0 << 0 << 0 << "crop=160:240:80:0:exact=1" << 0 << 0 << 1;
-    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1" << 0 << 0
-                                        << 1;
+    QTest::newRow("crop past the edge") << 0.8 << 0.5 << 0 << 0 << 0 << 0 << "crop=64:240:256:0:exact=1" << 0 << 0 << 1;
     QTest::newRow("rotate 90") << 0.0 << 1.0 << 90 << 0 << 0 << 0 << "transpose=clock" << 0 << 0 << 1;
     QTest::newRow("rotate -90") << 0.0 << 1.0 << -90 << 0 << 0 << 0 << "transpose=cclock" << 0 << 0 << 1;
     QTest::newRow("rotate 180 mirrored") << 0.0 << 1.0 << 180 << 1 << 0 << 0 << "hflip,hflip,vflip" << 0 << 0 << 1;
@@ -199,8 +201,7 @@ void TestPlayerEngine::pictureEditDescription_data()
     QTest::newRow("hue") << 0.0 << 1.0 << 0 << 0 << 0 << 30 << "hue=h=30" << 0 << 0 << 1;
     QTest::newRow("pad to 16:9") << 0.0 << 1.0 << 0 << 0 << 0 << 0
                                  << "scale=320:180,setsar=1,pad=320:240:0:30:color=0x000000@1.000" << 16 << 9 << 1;
-    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "scale=320:240,setsar=1" << 4 << 3
-                                         << 1;
+    QTest::newRow("same aspect, no pad") << 0.0 << 1.0 << 0 << 0 << 0 << 0 << "scale=320:240,setsar=1" << 4 << 3 << 1;
     QTest::newRow("rotated, then padded")
         << 0.0 << 1.0 << 90 << 0 << 0 << 0
         << "transpose=clock,scale=240:134,setsar=1,pad=240:320:0:92:color=0x000000@1.000" << 16 << 9 << 1;

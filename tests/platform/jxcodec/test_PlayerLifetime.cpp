@@ -8,7 +8,8 @@
 // Player handles coming and going while their threads deliver frames: no
 // callback after the unregistering call or the close returns, nothing left
 // behind (run under AddressSanitizer).
-class TestPlayerLifetime : public QObject {
+class TestPlayerLifetime : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -16,7 +17,8 @@ private slots:
     void unregisterWhilePlaying();
 
 private:
-    struct UserData {
+    struct UserData
+    {
         static constexpr uint32_t kAlive = 0x600D;
         uint32_t alive = kAlive;
         void* player = nullptr;

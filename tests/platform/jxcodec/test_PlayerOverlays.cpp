@@ -8,9 +8,9 @@
 
 namespace {
 // The processed picture as an image: the player captures what it shows.
-QImage capture(void *player)
+QImage capture(void* player)
 {
-    unsigned char *bmp = Player_CaptureVideoImage(player, 0, 0, 0);
+    unsigned char* bmp = Player_CaptureVideoImage(player, 0, 0, 0);
     if (!bmp)
         return QImage();
     const quint32 length = quint32(bmp[2]) | quint32(bmp[3]) << 8 | quint32(bmp[4]) << 16 | quint32(bmp[5]) << 24;
@@ -20,7 +20,7 @@ QImage capture(void *player)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-int changedPixels(const QImage &a, const QImage &b)
+int changedPixels(const QImage& a, const QImage& b)
 {
     int n = 0;
     for (int y = 0; y < a.height() && y < b.height(); ++y)
@@ -29,7 +29,7 @@ int changedPixels(const QImage &a, const QImage &b)
                 ++n;
     return n;
 }
-}
+} // namespace
 
 class TestPlayerOverlays : public QObject
 {
@@ -39,9 +39,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath("grey.mp4");
-        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=gray:size=320x240:rate=25:duration=6",
-                                       "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
-        void *p = Player_Create(0xFFFFFFFF);
+        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=gray:size=320x240:rate=25:duration=6", "-c:v",
+                                       "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        void* p = Player_Create(0xFFFFFFFF);
         QCOMPARE(Player_OpenEx(p, clip.toUtf8().constData(), 0, 0, 0, 0), 1);
         QCOMPARE(Player_Seek(p, 1000000), 1);
         const QImage plain = capture(p);
@@ -65,12 +65,14 @@ private slots:
         QVERIFY(changedPixels(shown, plain) > 50);
         Player_ShowVideoFrame(p);
         QTRY_VERIFY_WITH_TIMEOUT(Player_GetWatermarkTextWidth(p) > 0, 2000);
-        const QRectF box(Player_GetWatermarkTextPosX(p) * shown.width(), Player_GetWatermarkTextPosY(p) * shown.height(),
-                         Player_GetWatermarkTextWidth(p) * shown.width(), Player_GetWatermarkTextHeight(p) * shown.height());
+        const QRectF box(
+            Player_GetWatermarkTextPosX(p) * shown.width(), Player_GetWatermarkTextPosY(p) * shown.height(),
+            Player_GetWatermarkTextWidth(p) * shown.width(), Player_GetWatermarkTextHeight(p) * shown.height());
         int outside = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                if (!box.adjusted(-2, -2, 2, 2).contains(x, y) && qAbs(qGray(shown.pixel(x, y)) - qGray(plain.pixel(x, y))) > 40)
+                if (!box.adjusted(-2, -2, 2, 2).contains(x, y) &&
+                    qAbs(qGray(shown.pixel(x, y)) - qGray(plain.pixel(x, y))) > 40)
                     ++outside;
         QCOMPARE(outside, 0);
         // After the window: gone again.
@@ -86,14 +88,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString clip = dir.filePath("black.mp4");
-        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=black:size=320x240:rate=25:duration=5",
-                                       "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        QVERIFY(PlayerFixture::ffmpeg({"-f", "lavfi", "-i", "color=c=black:size=320x240:rate=25:duration=5", "-c:v",
+                                       "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
         const QString srt = dir.filePath("black.srt");
         QFile f(srt);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("1\n00:00:01,000 --> 00:00:03,000\nSubtitle cue\n\n");
         f.close();
-        void *p = Player_Create(0xFFFFFFFF);
+        void* p = Player_Create(0xFFFFFFFF);
         QCOMPARE(Player_OpenEx(p, clip.toUtf8().constData(), 0, 0, 0, 0), 1);
         QCOMPARE(Player_Seek(p, 2000000), 1);
         const QImage plain = capture(p);
@@ -122,7 +124,7 @@ private slots:
         QCOMPARE(Player_SetSubtlFile(p, later.toUtf8().constData()), 1);
         QCOMPARE(changedPixels(capture(p), plain), 0);
         QCOMPARE(Player_Seek(p, 4500000), 1);
-        const QImage laterPlain = plain;  // the clip is black throughout
+        const QImage laterPlain = plain; // the clip is black throughout
         QVERIFY(changedPixels(capture(p), laterPlain) > 50);
         // Bytes that hold no subtitle, or no stream of ours, are refused.
         const QByteArray junk(64, '\x01');

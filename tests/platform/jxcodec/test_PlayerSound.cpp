@@ -9,7 +9,8 @@ using jx::PlayerSound;
 using jx::SoundBlock;
 
 // The preview's sound edits on blocks: nothing lost or moved in time.
-class TestPlayerSound : public QObject {
+class TestPlayerSound : public QObject
+{
     Q_OBJECT
 private slots:
     void keepsLengthAndTimes_data();
@@ -33,7 +34,7 @@ int64_t blockUs(int64_t frame)
 {
     return frame * 1000000 / kRate;
 }
-}  // namespace
+} // namespace
 
 void TestPlayerSound::keepsLengthAndTimes_data()
 {
@@ -60,7 +61,7 @@ void TestPlayerSound::keepsLengthAndTimes()
     sound.setSettings(s);
     QCOMPARE(sound.active(), edited);
     std::deque<SoundBlock> out;
-    const int64_t start = 3 * kRate;  // as after a seek to 3 s
+    const int64_t start = 3 * kRate; // as after a seek to 3 s
     const int blocks = 40;
     for (int b = 0; b < blocks; ++b) {
         const std::vector<int16_t> in = toneBlock(start + b * kBlock);

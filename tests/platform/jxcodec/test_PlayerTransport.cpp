@@ -12,7 +12,8 @@
 
 // The player's transport where its threads meet: seeks while playing on
 // long key-frame intervals, and a close that arrives during a blocked open.
-class TestPlayerTransport : public QObject {
+class TestPlayerTransport : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -32,18 +33,36 @@ namespace {
 // frame every 10 s, and sound beside them.
 QStringList longGop(const QString& size, const QString& videoCodec, const QString& audioCodec, int rate)
 {
-    QStringList args{"-f", "lavfi", "-i",
+    QStringList args{"-f",
+                     "lavfi",
+                     "-i",
                      "color=c=black:s=64x36:r=25:d=12,format=yuv420p,"
-                     "geq=lum='mod(N\\,200)+16':cb=128:cr=128,scale=" + size + ":flags=neighbor",
-                     "-f", "lavfi", "-i", QString("sine=f=440:r=%1:d=12").arg(rate), "-g", "250", "-c:v", videoCodec};
+                     "geq=lum='mod(N\\,200)+16':cb=128:cr=128,scale=" +
+                         size + ":flags=neighbor",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     QString("sine=f=440:r=%1:d=12").arg(rate),
+                     "-g",
+                     "250",
+                     "-c:v",
+                     videoCodec};
     if (videoCodec == "libx264")
-        args << "-preset" << "ultrafast" << "-qp" << "0";
+        args << "-preset"
+             << "ultrafast"
+             << "-qp"
+             << "0";
     else
-        args << "-deadline" << "realtime" << "-cpu-used" << "8" << "-b:v" << "1M";
+        args << "-deadline"
+             << "realtime"
+             << "-cpu-used"
+             << "8"
+             << "-b:v"
+             << "1M";
     args << "-c:a" << audioCodec << "-shortest";
     return args;
 }
-}  // namespace
+} // namespace
 
 void TestPlayerTransport::initTestCase()
 {
@@ -53,18 +72,35 @@ void TestPlayerTransport::initTestCase()
     // Small: VP8 is slow to encode, and this runs beside the sanitizer builds.
     QVERIFY(PlayerFixture::ffmpeg(longGop("320:180", "libvpx", "libopus", 48000) << clip("gop.webm")));
     // Short ramps with sound in the containers a preview meets most.
-    const QStringList ramp{"-f", "lavfi", "-i",
+    const QStringList ramp{"-f",
+                           "lavfi",
+                           "-i",
                            "color=c=black:s=160x90:r=25:d=4,format=yuv420p,"
                            "geq=lum='mod(N\\,200)+16':cb=128:cr=128",
-                           "-f", "lavfi", "-i", "sine=f=440:r=48000:d=4", "-g", "25"};
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "sine=f=440:r=48000:d=4",
+                           "-g",
+                           "25"};
     const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-bf", "2"};
     const QStringList mpeg2{"-c:v", "mpeg2video", "-qscale:v", "1", "-bf", "2"};
-    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a" << "aac" << "-shortest" << clip("ramp.mp4")));
-    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a" << "aac" << "-shortest" << "-f" << "mpegts"
-                                                    << clip("ramp.ts")));
-    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << mpeg2 << "-c:a" << "mp2" << "-shortest" << "-f" << "mpegts"
-                                                    << clip("ramp-mpeg2.ts")));
-    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-an" << "-f" << "mpegts" << clip("ramp-silent.ts")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a"
+                                                    << "aac"
+                                                    << "-shortest" << clip("ramp.mp4")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-c:a"
+                                                    << "aac"
+                                                    << "-shortest"
+                                                    << "-f"
+                                                    << "mpegts" << clip("ramp.ts")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << mpeg2 << "-c:a"
+                                                    << "mp2"
+                                                    << "-shortest"
+                                                    << "-f"
+                                                    << "mpegts" << clip("ramp-mpeg2.ts")));
+    QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-an"
+                                                    << "-f"
+                                                    << "mpegts" << clip("ramp-silent.ts")));
     // A recording that begins in the middle of a picture group: the ramp's
     // transport stream from its 40th packet of 188 bytes on, so the first
     // pictures lack their key frame and the first one shown is frame 25.
@@ -92,20 +128,21 @@ void TestPlayerTransport::seeksWhilePlayingShowTheirFrame()
     FrameRecorder frames;
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Play(p), 1);
-    const int targets[] = {180, 40, 195, 120, 7, 160, 90, 199, 60, 150,
-                           25, 175, 110, 5, 185, 70, 140, 30, 190, 100};  // frame numbers
+    const int targets[] = {180, 40,  195, 120, 7,   160, 90,  199, 60,  150,
+                           25,  175, 110, 5,   185, 70,  140, 30,  190, 100}; // frame numbers
     for (int target : targets) {
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(Player_Seek(p, uint64_t(target) * 40000), 1);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString("seek to frame %1 took %2 ms").arg(target).arg(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 3000,
+                 qPrintable(QString("seek to frame %1 took %2 ms").arg(target).arg(timer.elapsed())));
         // Playback goes on from the target: within a moment a picture at or
         // just after it arrives.
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
         int shown = frames.records().front().number;
         if (shown < target - 100)
-            shown += 200;  // the ramp's luma wraps at frame 200
+            shown += 200; // the ramp's luma wraps at frame 200
         QVERIFY2(shown >= target - 2 && shown <= target + 15,
                  qPrintable(QString("frame %1 after a seek to %2").arg(shown).arg(target)));
         QCOMPARE(Player_IsRunning(p), 1);
@@ -143,7 +180,7 @@ void TestPlayerTransport::closeDuringABlockedOpenReturnsAtOnce()
 void TestPlayerTransport::playStartsAtTheFirstPicture_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("first");  // the frame number of the first picture there is
+    QTest::addColumn<int>("first"); // the frame number of the first picture there is
     QTest::newRow("H.264/AAC mp4") << "ramp.mp4" << 0;
     QTest::newRow("H.264/AAC ts") << "ramp.ts" << 0;
     QTest::newRow("MPEG-2/MP2 ts") << "ramp-mpeg2.ts" << 0;

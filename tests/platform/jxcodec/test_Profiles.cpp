@@ -14,39 +14,43 @@ namespace {
 
 // Profile names as the engine turns them into codec ids, container names
 // and what ffprobe calls the result (test data: the names the plists use).
-struct Codec {
+struct Codec
+{
     unsigned id;
     const char* probeName;
 };
 const QMap<QString, Codec>& codecs()
 {
     static const QMap<QString, Codec> map = {
-        {"H264", {28, "h264"}},         {"H265", {0x48323635, "hevc"}}, {"MP4V", {13, "mpeg4"}},
-        {"Xvid", {0x44495658, "mpeg4"}}, {"VP8", {141, "vp8"}},          {"VP9", {169, "vp9"}},
-        {"WMV2", {19, "wmv2"}},         {"mpg1", {1, "mpeg1video"}},    {"mp2v", {2, "mpeg2video"}},
-        {"flv1", {22, "flv1"}},         {"MJPG", {8, "mjpeg"}},         {"OGV", {31, "theora"}},
-        {"AAC", {0x15002, "aac"}},      {"MP3", {0x15001, "mp3"}},      {"AC3", {0x15003, "ac3"}},
-        {"OGG", {0x15005, "vorbis"}},   {"flac", {0x1500C, "flac"}},    {"wma2", {0x15008, "wmav2"}},
-        {"PCM", {0x10000, "pcm_s16le"}}, {"pcmb", {0x10001, "pcm_s16be"}}, {"MP2A", {0x15000, "mp2"}},
+        {"H264", {28, "h264"}},          {"H265", {0x48323635, "hevc"}},
+        {"MP4V", {13, "mpeg4"}},         {"Xvid", {0x44495658, "mpeg4"}},
+        {"VP8", {141, "vp8"}},           {"VP9", {169, "vp9"}},
+        {"WMV2", {19, "wmv2"}},          {"mpg1", {1, "mpeg1video"}},
+        {"mp2v", {2, "mpeg2video"}},     {"flv1", {22, "flv1"}},
+        {"MJPG", {8, "mjpeg"}},          {"OGV", {31, "theora"}},
+        {"AAC", {0x15002, "aac"}},       {"MP3", {0x15001, "mp3"}},
+        {"AC3", {0x15003, "ac3"}},       {"OGG", {0x15005, "vorbis"}},
+        {"flac", {0x1500C, "flac"}},     {"wma2", {0x15008, "wmav2"}},
+        {"PCM", {0x10000, "pcm_s16le"}}, {"pcmb", {0x10001, "pcm_s16be"}},
+        {"MP2A", {0x15000, "mp2"}},
     };
     return map;
 }
 
 QString containerOf(const QString& ext)
 {
-    static const QMap<QString, QString> map = {{"m4v", "mp4"}, {"wmv", "asf"}, {"mkv", "matroska"},
-                                               {"mpg", "mpeg"}, {"ts", "mpegts"}, {"m4a", "mp4"},
-                                               {"ogv", "ogg"}, {"wma", "asf"}, {"mka", "matroska"},
-                                               {"aac", "adts"}, {"webm", "webm"}};
+    static const QMap<QString, QString> map = {
+        {"m4v", "mp4"}, {"wmv", "asf"}, {"mkv", "matroska"}, {"mpg", "mpeg"}, {"ts", "mpegts"}, {"m4a", "mp4"},
+        {"ogv", "ogg"}, {"wma", "asf"}, {"mka", "matroska"}, {"aac", "adts"}, {"webm", "webm"}};
     return map.value(ext, ext);
 }
 
 // What ffprobe's format name holds for the container.
 QString probedContainer(const QString& container)
 {
-    static const QMap<QString, QString> map = {{"mp4", "mp4"}, {"mov", "mov"}, {"3gp", "3gp"},
-                                               {"matroska", "matroska"}, {"webm", "webm"},
-                                               {"mpegts", "mpegts"}, {"adts", "aac"}};
+    static const QMap<QString, QString> map = {{"mp4", "mp4"},           {"mov", "mov"},   {"3gp", "3gp"},
+                                               {"matroska", "matroska"}, {"webm", "webm"}, {"mpegts", "mpegts"},
+                                               {"adts", "aac"}};
     return map.value(container, container);
 }
 
@@ -90,9 +94,10 @@ QVariantMap paramsFor(const QVariantMap& profile, const char* key, const QString
     return {};
 }
 
-}  // namespace
+} // namespace
 
-class TestProfiles : public QObject {
+class TestProfiles : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -112,8 +117,9 @@ void TestProfiles::initTestCase()
     clip_ = dir_.filePath("one.mp4");
     aviClip_ = dir_.filePath("one.avi");
     for (const auto& cut : {qMakePair(QString("clip.mp4"), clip_), qMakePair(QString("clip.avi"), aviClip_)})
-        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-i", MediaProbe::fixture(cut.first), "-t", "1",
-                                              "-c", "copy", cut.second}),
+        QCOMPARE(QProcess::execute(
+                     "ffmpeg",
+                     {"-v", "error", "-y", "-i", MediaProbe::fixture(cut.first), "-t", "1", "-c", "copy", cut.second}),
                  0);
 }
 
@@ -193,7 +199,8 @@ void TestProfiles::everyProfileConverts()
         }
         Config_SetVideoBitrate(s, vp.value("videobitrate").toMap().value("default").toString().toUInt() * 1000);
         const QVariantMap ap = paramsFor(profile, "audioparams", aName);
-        Config_SetAudioChannels(s, ap.value("channel").toString().toUInt() ? ap.value("channel").toString().toUInt() : 2);
+        Config_SetAudioChannels(s,
+                                ap.value("channel").toString().toUInt() ? ap.value("channel").toString().toUInt() : 2);
         const unsigned rate = ap.value("samplerate").toMap().value("default").toString().toUInt();
         Config_SetAudioSampleRate(s, rate ? rate : 44100);
         Config_SetAudioBitrate(s, ap.value("audiobitrate").toMap().value("default").toString().toUInt() * 1000);

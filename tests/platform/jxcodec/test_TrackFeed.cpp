@@ -13,14 +13,15 @@ namespace {
 constexpr unsigned kH264 = 28, kAac = 0x15002;
 
 // Packets of the fixture, as a caller with its own demuxer would feed them.
-struct Source {
+struct Source
+{
     AVFormatContext* ctx = nullptr;
     int video = -1, audio = -1;
     ~Source() { avformat_close_input(&ctx); }
     bool open(const QString& path)
     {
-        if (avformat_open_input(&ctx, path.toUtf8().constData(), nullptr, nullptr) < 0
-            || avformat_find_stream_info(ctx, nullptr) < 0)
+        if (avformat_open_input(&ctx, path.toUtf8().constData(), nullptr, nullptr) < 0 ||
+            avformat_find_stream_info(ctx, nullptr) < 0)
             return false;
         video = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         audio = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
@@ -32,9 +33,10 @@ int64_t micro(int64_t v, AVRational tb)
 {
     return v == AV_NOPTS_VALUE ? 0 : av_rescale_q(v, tb, AVRational{1, 1000000});
 }
-}  // namespace
+} // namespace
 
-class TestTrackFeed : public QObject {
+class TestTrackFeed : public QObject
+{
     Q_OBJECT
 private slots:
     void fedPacketsAreWrittenAsTheyAre();

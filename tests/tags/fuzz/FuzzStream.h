@@ -8,9 +8,13 @@
 #include <vector>
 
 // A growing memory stream, so writers can be driven without a file.
-class FuzzStream : public TagStream {
+class FuzzStream : public TagStream
+{
 public:
-    FuzzStream(const uint8_t* data, size_t size) : bytes(data, data + size) {}
+    FuzzStream(const uint8_t* data, size_t size)
+        : bytes(data, data + size)
+    {
+    }
     int read(void* buffer, int count) override
     {
         if (count < 0 || pos > int64_t(bytes.size()))

@@ -139,8 +139,9 @@ void history(QPainter& p, const QRectF& box, const QColor& c)
         const qreal y = sheet.top() + sheet.height() * (0.3 + 0.2 * i);
         p.drawLine(QPointF(sheet.left() + sheet.width() * 0.42, y), QPointF(sheet.right() - 3, y));
     }
-    SkinPaint::tick(p, QRectF(sheet.left() + 3, sheet.top() + sheet.height() * 0.24, sheet.width() * 0.24,
-                              sheet.height() * 0.16), c, 1.4);
+    SkinPaint::tick(
+        p, QRectF(sheet.left() + 3, sheet.top() + sheet.height() * 0.24, sheet.width() * 0.24, sheet.height() * 0.16),
+        c, 1.4);
 }
 
 void folder(QPainter& p, const QRectF& box, const QColor& c, bool open)
@@ -175,7 +176,8 @@ QRectF glyphBox(const QRectF& r, qreal side)
 void titleButton(QPainter& p, const QRectF& r, int state, void (*glyph)(QPainter&, const QRectF&, const QColor&))
 {
     if (state == 1 || state == 2)
-        SkinPaint::roundBadge(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state == 1 ? SkinPaint::accent() : QColor(60, 59, 82));
+        SkinPaint::roundBadge(p, r.adjusted(0.5, 0.5, -0.5, -0.5),
+                              state == 1 ? SkinPaint::accent() : QColor(60, 59, 82));
     glyph(p, r.adjusted(4.5, 4.5, -4.5, -4.5), glyphColour(state == 2 ? 1 : state));
 }
 
@@ -360,8 +362,9 @@ SKIN_AREA(app)
           [](QPainter& p, const QRectF& r, int s) { SkinPaint::buttonFace(p, r, s); });
     strip("/image/Common_bg/btn_common1.png", QSize(80, 26),
           [](QPainter& p, const QRectF& r, int s) { accentFace(p, r, s, QColor(96, 88, 184)); });
-    strip("/image/Common_bg/btn_common2.png", QSize(150, 25),
-          [](QPainter& p, const QRectF& r, int s) { field(p, r, fieldBorder(s), s == 2 ? QColor(40, 39, 50) : kFieldFill); });
+    strip("/image/Common_bg/btn_common2.png", QSize(150, 25), [](QPainter& p, const QRectF& r, int s) {
+        field(p, r, fieldBorder(s), s == 2 ? QColor(40, 39, 50) : kFieldFill);
+    });
     strip("/image/Common_bg/btn_prefer.png", QSize(100, 30), [](QPainter& p, const QRectF& r, int s) {
         if (s == 1 || s == 2)
             p.fillRect(r, s == 1 ? QColor(58, 57, 74) : QColor(66, 64, 88));
@@ -370,12 +373,18 @@ SKIN_AREA(app)
     });
 
     // Check boxes (two looks), radio marks.
-    icon("/image/Common_bg/btn_check_on.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { checkMark(p, r, true, 2.5); });
-    icon("/image/Common_bg/btn_check_off.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { checkMark(p, r, false, 2.5); });
-    icon("/image/Common_bg/btn_check_on1.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { checkMark(p, r, true, 4); });
-    icon("/image/Common_bg/btn_check_off1.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { checkMark(p, r, false, 4); });
-    icon("/image/Common_bg/Edit_selections_yes.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { radioMark(p, r, true); });
-    icon("/image/Common_bg/Edit_selections_no.png", QSize(14, 14), [](QPainter& p, const QRectF& r, int) { radioMark(p, r, false); });
+    icon("/image/Common_bg/btn_check_on.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { checkMark(p, r, true, 2.5); });
+    icon("/image/Common_bg/btn_check_off.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { checkMark(p, r, false, 2.5); });
+    icon("/image/Common_bg/btn_check_on1.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { checkMark(p, r, true, 4); });
+    icon("/image/Common_bg/btn_check_off1.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { checkMark(p, r, false, 4); });
+    icon("/image/Common_bg/Edit_selections_yes.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { radioMark(p, r, true); });
+    icon("/image/Common_bg/Edit_selections_no.png", QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { radioMark(p, r, false); });
 
     // Spin box field and its step buttons, the check combo.
     images.push_back({"/image/Common_bg/spin_rect.png", SkinImage::NineGrid, QSize(60, 24),

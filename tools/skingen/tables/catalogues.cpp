@@ -140,12 +140,8 @@ struct EffectEntry
 };
 
 const EffectEntry kEffectEntries[] = {
-    {"00_None", nullptr, 0},
-    {"01_Vignette", vignette, 3},
-    {"02_WarmGlow", warmGlow, 2},
-    {"03_WarmTone", warmTone, 5},
-    {"04_Sparkles", sparkles, 4},
-    {"05_Letterbox", letterbox, 1},
+    {"00_None", nullptr, 0},      {"01_Vignette", vignette, 3}, {"02_WarmGlow", warmGlow, 2},
+    {"03_WarmTone", warmTone, 5}, {"04_Sparkles", sparkles, 4}, {"05_Letterbox", letterbox, 1},
 };
 
 // Frame pictures: opaque edges around a transparent centre.
@@ -204,21 +200,23 @@ const struct
     const char* folder;
     PicturePainter paint;
 } kFrameEntries[] = {
-    {"00_None", nullptr},
-    {"01_WhiteBorder", simpleBorder},
-    {"02_RoundedCorners", roundedCorners},
-    {"03_FilmStrip", filmStrip},
-    {"04_GoldFrame", goldFrame},
+    {"00_None", nullptr},        {"01_WhiteBorder", simpleBorder}, {"02_RoundedCorners", roundedCorners},
+    {"03_FilmStrip", filmStrip}, {"04_GoldFrame", goldFrame},
 };
 
 QPainter::CompositionMode compositionFor(int type)
 {
     switch (type) {
-    case 2: return QPainter::CompositionMode_Screen;
-    case 3: return QPainter::CompositionMode_Multiply;
-    case 4: return QPainter::CompositionMode_Plus;
-    case 5: return QPainter::CompositionMode_Overlay;
-    default: return QPainter::CompositionMode_SourceOver;
+    case 2:
+        return QPainter::CompositionMode_Screen;
+    case 3:
+        return QPainter::CompositionMode_Multiply;
+    case 4:
+        return QPainter::CompositionMode_Plus;
+    case 5:
+        return QPainter::CompositionMode_Overlay;
+    default:
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
@@ -250,8 +248,8 @@ void overlayThumbnail(QPainter& p, const QRectF& r, PicturePainter paint, int ty
     p.drawImage(r.topLeft(), scene);
 }
 
-void addPictures(std::vector<SkinImage>& images, const QString& folder, PicturePainter paint,
-                 const QSize& wide, const QSize& narrow)
+void addPictures(std::vector<SkinImage>& images, const QString& folder, PicturePainter paint, const QSize& wide,
+                 const QSize& narrow)
 {
     for (const QSize& size : {wide, narrow}) {
         images.push_back({QString("%1/%2x%3.png").arg(folder).arg(size.width()).arg(size.height()), SkinImage::Icon,

@@ -66,13 +66,11 @@ SKIN_AREA(convertlist)
     images.push_back({"/image/bg_noFile.png", SkinImage::Icon, QSize(200, 130),
                       [](QPainter& p, const QRectF& r, int) { emptyList(p, r); }});
     // 380 wide as the dialog places the bar; the ends are rounded over 7 pixels.
-    images.push_back({"/image/Common_bg/loading_trake.png", SkinImage::Icon, QSize(380, 8),
-                      [](QPainter& p, const QRectF& r, int) {
-                          groove(p, r, SkinPaint::frameBorder(), QColor(30, 29, 37));
-                      }});
-    images.push_back({"/image/Common_bg/loading_trake2.png", SkinImage::Icon, QSize(380, 8),
-                      [](QPainter& p, const QRectF& r, int) {
-                          groove(p, r, QColor(120, 150, 230), QColor(80, 110, 200));
-                      }});
+    images.push_back(
+        {"/image/Common_bg/loading_trake.png", SkinImage::Icon, QSize(380, 8),
+         [](QPainter& p, const QRectF& r, int) { groove(p, r, SkinPaint::frameBorder(), QColor(30, 29, 37)); }});
+    images.push_back(
+        {"/image/Common_bg/loading_trake2.png", SkinImage::Icon, QSize(380, 8),
+         [](QPainter& p, const QRectF& r, int) { groove(p, r, QColor(120, 150, 230), QColor(80, 110, 200)); }});
     return images;
 }

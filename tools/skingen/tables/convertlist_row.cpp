@@ -113,8 +113,7 @@ void twoRowStrip(QPainter& p, const QRectF& r, QSizeF cell, bool large)
 {
     for (int row = 0; row < 2; ++row) {
         for (int state = 0; state < 4; ++state) {
-            const QRectF c(r.left() + state * cell.width(), r.top() + row * cell.height(), cell.width(),
-                           cell.height());
+            const QRectF c(r.left() + state * cell.width(), r.top() + row * cell.height(), cell.width(), cell.height());
             const bool selected = row == 0;
             if (large) {
                 if (state == 1 || state == 2) {
@@ -138,8 +137,10 @@ void closeButton(QPainter& p, const QRectF& r, int state)
         p.setBrush(state == 1 ? QColor(200, 70, 70) : QColor(160, 50, 50));
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
     }
-    SkinPaint::cross(p, r.adjusted(5, 5, -5, -5), state == 3 ? SkinPaint::disabledText()
-                                                              : state == 0 ? SkinPaint::text() : QColor(Qt::white),
+    SkinPaint::cross(p, r.adjusted(5, 5, -5, -5),
+                     state == 3       ? SkinPaint::disabledText()
+                         : state == 0 ? SkinPaint::text()
+                                      : QColor(Qt::white),
                      1.5);
 }
 
@@ -191,8 +192,8 @@ void infoIcons(QPainter& p, const QRectF& r, QSizeF cell)
     for (int row = 0; row < 2; ++row) {
         const QColor c = row == 0 ? QColor(236, 236, 246) : QColor(160, 160, 176);
         for (int column = 0; column < 4; ++column) {
-            const QRectF box(r.left() + column * cell.width() + 1, r.top() + row * cell.height() + 1,
-                             cell.width() - 2, cell.height() - 2);
+            const QRectF box(r.left() + column * cell.width() + 1, r.top() + row * cell.height() + 1, cell.width() - 2,
+                             cell.height() - 2);
             if (column == 0)
                 clockGlyph(p, box, c);
             else if (column == 1)

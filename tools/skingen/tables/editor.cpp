@@ -13,7 +13,10 @@ const QColor kFieldBorder(73, 72, 87);
 const QColor kAccent(146, 52, 255);
 const QColor kTrack(30, 29, 37);
 
-QString skin(const char* name) { return QStringLiteral("/VEditSource/") + QLatin1String(name); }
+QString skin(const char* name)
+{
+    return QStringLiteral("/VEditSource/") + QLatin1String(name);
+}
 
 QColor glyph(int state)
 {
@@ -160,7 +163,8 @@ void coverPlaceholder(QPainter& p, const QRectF& r)
     const QRectF frame = r.adjusted(r.width() * 0.3, r.height() * 0.25, -r.width() * 0.3, -r.height() * 0.25);
     p.drawRoundedRect(frame, 2, 2);
     QPolygonF hills;
-    hills << QPointF(frame.left() + 2, frame.bottom() - 2) << QPointF(frame.left() + frame.width() * 0.4, frame.top() + frame.height() * 0.45)
+    hills << QPointF(frame.left() + 2, frame.bottom() - 2)
+          << QPointF(frame.left() + frame.width() * 0.4, frame.top() + frame.height() * 0.45)
           << QPointF(frame.left() + frame.width() * 0.6, frame.top() + frame.height() * 0.7)
           << QPointF(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.55)
           << QPointF(frame.right() - 2, frame.bottom() - 2);
@@ -185,7 +189,8 @@ void addImageFace(QPainter& p, const QRectF& r, int state)
     p.setPen(QPen(line, 1.5));
     p.drawRoundedRect(frame, 2, 2);
     QPolygonF hills;
-    hills << QPointF(frame.left() + 3, frame.bottom() - 3) << QPointF(frame.left() + frame.width() * 0.4, frame.top() + frame.height() * 0.4)
+    hills << QPointF(frame.left() + 3, frame.bottom() - 3)
+          << QPointF(frame.left() + frame.width() * 0.4, frame.top() + frame.height() * 0.4)
           << QPointF(frame.left() + frame.width() * 0.6, frame.top() + frame.height() * 0.65)
           << QPointF(frame.left() + frame.width() * 0.75, frame.top() + frame.height() * 0.5)
           << QPointF(frame.right() - 3, frame.bottom() - 3);
@@ -214,14 +219,12 @@ void deleteMark(QPainter& p, const QRectF& r, int state)
     p.drawLine(x.topRight(), x.bottomLeft());
 }
 
-
 // The font button of the watermark page: a face with a stroked "A" over a bar.
 void textFontFace(QPainter& p, const QRectF& r, int state)
 {
     SkinPaint::buttonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state, 3);
     const QColor c = glyph(state);
-    const QRectF g(r.center().x() - r.height() * 0.28, r.top() + r.height() * 0.2, r.height() * 0.56,
-                   r.height() * 0.5);
+    const QRectF g(r.center().x() - r.height() * 0.28, r.top() + r.height() * 0.2, r.height() * 0.56, r.height() * 0.5);
     p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF() << g.bottomLeft() << QPointF(g.center().x(), g.top()) << g.bottomRight());
@@ -288,8 +291,9 @@ void cameraGlyph(QPainter& p, const QRectF& b, const QColor& c)
 
 void menuGlyph(QPainter& p, const QRectF& b, const QColor& c)
 {
-    triangle(p, QRectF(b.left() + b.width() * 0.2, b.center().y() - b.height() * 0.15, b.width() * 0.6,
-                       b.height() * 0.3), false, c);
+    triangle(p,
+             QRectF(b.left() + b.width() * 0.2, b.center().y() - b.height() * 0.15, b.width() * 0.6, b.height() * 0.3),
+             false, c);
 }
 
 void stepGlyph(QPainter& p, const QRectF& b, const QColor& c, bool forward)
@@ -348,8 +352,10 @@ void fileStepGlyph(QPainter& p, const QRectF& b, const QColor& c, bool next)
 }
 
 // The editor window's frame: a title strip over the body and a bottom strip for OK and Cancel.
-void editorFrame(QPainter& p, const QRectF& r) { SkinPaint::panel(p, r, 0, 47, 50); }
-
+void editorFrame(QPainter& p, const QRectF& r)
+{
+    SkinPaint::panel(p, r, 0, 47, 50);
+}
 
 } // namespace
 
@@ -357,8 +363,10 @@ SKIN_AREA(editor)
 {
     std::vector<SkinImage> images;
 
-    images.push_back({skin("btn_common.png"), SkinImage::StateStrip, QSize(40, 24),
-                      [](QPainter& p, const QRectF& r, int state) { SkinPaint::buttonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state, 4); }});
+    images.push_back(
+        {skin("btn_common.png"), SkinImage::StateStrip, QSize(40, 24), [](QPainter& p, const QRectF& r, int state) {
+             SkinPaint::buttonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state, 4);
+         }});
     images.push_back({skin("tab_btn_bg_image.png"), SkinImage::StateStrip, QSize(40, 25),
                       [](QPainter& p, const QRectF& r, int state) { tab(p, r, state); }});
 
@@ -378,14 +386,12 @@ SKIN_AREA(editor)
     }
 
     // Sliders: a 6-pixel track, its fill and a round handle.
-    images.push_back({skin("slider_bottom.png"), SkinImage::Icon, QSize(40, 6),
-                      [](QPainter& p, const QRectF& r, int) {
+    images.push_back({skin("slider_bottom.png"), SkinImage::Icon, QSize(40, 6), [](QPainter& p, const QRectF& r, int) {
                           p.setPen(QPen(QColor(24, 23, 30), 1));
                           p.setBrush(kTrack);
                           p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
                       }});
-    images.push_back({skin("slider_top.png"), SkinImage::Icon, QSize(40, 6),
-                      [](QPainter& p, const QRectF& r, int) {
+    images.push_back({skin("slider_top.png"), SkinImage::Icon, QSize(40, 6), [](QPainter& p, const QRectF& r, int) {
                           QLinearGradient g(r.topLeft(), r.bottomLeft());
                           g.setColorAt(0, QColor(176, 110, 255));
                           g.setColorAt(1, QColor(120, 40, 210));
@@ -393,14 +399,14 @@ SKIN_AREA(editor)
                           p.setBrush(g);
                           p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
                       }});
-    images.push_back({skin("slider_image.png"), SkinImage::StateStrip, QSize(12, 12),
-                      [](QPainter& p, const QRectF& r, int state) {
-                          static const QColor fills[4] = {QColor(214, 214, 224), Qt::white, QColor(190, 160, 255),
-                                                          QColor(90, 89, 104)};
-                          p.setPen(QPen(QColor(24, 23, 30), 1));
-                          p.setBrush(fills[qBound(0, state, 3)]);
-                          p.drawEllipse(r.adjusted(1, 1, -1, -1));
-                      }});
+    images.push_back(
+        {skin("slider_image.png"), SkinImage::StateStrip, QSize(12, 12), [](QPainter& p, const QRectF& r, int state) {
+             static const QColor fills[4] = {QColor(214, 214, 224), Qt::white, QColor(190, 160, 255),
+                                             QColor(90, 89, 104)};
+             p.setPen(QPen(QColor(24, 23, 30), 1));
+             p.setBrush(fills[qBound(0, state, 3)]);
+             p.drawEllipse(r.adjusted(1, 1, -1, -1));
+         }});
 
     // Trim slider handles.
     images.push_back({skin("btn_silder_start.png"), SkinImage::StateStrip, QSize(10, 26),
@@ -426,12 +432,15 @@ SKIN_AREA(editor)
     // The small dialogs: a panel with a 36-pixel title strip.
     images.push_back({skin("bg_3.png"), SkinImage::NineGrid, QSize(420, 210),
                       [](QPainter& p, const QRectF& r, int) { SkinPaint::panel(p, r, 0, 36, 0); }});
-    images.push_back({skin("btn_close_c.png"), SkinImage::StateStrip, QSize(12, 12),
-                      [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(236, 96, 90), 0); }});
-    images.push_back({skin("btn_min.png"), SkinImage::StateStrip, QSize(12, 12),
-                      [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(232, 190, 72), 1); }});
-    images.push_back({skin("btn_max.png"), SkinImage::StateStrip, QSize(12, 12),
-                      [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(98, 196, 84), 2); }});
+    images.push_back(
+        {skin("btn_close_c.png"), SkinImage::StateStrip, QSize(12, 12),
+         [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(236, 96, 90), 0); }});
+    images.push_back(
+        {skin("btn_min.png"), SkinImage::StateStrip, QSize(12, 12),
+         [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(232, 190, 72), 1); }});
+    images.push_back(
+        {skin("btn_max.png"), SkinImage::StateStrip, QSize(12, 12),
+         [](QPainter& p, const QRectF& r, int state) { titleLight(p, r, state, QColor(98, 196, 84), 2); }});
     images.push_back({skin("btn_family.png"), SkinImage::StateStrip, QSize(24, 24),
                       [](QPainter& p, const QRectF& r, int state) { folderIcon(p, r, state); }});
     images.push_back({skin("add_watermark_image.png"), SkinImage::StateStrip, QSize(125, 125),
@@ -460,17 +469,17 @@ SKIN_AREA(editor)
     images.push_back(iconButton("btn_stop.png", QSize(24, 24), stopGlyph));
     images.push_back(iconButton("btn_trim.png", QSize(24, 24), scissorsGlyph));
     images.push_back(iconButton("btn_reset.png", QSize(24, 24), resetGlyph));
-    images.push_back({skin("slider_play_bottom.png"), SkinImage::Icon, QSize(40, 6),
-                      [](QPainter& p, const QRectF& r, int) {
-                          p.setPen(QPen(QColor(24, 23, 30), 1));
-                          p.setBrush(kTrack);
-                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
-                      }});
-    images.push_back({skin("slider_play_top.png"), SkinImage::Icon, QSize(40, 6),
-                      [](QPainter& p, const QRectF& r, int) {
-                          p.setPen(Qt::NoPen);
-                          p.setBrush(QColor(146, 96, 255));
-                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
-                      }});
+    images.push_back(
+        {skin("slider_play_bottom.png"), SkinImage::Icon, QSize(40, 6), [](QPainter& p, const QRectF& r, int) {
+             p.setPen(QPen(QColor(24, 23, 30), 1));
+             p.setBrush(kTrack);
+             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+         }});
+    images.push_back(
+        {skin("slider_play_top.png"), SkinImage::Icon, QSize(40, 6), [](QPainter& p, const QRectF& r, int) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(146, 96, 255));
+             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+         }});
     return images;
 }

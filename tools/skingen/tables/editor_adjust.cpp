@@ -9,7 +9,10 @@
 
 namespace {
 
-QColor glyphColour(int state) { return state == 3 ? SkinPaint::disabledText() : SkinPaint::text(); }
+QColor glyphColour(int state)
+{
+    return state == 3 ? SkinPaint::disabledText() : SkinPaint::text();
+}
 
 // A three-quarter circle with an arrow head; clockwise or not.
 void turnGlyph(QPainter& p, const QRectF& r, int state, bool clockwise)

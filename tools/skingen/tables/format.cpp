@@ -207,7 +207,7 @@ void presetArrow(QPainter& p, const QRectF&, int state)
 struct Glyph
 {
     char c;
-    const char* strokes;  // "x,y x,y ...|x,y ..." polylines
+    const char* strokes; // "x,y x,y ...|x,y ..." polylines
 };
 
 const Glyph kGlyphs[] = {
@@ -270,7 +270,14 @@ void strokeText(QPainter& p, const QString& text, QPointF centre, qreal h, const
     p.restore();
 }
 
-enum class IconKind { Device, Hd, Web, Video, Audio };
+enum class IconKind
+{
+    Device,
+    Hd,
+    Web,
+    Video,
+    Audio
+};
 
 struct ProfileIcon
 {
@@ -285,11 +292,10 @@ const ProfileIcon kProfileIcons[] = {
     {"1136", "MP4", IconKind::Device}, {"1101", "MP4", IconKind::Device}, {"1102", "MP4", IconKind::Device},
     {"1103", "MP4", IconKind::Device}, {"1104", "3GP", IconKind::Device}, {"1110", "MP4", IconKind::Device},
     {"1111", "MP4", IconKind::Device}, {"1120", "MP4", IconKind::Device}, {"1121", "MP4", IconKind::Device},
-    {"1122", "MP4", IconKind::Device}, {"1123", "AVI", IconKind::Device},
-    {"1201", "MP4", IconKind::Hd},     {"1202", "MP4", IconKind::Hd},     {"1203", "MKV", IconKind::Hd},
-    {"1204", "MOV", IconKind::Hd},     {"1205", "TS", IconKind::Hd},      {"1206", "MP4", IconKind::Hd},
-    {"1207", "AVI", IconKind::Hd},     {"1208", "WMV", IconKind::Hd},     {"1209", "MPG", IconKind::Hd},
-    {"1210", "WEBM", IconKind::Hd},
+    {"1122", "MP4", IconKind::Device}, {"1123", "AVI", IconKind::Device}, {"1201", "MP4", IconKind::Hd},
+    {"1202", "MP4", IconKind::Hd},     {"1203", "MKV", IconKind::Hd},     {"1204", "MOV", IconKind::Hd},
+    {"1205", "TS", IconKind::Hd},      {"1206", "MP4", IconKind::Hd},     {"1207", "AVI", IconKind::Hd},
+    {"1208", "WMV", IconKind::Hd},     {"1209", "MPG", IconKind::Hd},     {"1210", "WEBM", IconKind::Hd},
     {"1301", "MP4", IconKind::Web},    {"1302", "WEBM", IconKind::Web},   {"1303", "WEBM", IconKind::Web},
     {"1304", "FLV", IconKind::Web},    {"1305", "FLV", IconKind::Web},    {"1306", "MP4", IconKind::Web},
     {"1401", "MP4", IconKind::Video},  {"1402", "MKV", IconKind::Video},  {"1403", "MOV", IconKind::Video},
@@ -299,14 +305,12 @@ const ProfileIcon kProfileIcons[] = {
     {"1501", "MP3", IconKind::Audio},  {"1502", "M4A", IconKind::Audio},  {"1503", "FLAC", IconKind::Audio},
     {"1504", "WAV", IconKind::Audio},  {"1505", "OGG", IconKind::Audio},  {"1506", "WMA", IconKind::Audio},
     {"1507", "AC3", IconKind::Audio},  {"1508", "AIFF", IconKind::Audio}, {"1509", "AAC", IconKind::Audio},
-    {"1510", "MKA", IconKind::Audio},
-    {"3101", "MP4", IconKind::Device}, {"3102", "MP4", IconKind::Device}, {"3103", "MKV", IconKind::Device},
-    {"3201", "MP4", IconKind::Hd},     {"3202", "MKV", IconKind::Hd},     {"3203", "TS", IconKind::Hd},
-    {"3204", "MOV", IconKind::Hd},
-    {"3301", "MP4", IconKind::Web},    {"3302", "FLV", IconKind::Web},
-    {"3000", "SRC", IconKind::Video},  {"3001", "MP4", IconKind::Video},  {"3002", "MKV", IconKind::Video},
-    {"3003", "MOV", IconKind::Video},  {"3004", "TS", IconKind::Video},   {"3005", "AVI", IconKind::Video},
-    {"3501", "M4A", IconKind::Audio},  {"3503", "MKA", IconKind::Audio},
+    {"1510", "MKA", IconKind::Audio},  {"3101", "MP4", IconKind::Device}, {"3102", "MP4", IconKind::Device},
+    {"3103", "MKV", IconKind::Device}, {"3201", "MP4", IconKind::Hd},     {"3202", "MKV", IconKind::Hd},
+    {"3203", "TS", IconKind::Hd},      {"3204", "MOV", IconKind::Hd},     {"3301", "MP4", IconKind::Web},
+    {"3302", "FLV", IconKind::Web},    {"3000", "SRC", IconKind::Video},  {"3001", "MP4", IconKind::Video},
+    {"3002", "MKV", IconKind::Video},  {"3003", "MOV", IconKind::Video},  {"3004", "TS", IconKind::Video},
+    {"3005", "AVI", IconKind::Video},  {"3501", "M4A", IconKind::Audio},  {"3503", "MKA", IconKind::Audio},
 };
 
 QColor kindColour(IconKind kind)

@@ -127,7 +127,8 @@ SKIN_AREA(history)
     std::vector<SkinImage> images;
     // Row buttons: 20 by 20, three of them with 10 pixels between fit the
     // 80-pixel button column.
-    const struct {
+    const struct
+    {
         const char* normal;
         const char* selected;
         Glyph glyph;
@@ -142,10 +143,11 @@ SKIN_AREA(history)
                               plate(p, r, s);
                               glyph(p, r, glyphColour(s, false));
                           }});
-        images.push_back({b.selected, SkinImage::StateStrip, QSize(20, 20), [glyph](QPainter& p, const QRectF& r, int s) {
-                              plate(p, r, s);
-                              glyph(p, r, glyphColour(s, true));
-                          }});
+        images.push_back(
+            {b.selected, SkinImage::StateStrip, QSize(20, 20), [glyph](QPainter& p, const QRectF& r, int s) {
+                 plate(p, r, s);
+                 glyph(p, r, glyphColour(s, true));
+             }});
     }
     // The header stretches these over each section, 25 high.
     images.push_back({"/image/Converted_Dlg/header_bg.png", SkinImage::Icon, QSize(8, 25),
@@ -155,14 +157,14 @@ SKIN_AREA(history)
     // The header draws the separator and the sort mark at their pixel size.
     images.push_back({"/image/Converted_Dlg/header_slip.png", SkinImage::Icon, QSize(1, 7),
                       [](QPainter& p, const QRectF& r, int) { p.fillRect(r, QColor(74, 73, 92)); }});
-    images.push_back({"/image/Converted_Dlg/order_flag_up.png", SkinImage::Icon, QSize(8, 5),
-                      [](QPainter& p, const QRectF& r, int) {
-                          QPolygonF t;
-                          t << QPointF(r.left(), r.bottom()) << QPointF(r.center().x(), r.top()) << r.bottomRight();
-                          p.setPen(Qt::NoPen);
-                          p.setBrush(SkinPaint::text());
-                          p.drawPolygon(t);
-                      }});
+    images.push_back(
+        {"/image/Converted_Dlg/order_flag_up.png", SkinImage::Icon, QSize(8, 5), [](QPainter& p, const QRectF& r, int) {
+             QPolygonF t;
+             t << QPointF(r.left(), r.bottom()) << QPointF(r.center().x(), r.top()) << r.bottomRight();
+             p.setPen(Qt::NoPen);
+             p.setBrush(SkinPaint::text());
+             p.drawPolygon(t);
+         }});
     images.push_back({"/image/Converted_Dlg/convert_logo.png", SkinImage::Icon, QSize(120, 110),
                       [](QPainter& p, const QRectF& r, int) { logo(p, r); }});
     return images;

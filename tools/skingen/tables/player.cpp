@@ -134,8 +134,10 @@ void speakerGlyph(QPainter& p, const QRectF& b, const QColor& c, bool on)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(c, 1.4, Qt::SolidLine, Qt::RoundCap));
     if (on) {
-        p.drawArc(QRectF(b.left() + b.width() * 0.35, b.top() + b.height() * 0.25, b.width() * 0.35, b.height() * 0.5), -60 * 16, 120 * 16);
-        p.drawArc(QRectF(b.left() + b.width() * 0.3, b.top() + b.height() * 0.05, b.width() * 0.65, b.height() * 0.9), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(b.left() + b.width() * 0.35, b.top() + b.height() * 0.25, b.width() * 0.35, b.height() * 0.5),
+                  -60 * 16, 120 * 16);
+        p.drawArc(QRectF(b.left() + b.width() * 0.3, b.top() + b.height() * 0.05, b.width() * 0.65, b.height() * 0.9),
+                  -60 * 16, 120 * 16);
     } else {
         const QRectF x(b.left() + b.width() * 0.62, b.top() + b.height() * 0.32, b.width() * 0.36, b.height() * 0.36);
         p.drawLine(x.topLeft(), x.bottomRight());
@@ -189,8 +191,10 @@ void trackGlyph(QPainter& p, const QRectF& b, const QColor& c)
     const QRectF box = b.adjusted(0, b.height() * 0.1, 0, -b.height() * 0.25);
     p.drawRoundedRect(box, 2, 2);
     p.drawLine(QPointF(box.left() + 3, box.bottom()), QPointF(box.left() + 2, b.bottom()));
-    p.drawLine(QPointF(box.left() + 3, box.top() + box.height() * 0.35), QPointF(box.right() - 3, box.top() + box.height() * 0.35));
-    p.drawLine(QPointF(box.left() + 3, box.top() + box.height() * 0.7), QPointF(box.right() - 6, box.top() + box.height() * 0.7));
+    p.drawLine(QPointF(box.left() + 3, box.top() + box.height() * 0.35),
+               QPointF(box.right() - 3, box.top() + box.height() * 0.35));
+    p.drawLine(QPointF(box.left() + 3, box.top() + box.height() * 0.7),
+               QPointF(box.right() - 6, box.top() + box.height() * 0.7));
 }
 
 SkinImage button(const QString& path, QSize size, qreal glyph, Glyph draw)
@@ -293,23 +297,26 @@ SKIN_AREA(player)
     playerSet(images, QStringLiteral("/image/PlayerImage/"));
     images.push_back({"/image/PlayerImage/bg_video.png", SkinImage::Icon, QSize(160, 120),
                       [](QPainter& p, const QRectF& r, int) { videoBackground(p, r); }});
-    images.push_back({"/image/common/btn_check_on.png", SkinImage::Icon, QSize(14, 14), [](QPainter& p, const QRectF& r, int) {
-                          SkinPaint::tick(p, r.adjusted(2, 3, -2, -3), Qt::white, 2);
-                      }});
-    images.push_back({"/image/btn_close_z.png", SkinImage::StateStrip, QSize(16, 16), [](QPainter& p, const QRectF& r, int s) {
-                          plate(p, r, s);
-                          SkinPaint::cross(p, glyphBox(r, 7), s == 0 ? QColor(214, 214, 214) : glyphColour(s), 1.5);
-                      }});
+    images.push_back(
+        {"/image/common/btn_check_on.png", SkinImage::Icon, QSize(14, 14),
+         [](QPainter& p, const QRectF& r, int) { SkinPaint::tick(p, r.adjusted(2, 3, -2, -3), Qt::white, 2); }});
+    images.push_back(
+        {"/image/btn_close_z.png", SkinImage::StateStrip, QSize(16, 16), [](QPainter& p, const QRectF& r, int s) {
+             plate(p, r, s);
+             SkinPaint::cross(p, glyphBox(r, 7), s == 0 ? QColor(214, 214, 214) : glyphColour(s), 1.5);
+         }});
 
     playerSet(images, QStringLiteral("/VEditSource/PlayerImage/"));
-    images.push_back({"/VEditSource/PlayerImage/play_dlg.png", SkinImage::NineGrid, QSize(120, 120), [](QPainter& p, const QRectF& r, int) {
+    images.push_back({"/VEditSource/PlayerImage/play_dlg.png", SkinImage::NineGrid, QSize(120, 120),
+                      [](QPainter& p, const QRectF& r, int) {
                           p.setPen(QPen(SkinPaint::frameBorder(), 1));
                           p.setBrush(SkinPaint::titleBar());
                           p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
                       }});
-    images.push_back({"/VEditSource/btn_close.png", SkinImage::StateStrip, QSize(16, 16), [](QPainter& p, const QRectF& r, int s) {
-                          plate(p, r, s);
-                          SkinPaint::cross(p, glyphBox(r, 7), glyphColour(s), 1.5);
-                      }});
+    images.push_back(
+        {"/VEditSource/btn_close.png", SkinImage::StateStrip, QSize(16, 16), [](QPainter& p, const QRectF& r, int s) {
+             plate(p, r, s);
+             SkinPaint::cross(p, glyphBox(r, 7), glyphColour(s), 1.5);
+         }});
     return images;
 }

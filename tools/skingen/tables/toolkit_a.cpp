@@ -122,16 +122,20 @@ void bar(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
 
 void knob(QPainter& p, const QRectF& r, int state)
 {
-    const QColor fill = state == 1 ? QColor(236, 235, 245) : state == 2 ? QColor(190, 188, 210)
-                        : state == 3 ? QColor(90, 89, 104) : QColor(214, 214, 214);
+    const QColor fill = state == 1 ? QColor(236, 235, 245)
+        : state == 2               ? QColor(190, 188, 210)
+        : state == 3               ? QColor(90, 89, 104)
+                                   : QColor(214, 214, 214);
     SkinPaint::roundBadge(p, r.adjusted(1, 1, -1, -1), fill);
 }
 
 // A trim handle: a narrow rounded tab with a grip line.
 void trimHandle(QPainter& p, const QRectF& r, int state, const QColor& base)
 {
-    const QColor fill = state == 1 ? base.lighter(125) : state == 2 ? base.darker(120)
-                        : state == 3 ? QColor(70, 69, 82) : base;
+    const QColor fill = state == 1 ? base.lighter(125)
+        : state == 2               ? base.darker(120)
+        : state == 3               ? QColor(70, 69, 82)
+                                   : base;
     p.setPen(QPen(fill.darker(150), 1));
     p.setBrush(fill);
     p.drawRoundedRect(r.adjusted(1.5, 0.5, -1.5, -0.5), 2, 2);
@@ -146,14 +150,13 @@ SKIN_AREA(toolkit_a)
     std::vector<SkinImage> images;
 
     // Count badge of the counting text button.
-    images.push_back({"/image/Common_bg/btn_count.png", SkinImage::Icon, QSize(20, 20),
-                      [](QPainter& p, const QRectF& r, int) {
-                          SkinPaint::roundBadge(p, r.adjusted(1, 1, -1, -1), QColor(238, 122, 36));
-                      }});
+    images.push_back(
+        {"/image/Common_bg/btn_count.png", SkinImage::Icon, QSize(20, 20), [](QPainter& p, const QRectF& r, int) {
+             SkinPaint::roundBadge(p, r.adjusted(1, 1, -1, -1), QColor(238, 122, 36));
+         }});
 
     // Title icon of the toolkit's message dialog.
-    images.push_back({"/pic/msg_title_icon.png", SkinImage::Icon, QSize(20, 20),
-                      [](QPainter& p, const QRectF& r, int) {
+    images.push_back({"/pic/msg_title_icon.png", SkinImage::Icon, QSize(20, 20), [](QPainter& p, const QRectF& r, int) {
                           p.setPen(Qt::NoPen);
                           p.setBrush(SkinPaint::accent());
                           p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 4, 4);
@@ -226,8 +229,9 @@ SKIN_AREA(toolkit_a)
     // Slider: groove and fill 200 by 6 with round ends, a 14-pixel knob.
     images.push_back({"/image/ToolkitA/slider_groove.png", SkinImage::Icon, QSize(200, 6),
                       [](QPainter& p, const QRectF& r, int) { bar(p, r, QColor(24, 23, 30), QColor(40, 39, 48)); }});
-    images.push_back({"/image/ToolkitA/slider_fill.png", SkinImage::Icon, QSize(200, 6),
-                      [](QPainter& p, const QRectF& r, int) { bar(p, r, QColor(150, 148, 200), QColor(104, 103, 150)); }});
+    images.push_back(
+        {"/image/ToolkitA/slider_fill.png", SkinImage::Icon, QSize(200, 6),
+         [](QPainter& p, const QRectF& r, int) { bar(p, r, QColor(150, 148, 200), QColor(104, 103, 150)); }});
     images.push_back({"/image/ToolkitA/slider_handle.png", SkinImage::StateStrip, QSize(14, 14),
                       [](QPainter& p, const QRectF& r, int state) { knob(p, r, state); }});
 

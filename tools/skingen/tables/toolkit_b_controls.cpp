@@ -18,8 +18,8 @@ void markPair(QPainter& p, const QRectF& r, bool round, int mark)
 {
     for (int half = 0; half < 2; ++half) {
         const bool disabled = half == 1;
-        const QRectF box = QRectF(r.left() + half * r.width() / 2, r.top(), r.width() / 2, r.height())
-                               .adjusted(1.5, 1.5, -1.5, -1.5);
+        const QRectF box =
+            QRectF(r.left() + half * r.width() / 2, r.top(), r.width() / 2, r.height()).adjusted(1.5, 1.5, -1.5, -1.5);
         const bool filled = mark != 0;
         QColor fill = filled ? kMarkFill : kFieldFill;
         QColor border = filled ? kMarkBorder : QColor(120, 118, 140);
@@ -106,10 +106,14 @@ SKIN_AREA(toolkit_b_controls)
     images.push_back({"/image/Common_bg/check_part.png", SkinImage::Icon, QSize(28, 14),
                       [](QPainter& p, const QRectF& r, int) { markPair(p, r, false, 2); }});
     // Menu marks: one frame each, drawn in the menu's check column.
-    images.push_back({"/image/Common_bg/menu_check_off.png", SkinImage::Icon, QSize(14, 14),
-                      [](QPainter& p, const QRectF& r, int) { markPair(p, QRectF(r.left(), r.top(), 2 * r.width(), r.height()), false, 0); }});
-    images.push_back({"/image/Common_bg/menu_check_on.png", SkinImage::Icon, QSize(14, 14),
-                      [](QPainter& p, const QRectF& r, int) { markPair(p, QRectF(r.left(), r.top(), 2 * r.width(), r.height()), false, 1); }});
+    images.push_back(
+        {"/image/Common_bg/menu_check_off.png", SkinImage::Icon, QSize(14, 14), [](QPainter& p, const QRectF& r, int) {
+             markPair(p, QRectF(r.left(), r.top(), 2 * r.width(), r.height()), false, 0);
+         }});
+    images.push_back(
+        {"/image/Common_bg/menu_check_on.png", SkinImage::Icon, QSize(14, 14), [](QPainter& p, const QRectF& r, int) {
+             markPair(p, QRectF(r.left(), r.top(), 2 * r.width(), r.height()), false, 1);
+         }});
     images.push_back({"/image/Common_bg/radio_off.png", SkinImage::Icon, QSize(28, 14),
                       [](QPainter& p, const QRectF& r, int) { markPair(p, r, true, 0); }});
     images.push_back({"/image/Common_bg/radio_on.png", SkinImage::Icon, QSize(28, 14),
@@ -118,42 +122,43 @@ SKIN_AREA(toolkit_b_controls)
     // Text fields, nine-grid stretched.
     images.push_back({"/image/Common_bg/edit.png", SkinImage::NineGrid, QSize(36, 24),
                       [](QPainter& p, const QRectF& r, int) { field(p, r, kFieldBorder); }});
-    images.push_back({"/image/Common_bg/search_ico.png", SkinImage::Icon, QSize(14, 14),
-                      [](QPainter& p, const QRectF& r, int) {
-                          p.setPen(QPen(SkinPaint::text(), 1.5));
-                          p.setBrush(Qt::NoBrush);
-                          p.drawEllipse(QRectF(r.left() + 2, r.top() + 2, 7, 7));
-                          p.drawLine(QPointF(r.left() + 8.2, r.top() + 8.2), QPointF(r.right() - 2, r.bottom() - 2));
-                      }});
+    images.push_back(
+        {"/image/Common_bg/search_ico.png", SkinImage::Icon, QSize(14, 14), [](QPainter& p, const QRectF& r, int) {
+             p.setPen(QPen(SkinPaint::text(), 1.5));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left() + 2, r.top() + 2, 7, 7));
+             p.drawLine(QPointF(r.left() + 8.2, r.top() + 8.2), QPointF(r.right() - 2, r.bottom() - 2));
+         }});
 
     // Combo box: a field that lights up like a button, and its drop-down arrow.
     images.push_back({"/image/Common_bg/cmb_common.png", SkinImage::StateStrip, QSize(36, 24),
                       [](QPainter& p, const QRectF& r, int state) {
-                          static const QColor borders[4] = {kFieldBorder, QColor(128, 126, 166),
-                                                            QColor(150, 146, 200), QColor(56, 55, 68)};
+                          static const QColor borders[4] = {kFieldBorder, QColor(128, 126, 166), QColor(150, 146, 200),
+                                                            QColor(56, 55, 68)};
                           field(p, r, borders[qBound(0, state, 3)]);
                       }});
     images.push_back({"/image/Common_bg/btn_arrow.png", SkinImage::StateStrip, QSize(12, 12),
                       [](QPainter& p, const QRectF& r, int state) {
-                          triangle(p, QRectF(r.left() + 2.5, r.top() + 4.5, 7, 4), false, glyphColour(state == 2 ? 1 : state));
+                          triangle(p, QRectF(r.left() + 2.5, r.top() + 4.5, 7, 4), false,
+                                   glyphColour(state == 2 ? 1 : state));
                       }});
 
     // Progress bar and slider: an 8-pixel rounded track, its fill and a round handle.
-    images.push_back({"/image/Common_bg/progress_bg.png", SkinImage::Icon, QSize(40, 8),
-                      [](QPainter& p, const QRectF& r, int) {
-                          p.setPen(QPen(QColor(24, 23, 30), 1));
-                          p.setBrush(QColor(36, 35, 44));
-                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-                      }});
-    images.push_back({"/image/Common_bg/progress_fill.png", SkinImage::Icon, QSize(40, 8),
-                      [](QPainter& p, const QRectF& r, int) {
-                          QLinearGradient g(r.topLeft(), r.bottomLeft());
-                          g.setColorAt(0, QColor(150, 146, 214));
-                          g.setColorAt(1, QColor(104, 100, 170));
-                          p.setPen(Qt::NoPen);
-                          p.setBrush(g);
-                          p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-                      }});
+    images.push_back(
+        {"/image/Common_bg/progress_bg.png", SkinImage::Icon, QSize(40, 8), [](QPainter& p, const QRectF& r, int) {
+             p.setPen(QPen(QColor(24, 23, 30), 1));
+             p.setBrush(QColor(36, 35, 44));
+             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+         }});
+    images.push_back(
+        {"/image/Common_bg/progress_fill.png", SkinImage::Icon, QSize(40, 8), [](QPainter& p, const QRectF& r, int) {
+             QLinearGradient g(r.topLeft(), r.bottomLeft());
+             g.setColorAt(0, QColor(150, 146, 214));
+             g.setColorAt(1, QColor(104, 100, 170));
+             p.setPen(Qt::NoPen);
+             p.setBrush(g);
+             p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+         }});
     images.push_back({"/image/Common_bg/slider_handle.png", SkinImage::StateStrip, QSize(14, 14),
                       [](QPainter& p, const QRectF& r, int state) {
                           static const QColor fills[4] = {QColor(214, 214, 224), Qt::white, QColor(180, 176, 220),

@@ -22,4 +22,4 @@ R guarded(const char* call, R failure, F&& f) noexcept
     return failure;
 }
 
-}  // namespace jx
+} // namespace jx

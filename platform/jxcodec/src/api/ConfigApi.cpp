@@ -32,13 +32,13 @@ int set(void* config, const char* call, F f)
         return 1;
     });
 }
-}  // namespace
+} // namespace
 
 // A setter whose whole work is the statements given, on the settings s.
-#define JX_CONFIG_SET(name, params, ...)                                       \
-    JX_API int Config_##name params                                            \
-    {                                                                          \
-        return set(config, __func__, [&](ConvertSettings& s) { __VA_ARGS__ }); \
+#define JX_CONFIG_SET(name, params, ...)                                                                               \
+    JX_API int Config_##name params                                                                                    \
+    {                                                                                                                  \
+        return set(config, __func__, [&](ConvertSettings& s) { __VA_ARGS__ });                                         \
     }
 
 JX_API void* Config_Create(void)
@@ -61,8 +61,8 @@ JX_CONFIG_SET(SetAudioCodec, (void* config, unsigned codecId), s.audioCodec = co
 JX_CONFIG_SET(SetVideoCodecMode, (void* config, unsigned mode), s.videoCodecMode = mode;)
 JX_CONFIG_SET(SetVideoProfile, (void* config, unsigned profile), s.videoProfile = profile;)
 JX_CONFIG_SET(SetVideoSize, (void* config, unsigned width, unsigned height), s.width = width; s.height = height;)
-JX_CONFIG_SET(SetFrameRate, (void* config, unsigned rate, unsigned scale),
-              s.frameRate = rate; s.frameRateScale = scale ? scale : 1;)
+JX_CONFIG_SET(SetFrameRate, (void* config, unsigned rate, unsigned scale), s.frameRate = rate;
+              s.frameRateScale = scale ? scale : 1;)
 JX_CONFIG_SET(SetVideoBitrate, (void* config, unsigned bitsPerSecond), s.videoBitrate = bitsPerSecond;)
 JX_CONFIG_SET(SetAudioBitrate, (void* config, unsigned bitsPerSecond), s.audioBitrate = bitsPerSecond;)
 JX_CONFIG_SET(SetAudioChannels, (void* config, unsigned channels), s.channels = channels;)
@@ -89,7 +89,8 @@ JX_CONFIG_SET(SetVideoHue, (void* config, int hue), s.picture.hue = hue;)
 JX_CONFIG_SET(SetVideoAspectRatio, (void* config, int x, int y), s.picture.aspectX = x; s.picture.aspectY = y;)
 JX_CONFIG_SET(SetVideoRotate, (void* config, int degrees), s.picture.rotate = degrees;)
 JX_CONFIG_SET(SetVideoMirror, (void* config, int mirror), s.picture.mirror = mirror;)
-JX_CONFIG_SET(SetVideoPadAndColor, (void* config, int pad, uint32_t argb), s.picture.pad = pad; s.picture.padColor = argb;)
+JX_CONFIG_SET(SetVideoPadAndColor, (void* config, int pad, uint32_t argb), s.picture.pad = pad;
+              s.picture.padColor = argb;)
 
 JX_API int Config_SetVideoCrop(void* config, double x, double y, double width, double height)
 {
@@ -106,15 +107,15 @@ JX_CONFIG_SET(SetWatermarkIndex, (void* config, int slot), s.overlaySlot = slot;
 JX_CONFIG_SET(SetWatermarkImageFile, (void* config, const char* path), s.overlay().imageFile = text(path);)
 JX_CONFIG_SET(SetWatermarkImageMaskFile, (void* config, const char* path), s.overlay().imageMaskFile = text(path);)
 JX_CONFIG_SET(SetWatermarkImageMirror, (void* config, int mirror), s.overlay().imageMirror = mirror;)
-JX_CONFIG_SET(SetWatermarkImagePosition, (void* config, double x, double y),
-              s.overlay().imageX = x; s.overlay().imageY = y;)
-JX_CONFIG_SET(SetWatermarkImageScale, (void* config, int x, int y),
-              s.overlay().imageScaleX = x; s.overlay().imageScaleY = y;)
+JX_CONFIG_SET(SetWatermarkImagePosition, (void* config, double x, double y), s.overlay().imageX = x;
+              s.overlay().imageY = y;)
+JX_CONFIG_SET(SetWatermarkImageScale, (void* config, int x, int y), s.overlay().imageScaleX = x;
+              s.overlay().imageScaleY = y;)
 JX_CONFIG_SET(SetWatermarkImageAngle, (void* config, int degrees), s.overlay().imageAngle = degrees;)
 JX_CONFIG_SET(SetWatermarkImageAlpha, (void* config, int alpha), s.overlay().imageAlpha = alpha;)
 JX_CONFIG_SET(SetWatermarkImageMixMode, (void* config, int mode), s.overlay().imageMixMode = mode;)
-JX_CONFIG_SET(SetWatermarkImageSize, (void* config, double width, double height),
-              s.overlay().imageWidth = width; s.overlay().imageHeight = height;)
+JX_CONFIG_SET(SetWatermarkImageSize, (void* config, double width, double height), s.overlay().imageWidth = width;
+              s.overlay().imageHeight = height;)
 JX_CONFIG_SET(SetWatermarkImageLoop, (void* config, int loop), s.overlay().imageLoop = loop;)
 
 JX_API int Config_SetWatermarkImageCrop(void* config, double x, double y, double width, double height)
@@ -130,8 +131,8 @@ JX_API int Config_SetWatermarkImageCrop(void* config, double x, double y, double
 
 JX_CONFIG_SET(SetWatermarkText, (void* config, const char* text_), s.overlay().text = text(text_);)
 JX_CONFIG_SET(SetWatermarkTextAlpha, (void* config, int alpha), s.overlay().textAlpha = alpha;)
-JX_CONFIG_SET(SetWatermarkTextPosition, (void* config, double x, double y),
-              s.overlay().textX = x; s.overlay().textY = y;)
+JX_CONFIG_SET(SetWatermarkTextPosition, (void* config, double x, double y), s.overlay().textX = x;
+              s.overlay().textY = y;)
 JX_CONFIG_SET(SetWatermarkTextAngle, (void* config, int degrees), s.overlay().textAngle = degrees;)
 JX_CONFIG_SET(SetWatermarkTextBold, (void* config, int on), s.overlay().textBold = on;)
 JX_CONFIG_SET(SetWatermarkTextSize, (void* config, int size), s.overlay().textSize = size;)
@@ -144,8 +145,8 @@ JX_CONFIG_SET(SetWatermarkTextShadowOffset, (void* config, double offset), s.ove
 JX_CONFIG_SET(SetWatermarkTextItalic, (void* config, int on), s.overlay().textItalic = on;)
 JX_CONFIG_SET(SetWatermarkTextUnderline, (void* config, int on), s.overlay().textUnderline = on;)
 JX_CONFIG_SET(SetWatermarkTextStrikeout, (void* config, int on), s.overlay().textStrikeout = on;)
-JX_CONFIG_SET(SetWatermarkTextScale, (void* config, int x, int y),
-              s.overlay().textScaleX = x; s.overlay().textScaleY = y;)
+JX_CONFIG_SET(SetWatermarkTextScale, (void* config, int x, int y), s.overlay().textScaleX = x;
+              s.overlay().textScaleY = y;)
 JX_CONFIG_SET(SetWatermarkTextLayerTopmost, (void* config, int on), s.overlay().textTopmost = on;)
 JX_CONFIG_SET(SetWatermarkTextSpacingH, (void* config, double spacing), s.overlay().textSpacingH = spacing;)
 JX_CONFIG_SET(SetWatermarkTextSpacingV, (void* config, double spacing), s.overlay().textSpacingV = spacing;)
@@ -175,9 +176,11 @@ JX_CONFIG_SET(SetAudioBackgroundMixMode, (void* config, int mode), s.backgroundM
 JX_CONFIG_SET(SetAudioBackgroundVolume, (void* config, int volume), s.backgroundMusic().volume = volume;)
 JX_CONFIG_SET(SetAudioBackgroundWeight, (void* config, int weight), s.backgroundMusic().weight = weight;)
 JX_CONFIG_SET(SetAudioBackgroundShowTime, (void* config, uint64_t start, uint64_t end),
-              s.backgroundMusic().showStart = start; s.backgroundMusic().showEnd = end;)
+              s.backgroundMusic().showStart = start;
+              s.backgroundMusic().showEnd = end;)
 JX_CONFIG_SET(SetAudioBackgroundSplitTime, (void* config, uint64_t start, uint64_t end),
-              s.backgroundMusic().splitStart = start; s.backgroundMusic().splitEnd = end;)
+              s.backgroundMusic().splitStart = start;
+              s.backgroundMusic().splitEnd = end;)
 JX_CONFIG_SET(SetAudioVolume, (void* config, int volume), s.sound.volume = volume;)
 JX_CONFIG_SET(SetAudioRate, (void* config, int rate), s.sound.rate = rate;)
 JX_CONFIG_SET(ChangeSpeed, (void* config, int speed), s.sound.speed = speed;)

@@ -31,15 +31,14 @@ JX_API int Converter_Release(void* converter)
 
 JX_API int Converter_Open(void* converter, const char* source, const char* target, const char* format, void* config)
 {
-    return converter && jx::guarded(__func__, false, [&] {
-               return jobOf(converter)->openConvert(source, target, format, settingsOf(config));
-           })
-               ? 1
-               : 0;
+    return converter &&
+            jx::guarded(__func__, false,
+                        [&] { return jobOf(converter)->openConvert(source, target, format, settingsOf(config)); })
+        ? 1
+        : 0;
 }
 
-JX_API int Converter_OpenEx(void* converter, const char* source, const char* target, const char* format,
-                            void* config)
+JX_API int Converter_OpenEx(void* converter, const char* source, const char* target, const char* format, void* config)
 {
     // Disc titles reach FFmpeg through the disc reader; a plain path (a
     // title already on disk) opens like any file.
@@ -58,7 +57,7 @@ JX_API int Converter_OpenTracks(void* converter, void* videoTrack, void* audioTr
         if (t && t->job.load())
             return 0;
     return jx::guarded(__func__, false, [&] { return jobOf(converter)->openTracks(tracks, 3, target, format); }) ? 1
-                                                                                                                : 0;
+                                                                                                                 : 0;
 }
 
 JX_API int Converter_SetTimeRange(void* converter, uint64_t start, uint64_t duration)

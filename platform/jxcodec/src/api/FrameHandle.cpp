@@ -8,7 +8,7 @@
 namespace jx {
 
 namespace {
-constexpr uint32_t kMagic = 0x4A584652;  // "JXFR"
+constexpr uint32_t kMagic = 0x4A584652; // "JXFR"
 }
 
 FrameHandle* FrameHandle::createEmpty()
@@ -90,4 +90,4 @@ unsigned char* FrameHandle::data(unsigned plane) const
     return frame_ && plane < planes() ? frame_->data[plane] : nullptr;
 }
 
-}  // namespace jx
+} // namespace jx

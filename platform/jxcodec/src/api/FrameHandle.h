@@ -11,7 +11,8 @@ struct AVFrame;
 
 namespace jx {
 
-class FrameHandle {
+class FrameHandle
+{
 public:
     static constexpr unsigned kYuv420 = 0;
     static constexpr unsigned kBgra = 30;
@@ -45,4 +46,4 @@ private:
     AVFrame* frame_ = nullptr;
 };
 
-}  // namespace jx
+} // namespace jx

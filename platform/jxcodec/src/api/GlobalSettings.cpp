@@ -16,7 +16,7 @@ std::mutex g_pathLock;
 std::string g_tempFolder;
 std::atomic<int> g_decoderThreads{0};
 std::atomic<int> g_blockTimeout{30};
-}  // namespace
+} // namespace
 
 std::string GlobalSettings::tempFolder()
 {
@@ -62,7 +62,7 @@ void GlobalSettings::setIntPair(const int* values, unsigned count)
         g_blockTimeout.store(values[1]);
 }
 
-}  // namespace jx
+} // namespace jx
 
 namespace jx {
 
@@ -83,4 +83,4 @@ std::string errorText(int code)
     return text;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -5,7 +5,8 @@
 
 namespace jx {
 
-class GlobalSettings {
+class GlobalSettings
+{
 public:
     // Folder for temporary files: the one set by Global_SetPath, else the system's.
     static std::string tempFolder();
@@ -29,4 +30,4 @@ void debugSay(const char* format, ...)
 // FFmpeg's text for an error code.
 std::string errorText(int code);
 
-}  // namespace jx
+} // namespace jx

@@ -7,10 +7,11 @@
 namespace jx {
 
 namespace {
-constexpr uint32_t kMagic = 0x4A58494D;  // "JXIM"
+constexpr uint32_t kMagic = 0x4A58494D; // "JXIM"
 
 // Sits just before the bytes; 16 bytes keep the bytes aligned.
-struct Header {
+struct Header
+{
     uint32_t magic;
     uint32_t size;
     uint64_t reserved;
@@ -21,7 +22,7 @@ Header* headerOf(const unsigned char* image)
 {
     return reinterpret_cast<Header*>(const_cast<unsigned char*>(image) - sizeof(Header));
 }
-}  // namespace
+} // namespace
 
 unsigned char* ImageBuffer::allocate(size_t size)
 {
@@ -55,4 +56,4 @@ bool ImageBuffer::release(unsigned char* image)
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -7,7 +7,8 @@
 
 namespace jx {
 
-class ImageBuffer {
+class ImageBuffer
+{
 public:
     // size bytes, uninitialised; null when out of memory.
     static unsigned char* allocate(size_t size);
@@ -18,4 +19,4 @@ public:
     static bool release(unsigned char* image);
 };
 
-}  // namespace jx
+} // namespace jx

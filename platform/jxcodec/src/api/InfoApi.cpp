@@ -86,7 +86,7 @@ uint64_t channelMask(const AVCodecParameters* par)
 
 constexpr unsigned kCaptionCode = jx::fourccLow(' ', ' ', 'C', 'C');
 
-}  // namespace
+} // namespace
 
 // ---- Handles and opening ----
 
@@ -285,9 +285,8 @@ JX_API unsigned Info_GetVideoAspectRatioY(void* info)
 
 JX_API unsigned Info_GetStreamValueA(void* info)
 {
-    return withStream(info, Kind::Video, 0u, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) {
-        return clampU32(p->bit_rate);
-    });
+    return withStream(info, Kind::Video, 0u,
+                      [](InfoHandle&, const AVStream*, const AVCodecParameters* p) { return clampU32(p->bit_rate); });
 }
 
 JX_API unsigned Info_GetStreamValueB(void* info)
@@ -368,10 +367,10 @@ JX_API unsigned Info_GetMediaValueH(void* info)
 
 JX_API const unsigned char* Info_GetMediaValueO(void* info)
 {
-    return withStream<const unsigned char*>(info, Kind::Video, nullptr,
-                                            [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
-                                                return h.keepBytes(InfoHandle::VideoExtra, p->extradata, p->extradata_size);
-                                            });
+    return withStream<const unsigned char*>(
+        info, Kind::Video, nullptr, [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
+            return h.keepBytes(InfoHandle::VideoExtra, p->extradata, p->extradata_size);
+        });
 }
 
 // ---- Audio ----
@@ -414,9 +413,8 @@ JX_API unsigned Info_GetTrackValueB(void* info)
 
 JX_API uint64_t Info_GetTrackValueC(void* info)
 {
-    return withStream<uint64_t>(info, Kind::Audio, 0, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) {
-        return channelMask(p);
-    });
+    return withStream<uint64_t>(
+        info, Kind::Audio, 0, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) { return channelMask(p); });
 }
 
 JX_API unsigned Info_GetTrackValueD(void* info)
@@ -428,9 +426,8 @@ JX_API unsigned Info_GetTrackValueD(void* info)
 
 JX_API unsigned Info_GetTrackValueE(void* info)
 {
-    return withStream(info, Kind::Audio, 0u, [](InfoHandle&, const AVStream*, const AVCodecParameters* p) {
-        return clampU32(p->bit_rate);
-    });
+    return withStream(info, Kind::Audio, 0u,
+                      [](InfoHandle&, const AVStream*, const AVCodecParameters* p) { return clampU32(p->bit_rate); });
 }
 
 JX_API uint64_t Info_GetMediaValueB(void* info)
@@ -457,10 +454,10 @@ JX_API unsigned Info_GetMediaValueG(void* info)
 
 JX_API const unsigned char* Info_GetMediaValueD(void* info)
 {
-    return withStream<const unsigned char*>(info, Kind::Audio, nullptr,
-                                            [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
-                                                return h.keepBytes(InfoHandle::AudioExtra, p->extradata, p->extradata_size);
-                                            });
+    return withStream<const unsigned char*>(
+        info, Kind::Audio, nullptr, [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
+            return h.keepBytes(InfoHandle::AudioExtra, p->extradata, p->extradata_size);
+        });
 }
 
 // ---- Subtitles ----
@@ -517,10 +514,10 @@ JX_API unsigned Info_GetMediaValueI(void* info)
 
 JX_API const unsigned char* Info_GetMediaValueN(void* info)
 {
-    return withStream<const unsigned char*>(info, Kind::Subtitle, nullptr,
-                                            [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
-                                                return h.keepBytes(InfoHandle::SubtlExtra, p->extradata, p->extradata_size);
-                                            });
+    return withStream<const unsigned char*>(
+        info, Kind::Subtitle, nullptr, [](InfoHandle& h, const AVStream*, const AVCodecParameters* p) {
+            return h.keepBytes(InfoHandle::SubtlExtra, p->extradata, p->extradata_size);
+        });
 }
 
 JX_API int Info_SetSubtlFile(void* info, const char* path)
@@ -530,7 +527,8 @@ JX_API int Info_SetSubtlFile(void* info, const char* path)
 
 JX_API int Info_SetSubtlFileEx(void* info, const char* path, unsigned index, unsigned /*reserved*/)
 {
-    return withInfo(info, 0, [&](InfoHandle& h, unsigned gen) { return h.setSideSubtitleFile(path, index, gen) ? 1 : 0; });
+    return withInfo(info, 0,
+                    [&](InfoHandle& h, unsigned gen) { return h.setSideSubtitleFile(path, index, gen) ? 1 : 0; });
 }
 
 JX_API int Info_SetSubtlStream(void* info, void* stream)
@@ -543,7 +541,8 @@ JX_API int Info_SetSubtlStreamEx(void* info, void* stream, unsigned index, unsig
     const jx::MemoryStream* s = jx::MemoryStream::fromHandle(stream);
     if (stream && !s)
         return 0;
-    return withInfo(info, 0, [&](InfoHandle& h, unsigned gen) { return h.setSideSubtitleStream(s, index, gen) ? 1 : 0; });
+    return withInfo(info, 0,
+                    [&](InfoHandle& h, unsigned gen) { return h.setSideSubtitleStream(s, index, gen) ? 1 : 0; });
 }
 
 JX_API int Info_EnableClosedCaption(void* info, unsigned on)
@@ -593,9 +592,8 @@ JX_API const char* Info_GetChapterTitle(void* info, unsigned index)
 JX_API unsigned char* Info_GetVideoImage(void* info, uint64_t time, unsigned encoded, unsigned width, unsigned height,
                                          unsigned /*reserved*/)
 {
-    return withInfo<unsigned char*>(info, nullptr, [&](InfoHandle& h, unsigned gen) {
-        return h.videoImage(time, encoded, width, height, gen);
-    });
+    return withInfo<unsigned char*>(
+        info, nullptr, [&](InfoHandle& h, unsigned gen) { return h.videoImage(time, encoded, width, height, gen); });
 }
 
 JX_API int Info_FreeVideoImage(void* /*info*/, unsigned char* image)

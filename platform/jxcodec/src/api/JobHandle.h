@@ -17,4 +17,4 @@ inline const ConvertSettings* settingsOf(void* config)
     return static_cast<const ConvertSettings*>(config);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -31,11 +31,10 @@ JX_API int Merger_Release(void* merger)
 
 JX_API int Merger_Open(void* merger, const char* target, const char* format, void* config)
 {
-    return merger && jx::guarded(__func__, false, [&] {
-               return jobOf(merger)->openMerge(target, format, settingsOf(config));
-           })
-               ? 1
-               : 0;
+    return merger &&
+            jx::guarded(__func__, false, [&] { return jobOf(merger)->openMerge(target, format, settingsOf(config)); })
+        ? 1
+        : 0;
 }
 
 JX_API int Merger_Start(void* merger)
@@ -45,11 +44,11 @@ JX_API int Merger_Start(void* merger)
 
 JX_API int Merger_AddTask(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)
 {
-    return merger && jx::guarded(__func__, false, [&] {
-               return jobOf(merger)->addTask(source, start, duration, settingsOf(config));
-           })
-               ? 1
-               : 0;
+    return merger &&
+            jx::guarded(__func__, false,
+                        [&] { return jobOf(merger)->addTask(source, start, duration, settingsOf(config)); })
+        ? 1
+        : 0;
 }
 
 JX_API int Merger_AddTaskEx(void* merger, const char* source, uint64_t start, uint64_t duration, void* config)

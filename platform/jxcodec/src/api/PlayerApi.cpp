@@ -12,7 +12,6 @@
 #include "SubtitleRenderer.h"
 #include "WaveRecorder.h"
 
-
 #include <cstdio>
 #include <new>
 #include <string>
@@ -65,20 +64,23 @@ jx::OverlayBox box(void* player)
     return p ? p->overlayBox(p->overlaySlot()) : jx::OverlayBox();
 }
 
-}  // namespace
+} // namespace
 
 // Setters that mirror a Config_ setter.
-#define JX_PLAYER_CONFIG(name, params, ...)                                                   \
-    JX_API int Player_##name params                                                           \
-    {                                                                                         \
-        return edit(player, [&](PlayerSettings& s) { return Config_##name(&s.base, __VA_ARGS__); }); \
+#define JX_PLAYER_CONFIG(name, params, ...)                                                                            \
+    JX_API int Player_##name params                                                                                    \
+    {                                                                                                                  \
+        return edit(player, [&](PlayerSettings& s) { return Config_##name(&s.base, __VA_ARGS__); });                   \
     }
 
 // Setters of values only the player has.
-#define JX_PLAYER_VALUE(name, params, statement)                                 \
-    JX_API int Player_##name params                                              \
-    {                                                                            \
-        return edit(player, [&](PlayerSettings& s) { statement; return 1; });    \
+#define JX_PLAYER_VALUE(name, params, statement)                                                                       \
+    JX_API int Player_##name params                                                                                    \
+    {                                                                                                                  \
+        return edit(player, [&](PlayerSettings& s) {                                                                   \
+            statement;                                                                                                 \
+            return 1;                                                                                                  \
+        });                                                                                                            \
     }
 
 // ---- Lifetime and opening ----
@@ -147,7 +149,7 @@ int stateIs(void* player, PlayerEngine::State state)
     PlayerEngine* p = engine(player);
     return p && p->isOpen() && p->state() == state ? 1 : 0;
 }
-}  // namespace
+} // namespace
 
 JX_API int Player_IsCompleted(void* player)
 {
@@ -548,7 +550,8 @@ JX_API int Player_SetVideoWatermarkMaxCount(void* player, unsigned count)
 }
 
 JX_PLAYER_CONFIG(SetWatermarkIndex, (void* player, int slot), slot)
-JX_PLAYER_VALUE(SetWatermarkBorderAlpha, (void* player, unsigned alpha), s.overlayBorderAlpha = alpha > 255 ? 255 : alpha)
+JX_PLAYER_VALUE(SetWatermarkBorderAlpha, (void* player, unsigned alpha),
+                s.overlayBorderAlpha = alpha > 255 ? 255 : alpha)
 JX_PLAYER_CONFIG(SetWatermarkImageFile, (void* player, const char* path), path)
 JX_PLAYER_CONFIG(SetWatermarkImageMaskFile, (void* player, const char* path), path)
 JX_PLAYER_CONFIG(SetWatermarkImageMirror, (void* player, int mirror), mirror)

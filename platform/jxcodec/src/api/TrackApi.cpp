@@ -19,7 +19,7 @@ PacketData* packetOf(void* h)
 {
     return static_cast<PacketData*>(h);
 }
-}  // namespace
+} // namespace
 
 JX_API void* Track_Create(unsigned kind)
 {
@@ -117,8 +117,8 @@ JX_API int Track_WritePacket(void* track, void* packet)
         return 0;
     jx::MediaJob* job = trackOf(track)->job.load();
     return job && jx::guarded(__func__, false, [&] { return job->writeTrackPacket(trackOf(track), *packetOf(packet)); })
-               ? 1
-               : 0;
+        ? 1
+        : 0;
 }
 
 JX_API uint64_t Track_GetValueC(void* track)

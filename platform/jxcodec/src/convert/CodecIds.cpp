@@ -7,7 +7,8 @@
 namespace jx {
 namespace {
 
-struct IdPair {
+struct IdPair
+{
     unsigned ours;
     AVCodecID av;
 };
@@ -231,7 +232,7 @@ const IdPair kFromAv[] = {
     {fourccHigh('S', 'A', 'M', 'I'), AV_CODEC_ID_SAMI},
 };
 
-}  // namespace
+} // namespace
 
 unsigned ourCodecId(AVCodecID id)
 {
@@ -253,4 +254,4 @@ AVCodecID avCodecId(unsigned ourId)
     return AV_CODEC_ID_NONE;
 }
 
-}  // namespace jx
+} // namespace jx

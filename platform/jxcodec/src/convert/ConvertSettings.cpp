@@ -15,7 +15,7 @@ int clampSlot(int slot)
 {
     return slot < 0 ? 0 : (slot >= kMaxSlots ? kMaxSlots - 1 : slot);
 }
-}  // namespace
+} // namespace
 
 PictureEdits PictureEdits::normalised() const
 {
@@ -76,4 +76,4 @@ std::vector<int> ConvertSettings::chosenTracks(const std::string& list, uint64_t
     return out;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -14,18 +14,26 @@ namespace jx {
 
 class MemoryStream;
 
-struct ChapterMark {
+struct ChapterMark
+{
     uint64_t start = 0;
     uint64_t duration = 0;
     std::string title;
 };
 
 // Equality of two groups through their member lists.
-#define JX_COMPARED_BY_TIED(Type)                                                 \
-    bool operator==(const Type& o) const { return tied() == o.tied(); }           \
-    bool operator!=(const Type& o) const { return !(*this == o); }
+#define JX_COMPARED_BY_TIED(Type)                                                                                      \
+    bool operator==(const Type& o) const                                                                               \
+    {                                                                                                                  \
+        return tied() == o.tied();                                                                                     \
+    }                                                                                                                  \
+    bool operator!=(const Type& o) const                                                                               \
+    {                                                                                                                  \
+        return !(*this == o);                                                                                          \
+    }
 
-struct OverlaySlot {
+struct OverlaySlot
+{
     std::string imageFile, imageMaskFile;
     int imageMirror = 0, imageAngle = 0, imageAlpha = 255, imageMixMode = 1, imageLoop = 1;
     int imageScaleX = 100, imageScaleY = 100;
@@ -43,7 +51,8 @@ struct OverlaySlot {
     uint64_t textShowStart = 0, textShowEnd = 0, imageShowStart = 0, imageShowEnd = 0;
 };
 
-struct SubtitleLook {
+struct SubtitleLook
+{
     int alpha = 255, scaleX = 100, scaleY = 100;
     int64_t delay = 0;
     std::string font;
@@ -53,7 +62,8 @@ struct SubtitleLook {
     double spacingH = 0, spacingV = 0;
 };
 
-struct BackgroundMusic {
+struct BackgroundMusic
+{
     std::string file;
     int loop = 1, mixMode = 0, volume = 100, weight = 50;
     uint64_t showStart = 0, showEnd = 0, splitStart = 0, splitEnd = 0;
@@ -70,7 +80,8 @@ struct BackgroundMusic {
 // none), saturation 0..200 (100 none), hue -180..180 degrees (0 none),
 // rotate a quarter turn, aspect x:y >= 0 (0:0 the picture's own shape),
 // mirror and pad 0 or 1.
-struct PictureEdits {
+struct PictureEdits
+{
     int brightness = 0, saturation = 100, contrast = 100, hue = 0;
     int aspectX = 0, aspectY = 0, rotate = 0, mirror = 0, pad = 1;
     uint32_t padColor = 0xFF000000;
@@ -81,15 +92,16 @@ struct PictureEdits {
     bool active() const;
     auto tied() const
     {
-        return std::tie(brightness, saturation, contrast, hue, aspectX, aspectY, rotate, mirror, pad, padColor,
-                        cropX, cropY, cropW, cropH);
+        return std::tie(brightness, saturation, contrast, hue, aspectX, aspectY, rotate, mirror, pad, padColor, cropX,
+                        cropY, cropW, cropH);
     }
     JX_COMPARED_BY_TIED(PictureEdits)
 };
 
 // Which program and tracks of a source a job takes, and the subtitle it
 // burns in or copies.
-struct TrackChoice {
+struct TrackChoice
+{
     unsigned program = 0;
     int audioIndex = -1;
     uint64_t audioMask = 0;
@@ -113,7 +125,8 @@ struct TrackChoice {
 
 // Sound edits: volume, rate (output length = length x 100 / rate), speed,
 // equaliser bands and the background music slots.
-struct SoundEdits {
+struct SoundEdits
+{
     int volume = 100, rate = 100, speed = 100;
     std::vector<double> eqFrequencies, eqGains;
     std::vector<BackgroundMusic> music = std::vector<BackgroundMusic>(1);
@@ -124,7 +137,8 @@ struct SoundEdits {
     JX_COMPARED_BY_TIED(SoundEdits)
 };
 
-struct ConvertSettings {
+struct ConvertSettings
+{
     static constexpr unsigned kNoStream = 0xFFFFFFFFu;
 
     // Encoding
@@ -160,4 +174,4 @@ struct ConvertSettings {
     static std::vector<int> chosenTracks(const std::string& list, uint64_t mask, int single);
 };
 
-}  // namespace jx
+} // namespace jx

@@ -19,17 +19,28 @@ namespace {
 const char* preferredName(AVCodecID id)
 {
     switch (id) {
-    case AV_CODEC_ID_H264: return "libx264";
-    case AV_CODEC_ID_HEVC: return "libx265";
-    case AV_CODEC_ID_VP8: return "libvpx";
-    case AV_CODEC_ID_VP9: return "libvpx-vp9";
-    case AV_CODEC_ID_MPEG4: return "mpeg4";
-    case AV_CODEC_ID_MP3: return "libmp3lame";
-    case AV_CODEC_ID_VORBIS: return "libvorbis";
-    case AV_CODEC_ID_OPUS: return "libopus";
-    case AV_CODEC_ID_AAC: return "aac";
-    case AV_CODEC_ID_THEORA: return "libtheora";
-    default: return nullptr;
+    case AV_CODEC_ID_H264:
+        return "libx264";
+    case AV_CODEC_ID_HEVC:
+        return "libx265";
+    case AV_CODEC_ID_VP8:
+        return "libvpx";
+    case AV_CODEC_ID_VP9:
+        return "libvpx-vp9";
+    case AV_CODEC_ID_MPEG4:
+        return "mpeg4";
+    case AV_CODEC_ID_MP3:
+        return "libmp3lame";
+    case AV_CODEC_ID_VORBIS:
+        return "libvorbis";
+    case AV_CODEC_ID_OPUS:
+        return "libopus";
+    case AV_CODEC_ID_AAC:
+        return "aac";
+    case AV_CODEC_ID_THEORA:
+        return "libtheora";
+    default:
+        return nullptr;
     }
 }
 
@@ -40,8 +51,8 @@ bool usable(const AVCodec* c)
     if (c->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL))
         return false;
     const char* n = c->name;
-    return !std::strstr(n, "_omx") && !std::strstr(n, "_v4l2m2m") && !std::strstr(n, "_vaapi")
-        && !std::strstr(n, "_nvenc") && !std::strstr(n, "_qsv");
+    return !std::strstr(n, "_omx") && !std::strstr(n, "_v4l2m2m") && !std::strstr(n, "_vaapi") &&
+        !std::strstr(n, "_nvenc") && !std::strstr(n, "_qsv");
 }
 
 const AVCodec* encoderFor(AVCodecID id)
@@ -73,17 +84,24 @@ std::string profileName(AVCodecID id, unsigned profile)
 {
     if (id == AV_CODEC_ID_H264) {
         switch (profile) {
-        case 66: return "baseline";
-        case 77: return "main";
-        case 100: return "high";
-        default: return "";
+        case 66:
+            return "baseline";
+        case 77:
+            return "main";
+        case 100:
+            return "high";
+        default:
+            return "";
         }
     }
     if (id == AV_CODEC_ID_HEVC) {
         switch (profile) {
-        case 1: return "main";
-        case 2: return "main10";
-        default: return "";
+        case 1:
+            return "main";
+        case 2:
+            return "main10";
+        default:
+            return "";
         }
     }
     return "";
@@ -112,7 +130,7 @@ void addOptions(const std::string& text, bool audio, AVDictionary** options)
     }
 }
 
-}  // namespace
+} // namespace
 
 const AVCodec* EncoderChoice::video(unsigned ourId, const AVOutputFormat* format)
 {
@@ -145,8 +163,8 @@ void EncoderChoice::setupVideo(AVCodecContext* enc, const ConvertSettings& s, AV
         if (useBitrate) {
             enc->bit_rate = s.videoBitrate;
         } else {
-            const double crf = x265 ? qualityScale(s.videoQuality, 28, 23, 0, 51)
-                                    : qualityScale(s.videoQuality, 23, 20, 0, 51);
+            const double crf =
+                x265 ? qualityScale(s.videoQuality, 28, 23, 0, 51) : qualityScale(s.videoQuality, 23, 20, 0, 51);
             av_dict_set_int(options, "crf", std::lround(crf), 0);
         }
     } else if (id == AV_CODEC_ID_VP8 || id == AV_CODEC_ID_VP9) {
@@ -182,7 +200,8 @@ const std::vector<int>& rateTable(AVCodecID id, int sampleRate)
     static const std::vector<int> mpeg1L3{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
     static const std::vector<int> mpeg2{8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
     static const std::vector<int> mpeg25{8, 16, 24, 32, 40, 48, 56, 64};
-    static const std::vector<int> ac3{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
+    static const std::vector<int> ac3{32,  40,  48,  56,  64,  80,  96,  112, 128, 160,
+                                      192, 224, 256, 320, 384, 448, 512, 576, 640};
     static const std::vector<int> none;
     if (id == AV_CODEC_ID_MP2)
         return sampleRate >= 32000 ? mpeg1L2 : mpeg2;
@@ -209,7 +228,7 @@ void vorbisRange(int sampleRate, int channels, int64_t& low, int64_t& high)
         high = int64_t(120000) * channels;
     }
 }
-}  // namespace
+} // namespace
 
 int64_t EncoderChoice::allowedAudioRate(AVCodecID id, int sampleRate, int channels, int64_t wanted)
 {
@@ -252,8 +271,8 @@ void EncoderChoice::setupAudio(AVCodecContext* enc, const ConvertSettings& s, AV
     } else if (id == AV_CODEC_ID_VORBIS) {
         enc->flags |= AV_CODEC_FLAG_QSCALE;
         enc->global_quality = int(std::lround(qualityScale(s.audioQuality, 4, 6, 0, 10) * FF_QP2LAMBDA));
-    } else if (!(enc->codec->capabilities & AV_CODEC_CAP_LOSSLESS) && !av_get_exact_bits_per_sample(id)
-               && id != AV_CODEC_ID_FLAC && id != AV_CODEC_ID_ALAC) {
+    } else if (!(enc->codec->capabilities & AV_CODEC_CAP_LOSSLESS) && !av_get_exact_bits_per_sample(id) &&
+               id != AV_CODEC_ID_FLAC && id != AV_CODEC_ID_ALAC) {
         enc->bit_rate = int64_t(high ? 96000 : 64000) * std::min(channels, 6);
         if (id == AV_CODEC_ID_AMR_NB)
             enc->bit_rate = 12200;
@@ -301,4 +320,4 @@ int EncoderChoice::sampleRate(const AVCodec* codec, int wanted)
     return best;
 }
 
-}  // namespace jx
+} // namespace jx

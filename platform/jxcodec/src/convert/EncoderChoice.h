@@ -7,7 +7,8 @@
 
 namespace jx {
 
-class EncoderChoice {
+class EncoderChoice
+{
 public:
     // id 0: the container's usual codec. Null when this build has none.
     static const AVCodec* video(unsigned ourId, const AVOutputFormat* format);
@@ -27,4 +28,4 @@ public:
     static int sampleRate(const AVCodec* codec, int wanted);
 };
 
-}  // namespace jx
+} // namespace jx

@@ -26,9 +26,11 @@ bool subsampled(AVPixelFormat f)
     const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(f);
     return d && (d->log2_chroma_w || d->log2_chroma_h);
 }
-}  // namespace
+} // namespace
 
-EncoderPipeline::EncoderPipeline(AVMediaType kind, Emit emit) : kind_(kind), emit_(std::move(emit))
+EncoderPipeline::EncoderPipeline(AVMediaType kind, Emit emit)
+    : kind_(kind)
+    , emit_(std::move(emit))
 {
     frame_ = av_frame_alloc();
     filtered_ = av_frame_alloc();
@@ -245,9 +247,9 @@ bool EncoderPipeline::inputChanged(const AVFrame* f) const
 {
     if (kind_ == AVMEDIA_TYPE_VIDEO)
         return f->width != inWidth_ || f->height != inHeight_ || f->format != inFormat_;
-    return f->sample_rate != inRate_ || f->format != inFormat_
-           || (f->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && av_channel_layout_compare(&f->ch_layout, &inLayout_) != 0)
-           || f->ch_layout.nb_channels != inLayout_.nb_channels;
+    return f->sample_rate != inRate_ || f->format != inFormat_ ||
+        (f->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && av_channel_layout_compare(&f->ch_layout, &inLayout_) != 0) ||
+        f->ch_layout.nb_channels != inLayout_.nb_channels;
 }
 
 bool EncoderPipeline::buildChain(const AVFrame* like)
@@ -288,8 +290,8 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
                       frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_), sar);
         lastEndPts_ = AV_NOPTS_VALUE;
         chainDirty_ = false;
-        const AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio
-                                                                     : dec_->sample_aspect_ratio;
+        const AVRational inSar =
+            like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio : dec_->sample_aspect_ratio;
         return chain_.buildVideo(inWidth_, inHeight_, AVPixelFormat(inFormat_), tb, inSar, in_->avg_frame_rate, text);
     }
     const int inRate = inRate_;
@@ -398,7 +400,8 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
         return false;
     }
     if (edits_ && kind_ == AVMEDIA_TYPE_AUDIO) {
-        frame->pts = av_rescale_q(pts, in_->time_base, AVRational{1, frame->sample_rate > 0 ? frame->sample_rate : 44100});
+        frame->pts =
+            av_rescale_q(pts, in_->time_base, AVRational{1, frame->sample_rate > 0 ? frame->sample_rate : 44100});
         return filterEdited(frame);
     }
     frame->pts = pts;
@@ -454,7 +457,8 @@ bool EncoderPipeline::feedChain(AVFrame* frame)
             length = av_rescale_q(1, av_inv_q(in_->avg_frame_rate), in_->time_base);
         if (length <= 0)
             length = av_rescale_q(40000, kMicro, in_->time_base);
-        lastEndPts_ = std::max(lastEndPts_ == AV_NOPTS_VALUE ? INT64_MIN : lastEndPts_, pts + std::max<int64_t>(1, length));
+        lastEndPts_ =
+            std::max(lastEndPts_ == AV_NOPTS_VALUE ? INT64_MIN : lastEndPts_, pts + std::max<int64_t>(1, length));
     }
     frame->pts = pts;
     if (chain_.push(frame) < 0) {
@@ -643,4 +647,4 @@ bool EncoderPipeline::finish()
     return encode(nullptr);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -19,12 +19,19 @@ namespace jx {
 class EditRenderer;
 class OutputMuxer;
 
-class EncoderPipeline {
+class EncoderPipeline
+{
 public:
     // Writes one encoded packet (times in tb); false when the write failed.
     using Emit = std::function<bool(AVPacket*, AVRational tb)>;
 
-    enum Error { None = 0, Decode = 1, Encode = 2, Write = 3 };
+    enum Error
+    {
+        None = 0,
+        Decode = 1,
+        Encode = 2,
+        Write = 3
+    };
 
     EncoderPipeline(AVMediaType kind, Emit emit);
     ~EncoderPipeline();
@@ -36,8 +43,8 @@ public:
     // microseconds; end INT64_MAX for none.
     // The file a record's embedded subtitle choice is read from; before open().
     void setEditSource(const std::string& path) { editSource_ = path; }
-    bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs,
-              int64_t endUs, OutputMuxer& mux);
+    bool open(const AVCodec* codec, const ConvertSettings& s, const AVStream* first, int64_t startUs, int64_t endUs,
+              OutputMuxer& mux);
     // The edits of the next attached source (a merge task's own record);
     // the output's size and format stay what the first source fixed.
     void setEdits(const ConvertSettings& s);
@@ -98,7 +105,7 @@ private:
     FilterChain chain_;
     // The record's edits; null when it has none of this kind.
     std::unique_ptr<EditRenderer> edits_;
-    UprightPicture upright_;  // the source's display turn, before edits
+    UprightPicture upright_; // the source's display turn, before edits
     bool turnFailed_ = false;
     std::string editSource_;
     int rate_ = 100;
@@ -113,11 +120,11 @@ private:
     int sourceIndex_ = -1;
     int outputIndex_ = -1;
     int64_t startUs_ = 0, endLimitUs_ = INT64_MAX, offsetUs_ = 0;
-    int64_t offsetTicks_ = 0;  // offset in the encoder's time base
+    int64_t offsetTicks_ = 0; // offset in the encoder's time base
     int64_t endUs_ = 0;
     int64_t lastPts_ = INT64_MIN;
-    int64_t shiftTicks_ = 0;                // range start, subtracted before the chain
-    int64_t lastEndPts_ = AV_NOPTS_VALUE;   // end of the last picture in the chain's times
+    int64_t shiftTicks_ = 0;              // range start, subtracted before the chain
+    int64_t lastEndPts_ = AV_NOPTS_VALUE; // end of the last picture in the chain's times
     bool done_ = false;
     int error_ = None;
 
@@ -135,4 +142,4 @@ private:
     AVChannelLayout layout_{};
 };
 
-}  // namespace jx
+} // namespace jx

@@ -7,8 +7,15 @@
 
 namespace jx {
 
-struct JobStatus {
-    enum Error { None = 0, Read = 1, Encode = 2, Write = 3 };
+struct JobStatus
+{
+    enum Error
+    {
+        None = 0,
+        Read = 1,
+        Encode = 2,
+        Write = 3
+    };
 
     std::atomic<bool> running{false};
     std::atomic<bool> ended{false};
@@ -25,4 +32,4 @@ struct JobStatus {
     }
 };
 
-}  // namespace jx
+} // namespace jx

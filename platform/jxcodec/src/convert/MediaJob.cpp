@@ -36,9 +36,12 @@ ConvertSettings withEdits(const ConvertSettings& base, const ConvertSettings& ta
     s.sound = task.sound;
     return s;
 }
-}  // namespace
+} // namespace
 
-MediaJob::MediaJob(bool lossless) : lossless_(lossless) {}
+MediaJob::MediaJob(bool lossless)
+    : lossless_(lossless)
+{
+}
 
 MediaJob::~MediaJob()
 {
@@ -119,7 +122,8 @@ std::vector<int> MediaJob::chosenSubtitles(const ConvertSettings& s) const
     // carries subtitle tracks (a track as well would show it twice).
     if (!lossless_)
         return picked;
-    const std::vector<int> wanted = ConvertSettings::chosenTracks(s.tracks.subtitleTracks, s.tracks.subtitleMask, s.tracks.subtitleIndex);
+    const std::vector<int> wanted =
+        ConvertSettings::chosenTracks(s.tracks.subtitleTracks, s.tracks.subtitleMask, s.tracks.subtitleIndex);
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
@@ -137,7 +141,7 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
             return wanted;
     }
     if (mux_.accepts(id) != 0)
-        return AV_CODEC_ID_NONE;  // as it is
+        return AV_CODEC_ID_NONE; // as it is
     if (text) {
         // The text codec the container does take.
         const AVCodecID candidates[] = {mux_.isMovFamily() ? AV_CODEC_ID_MOV_TEXT : AV_CODEC_ID_NONE,
@@ -146,7 +150,7 @@ AVCodecID MediaJob::subtitleCodecFor(const AVStream* in, const ConvertSettings& 
             if (c != AV_CODEC_ID_NONE && mux_.accepts(c) > 0)
                 return c;
     }
-    return id;  // refused: open() will say so
+    return id; // refused: open() will say so
 }
 
 // The output's streams: copies or encoders for the picture and the sound,
@@ -353,7 +357,7 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
     status_.ended = false;
     status_.error = None;
     if (!openSource(source, outSettings_))
-        return false;  // the open said why
+        return false; // the open said why
     // A DVD title's own container is the MPEG-2 program stream; FFmpeg's
     // "mpeg" muxer would write MPEG-1 system packs.
     std::string muxer = format_;
@@ -364,7 +368,10 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
     const bool side = built && addSideSubtitles(outSettings_);
     if (!side || !mux_.writeHead()) {
         debugSay("converting %s: the output %s (%s) did not open at its %s", source, target_.c_str(), format_.c_str(),
-                 !created ? "muxer" : !built ? "encoders or copies" : !side ? "side subtitles" : "header");
+                 !created     ? "muxer"
+                     : !built ? "encoders or copies"
+                     : !side  ? "side subtitles"
+                              : "header");
         resetOutput();
         return false;
     }
@@ -395,7 +402,7 @@ bool MediaJob::start()
         return true;
     }
     if (merge_)
-        return true;  // the tasks start the work
+        return true; // the tasks start the work
     if (rangeStart_ && !input_.seek(rangeStart_))
         return false;
     return launch();
@@ -463,8 +470,8 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     for (auto& c : copies_)
         offsetUs_ = std::max(offsetUs_, c->endUs());
     if (!outputReady_) {
-        if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(task)
-            || !mux_.writeHead()) {
+        if (!mux_.create(target_, format_, input_.context()->iformat->name) || !buildOutput(task) ||
+            !mux_.writeHead()) {
             resetOutput();
             return false;
         }
@@ -638,8 +645,8 @@ void MediaJob::run()
     // A read that ends far short of the length the source's index gave is
     // a damaged or cut file, not a whole conversion.
     const uint64_t declared = status_.total.load();
-    if (!merge_ && !stop_.load() && status_.error.load() == None && expectedUs_ > 0
-        && done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
+    if (!merge_ && !stop_.load() && status_.error.load() == None && expectedUs_ > 0 &&
+        done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
         debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
         status_.fail(Read);
     }
@@ -651,7 +658,10 @@ void MediaJob::run()
         const int error = status_.error.load();
         if (error != None) {
             debugSay("converting %s to %s failed (%s error) at %.3f s", sourcePath_.c_str(), target_.c_str(),
-                     error == Read ? "read" : error == Encode ? "encode" : "write", done / 1e6);
+                     error == Read         ? "read"
+                         : error == Encode ? "encode"
+                                           : "write",
+                     done / 1e6);
             status_.position.store(std::min(done, declared ? declared : done));
         } else {
             if (status_.total.load() == 0)
@@ -757,4 +767,4 @@ bool MediaJob::close()
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

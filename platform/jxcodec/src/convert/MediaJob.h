@@ -26,7 +26,8 @@ namespace jx {
 struct PacketData;
 struct TrackFeed;
 
-class MediaJob {
+class MediaJob
+{
 public:
     using Error = JobStatus::Error;
     static constexpr Error None = JobStatus::None, Read = JobStatus::Read, Encode = JobStatus::Encode,
@@ -97,12 +98,12 @@ private:
     const bool lossless_;
     bool merge_ = false;
 
-    std::mutex opLock_;      // open, add, close, finish
-    std::mutex threadLock_;  // the worker's start and join
+    std::mutex opLock_;     // open, add, close, finish
+    std::mutex threadLock_; // the worker's start and join
     std::thread worker_;
 
     std::string target_, format_;
-    std::string sourcePath_;  // what an edit's embedded subtitle is read from
+    std::string sourcePath_; // what an edit's embedded subtitle is read from
     ConvertSettings outSettings_;
     OutputMuxer mux_;
     MediaInput input_;
@@ -115,9 +116,9 @@ private:
     // The range of the attached source, its own microseconds.
     uint64_t rangeStart_ = 0, rangeDuration_ = 0;
     int64_t originUs_ = 0;
-    int64_t offsetUs_ = 0;       // where the attached source starts in the output
-    int64_t outputEndUs_ = 0;    // end of what was written
-    uint64_t expectedUs_ = 0;    // output length the source's index promises
+    int64_t offsetUs_ = 0;    // where the attached source starts in the output
+    int64_t outputEndUs_ = 0; // end of what was written
+    uint64_t expectedUs_ = 0; // output length the source's index promises
 
     std::atomic<bool> stop_{false};
     std::atomic<bool> adding_{false};
@@ -126,4 +127,4 @@ private:
     TrackJob tracks_{mux_, status_, [this](AVPacket* p, AVRational tb) { return writeOut(p, tb); }};
 };
 
-}  // namespace jx
+} // namespace jx

@@ -169,4 +169,4 @@ void OutputMuxer::closeFile()
     fileOpened_ = false;
 }
 
-}  // namespace jx
+} // namespace jx

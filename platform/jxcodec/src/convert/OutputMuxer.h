@@ -9,7 +9,8 @@
 
 namespace jx {
 
-class OutputMuxer {
+class OutputMuxer
+{
 public:
     OutputMuxer() = default;
     ~OutputMuxer();
@@ -52,4 +53,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace jx
+} // namespace jx

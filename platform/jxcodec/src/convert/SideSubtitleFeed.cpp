@@ -8,7 +8,7 @@ namespace {
 constexpr AVRational kMicro{1, 1000000};
 // A bound on what a side file may hold in memory.
 constexpr size_t kMaxPackets = 4096 * 16;
-}  // namespace
+} // namespace
 
 bool SideSubtitleFeed::open(const std::string& path, AVIOInterruptCB interrupt, OutputMuxer& mux, StreamCopy::Emit emit,
                             const CodecFor& codecFor)
@@ -76,4 +76,4 @@ void SideSubtitleFeed::clear()
     input_.close();
 }
 
-}  // namespace jx
+} // namespace jx

@@ -16,7 +16,8 @@ namespace jx {
 
 class OutputMuxer;
 
-class SideSubtitleFeed {
+class SideSubtitleFeed
+{
 public:
     using CodecFor = std::function<AVCodecID(const AVStream* in)>;
 
@@ -45,4 +46,4 @@ private:
     size_t next_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -11,7 +11,8 @@ namespace {
 constexpr AVRational kMicro{1, 1000000};
 }
 
-StreamCopy::StreamCopy(Emit emit) : emit_(std::move(emit))
+StreamCopy::StreamCopy(Emit emit)
+    : emit_(std::move(emit))
 {
     out_ = av_packet_alloc();
 }
@@ -72,9 +73,9 @@ bool StreamCopy::open(const AVStream* in, OutputMuxer& mux, AVCodecID recodeTo)
         // Keep the source's tag only where the container knows it for this codec.
         const AVOutputFormat* of = mux.format();
         unsigned tag = 0;
-        if (of->codec_tag && in->codecpar->codec_tag
-            && (av_codec_get_id(of->codec_tag, in->codecpar->codec_tag) != in->codecpar->codec_id
-                || av_codec_get_tag2(of->codec_tag, in->codecpar->codec_id, &tag) == 0))
+        if (of->codec_tag && in->codecpar->codec_tag &&
+            (av_codec_get_id(of->codec_tag, in->codecpar->codec_tag) != in->codecpar->codec_id ||
+             av_codec_get_tag2(of->codec_tag, in->codecpar->codec_id, &tag) == 0))
             out->codecpar->codec_tag = 0;
         else if (!of->codec_tag)
             out->codecpar->codec_tag = 0;
@@ -115,14 +116,14 @@ bool StreamCopy::compatible(const AVStream* in) const
     // otherwise would play turned wrong.
     if (a->codec_type == AVMEDIA_TYPE_VIDEO && DisplayTurn::of(in) != turn_)
         return false;
-    if (a->codec_type == AVMEDIA_TYPE_AUDIO
-        && (a->sample_rate != b->sample_rate || a->ch_layout.nb_channels != b->ch_layout.nb_channels))
+    if (a->codec_type == AVMEDIA_TYPE_AUDIO &&
+        (a->sample_rate != b->sample_rate || a->ch_layout.nb_channels != b->ch_layout.nb_channels))
         return false;
     if (a->codec_type == AVMEDIA_TYPE_SUBTITLE)
         return true;
     // Other parameter sets would not decode after a splice.
-    return a->extradata_size == b->extradata_size
-           && (a->extradata_size == 0 || std::memcmp(a->extradata, b->extradata, size_t(a->extradata_size)) == 0);
+    return a->extradata_size == b->extradata_size &&
+        (a->extradata_size == 0 || std::memcmp(a->extradata, b->extradata, size_t(a->extradata_size)) == 0);
 }
 
 void StreamCopy::attach(const AVStream* in, int64_t zeroUs, int64_t dropUs, int64_t endUs, int64_t offsetUs)
@@ -213,7 +214,7 @@ bool StreamCopy::recode(const AVPacket* pkt, int64_t ptsUs, int64_t durUs)
     const int r = avcodec_decode_subtitle2(dec_, &sub, &got, copy);
     av_packet_free(&copy);
     if (r < 0 || !got)
-        return true;  // a damaged cue is skipped
+        return true; // a damaged cue is skipped
     uint8_t buffer[65536];
     // The encoders want the cue's own timing relative to its packet.
     sub.pts = ptsUs;
@@ -242,4 +243,4 @@ bool StreamCopy::recode(const AVPacket* pkt, int64_t ptsUs, int64_t durUs)
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

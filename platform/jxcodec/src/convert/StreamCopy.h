@@ -13,7 +13,8 @@ namespace jx {
 
 class OutputMuxer;
 
-class StreamCopy {
+class StreamCopy
+{
 public:
     using Emit = std::function<bool(AVPacket*, AVRational tb)>;
 
@@ -47,8 +48,8 @@ private:
 
     Emit emit_;
     const AVStream* in_ = nullptr;
-    AVCodecParameters* params_ = nullptr;  // of the first source
-    DisplayTurn turn_;                     // of the first source
+    AVCodecParameters* params_ = nullptr; // of the first source
+    DisplayTurn turn_;                    // of the first source
     AVCodecContext* dec_ = nullptr;
     AVCodecContext* enc_ = nullptr;
     AVPacket* out_ = nullptr;
@@ -62,4 +63,4 @@ private:
     int error_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

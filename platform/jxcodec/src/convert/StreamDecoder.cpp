@@ -73,4 +73,4 @@ StreamDecoder::Result StreamDecoder::next(AVFrame* out, const std::atomic<unsign
     }
 }
 
-}  // namespace jx
+} // namespace jx

@@ -11,7 +11,8 @@ namespace jx {
 
 class PacketQueue;
 
-class StreamDecoder {
+class StreamDecoder
+{
 public:
     StreamDecoder() = default;
     ~StreamDecoder();
@@ -22,7 +23,12 @@ public:
     void close();
     AVCodecContext* context() const { return ctx_; }
 
-    enum Result { Frame, Wait, End };
+    enum Result
+    {
+        Frame,
+        Wait,
+        End
+    };
     // Frame: out holds a frame of serial(); End: the stream of serial() has
     // no more frames; Wait: nothing within timeoutMs.
     Result next(AVFrame* out, const std::atomic<unsigned>& current, int timeoutMs);
@@ -37,4 +43,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -9,15 +9,17 @@ namespace jx {
 
 class MediaJob;
 
-struct PacketData {
+struct PacketData
+{
     std::vector<uint8_t> data;
     bool hasData = false;
     int64_t pts = 0, dts = 0, duration = 0;
     unsigned flags = 0;
 };
 
-struct TrackFeed {
-    unsigned kind = 0;  // 1 video, 2 audio, 8 subtitle
+struct TrackFeed
+{
+    unsigned kind = 0; // 1 video, 2 audio, 8 subtitle
     unsigned codec = 0;
     unsigned width = 0, height = 0, rate = 0, scale = 1, displayWidth = 0, displayHeight = 0;
     unsigned sampleRate = 0, channels = 0;
@@ -31,4 +33,4 @@ struct TrackFeed {
     std::atomic<uint64_t> writtenUs{0};
 };
 
-}  // namespace jx
+} // namespace jx

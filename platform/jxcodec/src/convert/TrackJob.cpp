@@ -14,7 +14,9 @@ constexpr AVRational kMicro{1, 1000000};
 }
 
 TrackJob::TrackJob(OutputMuxer& mux, JobStatus& status, StreamCopy::Emit write)
-    : mux_(mux), status_(status), write_(std::move(write))
+    : mux_(mux)
+    , status_(status)
+    , write_(std::move(write))
 {
 }
 
@@ -51,8 +53,8 @@ bool TrackJob::addStream(TrackFeed* t)
         p->width = int(t->width);
         p->height = int(t->height);
         if (t->width && t->height && t->displayWidth && t->displayHeight)
-            av_reduce(&p->sample_aspect_ratio.num, &p->sample_aspect_ratio.den,
-                      int64_t(t->displayWidth) * t->height, int64_t(t->displayHeight) * t->width, 1 << 30);
+            av_reduce(&p->sample_aspect_ratio.num, &p->sample_aspect_ratio.den, int64_t(t->displayWidth) * t->height,
+                      int64_t(t->displayHeight) * t->width, 1 << 30);
         st->sample_aspect_ratio = p->sample_aspect_ratio;
         if (t->rate && t->scale)
             st->avg_frame_rate = AVRational{int(t->rate), int(t->scale)};
@@ -144,4 +146,4 @@ void TrackJob::detach()
     status_.running = false;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -19,7 +19,8 @@ class OutputMuxer;
 struct PacketData;
 struct TrackFeed;
 
-class TrackJob {
+class TrackJob
+{
 public:
     // write: the owner's way of writing a packet (it keeps the position).
     TrackJob(OutputMuxer& mux, JobStatus& status, StreamCopy::Emit write);
@@ -51,4 +52,4 @@ private:
     std::vector<TrackFeed*> tracks_;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -108,8 +108,9 @@ std::string AudioEffects::description(int64_t firstUs) const
     // Music: the split range, looped, then placed in the show window.
     const int w = std::max(0, std::min(100, music_.weight));
     const double mainShare = std::min(1.0, (100 - w) / 50.0), musicShare = std::min(1.0, w / 50.0);
-    int64_t showStart = int64_t(music_.showStart), showEnd = music_.showEnd > music_.showStart ? int64_t(music_.showEnd) : 0;
-    int64_t skip = 0;  // already past the show start when the sound begins
+    int64_t showStart = int64_t(music_.showStart),
+            showEnd = music_.showEnd > music_.showStart ? int64_t(music_.showEnd) : 0;
+    int64_t skip = 0; // already past the show start when the sound begins
     int64_t delay = showStart - firstUs;
     if (delay < 0) {
         skip = -delay;
@@ -150,12 +151,13 @@ std::string AudioEffects::description(int64_t firstUs) const
     std::snprintf(buf, sizeof buf, ",volume=%.4f", std::max(0, music_.volume) / 100.0 * musicShare);
     m += buf;
     if (delay) {
-        std::snprintf(buf, sizeof buf, ",adelay=delays=%lldS:all=1", (long long)av_rescale(delay, sampleRate_, 1000000));
+        std::snprintf(buf, sizeof buf, ",adelay=delays=%lldS:all=1",
+                      (long long)av_rescale(delay, sampleRate_, 1000000));
         m += buf;
     }
     m += "[bg];";
-    std::snprintf(buf, sizeof buf, ",volume=%.4f[fg];[fg][bg]amix=inputs=2:duration=first:normalize=0:dropout_transition=0",
-                  mainShare);
+    std::snprintf(buf, sizeof buf,
+                  ",volume=%.4f[fg];[fg][bg]amix=inputs=2:duration=first:normalize=0:dropout_transition=0", mainShare);
     return m + "[in]" + main + buf;
 }
 
@@ -169,9 +171,8 @@ bool AudioEffects::build(int64_t firstUs)
     char args[512];
     std::snprintf(args, sizeof args, "time_base=1/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s", sampleRate_,
                   sampleRate_, av_get_sample_fmt_name(format_), layout);
-    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args, nullptr, graph_) < 0
-        || avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr, graph_)
-               < 0)
+    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args, nullptr, graph_) < 0 ||
+        avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr, graph_) < 0)
         return false;
     const std::string text = description(firstUs);
     AVFilterInOut* outputs = avfilter_inout_alloc();
@@ -192,10 +193,11 @@ bool AudioEffects::build(int64_t firstUs)
             break;
         }
         AVFilterContext* movie = avfilter_graph_alloc_filter(graph_, avfilter_get_by_name("amovie"), "musicfile");
-        ok = movie && av_opt_set(movie, "filename", ("file:" + music_.file).c_str(), AV_OPT_SEARCH_CHILDREN) >= 0
-             && av_opt_set_int(movie, "loop", music_.loop && !music_.splitStart && !music_.splitEnd ? 0 : 1, AV_OPT_SEARCH_CHILDREN) >= 0
-             && avfilter_init_str(movie, nullptr) >= 0
-             && avfilter_link(movie, 0, open->filter_ctx, unsigned(open->pad_idx)) >= 0;
+        ok = movie && av_opt_set(movie, "filename", ("file:" + music_.file).c_str(), AV_OPT_SEARCH_CHILDREN) >= 0 &&
+            av_opt_set_int(movie, "loop", music_.loop && !music_.splitStart && !music_.splitEnd ? 0 : 1,
+                           AV_OPT_SEARCH_CHILDREN) >= 0 &&
+            avfilter_init_str(movie, nullptr) >= 0 &&
+            avfilter_link(movie, 0, open->filter_ctx, unsigned(open->pad_idx)) >= 0;
     }
     ok = ok && !outputs && avfilter_graph_config(graph_, nullptr) >= 0;
 
@@ -241,4 +243,4 @@ int AudioEffects::pull(AVFrame* frame)
     return r;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -23,7 +23,8 @@ extern "C" {
 
 namespace jx {
 
-class AudioEffects {
+class AudioEffects
+{
 public:
     AudioEffects() = default;
     ~AudioEffects();
@@ -62,4 +63,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace jx
+} // namespace jx

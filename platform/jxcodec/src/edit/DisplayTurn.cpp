@@ -72,7 +72,7 @@ bool turnOf(const int32_t* m, DisplayTurn* t)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 DisplayTurn DisplayTurn::of(const AVStream* st)
 {
@@ -105,4 +105,4 @@ bool UprightPicture::process(AVFrame* frame)
     return !turn_.active() || graph_.process(frame);
 }
 
-}  // namespace jx
+} // namespace jx

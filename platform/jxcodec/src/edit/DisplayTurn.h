@@ -13,8 +13,9 @@ struct AVStream;
 
 namespace jx {
 
-struct DisplayTurn {
-    int degrees = 0;  // 0, 90, 180 or 270, clockwise
+struct DisplayTurn
+{
+    int degrees = 0; // 0, 90, 180 or 270, clockwise
     bool mirror = false;
 
     // The applied turn of the stream; none for no matrix or an odd one.
@@ -39,7 +40,8 @@ struct DisplayTurn {
 };
 
 // Turns decoded pictures upright; keeps its filter graph between frames.
-class UprightPicture {
+class UprightPicture
+{
 public:
     void setTurn(const DisplayTurn& t);
     const DisplayTurn& turn() const { return turn_; }
@@ -51,4 +53,4 @@ private:
     PictureGraph graph_;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -4,7 +4,8 @@
 
 namespace jx {
 
-EditRenderer::EditRenderer(const ConvertSettings& s, const std::string& sourcePath) : source_(sourcePath)
+EditRenderer::EditRenderer(const ConvertSettings& s, const std::string& sourcePath)
+    : source_(sourcePath)
 {
     update(s);
 }
@@ -58,7 +59,8 @@ bool EditRenderer::processVideo(AVFrame* frame, int64_t sourceTimeUs)
     if (subtitles_)
         subtitles_->feedCaptions(frame, sourceTimeUs);
     // Text needs Qt's font database, which lives with a GUI application.
-    const bool drawn = subtitles_ || (overlays_.active() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    const bool drawn =
+        subtitles_ || (overlays_.active() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
     if (!picture_.process(frame, drawn ? AV_PIX_FMT_BGRA : AV_PIX_FMT_NONE))
         return false;
     if (!drawn)
@@ -91,4 +93,4 @@ int EditRenderer::pullAudio(AVFrame* frame)
     return audio_.pull(frame);
 }
 
-}  // namespace jx
+} // namespace jx

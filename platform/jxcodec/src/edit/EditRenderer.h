@@ -24,7 +24,8 @@
 
 namespace jx {
 
-class EditRenderer {
+class EditRenderer
+{
 public:
     // sourcePath: the file whose embedded subtitle stream the record may
     // choose; empty when there is none.
@@ -65,4 +66,4 @@ private:
     AudioEffects audio_;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -26,23 +26,22 @@ bool FilterChain::buildVideo(int width, int height, AVPixelFormat format, AVRati
     char args[256];
     if (sar.num <= 0 || sar.den <= 0)
         sar = AVRational{1, 1};
-    std::snprintf(args, sizeof args, "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", width,
-                  height, int(format), timeBase.num, timeBase.den, sar.num, sar.den);
+    std::snprintf(args, sizeof args, "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", width, height,
+                  int(format), timeBase.num, timeBase.den, sar.num, sar.den);
     if (frameRate.num > 0 && frameRate.den > 0) {
         const size_t n = std::strlen(args);
         std::snprintf(args + n, sizeof args - n, ":frame_rate=%d/%d", frameRate.num, frameRate.den);
     }
-    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", args, nullptr, graph_) < 0
-        || avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph_)
-               < 0) {
+    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", args, nullptr, graph_) < 0 ||
+        avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph_) < 0) {
         reset();
         return false;
     }
     return finish(description);
 }
 
-bool FilterChain::buildAudio(int sampleRate, AVSampleFormat format, const AVChannelLayout& layout,
-                             AVRational timeBase, const std::string& description)
+bool FilterChain::buildAudio(int sampleRate, AVSampleFormat format, const AVChannelLayout& layout, AVRational timeBase,
+                             const std::string& description)
 {
     reset();
     graph_ = avfilter_graph_alloc();
@@ -59,9 +58,9 @@ bool FilterChain::buildAudio(int sampleRate, AVSampleFormat format, const AVChan
     char args[512];
     std::snprintf(args, sizeof args, "time_base=%d/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s", timeBase.num,
                   timeBase.den, sampleRate, av_get_sample_fmt_name(format), layoutText);
-    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args, nullptr, graph_) < 0
-        || avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr, graph_)
-               < 0) {
+    if (avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args, nullptr, graph_) < 0 ||
+        avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr, graph_) <
+            0) {
         reset();
         return false;
     }
@@ -82,10 +81,9 @@ bool FilterChain::finish(const std::string& description)
         inputs->filter_ctx = sink_;
         inputs->pad_idx = 0;
         inputs->next = nullptr;
-        ok = avfilter_graph_parse_ptr(graph_, description.empty() ? "null" : description.c_str(), &inputs,
-                                      &outputs, nullptr)
-                 >= 0
-             && avfilter_graph_config(graph_, nullptr) >= 0;
+        ok = avfilter_graph_parse_ptr(graph_, description.empty() ? "null" : description.c_str(), &inputs, &outputs,
+                                      nullptr) >= 0 &&
+            avfilter_graph_config(graph_, nullptr) >= 0;
     }
     avfilter_inout_free(&inputs);
     avfilter_inout_free(&outputs);
@@ -123,4 +121,4 @@ void FilterChain::setFrameSize(int samples)
         av_buffersink_set_frame_size(sink_, unsigned(samples));
 }
 
-}  // namespace jx
+} // namespace jx

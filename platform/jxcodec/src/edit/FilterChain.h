@@ -14,7 +14,8 @@ extern "C" {
 
 namespace jx {
 
-class FilterChain {
+class FilterChain
+{
 public:
     FilterChain() = default;
     ~FilterChain();
@@ -47,4 +48,4 @@ private:
     AVFilterContext* sink_ = nullptr;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -16,10 +16,11 @@
 
 namespace jx {
 
-struct OverlayCompositor::Image {
+struct OverlayCompositor::Image
+{
     std::string file, mask;
     std::vector<QImage> frames;
-    std::vector<int> delaysMs;  // per frame
+    std::vector<int> delaysMs; // per frame
     int totalMs = 0;
 };
 
@@ -61,7 +62,7 @@ QPainter::CompositionMode modeOf(int mix)
 
 void loadImage(OverlayCompositor::Image& img, const std::string& file, const std::string& mask);
 void loadFrames(OverlayCompositor::Image& img, const std::string& file);
-}  // namespace
+} // namespace
 
 OverlayCompositor::OverlayCompositor() = default;
 OverlayCompositor::~OverlayCompositor() = default;
@@ -324,7 +325,7 @@ QRectF drawText(QPainter& p, const OverlaySlot& s, int w, int h)
     p.restore();
     return t.mapRect(QRectF(QPointF(0, 0), QPointF(box.width(), box.height()))).intersected(QRectF(0, 0, w, h));
 }
-}  // namespace
+} // namespace
 
 void OverlayCompositor::draw(AVFrame* frame, int64_t timeUs)
 {
@@ -373,4 +374,4 @@ RenderedBox OverlayCompositor::imageBox(int slot) const
     return slot >= 0 && size_t(slot) < imageBoxes_.size() ? imageBoxes_[size_t(slot)] : RenderedBox();
 }
 
-}  // namespace jx
+} // namespace jx

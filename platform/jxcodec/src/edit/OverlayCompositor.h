@@ -24,9 +24,10 @@
 namespace jx {
 
 // Mix modes of an image overlay.
-enum OverlayMix {
+enum OverlayMix
+{
     kMixNormal = 0,  // alpha blending
-    kMixNormal1 = 1,  // the same (both are used as defaults)
+    kMixNormal1 = 1, // the same (both are used as defaults)
     kMixScreen = 2,
     kMixMultiply = 3,
     kMixAdd = 4,
@@ -34,16 +35,19 @@ enum OverlayMix {
 };
 
 // A drawn box, as fractions of the rendered picture.
-struct RenderedBox {
+struct RenderedBox
+{
     double x = 0, y = 0, width = 0, height = 0;
 };
 
 // The boxes one overlay slot drew: its text and its image.
-struct OverlayBox {
+struct OverlayBox
+{
     RenderedBox text, image;
 };
 
-class OverlayCompositor {
+class OverlayCompositor
+{
 public:
     OverlayCompositor();
     ~OverlayCompositor();
@@ -68,4 +72,4 @@ private:
     std::vector<RenderedBox> textBoxes_, imageBoxes_;
 };
 
-}  // namespace jx
+} // namespace jx

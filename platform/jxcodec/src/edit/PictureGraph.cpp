@@ -17,7 +17,8 @@ int even(int v)
     return std::max(2, v & ~1);
 }
 
-struct Rect {
+struct Rect
+{
     int x, y, w, h;
 };
 
@@ -50,12 +51,12 @@ void aspectFor(const PictureEdits& e, bool fixedFrame, int cw, int ch, int* ax, 
         *ay = ch;
     }
 }
-}  // namespace
+} // namespace
 
 bool PictureEdits::active() const
 {
-    return brightness != 0 || saturation != 100 || contrast != 100 || hue != 0 || (aspectX > 0 && aspectY > 0)
-           || rotate != 0 || mirror || !fullCrop(*this);
+    return brightness != 0 || saturation != 100 || contrast != 100 || hue != 0 || (aspectX > 0 && aspectY > 0) ||
+        rotate != 0 || mirror || !fullCrop(*this);
 }
 
 PictureGraph::~PictureGraph()
@@ -230,4 +231,4 @@ bool PictureGraph::process(AVFrame* frame, AVPixelFormat outFormat)
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

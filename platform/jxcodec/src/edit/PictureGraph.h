@@ -17,7 +17,8 @@
 
 namespace jx {
 
-class PictureGraph {
+class PictureGraph
+{
 public:
     PictureGraph() = default;
     ~PictureGraph();
@@ -51,4 +52,4 @@ private:
     int64_t counter_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

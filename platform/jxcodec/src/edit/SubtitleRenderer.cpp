@@ -18,12 +18,14 @@ namespace jx {
 namespace {
 constexpr AVRational kMilli{1, 1000};
 
-struct Bitmap {
+struct Bitmap
+{
     int x = 0, y = 0, w = 0, h = 0;
-    std::vector<uint32_t> argb;  // w * h
+    std::vector<uint32_t> argb; // w * h
 };
 
-struct PictureCue {
+struct PictureCue
+{
     int64_t startMs = 0, endMs = 0;
     std::vector<Bitmap> rects;
 };
@@ -43,9 +45,10 @@ uint32_t assColour(uint32_t argb, int alpha)
     const uint32_t t = 255u - uint32_t(std::lround(a * 255));
     return ((argb & 0xFFFFFF) << 8) | t;
 }
-}  // namespace
+} // namespace
 
-struct SubtitleRenderer::Impl {
+struct SubtitleRenderer::Impl
+{
     ASS_Library* lib = nullptr;
     ASS_Renderer* renderer = nullptr;
     ASS_Track* track = nullptr;
@@ -55,7 +58,7 @@ struct SubtitleRenderer::Impl {
     bool lookSet = false;
     int frameW = 0, frameH = 0;
     AVCodecContext* captions = nullptr;
-    int lastCaption = -1;  // event index of the caption on screen
+    int lastCaption = -1; // event index of the caption on screen
 
     ~Impl()
     {
@@ -143,8 +146,8 @@ struct SubtitleRenderer::Impl {
             avcodec_free_context(&dec);
             return false;
         }
-        const bool text = codec->type == AVMEDIA_TYPE_SUBTITLE
-                          && (avcodec_descriptor_get(codec->id)->props & AV_CODEC_PROP_TEXT_SUB);
+        const bool text =
+            codec->type == AVMEDIA_TYPE_SUBTITLE && (avcodec_descriptor_get(codec->id)->props & AV_CODEC_PROP_TEXT_SUB);
         if (text) {
             if (!initAss(dec->subtitle_header, dec->subtitle_header_size)) {
                 avcodec_free_context(&dec);
@@ -166,9 +169,9 @@ struct SubtitleRenderer::Impl {
         for (size_t i = 0; i < pictures.size(); ++i)
             if (pictures[i].endMs <= pictures[i].startMs)
                 pictures[i].endMs = i + 1 < pictures.size() ? pictures[i + 1].startMs : pictures[i].startMs + 5000;
-        pictures.erase(std::remove_if(pictures.begin(), pictures.end(),
-                                      [](const PictureCue& c) { return c.rects.empty(); }),
-                       pictures.end());
+        pictures.erase(
+            std::remove_if(pictures.begin(), pictures.end(), [](const PictureCue& c) { return c.rects.empty(); }),
+            pictures.end());
         return true;
     }
 
@@ -279,7 +282,8 @@ SubtitleRenderer::~SubtitleRenderer() = default;
 
 bool SubtitleRenderer::wanted(const ConvertSettings& s)
 {
-    return !s.tracks.subtitleFile.empty() || s.tracks.subtitleData || s.tracks.subtitleIndex >= 0 || s.tracks.closedCaptions;
+    return !s.tracks.subtitleFile.empty() || s.tracks.subtitleData || s.tracks.subtitleIndex >= 0 ||
+        s.tracks.closedCaptions;
 }
 
 bool SubtitleRenderer::openCaptions()
@@ -437,4 +441,4 @@ void SubtitleRenderer::draw(AVFrame* frame, int64_t timeUs)
             d_->blendPicture(frame, cue);
 }
 
-}  // namespace jx
+} // namespace jx

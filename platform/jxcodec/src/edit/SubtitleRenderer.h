@@ -25,7 +25,8 @@ class DemuxSource;
 class Interrupt;
 class MemoryStream;
 
-class SubtitleRenderer {
+class SubtitleRenderer
+{
 public:
     SubtitleRenderer();
     ~SubtitleRenderer();
@@ -62,4 +63,4 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-}  // namespace jx
+} // namespace jx

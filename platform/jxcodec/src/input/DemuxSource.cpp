@@ -93,7 +93,9 @@ AVFormatContext* DemuxSource::openLocal(const std::string& path, AVIOInterruptCB
     const bool found = !path.empty() && stat(path.c_str(), &st) == 0;
     if (!found || S_ISDIR(st.st_mode)) {
         debugSay("opening %s failed: %s", path.c_str(),
-                 path.empty() ? "no name" : !found ? std::strerror(errno) : "a folder with no disc title");
+                 path.empty() ? "no name"
+                     : !found ? std::strerror(errno)
+                              : "a folder with no disc title");
         return nullptr;
     }
     if (S_ISREG(st.st_mode) && st.st_size == 0)
@@ -154,7 +156,7 @@ bool DemuxSource::openWith(const char* url, AVIOContext* io, Reader reader, Inte
 
 namespace {
 using IoOpen = int (*)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**);
-IoOpen g_defaultIoOpen = nullptr;  // FFmpeg's own, the same for every context
+IoOpen g_defaultIoOpen = nullptr; // FFmpeg's own, the same for every context
 
 // A source reads itself only: a playlist, a reference or a sequence
 // pattern inside it must not make the demuxer open the files beside it.
@@ -169,7 +171,7 @@ bool nestingDemuxer(const AVInputFormat* f)
 {
     return f && (std::strcmp(f->name, "hls") == 0 || std::strcmp(f->name, "concat") == 0);
 }
-}  // namespace
+} // namespace
 
 AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOInterruptCB interrupt)
 {
@@ -186,12 +188,12 @@ AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOIn
     ctx->io_open = &openOwnUrlOnly;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "pattern_type", "none", 0);  // image2: the name is one file
+    av_dict_set(&options, "pattern_type", "none", 0); // image2: the name is one file
     const int rc = avformat_open_input(&ctx, url, nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) {
         debugSay("opening %s failed: %s", *url ? url : "a stream", errorText(rc).c_str());
-        return nullptr;  // freed by avformat_open_input
+        return nullptr; // freed by avformat_open_input
     }
     if (nestingDemuxer(ctx->iformat)) {
         debugSay("%s is a %s list of other files: not opened", url, ctx->iformat->name);
@@ -219,4 +221,4 @@ AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOIn
     return ctx;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -34,7 +34,8 @@ class DiscTitleStream;
 class Interrupt;
 class MemoryStream;
 
-class DemuxSource {
+class DemuxSource
+{
 public:
     // The largest picture any decoder of the library takes (8192 x 8192).
     static constexpr int64_t kMaxPixels = int64_t(8192) * 8192;
@@ -75,7 +76,13 @@ public:
     static AVFormatContext* openLocal(const std::string& path, AVIOInterruptCB interrupt, AVIOContext** pipe);
 
 private:
-    enum class Reader { None, Memory, Pipe, Disc };
+    enum class Reader
+    {
+        None,
+        Memory,
+        Pipe,
+        Disc
+    };
     bool openWith(const char* url, AVIOContext* io, Reader reader, Interrupt& interrupt);
     void freeReader();
 
@@ -87,4 +94,4 @@ private:
     std::unique_ptr<DiscTitleStream> disc_;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -14,10 +14,12 @@ namespace jx {
 
 namespace {
 
-constexpr int kSectorBytes = CDIO_CD_FRAMESIZE_RAW;  // 2352: 588 stereo samples
+constexpr int kSectorBytes = CDIO_CD_FRAMESIZE_RAW; // 2352: 588 stereo samples
 constexpr uint64_t kSectorsPerSecond = 75;
 
-void quietLog(cdio_log_level_t, const char*) {}
+void quietLog(cdio_log_level_t, const char*)
+{
+}
 
 CdIo_t* openCd(const std::string& path)
 {
@@ -31,10 +33,11 @@ uint64_t sectorsToUs(uint64_t sectors)
     return sectors * 1000000 / kSectorsPerSecond;
 }
 
-struct Span {
+struct Span
+{
     lsn_t first;
     uint32_t sectors;
-    uint64_t logical;  // first sector in the title's own numbering
+    uint64_t logical; // first sector in the title's own numbering
 };
 
 // The audio tracks in play order; false when there are none.
@@ -82,9 +85,13 @@ void fillTitle(CdIo_t* cd, const std::vector<Span>& spans, const std::vector<tra
     title.streams.push_back({'a', 0, std::string()});
 }
 
-class AudioCdTitleStream : public SectorTitleStream {
+class AudioCdTitleStream : public SectorTitleStream
+{
 public:
-    AudioCdTitleStream() : SectorTitleStream(kSectorBytes) {}
+    AudioCdTitleStream()
+        : SectorTitleStream(kSectorBytes)
+    {
+    }
 
     ~AudioCdTitleStream() override
     {
@@ -118,7 +125,7 @@ private:
     CdIo_t* cd_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 bool readAudioCdInfo(const std::string& path, DiscInfo& info)
 {
@@ -153,4 +160,4 @@ std::unique_ptr<DiscTitleStream> openAudioCdTitle(const std::string& path, int t
     return stream;
 }
 
-}  // namespace jx
+} // namespace jx

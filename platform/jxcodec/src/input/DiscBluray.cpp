@@ -12,7 +12,9 @@ namespace jx {
 
 namespace {
 
-void quietLog(const char*) {}
+void quietLog(const char*)
+{
+}
 
 BLURAY* openDisc(const std::string& rawPath)
 {
@@ -31,7 +33,7 @@ BLURAY* openDisc(const std::string& rawPath)
 
 uint64_t ticksToUs(uint64_t ticks)
 {
-    return ticks * 100 / 9;  // 90 kHz
+    return ticks * 100 / 9; // 90 kHz
 }
 
 void addStreams(const BLURAY_STREAM_INFO* s, int count, char kind, DiscTitle& title)
@@ -54,7 +56,8 @@ void fillTitle(const BLURAY_TITLE_INFO* ti, int titleIndex, DiscTitle& title)
     title.clip = name;
     title.durationUs = ticksToUs(ti->duration);
     for (uint32_t i = 0; i < ti->chapter_count; ++i)
-        title.chapters.push_back({ticksToUs(ti->chapters[i].start), ticksToUs(ti->chapters[i].duration), std::string()});
+        title.chapters.push_back(
+            {ticksToUs(ti->chapters[i].start), ticksToUs(ti->chapters[i].duration), std::string()});
     if (ti->clip_count > 0) {
         const BLURAY_CLIP_INFO& clip = ti->clips[0];
         addStreams(clip.video_streams, clip.video_stream_count, 'v', title);
@@ -63,7 +66,8 @@ void fillTitle(const BLURAY_TITLE_INFO* ti, int titleIndex, DiscTitle& title)
     }
 }
 
-class BlurayTitleStream : public DiscTitleStream {
+class BlurayTitleStream : public DiscTitleStream
+{
 public:
     ~BlurayTitleStream() override
     {
@@ -100,7 +104,7 @@ private:
     int64_t size_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 bool readBlurayInfo(const std::string& path, DiscInfo& info)
 {
@@ -140,4 +144,4 @@ std::unique_ptr<DiscTitleStream> openBlurayTitle(const std::string& path, int ti
     return stream;
 }
 
-}  // namespace jx
+} // namespace jx

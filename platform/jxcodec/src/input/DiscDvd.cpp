@@ -15,10 +15,13 @@ namespace jx {
 namespace {
 
 // libdvdread's chatter ("No css library …") goes nowhere.
-void quietLog(void*, dvd_logger_level_t, const char*, va_list) {}
+void quietLog(void*, dvd_logger_level_t, const char*, va_list)
+{
+}
 const dvd_logger_cb kQuiet = {&quietLog};
 
-struct DvdReader {
+struct DvdReader
+{
     dvd_reader_t* dvd = nullptr;
     explicit DvdReader(const std::string& path) { dvd = DVDOpen2(nullptr, &kQuiet, path.c_str()); }
     ~DvdReader()
@@ -30,7 +33,8 @@ struct DvdReader {
     DvdReader& operator=(const DvdReader&) = delete;
 };
 
-struct Ifo {
+struct Ifo
+{
     ifo_handle_t* ifo = nullptr;
     Ifo(dvd_reader_t* dvd, int n) { ifo = dvd ? ifoOpen(dvd, n) : nullptr; }
     ~Ifo()
@@ -76,7 +80,8 @@ std::string language(uint16_t code)
 }
 
 // The program chain that plays a title, with the title-set tables.
-struct TitleChain {
+struct TitleChain
+{
     int titleSet = 0;
     pgc_t* pgc = nullptr;
     int pgcn = 0;
@@ -166,12 +171,20 @@ void fillTitle(ifo_handle_t* vmg, ifo_handle_t* vts, int titleIndex, DiscTitle& 
             continue;
         const int physical = (pgc->audio_control[i] >> 8) & 7;
         const audio_attr_t& a = mat->vts_audio_attr[i];
-        int base = 0x80;  // AC-3
+        int base = 0x80; // AC-3
         switch (a.audio_format) {
-        case 2: case 3: base = 0xc0; break;  // MPEG audio
-        case 4: base = 0xa0; break;          // LPCM
-        case 6: base = 0x88; break;          // DTS
-        default: break;
+        case 2:
+        case 3:
+            base = 0xc0;
+            break; // MPEG audio
+        case 4:
+            base = 0xa0;
+            break; // LPCM
+        case 6:
+            base = 0x88;
+            break; // DTS
+        default:
+            break;
         }
         title.streams.push_back({'a', base + physical, language(a.lang_code)});
     }
@@ -184,9 +197,13 @@ void fillTitle(ifo_handle_t* vmg, ifo_handle_t* vts, int titleIndex, DiscTitle& 
     }
 }
 
-class DvdTitleStream : public SectorTitleStream {
+class DvdTitleStream : public SectorTitleStream
+{
 public:
-    DvdTitleStream() : SectorTitleStream(DVD_VIDEO_LB_LEN) {}
+    DvdTitleStream()
+        : SectorTitleStream(DVD_VIDEO_LB_LEN)
+    {
+    }
 
     bool init(const std::string& path, int titleIndex)
     {
@@ -251,7 +268,7 @@ private:
     dvd_file_t* file_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 bool readDvdInfo(const std::string& path, DiscInfo& info)
 {
@@ -287,4 +304,4 @@ std::unique_ptr<DiscTitleStream> openDvdTitle(const std::string& path, int title
     return stream;
 }
 
-}  // namespace jx
+} // namespace jx

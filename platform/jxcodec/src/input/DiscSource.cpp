@@ -36,8 +36,8 @@ bool looksLikeImage(const std::string& path)
     in.seekg(16 * 2048 + 1);
     if (!in.read(id, 5))
         return false;
-    return std::memcmp(id, "CD001", 5) == 0 || std::memcmp(id, "BEA01", 5) == 0 ||
-           std::memcmp(id, "NSR02", 5) == 0 || std::memcmp(id, "NSR03", 5) == 0;
+    return std::memcmp(id, "CD001", 5) == 0 || std::memcmp(id, "BEA01", 5) == 0 || std::memcmp(id, "NSR02", 5) == 0 ||
+        std::memcmp(id, "NSR03", 5) == 0;
 }
 
 std::string trimSlash(std::string p)
@@ -53,14 +53,14 @@ std::string baseName(const std::string& p)
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-}  // namespace
+} // namespace
 
 bool looksLikeDvd(const std::string& rawPath)
 {
     const std::string path = trimSlash(rawPath);
     if (isDir(path))
         return isFile(path + "/VIDEO_TS/VIDEO_TS.IFO") || isFile(path + "/video_ts/video_ts.ifo") ||
-               (baseName(path) == "VIDEO_TS" && isFile(path + "/VIDEO_TS.IFO"));
+            (baseName(path) == "VIDEO_TS" && isFile(path + "/VIDEO_TS.IFO"));
     return isFile(path) && looksLikeImage(path);
 }
 
@@ -289,4 +289,4 @@ bool SectorTitleStream::fill()
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -17,9 +17,16 @@
 
 namespace jx {
 
-enum class DiscKind { None = 0, Dvd = 1, Bluray = 2, AudioCd = 3 };
+enum class DiscKind
+{
+    None = 0,
+    Dvd = 1,
+    Bluray = 2,
+    AudioCd = 3
+};
 
-struct DiscChapter {
+struct DiscChapter
+{
     uint64_t startUs = 0;
     uint64_t durationUs = 0;
     std::string title;
@@ -28,24 +35,27 @@ struct DiscChapter {
 // A stream the disc's own tables describe. id is the stream id FFmpeg's
 // demuxer gives it (DVD: 0x80+n AC-3, 0x88+n DTS, 0xa0+n LPCM, 0xc0+n MPEG
 // audio, 0x20+n subpictures; Blu-ray: the PID).
-struct DiscStream {
-    char kind = 'a';  // 'v', 'a' or 's'
+struct DiscStream
+{
+    char kind = 'a'; // 'v', 'a' or 's'
     int id = 0;
-    std::string language;  // ISO 639-2 as on the disc ("eng"), or ""
+    std::string language; // ISO 639-2 as on the disc ("eng"), or ""
 };
 
-struct DiscTitle {
-    int number = 0;          // 1-based, as the disc counts its titles
-    std::string name;        // "title_001"
-    std::string clip;        // Blu-ray: "00001.mpls"; DVD: ""
+struct DiscTitle
+{
+    int number = 0;   // 1-based, as the disc counts its titles
+    std::string name; // "title_001"
+    std::string clip; // Blu-ray: "00001.mpls"; DVD: ""
     uint64_t durationUs = 0;
     std::vector<DiscChapter> chapters;
     std::vector<DiscStream> streams;
 };
 
-struct DiscInfo {
+struct DiscInfo
+{
     DiscKind kind = DiscKind::None;
-    std::string formatName;  // "DVD", "Bluray" or "ACD"
+    std::string formatName; // "DVD", "Bluray" or "ACD"
     std::string volumeName;
     std::vector<DiscTitle> titles;
 };
@@ -63,7 +73,8 @@ bool readDiscInfo(const std::string& path, DiscInfo& info);
 // One title's content. Not thread-safe: one reader at a time; the interrupt
 // callback (the owner's cancel, the process-wide break) may fire from any
 // thread and ends reads.
-class DiscTitleStream {
+class DiscTitleStream
+{
 public:
     virtual ~DiscTitleStream();
 
@@ -85,8 +96,8 @@ public:
     static void closeFormat(AVFormatContext** ctx);
 
     // Raw access (tests, and callers that demux themselves).
-    virtual int read(uint8_t* buf, int size) = 0;  // bytes, 0 at the end, <0 on error
-    virtual int64_t seek(int64_t pos) = 0;         // absolute; new position or <0
+    virtual int read(uint8_t* buf, int size) = 0; // bytes, 0 at the end, <0 on error
+    virtual int64_t seek(int64_t pos) = 0;        // absolute; new position or <0
     virtual int64_t size() const = 0;
 
 protected:
@@ -104,14 +115,18 @@ private:
 
 // A title made of runs of fixed-size sectors (DVD cells, CD tracks), read
 // through a small cache.
-class SectorTitleStream : public DiscTitleStream {
+class SectorTitleStream : public DiscTitleStream
+{
 public:
     int read(uint8_t* buf, int size) override;
     int64_t seek(int64_t pos) override;
     int64_t size() const override { return int64_t(totalSectors_) * sectorBytes_; }
 
 protected:
-    explicit SectorTitleStream(int sectorBytes) : sectorBytes_(sectorBytes) {}
+    explicit SectorTitleStream(int sectorBytes)
+        : sectorBytes_(sectorBytes)
+    {
+    }
     // A run of sectors on the medium, in play order.
     void addRun(uint64_t first, uint32_t count);
     // Reads up to count sectors from first on the medium: how many it read,
@@ -119,10 +134,11 @@ protected:
     virtual int readSectors(uint64_t first, uint32_t count, uint8_t* out) = 0;
 
 private:
-    struct Run {
+    struct Run
+    {
         uint64_t first;
         uint32_t count;
-        uint64_t logical;  // first sector in the title's own numbering
+        uint64_t logical; // first sector in the title's own numbering
     };
     bool fill();
 
@@ -148,4 +164,4 @@ bool looksLikeDvd(const std::string& path);
 bool looksLikeBluray(const std::string& path);
 bool looksLikeAudioCd(const std::string& path);
 
-}  // namespace jx
+} // namespace jx

@@ -24,7 +24,7 @@ size_t readVint(const uint8_t* p, size_t left, bool keepMarker, uint64_t& value)
     return length;
 }
 
-}  // namespace
+} // namespace
 
 std::string EbmlDocType::read(const uint8_t* head, size_t size)
 {
@@ -52,7 +52,7 @@ std::string EbmlDocType::read(const uint8_t* head, size_t size)
             return {};
         if (id == kDocTypeId) {
             std::string docType(reinterpret_cast<const char*>(head + pos), size_t(length));
-            const size_t nul = docType.find('\0');  // strings may be padded with NULs
+            const size_t nul = docType.find('\0'); // strings may be padded with NULs
             return nul == std::string::npos ? docType : docType.substr(0, nul);
         }
         pos += size_t(length);
@@ -60,4 +60,4 @@ std::string EbmlDocType::read(const uint8_t* head, size_t size)
     return {};
 }
 
-}  // namespace jx
+} // namespace jx

@@ -9,7 +9,8 @@
 
 namespace jx {
 
-class EbmlDocType {
+class EbmlDocType
+{
 public:
     // The first bytes of the file; "" when they hold no EBML header with a DocType.
     static std::string read(const uint8_t* head, size_t size);
@@ -17,4 +18,4 @@ public:
     static constexpr size_t kHeadBytes = 4096;
 };
 
-}  // namespace jx
+} // namespace jx

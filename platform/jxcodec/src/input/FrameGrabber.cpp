@@ -140,7 +140,7 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
         if (pts != AV_NOPTS_VALUE)
             at = av_rescale_q(pts - start, st->time_base, AVRational{1, AV_TIME_BASE});
         else if (fromStart && rate.num > 0 && rate.den > 0)
-            at = av_rescale(decoded, int64_t(rate.den) * AV_TIME_BASE, rate.num);  // counted from the first picture
+            at = av_rescale(decoded, int64_t(rate.den) * AV_TIME_BASE, rate.num); // counted from the first picture
         else
             return true;
         ++decoded;
@@ -152,7 +152,7 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
     return best;
 }
 
-}  // namespace
+} // namespace
 
 AVFrame* FrameGrabber::grab(AVFormatContext* ctx, int streamIndex, int64_t timeUs)
 {
@@ -192,4 +192,4 @@ bool FrameGrabber::hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int 
     return found;
 }
 
-}  // namespace jx
+} // namespace jx

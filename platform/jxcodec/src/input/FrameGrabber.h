@@ -12,7 +12,8 @@ struct AVFrame;
 
 namespace jx {
 
-class FrameGrabber {
+class FrameGrabber
+{
 public:
     // A decoded picture (free with av_frame_free), or null.
     static AVFrame* grab(AVFormatContext* ctx, int streamIndex, int64_t timeUs);
@@ -22,4 +23,4 @@ public:
     static bool hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int maxFrames);
 };
 
-}  // namespace jx
+} // namespace jx

@@ -14,7 +14,7 @@ namespace jx {
 
 namespace {
 
-constexpr uint32_t kMagic = 0x4A58494E;  // "JXIN"
+constexpr uint32_t kMagic = 0x4A58494E; // "JXIN"
 constexpr int kCaptionProbeFrames = 120;
 
 int64_t toMicroseconds(int64_t value, AVRational timeBase)
@@ -34,9 +34,12 @@ const char* dictText(const AVDictionary* dict, const char* key)
     return e && e->value && *e->value ? e->value : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-InfoHandle::InfoHandle() : magic_(kMagic) {}
+InfoHandle::InfoHandle()
+    : magic_(kMagic)
+{
+}
 
 InfoHandle::~InfoHandle()
 {
@@ -325,11 +328,13 @@ const void* InfoHandle::metaData(const char* key)
         // A Blu-ray title: its index and its playlist's number.
         const DiscTitle* title = discTitle();
         if (name == "dvd_clip" && disc_.kind == DiscKind::Bluray && title && title->clip.size() >= 5)
-            return tagText(name, std::to_string(discTitle_) + "," + std::to_string(std::stoul(title->clip.substr(0, 5))));
+            return tagText(name,
+                           std::to_string(discTitle_) + "," + std::to_string(std::stoul(title->clip.substr(0, 5))));
         if (name == "title" && !discName_.empty())
             return tagText(name, discName_);
     }
-    if (name == "major_brand" && !dictText(ctx->metadata, key) && std::strncmp(ctx->iformat->name, "matroska", 8) == 0) {
+    if (name == "major_brand" && !dictText(ctx->metadata, key) &&
+        std::strncmp(ctx->iformat->name, "matroska", 8) == 0) {
         const std::string head = main_.head(EbmlDocType::kHeadBytes);
         const std::string docType = EbmlDocType::read(reinterpret_cast<const uint8_t*>(head.data()), head.size());
         return docType.empty() ? nullptr : tagText(name, docType);
@@ -343,8 +348,8 @@ const void* InfoHandle::metaData(const char* key)
     if (!value && name == "year") {
         // Most containers carry the year only inside the date.
         const char* date = static_cast<const char*>(metaData("date"));
-        if (date && std::strlen(date) >= 4 && std::isdigit(uint8_t(date[0])) && std::isdigit(uint8_t(date[1]))
-            && std::isdigit(uint8_t(date[2])) && std::isdigit(uint8_t(date[3])))
+        if (date && std::strlen(date) >= 4 && std::isdigit(uint8_t(date[0])) && std::isdigit(uint8_t(date[1])) &&
+            std::isdigit(uint8_t(date[2])) && std::isdigit(uint8_t(date[3])))
             return tagText(name, std::string(date, 4));
     }
     return value ? tagText(name, value) : nullptr;
@@ -424,7 +429,7 @@ unsigned char* InfoHandle::videoImage(uint64_t timeUs, unsigned encoded, unsigne
     if (w == 0 && h == 0) {
         w = displayW;
         h = picture->height;
-    } else if (h == 0) {  // one side asked: the other keeps the aspect
+    } else if (h == 0) { // one side asked: the other keeps the aspect
         h = std::max(1, int(av_rescale(w, picture->height, displayW)));
     } else if (w == 0) {
         w = std::max(1, int(av_rescale(h, displayW, picture->height)));
@@ -494,4 +499,4 @@ bool InfoHandle::enableClosedCaptions(bool on, unsigned generation)
     return captions_;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -26,14 +26,38 @@ namespace jx {
 
 class MemoryStream;
 
-class InfoHandle {
+class InfoHandle
+{
 public:
-    enum class Kind { Video, Audio, Subtitle };
-    enum Slot {
-        FormatName, ProgrName, VideoCodec, VideoLanguage, VideoTitle, AudioCodec, AudioLanguage,
-        AudioTitle, SubtlCodec, SubtlLanguage, SubtlTitle, ChapterTitle, SlotCount
+    enum class Kind
+    {
+        Video,
+        Audio,
+        Subtitle
     };
-    enum Bytes { VideoExtra, AudioExtra, SubtlExtra, BytesCount };
+    enum Slot
+    {
+        FormatName,
+        ProgrName,
+        VideoCodec,
+        VideoLanguage,
+        VideoTitle,
+        AudioCodec,
+        AudioLanguage,
+        AudioTitle,
+        SubtlCodec,
+        SubtlLanguage,
+        SubtlTitle,
+        ChapterTitle,
+        SlotCount
+    };
+    enum Bytes
+    {
+        VideoExtra,
+        AudioExtra,
+        SubtlExtra,
+        BytesCount
+    };
 
     InfoHandle();
     ~InfoHandle();
@@ -116,4 +140,4 @@ private:
     JXMetaValue cover_{nullptr, 0};
 };
 
-}  // namespace jx
+} // namespace jx

@@ -45,7 +45,8 @@ bool Interrupt::interrupted() const
     return deadline != 0 && av_gettime_relative() > deadline;
 }
 
-Interrupt::Scope::Scope(Interrupt& owner, unsigned generation) : owner_(owner)
+Interrupt::Scope::Scope(Interrupt& owner, unsigned generation)
+    : owner_(owner)
 {
     const int seconds = GlobalSettings::blockTimeoutSeconds();
     owner_.deadlineUs_.store(seconds > 0 ? av_gettime_relative() + int64_t(seconds) * 1000000 : 0);
@@ -58,4 +59,4 @@ Interrupt::Scope::~Scope()
     owner_.active_.store(false);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -18,7 +18,8 @@ namespace jx {
 void setGlobalBreak(bool on);
 bool globalBreak();
 
-class Interrupt {
+class Interrupt
+{
 public:
     // FFmpeg's hook; this object must outlive the context that holds it.
     AVIOInterruptCB callback();
@@ -31,7 +32,8 @@ public:
 
     // One blocking step: the timeout counts from here; a cancel after
     // `generation` was read interrupts it.
-    class Scope {
+    class Scope
+    {
     public:
         Scope(Interrupt& owner, unsigned generation);
         ~Scope();
@@ -50,7 +52,7 @@ private:
     std::atomic<unsigned> generation_{0};
     std::atomic<unsigned> scopeGeneration_{0};
     std::atomic<bool> active_{false};
-    std::atomic<int64_t> deadlineUs_{0};  // 0: no timeout
+    std::atomic<int64_t> deadlineUs_{0}; // 0: no timeout
 };
 
-}  // namespace jx
+} // namespace jx

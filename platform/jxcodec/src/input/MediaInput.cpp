@@ -108,4 +108,4 @@ int MediaInput::read(AVPacket* pkt)
     return av_read_frame(ctx_, pkt);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -11,7 +11,8 @@
 
 namespace jx {
 
-class MediaInput {
+class MediaInput
+{
 public:
     MediaInput() = default;
     ~MediaInput();
@@ -45,9 +46,9 @@ private:
     bool openDisc();
 
     AVFormatContext* ctx_ = nullptr;
-    AVIOContext* pipe_ = nullptr;  // the reader of a FIFO source
+    AVIOContext* pipe_ = nullptr; // the reader of a FIFO source
     std::unique_ptr<DiscTitleStream> disc_;
     std::vector<int> video_, audio_, subtitle_;
 };
 
-}  // namespace jx
+} // namespace jx

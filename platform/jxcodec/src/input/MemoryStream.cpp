@@ -7,19 +7,21 @@
 namespace jx {
 
 namespace {
-constexpr uint32_t kMagic = 0x4A584D53;  // "JXMS"
+constexpr uint32_t kMagic = 0x4A584D53; // "JXMS"
 constexpr int kBufferSize = 32 * 1024;
-}  // namespace
+} // namespace
 
 // The reader's position lives apart from the bytes so that several readers
 // may share one stream.
-struct MemoryStream::Cursor {
+struct MemoryStream::Cursor
+{
     const MemoryStream* stream;
     int64_t pos;
 };
 
 MemoryStream::MemoryStream(const void* data, size_t size)
-    : magic_(kMagic), bytes_(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size)
+    : magic_(kMagic)
+    , bytes_(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size)
 {
 }
 
@@ -90,4 +92,4 @@ void MemoryStream::freeReader(AVIOContext** reader)
     avio_context_free(reader);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -10,7 +10,8 @@ struct AVIOContext;
 
 namespace jx {
 
-class MemoryStream {
+class MemoryStream
+{
 public:
     MemoryStream(const void* data, size_t size);
 
@@ -32,4 +33,4 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -21,7 +21,7 @@ void putU32(unsigned char* p, uint32_t v)
         p[i] = uint8_t(v >> (8 * i));
 }
 
-}  // namespace
+} // namespace
 
 AVFrame* PictureEncoder::convert(const AVFrame* picture, int pixelFormat, int width, int height, bool fullRange)
 {
@@ -48,8 +48,8 @@ AVFrame* PictureEncoder::convert(const AVFrame* picture, int pixelFormat, int wi
         out->format = pixelFormat;
         out->width = width;
         out->height = height;
-        ok = av_frame_get_buffer(out, 0) >= 0
-            && sws_scale(sws, picture->data, picture->linesize, 0, picture->height, out->data, out->linesize) > 0;
+        ok = av_frame_get_buffer(out, 0) >= 0 &&
+            sws_scale(sws, picture->data, picture->linesize, 0, picture->height, out->data, out->linesize) > 0;
     }
     sws_freeContext(sws);
     if (!ok)
@@ -75,11 +75,11 @@ unsigned char* PictureEncoder::toBmp(const AVFrame* picture, int width, int heig
         putU32(out + 10, kHeaders);
         putU32(out + 14, 40);
         putU32(out + 18, uint32_t(rgb->width));
-        putU32(out + 22, uint32_t(rgb->height));  // positive: rows bottom-up
+        putU32(out + 22, uint32_t(rgb->height)); // positive: rows bottom-up
         putU16(out + 26, 1);
         putU16(out + 28, 24);
         putU32(out + 34, uint32_t(pixelBytes));
-        putU32(out + 38, 2835);  // 72 dpi
+        putU32(out + 38, 2835); // 72 dpi
         putU32(out + 42, 2835);
         unsigned char* rows = out + kHeaders;
         for (int y = 0; y < rgb->height; ++y) {
@@ -114,8 +114,8 @@ unsigned char* PictureEncoder::toJpeg(const AVFrame* picture, int width, int hei
         yuv->quality = enc->global_quality;
         yuv->color_range = AVCOL_RANGE_JPEG;
         yuv->pts = 0;
-        if (avcodec_open2(enc, codec, nullptr) >= 0 && avcodec_send_frame(enc, yuv) >= 0
-            && avcodec_send_frame(enc, nullptr) >= 0 && avcodec_receive_packet(enc, pkt) >= 0 && pkt->size > 0) {
+        if (avcodec_open2(enc, codec, nullptr) >= 0 && avcodec_send_frame(enc, yuv) >= 0 &&
+            avcodec_send_frame(enc, nullptr) >= 0 && avcodec_receive_packet(enc, pkt) >= 0 && pkt->size > 0) {
             out = ImageBuffer::allocate(size_t(pkt->size));
             if (out)
                 std::memcpy(out, pkt->data, size_t(pkt->size));
@@ -127,4 +127,4 @@ unsigned char* PictureEncoder::toJpeg(const AVFrame* picture, int width, int hei
     return out;
 }
 
-}  // namespace jx
+} // namespace jx

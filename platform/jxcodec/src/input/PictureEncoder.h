@@ -8,7 +8,8 @@ struct AVFrame;
 
 namespace jx {
 
-class PictureEncoder {
+class PictureEncoder
+{
 public:
     // width/height 0: the picture's own size. Null on failure.
     static unsigned char* toBmp(const AVFrame* picture, int width, int height);
@@ -19,4 +20,4 @@ public:
     static AVFrame* convert(const AVFrame* picture, int pixelFormat, int width, int height, bool fullRange = false);
 };
 
-}  // namespace jx
+} // namespace jx

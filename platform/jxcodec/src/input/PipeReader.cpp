@@ -14,11 +14,12 @@ namespace {
 constexpr int kBufferSize = 32 * 1024;
 constexpr int kPollMs = 20;
 
-struct PipeState {
+struct PipeState
+{
     int fd;
     AVIOInterruptCB interrupt;
 };
-}  // namespace
+} // namespace
 
 AVIOContext* PipeReader::open(const std::string& path, Interrupt& interrupt)
 {
@@ -32,7 +33,8 @@ AVIOContext* PipeReader::open(const std::string& path, AVIOInterruptCB interrupt
         return nullptr;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
     auto* state = new PipeState{fd, interrupt};
-    AVIOContext* io = buffer ? avio_alloc_context(buffer, kBufferSize, 0, state, &readPacket, nullptr, nullptr) : nullptr;
+    AVIOContext* io =
+        buffer ? avio_alloc_context(buffer, kBufferSize, 0, state, &readPacket, nullptr, nullptr) : nullptr;
     if (!io) {
         av_free(buffer);
         ::close(fd);
@@ -70,10 +72,10 @@ int PipeReader::readPacket(void* opaque, uint8_t* buf, int size)
         if (n > 0)
             return int(n);
         if (n == 0)
-            return AVERROR_EOF;  // no writer, or the writer has gone
+            return AVERROR_EOF; // no writer, or the writer has gone
         if (errno != EAGAIN && errno != EINTR)
             return AVERROR(errno);
     }
 }
 
-}  // namespace jx
+} // namespace jx

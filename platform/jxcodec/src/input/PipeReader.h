@@ -13,7 +13,8 @@ namespace jx {
 
 class Interrupt;
 
-class PipeReader {
+class PipeReader
+{
 public:
     // A reader for the path, or null; the interrupt must outlive it.
     static AVIOContext* open(const std::string& path, Interrupt& interrupt);
@@ -25,4 +26,4 @@ private:
     static int readPacket(void* opaque, uint8_t* buf, int size);
 };
 
-}  // namespace jx
+} // namespace jx

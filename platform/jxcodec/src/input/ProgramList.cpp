@@ -30,7 +30,7 @@ void add(ProgramStreams& program, const AVStream* st, int index)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool ProgramList::isPicture(const AVStream* st)
 {
@@ -49,7 +49,7 @@ std::vector<ProgramStreams> ProgramList::of(const AVFormatContext* ctx, const st
             if (prog->stream_index[i] < ctx->nb_streams)
                 add(entry, ctx->streams[prog->stream_index[i]], int(prog->stream_index[i]));
         if (entry.video.empty() && entry.audio.empty())
-            continue;  // a program table entry without media
+            continue; // a program table entry without media
         const char* name = dictText(prog->metadata, "service_name");
         if (!name)
             name = dictText(prog->metadata, "title");
@@ -66,4 +66,4 @@ std::vector<ProgramStreams> ProgramList::of(const AVFormatContext* ctx, const st
     return programs;
 }
 
-}  // namespace jx
+} // namespace jx

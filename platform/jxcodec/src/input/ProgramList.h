@@ -14,16 +14,18 @@ struct AVStream;
 
 namespace jx {
 
-struct ProgramStreams {
-    std::string name;  // "service_name" (or "title"); the fallback name for the one implied program
+struct ProgramStreams
+{
+    std::string name; // "service_name" (or "title"); the fallback name for the one implied program
     std::vector<int> video, audio, subtitle;
 };
 
-class ProgramList {
+class ProgramList
+{
 public:
     static std::vector<ProgramStreams> of(const AVFormatContext* ctx, const std::string& fallbackName);
     // Attached pictures and thumbnails are no video.
     static bool isPicture(const AVStream* st);
 };
 
-}  // namespace jx
+} // namespace jx

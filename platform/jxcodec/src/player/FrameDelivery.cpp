@@ -42,4 +42,4 @@ int64_t FrameDelivery::sinceLast() const
     return PlayerClock::wallNow() - lastUs_.load();
 }
 
-}  // namespace jx
+} // namespace jx

@@ -11,7 +11,8 @@ namespace jx {
 
 class FrameHandle;
 
-class FrameDelivery {
+class FrameDelivery
+{
 public:
     using Callback = unsigned (*)(void* frame, void* user);
 
@@ -39,4 +40,4 @@ private:
     std::atomic<int64_t> lastUs_{0};
 };
 
-}  // namespace jx
+} // namespace jx

@@ -14,9 +14,8 @@ PacketQueue::~PacketQueue()
 bool PacketQueue::push(AVPacket* packet, unsigned serial, const std::atomic<unsigned>* currentSerial)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    cond_.wait(lock, [&] {
-        return aborted_ || items_.size() < capacity_ || (currentSerial && *currentSerial != serial);
-    });
+    cond_.wait(lock,
+               [&] { return aborted_ || items_.size() < capacity_ || (currentSerial && *currentSerial != serial); });
     if (aborted_ || (currentSerial && *currentSerial != serial)) {
         av_packet_free(&packet);
         return false;
@@ -44,8 +43,8 @@ void PacketQueue::pushDroppingOldest(AVPacket* packet, unsigned serial)
 bool PacketQueue::pop(AVPacket*& packet, unsigned& serial, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!cond_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return aborted_ || !items_.empty(); })
-        || aborted_)
+    if (!cond_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return aborted_ || !items_.empty(); }) ||
+        aborted_)
         return false;
     packet = items_.front().packet;
     serial = items_.front().serial;
@@ -83,4 +82,4 @@ void PacketQueue::wake()
     cond_.notify_all();
 }
 
-}  // namespace jx
+} // namespace jx

@@ -13,9 +13,13 @@ struct AVPacket;
 
 namespace jx {
 
-class PacketQueue {
+class PacketQueue
+{
 public:
-    explicit PacketQueue(size_t capacity = 64) : capacity_(capacity) {}
+    explicit PacketQueue(size_t capacity = 64)
+        : capacity_(capacity)
+    {
+    }
     ~PacketQueue();
     PacketQueue(const PacketQueue&) = delete;
     PacketQueue& operator=(const PacketQueue&) = delete;
@@ -35,7 +39,8 @@ public:
     void wake();
 
 private:
-    struct Item {
+    struct Item
+    {
         AVPacket* packet;
         unsigned serial;
     };
@@ -46,4 +51,4 @@ private:
     bool aborted_ = false;
 };
 
-}  // namespace jx
+} // namespace jx

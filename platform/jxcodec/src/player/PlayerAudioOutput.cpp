@@ -38,7 +38,7 @@ bool PlayerAudioOutput::open(int rate, int channels, const std::string& device)
     if (info.isNull() || !info.isFormatSupported(format))
         return false;
     output_ = new QAudioOutput(info, format);
-    output_->setBufferSize(rate * channels * 2 / 4);  // 250 ms
+    output_->setBufferSize(rate * channels * 2 / 4); // 250 ms
     device_ = output_->start();
     if (!device_ || output_->error() != QAudio::NoError || output_->state() == QAudio::StoppedState) {
         close();
@@ -82,4 +82,4 @@ void PlayerAudioOutput::resume()
         output_->resume();
 }
 
-}  // namespace jx
+} // namespace jx

@@ -13,7 +13,8 @@ class QIODevice;
 
 namespace jx {
 
-class PlayerAudioOutput {
+class PlayerAudioOutput
+{
 public:
     PlayerAudioOutput();
     ~PlayerAudioOutput();
@@ -36,4 +37,4 @@ private:
     int channels_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -75,4 +75,4 @@ int64_t PlayerClock::wallUntil(int64_t mediaUs) const
     return ahead <= 0 ? 0 : ahead * 100 / speed_;
 }
 
-}  // namespace jx
+} // namespace jx

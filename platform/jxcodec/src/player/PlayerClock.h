@@ -7,7 +7,8 @@
 
 namespace jx {
 
-class PlayerClock {
+class PlayerClock
+{
 public:
     // Media time in microseconds.
     int64_t now() const;
@@ -37,4 +38,4 @@ private:
     int speed_ = 100;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -36,4 +36,4 @@ FrameHandle* PlayerEditStep::apply(FrameHandle& input, const PlayerSettings& set
     return out;
 }
 
-}  // namespace jx
+} // namespace jx

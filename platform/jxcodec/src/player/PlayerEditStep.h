@@ -14,7 +14,8 @@
 
 namespace jx {
 
-class PlayerEditStep {
+class PlayerEditStep
+{
 public:
     // The source the subtitles of the settings come from.
     void setSource(const std::string& path);
@@ -30,4 +31,4 @@ private:
     std::unique_ptr<EditRenderer> renderer_;
 };
 
-}  // namespace jx
+} // namespace jx

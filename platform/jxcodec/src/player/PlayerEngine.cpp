@@ -25,7 +25,7 @@ extern "C" {
 namespace jx {
 
 namespace {
-constexpr uint32_t kMagic = 0x4A58504C;  // "JXPL"
+constexpr uint32_t kMagic = 0x4A58504C; // "JXPL"
 // Pictures and sample blocks within this of a target count as at it
 // (time stamps rounded to microseconds).
 constexpr int64_t kTolerance = 1000;
@@ -43,14 +43,15 @@ int64_t streamTimeUs(int64_t ts, AVRational tb)
 {
     return av_rescale_q(ts, tb, AVRational{1, AV_TIME_BASE});
 }
-}  // namespace
+} // namespace
 
-struct PlayerEngine::Source {
+struct PlayerEngine::Source
+{
     DemuxSource file;
     std::unique_ptr<DiscTitleStream> title;
     AVFormatContext* discCtx = nullptr;
     ProgramStreams streams;
-    int video = -1, audio = -1;  // context stream indexes, -1 none
+    int video = -1, audio = -1; // context stream indexes, -1 none
     int64_t start = 0;
     uint64_t duration = 0;
 
@@ -58,7 +59,10 @@ struct PlayerEngine::Source {
     AVFormatContext* ctx() const { return discCtx ? discCtx : file.context(); }
 };
 
-PlayerEngine::PlayerEngine() : magic_(kMagic) {}
+PlayerEngine::PlayerEngine()
+    : magic_(kMagic)
+{
+}
 
 PlayerEngine::~PlayerEngine()
 {
@@ -286,9 +290,9 @@ void PlayerEngine::publishFacts()
             if (sar.num <= 0 || sar.den <= 0)
                 sar = AVRational{1, 1};
             int num = 0, den = 0;
-            if (par->width > 0 && par->height > 0
-                && av_reduce(&num, &den, int64_t(par->width) * sar.num, int64_t(par->height) * sar.den, 1 << 30)
-                && num > 0 && den > 0) {
+            if (par->width > 0 && par->height > 0 &&
+                av_reduce(&num, &den, int64_t(par->width) * sar.num, int64_t(par->height) * sar.den, 1 << 30) &&
+                num > 0 && den > 0) {
                 f.aspectX = unsigned(num);
                 f.aspectY = unsigned(den);
             }
@@ -327,7 +331,7 @@ bool PlayerEngine::reconfigure(unsigned program, int video, int audio)
     if (!source_)
         return false;
     const bool sameProgram = program == program_;
-    const int64_t position = sameProgram ? int64_t(playTime()) : 0;  // a new title starts at its beginning
+    const int64_t position = sameProgram ? int64_t(playTime()) : 0; // a new title starts at its beginning
     State state;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -521,8 +525,7 @@ bool PlayerEngine::retrySeekEarlier()
 
 bool PlayerEngine::waitSeek(std::unique_lock<std::mutex>& lock, unsigned request)
 {
-    cond_.wait_for(lock, std::chrono::seconds(5),
-                   [&] { return quit_ || seek_.requests() != request || seek_.done(); });
+    cond_.wait_for(lock, std::chrono::seconds(5), [&] { return quit_ || seek_.requests() != request || seek_.done(); });
     return seek_.done() && seek_.requests() == request;
 }
 
@@ -848,7 +851,7 @@ void PlayerEngine::demuxLoop()
     AVFormatContext* ctx = source_->ctx();
     const int video = source_->video, audio = source_->audio;
     const unsigned generation = interrupt_.generation();
-    unsigned handled = 0;  // never a live serial: the first pass seeks
+    unsigned handled = 0; // never a live serial: the first pass seeks
     bool eof = false;
     AVPacket* pkt = av_packet_alloc();
     while (pkt && !quit_) {
@@ -866,7 +869,7 @@ void PlayerEngine::demuxLoop()
             audioQueue_.clear();
             int64_t ts = target + source_->start;
             if (mode == SeekMode::Before)
-                ts -= kTolerance;  // the key frame before a picture that is one itself
+                ts -= kTolerance; // the key frame before a picture that is one itself
             Interrupt::Scope scope(interrupt_, generation);
             int r = -1;
             if (mode == SeekMode::KeyAfter)
@@ -890,7 +893,7 @@ void PlayerEngine::demuxLoop()
             r = av_read_frame(ctx, pkt);
         }
         if (r == AVERROR(EAGAIN)) {
-            std::this_thread::sleep_for(milliseconds(5));  // nothing yet: do not spin
+            std::this_thread::sleep_for(milliseconds(5)); // nothing yet: do not spin
             continue;
         }
         if (r < 0) {
@@ -939,7 +942,8 @@ void PlayerEngine::demuxLoop()
 
 // A decoded picture on its way: shown, held for its time, or kept as the
 // best one before a seek's target.
-struct PlayerEngine::Picture {
+struct PlayerEngine::Picture
+{
     FrameHandle* frame = nullptr;
     int64_t pts = 0;
     bool key = false;
@@ -966,8 +970,11 @@ struct PlayerEngine::Picture {
 };
 
 // What the video thread keeps between pictures.
-struct PlayerEngine::VideoRun {
-    explicit VideoRun(const AVStream* st) : stream(st), frame(av_frame_alloc())
+struct PlayerEngine::VideoRun
+{
+    explicit VideoRun(const AVStream* st)
+        : stream(st)
+        , frame(av_frame_alloc())
     {
         upright.setTurn(DisplayTurn::of(st));
     }
@@ -993,8 +1000,8 @@ struct PlayerEngine::VideoRun {
     // the processed ones and a capture all start from what the user sees.
     UprightPicture upright;
     AVFrame* frame;
-    Picture lookahead;  // decoded, not yet due
-    Picture candidate;  // the last picture before a seek's target
+    Picture lookahead; // decoded, not yet due
+    Picture candidate; // the last picture before a seek's target
     unsigned serial = 0;
 };
 
@@ -1173,8 +1180,8 @@ FrameHandle* PlayerEngine::landSeek(VideoRun& run, Picture picture, int64_t& sho
             return nullptr;
         }
     }
-    if (mode != SeekMode::KeyBefore && mode != SeekMode::KeyAfter && !run.candidate
-        && picture.pts > target + kLandedLate && retrySeekEarlier()) {
+    if (mode != SeekMode::KeyBefore && mode != SeekMode::KeyAfter && !run.candidate &&
+        picture.pts > target + kLandedLate && retrySeekEarlier()) {
         picture.drop();
         return nullptr;
     }
@@ -1246,8 +1253,13 @@ FrameHandle* PlayerEngine::makeCurrent(FrameHandle* picture, int64_t pts)
 // ---- The audio thread ----
 
 // What the audio thread keeps between sample blocks.
-struct PlayerEngine::AudioRun {
-    explicit AudioRun(const AVStream* st) : stream(st), frame(av_frame_alloc()) {}
+struct PlayerEngine::AudioRun
+{
+    explicit AudioRun(const AVStream* st)
+        : stream(st)
+        , frame(av_frame_alloc())
+    {
+    }
     ~AudioRun()
     {
         output.close();
@@ -1281,7 +1293,7 @@ struct PlayerEngine::AudioRun {
     std::deque<SoundBlock> ready;
     std::unique_ptr<PlayerSound> sound;
     unsigned generation = 0;
-    bool decoded = false;  // the decoder gave its last frame for this serial
+    bool decoded = false; // the decoder gave its last frame for this serial
     unsigned serial = 0;
 };
 
@@ -1437,4 +1449,4 @@ void PlayerEngine::playSound(AudioRun& run)
     wave_.append(samples, count, run.channels, run.rate);
 }
 
-}  // namespace jx
+} // namespace jx

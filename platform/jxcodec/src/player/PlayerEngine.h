@@ -40,14 +40,20 @@ class FrameHandle;
 // picture (a new reference), filling the boxes of the overlays it drew.
 // Runs on the video thread, and on the caller's thread for a capture (the
 // two may overlap: a step with state of its own guards it).
-using FrameProcessor =
-    std::function<FrameHandle*(FrameHandle& picture, const PlayerSettings& settings, uint64_t timeUs,
-                               std::vector<OverlayBox>& boxes)>;
+using FrameProcessor = std::function<FrameHandle*(FrameHandle& picture, const PlayerSettings& settings, uint64_t timeUs,
+                                                  std::vector<OverlayBox>& boxes)>;
 
-class PlayerEngine {
+class PlayerEngine
+{
 public:
     using Callback = FrameDelivery::Callback;
-    enum class State { Stopped, Playing, Paused, Completed };
+    enum class State
+    {
+        Stopped,
+        Playing,
+        Paused,
+        Completed
+    };
 
     PlayerEngine();
     ~PlayerEngine();
@@ -135,7 +141,8 @@ private:
     // What the getters read: kept apart from the source, so that polling
     // from another thread (or from a frame callback) never waits for an
     // open or a close.
-    struct Facts {
+    struct Facts
+    {
         bool open = false, disc = false, seekable = false;
         std::string path;
         unsigned program = 0, width = 0, height = 0, aspectX = 0, aspectY = 0;
@@ -148,11 +155,11 @@ private:
     bool openSource(unsigned program);
     void startThreads(int64_t position);
     void stopThreads();
-    void requestSeek(int64_t target, SeekMode mode);  // under mutex_
+    void requestSeek(int64_t target, SeekMode mode); // under mutex_
     bool waitSeek(std::unique_lock<std::mutex>& lock, unsigned request);
-    bool retrySeekEarlier();                          // under mutex_
-    void completeSeek();                              // under mutex_
-    void checkEnd();                                  // under mutex_
+    bool retrySeekEarlier(); // under mutex_
+    void completeSeek();     // under mutex_
+    void checkEnd();         // under mutex_
     bool reconfigure(unsigned program, int video, int audio);
     void settingsChanged();
     // The clock runs at the chosen speed times the edited rate, so the
@@ -170,9 +177,9 @@ private:
     void deliverAgain(std::unique_lock<std::mutex>& lock);
     bool decodePicture(VideoRun& run, Picture& out);
     void videoStreamEnded(VideoRun& run, std::unique_lock<std::mutex>& lock);
-    FrameHandle* landSeek(VideoRun& run, Picture picture, int64_t& shownPts);  // under lock
+    FrameHandle* landSeek(VideoRun& run, Picture picture, int64_t& shownPts); // under lock
     FrameHandle* presentWhenDue(VideoRun& run, std::unique_lock<std::mutex>& lock, Picture picture);
-    FrameHandle* makeCurrent(FrameHandle* picture, int64_t pts);  // under lock
+    FrameHandle* makeCurrent(FrameHandle* picture, int64_t pts); // under lock
 
     // The audio thread and its steps.
     void audioLoop();
@@ -195,7 +202,7 @@ private:
     bool disc_ = false;
     unsigned program_ = 0;
     int videoChoice_ = 0;
-    int audioChoice_ = -2;  // -2: the source's main track
+    int audioChoice_ = -2; // -2: the source's main track
     mutable std::mutex factsMutex_;
     Facts facts_;
 
@@ -212,7 +219,7 @@ private:
     bool catchUpRequested_ = false;
     bool videoEnded_ = false, audioEnded_ = false;
     bool resumeAfterSeek_ = false;
-    bool videoBroken_ = false, audioBroken_ = false;  // the decoder did not open
+    bool videoBroken_ = false, audioBroken_ = false; // the decoder did not open
     FrameHandle* current_ = nullptr;
     int64_t currentPts_ = 0;
     std::atomic<bool> loop_{false};
@@ -230,7 +237,7 @@ private:
     mutable std::mutex settingsMutex_;
     PlayerSettings pending_, active_;
     int batch_ = 0;
-    std::atomic<unsigned> settingsGeneration_{0};  // counts changes of active_
+    std::atomic<unsigned> settingsGeneration_{0}; // counts changes of active_
     std::atomic<int> speed_{100};
     FrameProcessor processor_;
     std::vector<OverlayBox> boxes_;
@@ -243,4 +250,4 @@ private:
     std::string device_;
 };
 
-}  // namespace jx
+} // namespace jx

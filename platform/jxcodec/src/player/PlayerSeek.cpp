@@ -46,4 +46,4 @@ bool PlayerSeek::endDrag(uint64_t& target)
     return true;
 }
 
-}  // namespace jx
+} // namespace jx

@@ -12,9 +12,16 @@
 
 namespace jx {
 
-class PlayerSeek {
+class PlayerSeek
+{
 public:
-    enum class Mode { Exact, KeyBefore, KeyAfter, Before };
+    enum class Mode
+    {
+        Exact,
+        KeyBefore,
+        KeyAfter,
+        Before
+    };
 
     // A new request for target (>= 0). complete: no picture has to land
     // for it (no video, or its decoder did not open).
@@ -50,7 +57,7 @@ public:
 private:
     std::atomic<unsigned> serial_{0};
     unsigned requests_ = 0;
-    unsigned videoSerial_ = 0;  // the serial whose first picture completes the request
+    unsigned videoSerial_ = 0; // the serial whose first picture completes the request
     bool done_ = true;
     int64_t target_ = 0, from_ = 0, skipUntil_ = 0;
     int retries_ = 0;
@@ -59,4 +66,4 @@ private:
     uint64_t dragTarget_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -20,7 +20,7 @@ std::shared_ptr<const PrivateFileCopy> PrivateFileCopy::write(const std::vector<
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n <= 0) {
             ::close(fd);
-            return nullptr;  // the copy's destructor removes the file
+            return nullptr; // the copy's destructor removes the file
         }
         done += size_t(n);
     }
@@ -56,8 +56,8 @@ PlayerSettings PlayerSettings::at(uint64_t t) const
     for (size_t i = 0; i < s.base.overlays.size() && i < s.overlays.size(); ++i) {
         const OverlayPlayerSlot& p = s.overlays[i];
         OverlaySlot& o = s.base.overlays[i];
-        const bool imageOn = (!p.imageShow.isSet() || p.imageShow.contains(t))
-                             && !(p.imageSplit.isSet() && p.imageSplit.contains(t));
+        const bool imageOn =
+            (!p.imageShow.isSet() || p.imageShow.contains(t)) && !(p.imageSplit.isSet() && p.imageSplit.contains(t));
         if (!imageOn) {
             o.imageFile.clear();
             o.imageMaskFile.clear();
@@ -68,4 +68,4 @@ PlayerSettings PlayerSettings::at(uint64_t t) const
     return s;
 }
 
-}  // namespace jx
+} // namespace jx

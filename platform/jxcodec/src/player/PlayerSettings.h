@@ -13,13 +13,15 @@
 
 namespace jx {
 
-struct TimeWindow {
-    uint64_t start = 0, end = 0;  // end 0: open to the end
+struct TimeWindow
+{
+    uint64_t start = 0, end = 0; // end 0: open to the end
     bool contains(uint64_t t) const { return t >= start && (end == 0 || t < end); }
     bool isSet() const { return start != 0 || end != 0; }
 };
 
-struct OverlayPlayerSlot {
+struct OverlayPlayerSlot
+{
     TimeWindow imageShow, imageSplit, textShow;
     int imageBorder = 0, textBorder = 0;
     int imageBrightness = 0, imageSaturation = 100, imageContrast = 100, imageHue = 0, imageYOffset = 0;
@@ -29,7 +31,8 @@ struct OverlayPlayerSlot {
 
 // Bytes written to a new private file (0600, in the temporary folder),
 // removed when the object goes.
-class PrivateFileCopy {
+class PrivateFileCopy
+{
 public:
     static std::shared_ptr<const PrivateFileCopy> write(const std::vector<uint8_t>& bytes);
     ~PrivateFileCopy();
@@ -40,7 +43,8 @@ private:
     std::string path_;
 };
 
-struct BackgroundPlayerSlot {
+struct BackgroundPlayerSlot
+{
     unsigned fileStream = 0;
     // Music handed over in memory, kept in a private file the music reader
     // opens by name (the slot's file is its path); removed with the last copy.
@@ -49,7 +53,8 @@ struct BackgroundPlayerSlot {
     std::vector<double> eqFrequencies, eqGains;
 };
 
-struct PlayerSettings {
+struct PlayerSettings
+{
     ConvertSettings base;
     std::vector<OverlayPlayerSlot> overlays = std::vector<OverlayPlayerSlot>(3);
     unsigned cropBorder = 0, cropBorderAlpha = 255, overlayBorderAlpha = 255;
@@ -70,4 +75,4 @@ struct PlayerSettings {
     PlayerSettings at(uint64_t t) const;
 };
 
-}  // namespace jx
+} // namespace jx

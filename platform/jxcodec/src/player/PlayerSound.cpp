@@ -16,9 +16,8 @@ int convertToS16(SwrContext*& swr, const AVFrame* frame, const AVChannelLayout& 
         // FFmpeg 5.1 takes the layouts without const; it only reads them.
         if (swr_alloc_set_opts2(&swr, const_cast<AVChannelLayout*>(&layout), AV_SAMPLE_FMT_S16, rate,
                                 const_cast<AVChannelLayout*>(&frame->ch_layout), AVSampleFormat(frame->format),
-                                frame->sample_rate, 0, nullptr)
-                < 0
-            || swr_init(swr) < 0) {
+                                frame->sample_rate, 0, nullptr) < 0 ||
+            swr_init(swr) < 0) {
             swr_free(&swr);
             return -1;
         }
@@ -32,7 +31,9 @@ int convertToS16(SwrContext*& swr, const AVFrame* frame, const AVChannelLayout& 
     return std::max(frames, 0);
 }
 
-PlayerSound::PlayerSound(int rate, int channels) : rate_(std::max(1, rate)), channels_(std::max(1, channels))
+PlayerSound::PlayerSound(int rate, int channels)
+    : rate_(std::max(1, rate))
+    , channels_(std::max(1, channels))
 {
     av_channel_layout_default(&layout_, channels_);
     in_ = av_frame_alloc();
@@ -128,4 +129,4 @@ void PlayerSound::drain(std::deque<SoundBlock>& out)
     }
 }
 
-}  // namespace jx
+} // namespace jx

@@ -16,10 +16,11 @@ struct SwrContext;
 
 namespace jx {
 
-struct SoundBlock {
-    std::vector<int16_t> samples;  // interleaved
+struct SoundBlock
+{
+    std::vector<int16_t> samples; // interleaved
     int frames = 0;
-    int64_t ptsUs = 0;  // source time of the first sample
+    int64_t ptsUs = 0; // source time of the first sample
 };
 
 // Interleaved signed 16-bit at rate in layout from any decoded or filtered
@@ -28,7 +29,8 @@ struct SoundBlock {
 int convertToS16(SwrContext*& swr, const AVFrame* frame, const AVChannelLayout& layout, int rate,
                  std::vector<int16_t>& out);
 
-class PlayerSound {
+class PlayerSound
+{
 public:
     PlayerSound(int rate, int channels);
     ~PlayerSound();
@@ -58,9 +60,9 @@ private:
     bool active_ = false;
     bool open_ = false;
     AudioEffects effects_;
-    SwrContext* back_ = nullptr;  // the effects' planar float to S16
+    SwrContext* back_ = nullptr; // the effects' planar float to S16
     AVFrame* in_ = nullptr;
     AVFrame* out_ = nullptr;
 };
 
-}  // namespace jx
+} // namespace jx

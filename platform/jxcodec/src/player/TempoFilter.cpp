@@ -26,8 +26,7 @@ void TempoFilter::reset()
     speed_ = 0;
 }
 
-void TempoFilter::process(const int16_t* in, int frames, int channels, int rate, int speed,
-                          std::vector<int16_t>& out)
+void TempoFilter::process(const int16_t* in, int frames, int channels, int rate, int speed, std::vector<int16_t>& out)
 {
     out.clear();
     if (!in || frames <= 0 || channels <= 0 || rate <= 0)
@@ -66,4 +65,4 @@ void TempoFilter::process(const int16_t* in, int frames, int channels, int rate,
     av_frame_free(&f);
 }
 
-}  // namespace jx
+} // namespace jx

@@ -10,7 +10,8 @@
 
 namespace jx {
 
-class TempoFilter {
+class TempoFilter
+{
 public:
     // Replaces out with the interleaved signed 16-bit samples that play
     // frames of in at speed percent (10..1000). Some come out later, held
@@ -27,4 +28,4 @@ private:
     int64_t pts_ = 0;
 };
 
-}  // namespace jx
+} // namespace jx

@@ -62,8 +62,8 @@ unsigned char* WaveRecorder::take()
     AV_WL32(r + 4, 36 + dataSize);
     std::memcpy(r + 8, "WAVEfmt ", 8);
     AV_WL32(r + 16, 16);
-    AV_WL16(r + 20, 1);  // PCM
-    AV_WL16(r + 22, 1);  // one channel
+    AV_WL16(r + 20, 1); // PCM
+    AV_WL16(r + 22, 1); // one channel
     AV_WL32(r + 24, uint32_t(rate_));
     AV_WL32(r + 28, uint32_t(rate_) * 2);
     AV_WL16(r + 32, 2);
@@ -84,4 +84,4 @@ void WaveRecorder::release(unsigned char* record)
     std::free(record);
 }
 
-}  // namespace jx
+} // namespace jx

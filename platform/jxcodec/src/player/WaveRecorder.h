@@ -10,7 +10,8 @@
 
 namespace jx {
 
-class WaveRecorder {
+class WaveRecorder
+{
 public:
     static constexpr size_t kHeaderSize = 44;
 
@@ -30,4 +31,4 @@ private:
     std::vector<uint16_t> samples_;
 };
 
-}  // namespace jx
+} // namespace jx
