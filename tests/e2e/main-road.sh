@@ -1,0 +1,644 @@
+#!/bin/bash
+# The main road through the built program, acted as a user acts: xdotool
+# clicks at places computed from the window's geometry and the layout (image
+# sizes from skingen --list), typing into Qt's own file dialogs, keys. The
+# script reads only what the program writes (settings, history, outputs) and
+# what the fake desktop services log, and saves a screenshot at every step in
+# <build>/screenshots/e2e/.
+#
+# Runs inside tests/run-test.sh --xvfb --dbus: private HOME, XDG folders, X
+# screen and session bus. A second dbus-daemon stands in for the system bus.
+set -euo pipefail
+
+: "${JX_BUILD_DIR:?}" "${JX_FIXTURES:?}" "${DISPLAY:?}" "${DBUS_SESSION_BUS_ADDRESS:?}"
+build=$JX_BUILD_DIR
+fx=$JX_FIXTURES
+app=$build/bin/VeltranoVideoConverter
+fake=$build/bin/fake_desktop_services
+skingen=$build/bin/skingen
+shots=$build/screenshots/e2e
+for tool in xdotool import convert ffprobe dbus-daemon python3; do
+    command -v "$tool" >/dev/null || { echo "main-road: $tool is missing" >&2; exit 1; }
+done
+for exe in "$app" "$fake" "$skingen"; do
+    [ -x "$exe" ] || { echo "main-road: $exe is not built" >&2; exit 1; }
+done
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d "${TMPDIR:-/tmp}/road.XXXXXX")
+export QT_QPA_PLATFORM=xcb
+
+app_pid='' fake_pid='' sysbus_pid='' watcher=''
+cleanup() {
+    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null
+    [ -n "$sysbus_pid" ] && kill "$sysbus_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+step_no=0 shot_no=0
+step() {
+    step_no=$((step_no + 1))
+    echo "== step $step_no: $*"
+}
+shot() {
+    shot_no=$((shot_no + 1))
+    last_shot=$(printf '%s/%02d-%s.png' "$shots" "$shot_no" "$1")
+    import -window root "$last_shot"
+}
+fail() {
+    echo "main-road: FAILED at step $step_no: $*" >&2
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    [ -s "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
+    exit 1
+}
+check() {
+    local what=$1
+    shift
+    "$@" || fail "$what"
+    echo "ok: $what"
+}
+
+# Polls a command every 0.1 s until it succeeds or the seconds run out.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$(($(date +%s%N) + seconds * 1000000000))
+    while ! "$@"; do
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+# Lets a click's repaint reach the screen before a screenshot or a pixel check.
+settle() { sleep 0.3; }
+
+# ---- windows ---------------------------------------------------------------
+
+visible_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+# The first visible window whose title matches, other than the main window.
+find_window() {
+    local w
+    for w in $(visible_named "$1"); do
+        [ "$w" = "${main:-}" ] && continue
+        found=$w
+        return 0
+    done
+    return 1
+}
+wait_window() {
+    found=''
+    wait_until "${2:-15}" find_window "$1" || fail "no window named \"$1\""
+    eval "$(xdotool getwindowgeometry --shell "$found")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    echo "window \"$1\" at ${WX},${WY} ${WW}x${WH}"
+}
+gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! visible_named . | grep -qx "$1"; }
+wait_gone() { wait_until "${2:-10}" gone "$1" || fail "window $1 stayed open"; }
+# Watches in the background for a short-lived window (a progress dialog a
+# quick job closes again) and takes its screenshot the moment it shows.
+watch_window() {
+    local name=$1 seconds=$2 tag=$3
+    rm -f "$work/seen-$tag"
+    (
+        end=$(($(date +%s) + seconds))
+        while [ "$(date +%s)" -lt "$end" ]; do
+            if [ -n "$(visible_named "$name")" ]; then
+                touch "$work/seen-$tag"
+                # Shots while it stays, so the last one has it painted.
+                sleep 0.05
+                import -window root "$shots/$tag.png"
+                while [ -n "$(visible_named "$name")" ]; do
+                    import -window root "$work/$tag.png" && [ -n "$(visible_named "$name")" ] &&
+                        mv "$work/$tag.png" "$shots/$tag.png"
+                done
+                exit 0
+            fi
+            sleep 0.02
+        done
+    ) &
+    watcher=$!
+}
+seen_window() {
+    wait "$watcher" 2>/dev/null || true
+    watcher=''
+    [ -e "$work/seen-$1" ]
+}
+# A message box carries the program's name as its title, as the main window.
+message_box() { find_window '^Veltrano Video Converter$'; }
+no_message_box() { ! message_box; }
+
+# ---- input -----------------------------------------------------------------
+
+# Clicks at (x, y) of the main window, or of the window last waited for.
+# (No --sync: xdotool waits 15 s for a move to where the pointer already is.)
+click_main() { xdotool mousemove $((MX + $1)) $((MY + $2)) sleep 0.1 click "${3:-1}"; }
+click_win() { xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.1 click "${3:-1}"; }
+keys() { xdotool key --delay 60 "$@"; }
+typed() { xdotool type --delay 15 -- "$1"; }
+
+# ---- reading the program's files -------------------------------------------
+
+data_dir="$XDG_DATA_HOME/Veltrano Video Converter"
+settings="$data_dir/VideoDefaultSetting.xml"
+history="$data_dir/VideoConverted.xml"
+setting() {
+    python3 - "$settings" "$1" "$2" <<'PY'
+import sys, xml.etree.ElementTree as ET
+try:
+    node = ET.parse(sys.argv[1]).getroot().find(sys.argv[2])
+except (OSError, ET.ParseError):
+    node = None
+print(node.get(sys.argv[3], '') if node is not None else '')
+PY
+}
+setting_is() { [ "$(setting "$1" "$2")" = "$3" ]; }
+# Records in the history file, and how many mention a text.
+records() {
+    python3 - "$history" "${1:-}" <<'PY'
+import sys, xml.etree.ElementTree as ET
+try:
+    root = ET.parse(sys.argv[1]).getroot()
+except (OSError, ET.ParseError):
+    print(0); sys.exit()
+recs = list(root)
+if sys.argv[2]:
+    recs = [r for r in recs if sys.argv[2] in ET.tostring(r, encoding='unicode')]
+print(len(recs))
+PY
+}
+calls() { grep -c "^$1" "$work/services.log" || true; }
+suspends_are() { [ "$(calls Suspend)" = "$1" ]; }
+
+# ffprobe's answer on an output, for python to judge.
+probe() { ffprobe -v error -count_packets -show_streams -show_format -of json "$1"; }
+# probe_is FILE VIDEO_CODEC AUDIO_CODEC SECONDS [TOLERANCE]
+probe_is() {
+    probe "$1" >"$work/probe.json" 2>/dev/null || return 1
+    python3 - "$work/probe.json" "$2" "$3" "$4" "${5:-0.1}" <<'PY'
+import sys, json
+j = json.load(open(sys.argv[1]))
+codecs = {s['codec_type']: s['codec_name'] for s in j['streams']}
+seconds = float(j['format']['duration'])
+ok = codecs.get('video') == sys.argv[2] and codecs.get('audio') == sys.argv[3] \
+    and abs(seconds - float(sys.argv[4])) <= float(sys.argv[5])
+print('   ', codecs, seconds)
+sys.exit(0 if ok else 1)
+PY
+}
+packets() {
+    ffprobe -v error -count_packets -select_streams "$2" -show_entries stream=nb_read_packets -of csv=p=0 "$1"
+}
+
+# A signature of the screen's pixels in a rectangle of the main window, to
+# tell a control's looks apart (enabled, disabled, replaced, ticked).
+look() {
+    # The pointer goes to the title strip first, so no hover look counts.
+    xdotool mousemove $((MX + 300)) $((MY + 12)) sleep 0.1
+    import -window root "$work/look.png"
+    convert "$work/look.png" -crop "$3x$4+$((MX + $1))+$((MY + $2))" +repage -format '%#' info:
+}
+
+# ---- layout ----------------------------------------------------------------
+
+# A skin image's logical size: the sheet holds its states side by side at
+# twice the logical resolution.
+declare -A img_w img_h
+while read -r path w h frames; do
+    img_w[$path]=$((w / frames / 2))
+    img_h[$path]=$((h / 2))
+done < <("$skingen" --list)
+# A label sized to its text in the window's 13-pixel font.
+text_width() { convert -font DejaVu-Sans -pointsize 13 label:"$1" -format '%w' info:; }
+
+W=918 H=648
+bottom_y() { echo $(((60 - $1) / 2 + H - 68)); }
+top_y() { echo $(((50 - $1) / 2 + 30)); }
+# Bottom bar, left to right, then Convert and the merge box at the right.
+lab_format_w=$(text_width "Format:")
+lab_output_w=$(text_width "Output:")
+format_x=$((28 + lab_format_w - 1 + 6))
+format_btn=($((format_x + 75)) $(($(bottom_y 25) + 12)))
+outpath_x=$((format_x + 150 - 1 + 30 + lab_output_w - 1 + 6))
+outpath_btn=($((outpath_x + 90)) $(($(bottom_y 25) + 12)))
+convert_w=${img_w[/image/btn_convert.png]} convert_h=${img_h[/image/btn_convert.png]}
+convert_x=$((W - 28 - convert_w)) convert_y=$(bottom_y "$convert_h")
+convert_btn=($((convert_x + convert_w / 2)) $((convert_y + convert_h / 2)))
+# The merge box ends 3 pixels left of Convert, its text reaching its right
+# end; its look is taken over the 200 pixels before Convert, check mark and all.
+merge_btn=($((convert_x - 3 - 20)) $((convert_y + convert_h / 2)))
+# Top row, centred on the window: Add Files, Load DVD with its arrow, History.
+dvd_w=${img_w[/image/btn_dvd.png]} dvd_h=${img_h[/image/btn_dvd.png]}
+dvd_x=$((W / 2 - dvd_w / 2))
+add_w=${img_w[/image/btn_add_files.png]}
+add_btn=($((dvd_x - 60 - add_w / 2)) $(($(top_y "${img_h[/image/btn_add_files.png]}") + dvd_h / 2)))
+arrow_btn=($((dvd_x + dvd_w - 1 + 8)) $(($(top_y "${img_h[/image/btn_loadmenu.png]}") + dvd_h / 2)))
+hist_w=${img_w[/image/btn_converted.png]} hist_h=${img_h[/image/btn_converted.png]}
+hist_btn=($((W / 2 + dvd_w / 2 + 60 + hist_w / 2)) $(((50 - hist_h) / 2 + 26 + hist_h / 2)))
+menu_btn=(99 21)
+close_btn=(24 21)
+# The list page starts at (8, 80); rows are 71 high, the delete button 30
+# pixels from a row's right end.
+row_y() { echo $((80 + 71 * $1 + 35)); }
+del_w=${img_w[/image/videodisplay/btn_delete.png]}
+row_delete_x=$((8 + (W - 16) - 30 - del_w / 2))
+
+# Format dialog: category tabs of 90 from (40, 118), the tile grid from
+# (40, 155) in five columns, Ok 28 from the right.
+tab_x() { echo $((40 + 90 * $1 + 45)); }
+tab_y=130
+tile_w=${img_w[/image/Format_Dlg/format_item.png]} tile_h=${img_h[/image/Format_Dlg/format_item.png]}
+tile_x() { echo $((40 + ($1 % 5) * (556 - 3 + 6) / 5 + tile_w / 2)); }
+tile_y() { echo $((155 + ($1 / 5) * (tile_h + 8) + tile_h / 2)); }
+# The dialog folds to its modes in the high-speed mode: its height is read anew.
+format_ok() {
+    eval "$(xdotool getwindowgeometry --shell "$format_win")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    click_win $((WW - 28 - 32)) $((WH - 63 + 25))
+}
+# Category indexes in the catalogue's order.
+cat_hd=1 cat_general=3
+
+# Opens the format dialog, picks a tile of a category, Ok.
+pick_format() {
+    local category=$1 tile=$2 name=$3
+    click_main "${format_btn[@]}"
+    wait_window '^Format$'
+    format_win=$found
+    settle
+    click_win "$(tab_x "$category")" $tab_y
+    settle
+    click_win "$(tile_x "$tile")" "$(tile_y "$tile")"
+    settle
+    shot "format-$name"
+    format_ok
+    wait_gone "$format_win"
+}
+
+# Answers the open-file dialog: the folder first, then the names.
+open_files() {
+    local folder=$1 names=$2
+    wait_window '^Open$'
+    open_win=$found
+    settle
+    if [ -n "$folder" ]; then
+        typed "$folder"
+        keys Return
+        settle
+    fi
+    typed "$names"
+    settle
+    shot "$3"
+    keys Return
+    wait_gone "$open_win"
+}
+
+outdir=''
+out_files() { (cd "$outdir" && ls -1 2>/dev/null) || true; }
+has_out() { [ -e "$outdir/$1" ]; }
+
+# ---- the road --------------------------------------------------------------
+
+echo "== services: a system bus and the fake desktop services"
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/sysbus"
+export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p "$work/sysbus")
+sysbus_pid=$(sed -n 2p "$work/sysbus")
+: >"$work/services.log"
+"$fake" "$work/services.log" >"$work/fake.out" 2>&1 &
+fake_pid=$!
+check "fake services own their names" wait_until 10 grep -q ready "$work/fake.out"
+
+step "launch"
+t0=$(date +%s%N)
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano Video Converter$' | head -n1) ||
+    fail "no main window"
+t1=$(date +%s%N)
+echo "launch to window: $(((t1 - t0) / 1000000)) ms (target under 1000 ms, not asserted)"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+MX=$X MY=$Y
+check "the window is 918x648" [ "${WIDTH}x${HEIGHT}" = 918x648 ]
+check "the settings file exists" wait_until 5 test -f "$settings"
+settle
+shot launch
+convert_disabled=$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")
+merge_unticked=$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))
+check "the format is Universal Phone" setting_is FormatSet Format_ID 1136
+echo "look: format button reads Universal Phone, Convert disabled (launch.png)"
+
+step "format and output folder"
+pick_format $cat_general 0 mp4-video
+check "FormatSet holds General Video" setting_is FormatSet Format_cate "General Video"
+check "FormatSet holds 1401" setting_is FormatSet Format_ID 1401
+settle
+shot format-chosen
+
+click_main "${outpath_btn[@]}"
+wait_window '^Save to$'
+save_win=$found
+settle
+shot save-to
+# Qt's own dialog: its list's context menu ends with "New Folder", which is
+# made and named in place.
+click_win $((WW / 2)) $((WH / 2)) 3
+settle
+keys Up Return
+settle
+typed RoadOut
+keys Return
+settle
+shot save-to-new-folder
+# Its Choose button takes the folder the Directory field names.
+keys alt+c
+wait_gone "$save_win"
+outdir=$HOME/Documents/"Veltrano Video Converter"/Converted/RoadOut
+check "the new folder exists" test -d "$outdir"
+check "OutPut_path holds it with one /" setting_is OutPut_path path_value "$outdir/"
+settle
+shot output-folder
+
+click_main "${menu_btn[@]}"
+settle
+shot setting-menu
+keys Down Return
+wait_window '^Preferences$'
+prefs_win=$found
+settle
+click_win 150 43
+settle
+# The after-all list on the Convert page.
+click_win 120 209
+settle
+keys Down Return
+settle
+shot preferences-convert
+click_win 398 283
+wait_gone "$prefs_win"
+check "after all jobs: sleep" setting_is SHOWDOWN_ITEM Finished_All_Job 1
+
+step "add three files"
+click_main "${add_btn[@]}"
+watch_window '^Form$' 30 adding
+open_files "$fx" '"clip.mp4" "clip.mkv" "clip.mov"' add-three
+convert_enabled_now() { [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" != "$convert_disabled" ]; }
+check "Convert becomes enabled" wait_until 30 convert_enabled_now
+check "\"Adding File:\" showed (adding.png)" seen_window adding
+settle
+shot three-rows
+convert_enabled=$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")
+echo "look: three rows clip 00:00:05.00 MP4, Convert enabled (three-rows.png)"
+
+step "convert"
+click_main "${convert_btn[@]}"
+settle
+shot converting
+check "Cancel replaces Convert" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" != "$convert_enabled" ]
+convert_back_disabled() { [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_disabled" ]; }
+check "the rows leave and Convert is disabled" wait_until 120 convert_back_disabled
+settle
+shot converted
+for f in clip.mp4 "clip(1).mp4" "clip(2).mp4"; do
+    check "$f: h264 and aac, 5 s" probe_is "$outdir/$f" h264 aac 5
+done
+check "three outputs only" [ "$(out_files | wc -l)" = 3 ]
+check "three history records" [ "$(records)" = 3 ]
+check "each record holds 00:00:05" [ "$(records 00:00:05)" = 3 ]
+check "one Suspend" wait_until 5 suspends_are 1
+echo "look: history badge reads 3 (converted.png)"
+
+step "history"
+click_main "${hist_btn[@]}"
+wait_window '^History$'
+hist_win=$found
+settle
+shot history
+click_win $((28 + 87)) $((WH - 58 + 25))
+typed "(1)"
+settle
+shot history-filtered
+# The reveal button sits in the middle of the last column's three.
+click_win $((8 + 590 + 60)) $((30 + 25 + 13))
+check "the file manager was asked" wait_until 5 grep -q '^ShowItems file://.*/clip(1)\.mp4$' "$work/services.log"
+grep '^ShowItems' "$work/services.log"
+settle
+shot history-revealed
+click_win 26 21
+wait_gone "$hist_win"
+settle
+shot history-closed
+
+step "DVD folder"
+click_main "${arrow_btn[@]}"
+settle
+shot load-menu
+keys Down Return
+wait_window '^Find Directory$'
+dir_win=$found
+settle
+typed "$fx/dvd"
+settle
+shot dvd-folder-typed
+keys Return
+wait_gone "$dir_win"
+check "the titles are listed" wait_until 30 convert_enabled_now
+settle
+shot dvd-rows
+echo "look: rows dvd_title_001 and dvd_title_002 (dvd-rows.png)"
+click_main "${convert_btn[@]}"
+check "the titles convert" wait_until 180 convert_back_disabled
+settle
+shot dvd-converted
+check "title 1: 12 s" probe_is "$outdir/dvd_title_001.mp4" h264 aac 12 0.3
+check "title 2: 5 s" probe_is "$outdir/dvd_title_002.mp4" h264 aac 5 0.3
+check "five history records" [ "$(records)" = 5 ]
+suspends=$(calls Suspend)
+
+step "stop"
+pick_format $cat_hd 1 hd-mp4-1080p
+check "FormatSet holds 1202" setting_is FormatSet Format_ID 1202
+click_main "${add_btn[@]}"
+open_files '' '"hd720.mp4"' add-hd720
+check "the row is listed" wait_until 30 convert_enabled_now
+settle
+shot hd720-row
+click_main "${convert_btn[@]}"
+# The encode takes about a second here: Cancel goes as soon as the output has
+# begun, the screenshots follow.
+check "its output has begun" wait_until 60 has_out hd720.mp4
+click_main "${convert_btn[@]}"
+settle
+shot stopped
+check "Convert is back at once" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]
+no_hd720() { ! out_files | grep -q '^hd720'; }
+check "no output is left" wait_until 5 no_hd720
+check "no message" no_message_box
+check "no new record" [ "$(records)" = 5 ]
+check "no new Suspend" [ "$(calls Suspend)" = "$suspends" ]
+xdotool mousemove $((MX + row_delete_x - 200)) $((MY + $(row_y 0)))
+settle
+click_main "$row_delete_x" "$(row_y 0)"
+check "the delete button removes the row" wait_until 5 convert_back_disabled
+settle
+shot row-deleted
+
+step "merge"
+click_main "${format_btn[@]}"
+wait_window '^Format$'
+format_win=$found
+settle
+click_win 47 57
+settle
+shot format-lossless
+format_ok
+wait_gone "$format_win"
+check "lossless is on" setting_is LOSSLESS_ITEM Lossless_convert Y
+settle
+shot lossless-chosen
+echo "look: the format button ends (Lossless) (lossless-chosen.png)"
+click_main "${add_btn[@]}"
+open_files '' '"clip.mp4" "clip.mov"' add-two
+check "the rows are listed" wait_until 30 convert_enabled_now
+click_main "${merge_btn[@]}"
+settle
+shot merge-ticked
+merge_ticked=$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))
+check "the box is ticked" [ "$merge_ticked" != "$merge_unticked" ]
+watch_window '^Dialog$' 30 merging
+click_main "${convert_btn[@]}"
+notice_seen=no
+end=$(($(date +%s) + 120))
+until [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]; do
+    message_box && notice_seen=yes
+    [ "$(date +%s)" -lt "$end" ] || fail "the merge never ended"
+done
+settle
+shot merged
+# A lossless merge of ten seconds takes a moment: the dialog is seen mapped,
+# though rarely painted in time for merging.png.
+check "\"Save file:\" showed" seen_window merging
+check "no notice" [ "$notice_seen" = no ]
+check "one merged output" [ "$(out_files | grep -c '^clip')" = 4 ]
+check "it is 10 s of copied streams" probe_is "$outdir/clip(3).mp4" h264 aac 10
+for s in v:0 a:0; do
+    sum=$(($(packets "$fx/clip.mp4" $s) + $(packets "$fx/clip.mov" $s)))
+    check "$s packets summed ($sum)" [ "$(packets "$outdir/clip(3).mp4" $s)" = "$sum" ]
+done
+check "one more record" [ "$(records)" = 6 ]
+check "one more Suspend" wait_until 5 suspends_are $((suspends + 1))
+# The rows stay: the list menu's "Delete ALL" clears them.
+click_main 300 "$(row_y 0)" 3
+settle
+shot list-menu
+keys Down Down Down Down Return
+check "Delete ALL clears the list" wait_until 5 convert_back_disabled
+click_main "${merge_btn[@]}"
+settle
+merge_after=$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))
+check "the box is unticked again" [ "$merge_after" = "$merge_unticked" ]
+settle
+shot cleared
+
+step "bad input"
+mkdir -p "$work/plain"
+click_main "${arrow_btn[@]}"
+settle
+keys Down Return
+wait_window '^Find Directory$'
+dir_win=$found
+settle
+typed "$work/plain"
+keys Return
+wait_gone "$dir_win"
+wait_window '^Veltrano Video Converter$'
+box=$found
+settle
+shot invalid-dvd
+echo "look: \"Invalid DVD folder.\" (invalid-dvd.png)"
+keys Return
+wait_gone "$box"
+
+click_main "${add_btn[@]}"
+open_files '' '"truncated.mp4"' add-truncated
+sleep 2
+check "a truncated file gives no message" no_message_box
+check "and no row" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_disabled" ]
+settle
+shot truncated
+
+cp "$fx/clip.mp4" "$work/throwaway.mp4"
+click_main "${add_btn[@]}"
+open_files '' "\"$fx/clip.mkv\" \"$work/throwaway.mp4\"" add-throwaway
+check "two rows are listed" wait_until 30 convert_enabled_now
+settle
+shot two-rows
+rm "$work/throwaway.mp4"
+records_before=$(records)
+out_files >"$work/before.txt"
+click_main "${convert_btn[@]}"
+end=$(($(date +%s) + 60))
+until [ "$(records)" = $((records_before + 1)) ] &&
+    [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]; do
+    [ "$(date +%s)" -lt "$end" ] || fail "the run with a missing source never ended"
+    sleep 0.2
+done
+settle
+shot missing-source
+if message_box; then
+    echo "a failure message shows for the missing source"
+    keys Return
+    wait_gone "$found"
+fi
+new_out=$(out_files | grep -vxF -f "$work/before.txt" || true)
+echo "new output: $new_out"
+one_new_clip() { [ "$(echo "$new_out" | wc -l)" = 1 ] && [[ $new_out == clip* ]]; }
+check "one new output, from clip.mkv" one_new_clip
+check "clip.mkv converted" probe_is "$outdir/$new_out" h264 aac 5
+check "no record for the copy" [ "$(records throwaway)" = 0 ]
+
+rm -rf "$outdir"
+: >"$outdir"
+click_main "${convert_btn[@]}"
+wait_window '^Veltrano Video Converter$'
+box=$found
+settle
+shot output-invalid
+echo "look: \"The output path is invalid!\" (output-invalid.png)"
+keys Return
+wait_gone "$box"
+settle
+check "the idle look" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]
+shot idle
+
+step "close"
+click_main "${close_btn[@]}"
+wait_window '^Form$'
+close_win=$found
+settle
+click_win 57 87
+settle
+shot close-dialog
+click_win 260 131
+status=0
+app_ended() { case "$(ps -o stat= -p "$app_pid" 2>/dev/null)" in '' | Z*) return 0 ;; *) return 1 ;; esac; }
+wait_until 10 app_ended || fail "the program did not exit within 10 s"
+wait "$app_pid" || status=$?
+app_pid=''
+check "the program exited 0" [ "$status" = 0 ]
+check "bIsCloseDlg is Y" setting_is CLOSE_ITEM bIsCloseDlg Y
+shot closed
+kill "$fake_pid" "$sysbus_pid" 2>/dev/null || true
+wait "$fake_pid" 2>/dev/null || true
+fake_pid='' sysbus_pid=''
+ours() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/exe" 2>/dev/null)" = "$(readlink -f "$app")" ] && return 0
+        [ "$(readlink "$p/exe" 2>/dev/null)" = "$(readlink -f "$fake")" ] && return 0
+    done
+    return 1
+}
+none_of_ours() { ! ours; }
+check "no process of ours is left" wait_until 5 none_of_ours
+echo "main road passed; screenshots in $shots"
