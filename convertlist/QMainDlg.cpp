@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "app/style/QInitCtrlStyle.h"
@@ -27,6 +28,9 @@
 #include "core/native/BqCommonInterface.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"
+#include "convertlist/QEditTipDlg.h"
+#include "editor/QVEPlayerDlg.h"
+#include "editor/QVideoEditingDlg.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
@@ -355,9 +359,110 @@ void QMainDlg::OnACtionImport()
     addImportFile();
 }
 
-void QMainDlg::respondEditEmit() {}
+static void trimIntoConfig(BqVideoConvertItem* item)
+{
+    item->m_editConfig.trimStart = item->m_nTrimStart;
+    item->m_editConfig.trimEnd = item->m_nTrimEnd;
+}
 
-void QMainDlg::respondPlayerEmit() {}
+// The editor works on its own copy; on OK the item takes the whole edit and
+// every other item the sections applied to all, on Cancel every item takes
+// only those sections.
+void QMainDlg::respondEditEmit()
+{
+    QPointer<VideoConvertBar> bar = qobject_cast<VideoConvertBar*>(sender());
+    BqVideoConvertItem* item = bar ? bar->getVideoItemInfo() : nullptr;
+    if (!item)
+        return;
+    auto* editor = new QVideoEditingDlg(nullptr);
+    trimIntoConfig(item);
+    editor->setVideoFile(item->m_strFilePath, uint(item->getVideoWidth()), uint(item->getVideoHeight()));
+    editor->setEditConfig(item->m_editConfig);
+    editor->isHaveVideo(item->m_bHasVideo);
+    editor->setIsWatermarkAudioStartTime(true);
+    const int result = editor->exec();
+    // A conversion may have taken the item out of the list meanwhile: only
+    // items still listed are touched.
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (result != 0) {
+        editor->hideMediaForm();
+        if (getAttributeSetting()->bLossless) {
+            const QString group = QStringLiteral("EDIT_REMIND_ITEM");
+            const QString key = QStringLiteral("isEditRemind");
+            if (QVideoSettingXml::GetItemValue(group, key, QStringLiteral("Y")) == QLatin1String("Y")) {
+                QEditTipDlg tip(this);
+                if (tip.exec() == 1 && tip.isNoShowThisDlg())
+                    QVideoSettingXml::SetItemValue(group, key, QStringLiteral("N"));
+            }
+        }
+        for (BqVideoConvertItem* other : items)
+            if (other != item)
+                editor->getApplyConfig(other->m_editConfig);
+        if (items.contains(item)) {
+            editor->getEditConfig(item->m_editConfig);
+            item->m_nTrimStart = item->m_editConfig.trimStart;
+            item->m_nTrimEnd = item->m_editConfig.trimEnd;
+            if (bar)
+                bar->UpdateCombox();
+        }
+    } else {
+        for (BqVideoConvertItem* each : items)
+            editor->getApplyConfig(each->m_editConfig);
+    }
+    delete editor;
+}
+
+void QMainDlg::respondPlayerEmit()
+{
+    auto* bar = qobject_cast<VideoConvertBar*>(sender());
+    BqVideoConvertItem* item = bar ? bar->getVideoItemInfo() : nullptr;
+    if (!item)
+        return;
+    QVEPlayerDlg player(this);
+    connect(&player, &QVEPlayerDlg::emitNextFile, this, &QMainDlg::playerNextFile);
+    connect(&player, &QVEPlayerDlg::emitPreFile, this, &QMainDlg::playerPreFile);
+    showInPlayer(&player, item, BqVideoConvertManager::getConvertManagerObject()->GetItemList().indexOf(item));
+    player.exec();
+}
+
+void QMainDlg::showInPlayer(QObject* sender, BqVideoConvertItem* item, int index)
+{
+    auto* player = qobject_cast<QVEPlayerDlg*>(sender);
+    if (!player || !item)
+        return;
+    m_playItem = item;
+    m_playIndex = index;
+    trimIntoConfig(item);
+    player->setVideoFile(item->m_strFilePath, item->m_editConfig, uint(item->getVideoWidth()),
+                         uint(item->getVideoHeight()));
+    player->setPlayFileName(item->m_strFileName);
+}
+
+// A shown item that has left the list counts from where it stood: the
+// item after it has moved up into its place.
+void QMainDlg::playerNextFile()
+{
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (items.isEmpty())
+        return;
+    const int at = items.indexOf(m_playItem);
+    int next = at >= 0 ? at + 1 : qMax(0, m_playIndex);
+    if (next >= items.size())
+        next = 0;
+    showInPlayer(sender(), items.at(next), next);
+}
+
+void QMainDlg::playerPreFile()
+{
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (items.isEmpty())
+        return;
+    const int at = items.indexOf(m_playItem);
+    int previous = (at >= 0 ? at : m_playIndex) - 1;
+    if (previous < 0 || previous >= items.size())
+        previous = items.size() - 1;
+    showInPlayer(sender(), items.at(previous), previous);
+}
 
 void QMainDlg::OnConvert()
 {

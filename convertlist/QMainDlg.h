@@ -49,6 +49,7 @@ public:
     QNewConvertObject* sequentialDriver() const { return m_newConvertObj; }
     QMultiConvertController* parallelDriver() const { return m_multiController; }
     int pendingCount() const { return m_convertList.size(); }
+    BqVideoConvertItem* playItem() const { return m_playItem; }
 
 signals:
     void sendConvertItem(VideoConvertBar* convertBar);
@@ -77,6 +78,8 @@ public slots:
     void respondShowTreeMenu();
     void respondEditEmit();
     void respondPlayerEmit();
+    void playerNextFile();
+    void playerPreFile();
     void OnACtionConvert();
     void OnACtionImport();
 
@@ -115,6 +118,7 @@ private:
     void limitContentWidth(bool scrollBarShown);
     void itemEnded(BqVideoConvertItem* item, bool success);
     void runAfterAllAction();
+    void showInPlayer(QObject* player, BqVideoConvertItem* item, int index);
 
     QBQScrollBar* m_scrollBar = nullptr;
     QBQMenu* m_menu = nullptr;
@@ -128,6 +132,9 @@ private:
     QConvertBarManager* m_barManager = nullptr;
     QLoadingDlg* m_loadingDlg = nullptr;
     BqVideoConvertItem* m_playItem = nullptr;
+    // Where m_playItem stood when shown: next and previous go on from there
+    // once a conversion has taken it out of the list.
+    int m_playIndex = -1;
     bool m_bMeger = false;
     QNewConvertObject* m_newConvertObj = nullptr;
     convertedInfo m_mergeInfo;

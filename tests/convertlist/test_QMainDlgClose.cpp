@@ -1,0 +1,73 @@
+#include <QSignalSpy>
+
+#include "ConvertRunSupport.h"
+#include "jxcodec/libJXCodec.h"
+
+// Closing the list page while its drivers convert: the page's destructor
+// stops both drivers, which join their workers and remove partial outputs.
+// Run again under the address and thread sanitizers.
+class TestQMainDlgClose : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_out;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Global_Init(1, 0);
+        run::useMp4Format();
+        m_out = m_dir.path() + "/out";
+        QConverterOperate::setConverterPath(m_out);
+    }
+
+    void cleanup()
+    {
+        run::stopAnswering();
+        rows::list()->ClearItems();
+        QDir(m_out).removeRecursively();
+    }
+
+    void closedMidRun_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<bool>("waitForConverting");
+        QTest::newRow("files, at once") << false << false;
+        QTest::newRow("files, converting") << false << true;
+        QTest::newRow("merge, at once") << true << false;
+        QTest::newRow("merge, converting") << true << true;
+    }
+
+    void closedMidRun()
+    {
+        QFETCH(bool, merge);
+        QFETCH(bool, waitForConverting);
+        run::clearRecords();
+        QStringList messages;
+        run::answerMessages(&messages);
+        {
+            QMainDlg dlg;
+            dlg.setIsMeger(merge);
+            QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"),
+                                        TestMedia::fixture("small.mp4")}));
+            QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
+            dlg.OnConvert();
+            if (waitForConverting) {
+                QVERIFY(QTest::qWaitFor(
+                    [] { return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 60000));
+                QTest::qWait(300);
+            }
+            QCOMPARE(counted.size(), 0);
+        }
+        // Nothing arrives late from a driver that is gone.
+        QTest::qWait(300);
+        QCOMPARE(run::filesBelow(m_out), QStringList());
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+        QCOMPARE(run::records().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestQMainDlgClose)
+#include "test_QMainDlgClose.moc"
