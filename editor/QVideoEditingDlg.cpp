@@ -15,6 +15,8 @@
 #include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QAudioTagForm.h"
 #include "editor/pages/QEffectOperationForm.h"
+#include "editor/pages/QWatermarkOperationForm.h"
+#include "editor/pages/QWatermartTextSettingDlg.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QTrimOperationForm.h"
 #include "player/BQPlayerManager.h"
@@ -198,6 +200,14 @@ void QVideoEditingDlg::initControls()
 
     // The tag page; the other pages plug in with their own work.
     m_tagForm = new QAudioTagForm(this);
+
+    auto* watermark = new QWatermarkOperationForm(this);
+    connect(watermark, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+    connect(watermark, &QWatermarkOperationForm::emitWatermartTextSetting, this,
+            &QVideoEditingDlg::onWatermartTextSetting);
+    watermark->hide();
+    watermark->setEditSettings(m_editSettings);
+    m_watermarkForm = watermark;
 
     m_indicator = new QProgressIndicator(this);
     m_indicator->setIndicatorPolicy(QProgressIndicator::IndicatorDots);
@@ -589,8 +599,15 @@ void QVideoEditingDlg::showPathSettingDlg()
     m_bChildDlg = false;
 }
 
-// Both dialogs come with the watermark and subtitle pages.
-void QVideoEditingDlg::onWatermartTextSetting() {}
+// The dialog writes into the model as the user goes; nothing to reload after.
+void QVideoEditingDlg::onWatermartTextSetting()
+{
+    m_bChildDlg = true;
+    QWatermartTextSettingDlg dlg(this);
+    dlg.setEditSettings(m_editSettings);
+    connect(&dlg, &QWatermartTextSettingDlg::emitDlgClose, this, &QVideoEditingDlg::dlgClose);
+    dlg.exec();
+}
 
 void QVideoEditingDlg::onSubtitleSetting() {}
 

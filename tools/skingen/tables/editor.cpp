@@ -215,6 +215,23 @@ void deleteMark(QPainter& p, const QRectF& r, int state)
 }
 
 
+// The font button of the watermark page: a face with a stroked "A" over a bar.
+void textFontFace(QPainter& p, const QRectF& r, int state)
+{
+    SkinPaint::buttonFace(p, r.adjusted(0.5, 0.5, -0.5, -0.5), state, 3);
+    const QColor c = glyph(state);
+    const QRectF g(r.center().x() - r.height() * 0.28, r.top() + r.height() * 0.2, r.height() * 0.56,
+                   r.height() * 0.5);
+    p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF() << g.bottomLeft() << QPointF(g.center().x(), g.top()) << g.bottomRight());
+    p.drawLine(QPointF(g.left() + g.width() * 0.25, g.top() + g.height() * 0.62),
+               QPointF(g.right() - g.width() * 0.25, g.top() + g.height() * 0.62));
+    p.setPen(Qt::NoPen);
+    p.setBrush(state == 3 ? c : QColor(146, 52, 255));
+    p.drawRect(QRectF(g.left() - 1, g.bottom() + r.height() * 0.1, g.width() + 2, 2));
+}
+
 // An icon button of the editor's bars: a flat face lit on hover and press,
 // the glyph drawn in the state's text colour.
 using Glyph = void (*)(QPainter&, const QRectF&, const QColor&);
@@ -421,6 +438,8 @@ SKIN_AREA(editor)
                       [](QPainter& p, const QRectF& r, int state) { addImageFace(p, r, state); }});
     images.push_back({skin("delete_watermark_image.png"), SkinImage::StateStrip, QSize(31, 31),
                       [](QPainter& p, const QRectF& r, int state) { deleteMark(p, r, state); }});
+    images.push_back({skin("btn_text_font.png"), SkinImage::StateStrip, QSize(31, 23),
+                      [](QPainter& p, const QRectF& r, int state) { textFontFace(p, r, state); }});
     // The editor window and its trim page and player bar.
     images.push_back({skin("background.png"), SkinImage::NineGrid, QSize(826, 546),
                       [](QPainter& p, const QRectF& r, int) { editorFrame(p, r); }});
