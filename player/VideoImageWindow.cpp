@@ -12,7 +12,8 @@ VideoImageWindow::VideoImageWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(pal);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A child inside the player that owns it; a top-level of its own only without one.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMouseTracking(true);
     m_ImageWidget->setMouseTracking(true);
 }

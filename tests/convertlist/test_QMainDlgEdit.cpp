@@ -2,7 +2,6 @@
 // Play buttons open the real editor and edit-preview player; the edits come
 // back into the items, the edit tip follows the high-speed mode, and next
 // and previous walk the list.
-#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "editor/QVEPlayerWidget.h"
 #include "editor/QVideoEditingDlg.h"
 #include "editor/QVideoEditingSettings.h"
+#include "editor/pages/QAdjustOperationForm.h"
 #include "jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
@@ -22,20 +22,6 @@
 #include "player/PlayBtnWidget.h"
 #include "toolkit_b/controls/QCheckboxCombobox.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
-
-// The editor's adjust page is not in this build: a stand-in takes its place
-// as the sender of "apply to all", as the page will send it.
-template <typename Tag, typename Tag::type Member>
-struct Expose
-{
-    friend typename Tag::type member(Tag) { return Member; }
-};
-struct AdjustPage
-{
-    using type = QWidget* QVideoEditingDlg::*;
-    friend type member(AdjustPage);
-};
-template struct Expose<AdjustPage, &QVideoEditingDlg::m_adjustForm>;
 
 namespace {
 
@@ -64,12 +50,9 @@ bool loaded(QVideoEditingDlg* editor) { return editor->isLoaded(); }
 
 void applyCropToAll(QVideoEditingDlg* editor, VECropSettings crop)
 {
+    // The adjust page sends "apply to all" over what the model holds.
     editor->editSettings()->setCropSettings(crop);
-    auto* page = new QPushButton(editor);
-    page->hide();
-    editor->*member(AdjustPage()) = page;
-    QObject::connect(page, &QPushButton::clicked, editor, &QVideoEditingDlg::onApplyToAll);
-    page->click();
+    emit editor->adjustPage()->emitApplyToAll();
 }
 
 VECropSettings halfCrop()
