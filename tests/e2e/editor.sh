@@ -89,6 +89,7 @@ quadrant_frame_no() {
     frame_no "$1" "$(calc "20 * $w / 320")" "$(calc "40 * $w / 320")" "$(calc "int(45 * $w / 320)")"
 }
 calc() { python3 -c "print($1)"; }
+between() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
 # A colour's mean over a rectangle (w h x y in pixels): "r g b" in 0..255.
 mean_rgb_px() {
     convert "$1" -crop "$2x$3+$4+$5" +repage \
@@ -119,6 +120,12 @@ is_blue_px() {
     read -r r g b < <(mean_rgb_px "$@")
     echo "    mean colour $r $g $b"
     [ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -gt 200 ]
+}
+has_white_px() {
+    local m
+    m=$(convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+    echo "    brightest $m"
+    [ "$m" -gt 200 ]
 }
 has_white() {
     local m
@@ -361,28 +368,30 @@ import sys, xml.etree.ElementTree as ET
 n = ET.parse(sys.argv[1]).getroot().find('Screenshots')
 sys.exit(0 if n is not None and n.get('IMG_SUFFIX') == 'PNG' else 1)" "$data_dir/VedioEditDefaultSetting.xml"
 wait_window '^Video Edit$'
-# Plays from the trim's start; paused in the cue (3 s to 5 s, frames 75 to
-# 125) by the blocks read off the screen, the pause landing a little later.
+# Plays from the trim's start (frame 25) and is paused in the cue (3 s to
+# 5 s, frames 75 to 125) after 2.4 s of play: a screenshot a poll takes is
+# too slow on a busy machine to pause by.
 click_win "${play_btn[@]}"
-reached() { f=$(shown_frame "${trim_view[@]}" crop); [ "$f" -ge "$1" ] && [ "$f" -lt 240 ]; }
-check "it plays to the cue" wait_until 20 reached 80
+sleep 2.4
 click_win "${play_btn[@]}"
 settle
 shown_1=$(shown_frame "${trim_view[@]}" crop)
 echo "    paused at frame $shown_1"
+check "paused in the cue" between "$shown_1" 75 125
 click_win "${snapshot_btn[@]}"
 check "the first snapshot is written" wait_until 5 snapshot_count_is 1
 settle
 shot snapshot-1
 echo "look: \"Snapshot successfully!\" at the screen's top right (snapshot-1.png)"
 snap_1=$(snapshots | sed -n 1p)
-# A second one outside the cue, after 6 s.
+# A second one outside the cue, 2 s of play later.
 click_win "${play_btn[@]}"
-check "it plays on past the cue" wait_until 20 reached 150
+sleep 2
 click_win "${play_btn[@]}"
 settle
 shown_2=$(shown_frame "${trim_view[@]}" crop)
 echo "    paused at frame $shown_2"
+check "paused after the cue" between "$shown_2" 126 200
 sleep 1
 click_win "${snapshot_btn[@]}"
 check "the second snapshot is written" wait_until 5 snapshot_count_is 2
@@ -399,11 +408,40 @@ for s in 1 2; do
     eval "snap_frame_$s=$n"
 done
 
-step "OK, Convert"
+step "OK; opened again, the editor holds every edit"
 click_win "${ok_btn[@]}"
 wait_gone "$editor"
 settle
 shot edited-row
+xdotool mousemove $((MX + 300)) $((MY + $(row_y 0))) sleep 0.2
+click_main "${edit_btn[@]}"
+wait_window '^Video Edit$' 20
+editor=$found
+playing_crop() { f1=$(shown_frame "${trim_view[@]}" crop); sleep 0.5; f2=$(shown_frame "${trim_view[@]}" crop); [ "$f1" != "$f2" ]; }
+check "it plays the cropped picture" wait_until 20 playing_crop
+in_trim() { f=$(shown_frame "${trim_view[@]}" crop); [ "$f" -ge 20 ] && [ "$f" -le 207 ]; }
+check "within the trim" in_trim
+editor_shot reopened-trim
+click_win "$(edit_tab_x $tab_adjust)" $edit_tab_y
+settle
+editor_shot reopened-adjust
+import -window root "$work/screen.png"
+check "the crop is kept" is_blue_px "$work/screen.png" 360 40 $((WX + prev_view + 20)) $((WY + 200))
+click_win "$(edit_tab_x $tab_watermark)" $edit_tab_y
+settle
+editor_shot reopened-watermark
+import -window root "$work/screen.png"
+fit "$prev_view" "${orig_view[1]}" "${orig_view[2]}" "${orig_view[3]}" 320 180
+wm_box=($(calc "int($FX)") $(calc "int($FY + 180 * $FS * 0.8)") $(calc "int(120 * $FS)") $(calc "int(180 * $FS * 0.2)"))
+check "the watermark is kept at the lower left" has_white_px "$work/screen.png" "${wm_box[2]}" "${wm_box[3]}" \
+    $((WX + wm_box[0])) $((WY + wm_box[1]))
+echo "look: 320 x 180 in the crop fields, \"Watermark\" in the text field (reopened-adjust/-watermark-editor.png)"
+# Cancel leaves what OK applied before.
+click_win $((ok_btn[0] - 35 - 15 - 35)) "${ok_btn[1]}"
+wait_gone "$editor"
+settle
+
+step "Convert"
 click_main "${convert_btn[@]}"
 convert_back_disabled() { [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_disabled" ]; }
 check "the row finishes and leaves" wait_until 120 convert_back_disabled
@@ -433,8 +471,8 @@ cp "$work/last.png" "$shots/output-last.png"
 first=$(quadrant_frame_no "$work/first.png")
 last=$(quadrant_frame_no "$work/last.png")
 echo "    first frame $first, last frame $last"
-check "the trim starts at about 10 % (frame 25)" [ "$first" -ge 20 ] && [ "$first" -le 30 ]
-check "and ends at about 80 % (frame 200)" [ "$last" -ge 193 ] && [ "$last" -le 207 ]
+check "the trim starts at about 10 % (frame 25)" between "$first" 20 30
+check "and ends at about 80 % (frame 200)" between "$last" 193 207
 check "the duration is the trim's length" python3 -c "
 import sys; sys.exit(0 if abs($duration - ($last - $first + 1) / 25) <= 0.1 else 1)"
 for s in 1 2; do
