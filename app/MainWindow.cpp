@@ -642,7 +642,9 @@ void MainWindow::onConverted()
         CenterDlg(dialog);
         dialog.exec();
     }
+    // The state alone repaints nothing: the button would stay drawn pressed.
     m_btnConverted->setBtnState(0);
+    m_btnConverted->update();
 }
 
 void MainWindow::dvdFloder()

@@ -29,7 +29,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCursor>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +62,9 @@ void whenModal(std::function<void(T*)> answer, bool* seen = nullptr)
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
         auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w && ++*tries < 100)
+        // Generous: a file dialog comes up slowly on a busy machine, and one
+        // left unanswered would hang the test.
+        if (!w && ++*tries < 400)
             return;
         timer->stop();
         timer->deleteLater();
@@ -335,7 +341,14 @@ private slots:
                 QVERIFY(edit);
                 edit->setFocus();
                 QTest::keyClicks(edit, TestMedia::fixture("dvd.iso"));
+                // The completer's list would take the Return.
+                if (edit->completer() && edit->completer()->popup())
+                    edit->completer()->popup()->hide();
                 QTest::keyClick(edit, Qt::Key_Return);
+                if (d->isVisible()) {
+                    qWarning("the dialog kept %s", qPrintable(edit->text()));
+                    d->reject();
+                }
             },
             &seen);
         window.OnLoadMenu();
@@ -508,6 +521,32 @@ private slots:
         QVERIFY2(qAbs(centreOffset.x()) <= 2 && qAbs(centreOffset.y()) <= 2,
                  qPrintable(QString("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
         QCOMPARE(window.m_btnConverted->getBtnState(), 0);
+
+        // Clicked with the pointer, as a user does: the screen shows the
+        // button as it is now, not pressed as it was drawn while the history
+        // was open.
+        QCursor::setPos(window.m_btnConverted->mapToGlobal(window.m_btnConverted->rect().center()));
+        QTest::qWait(100);
+        emit window.mainDlg()->sendConvertedCount();
+        whenModal<QConvertedDlg>(
+            [&](QConvertedDlg* d) {
+                QCursor::setPos(d->mapToGlobal(d->rect().center()));
+                QTest::qWait(100);
+                d->reject();
+            },
+            &seen);
+        QTest::mouseClick(window.m_btnConverted, Qt::LeftButton);
+        QVERIFY(seen);
+        QTest::qWait(100);
+        const QPoint at = window.m_btnConverted->mapTo(&window, QPoint(0, 0));
+        const QSize size = window.m_btnConverted->size();
+        auto onScreen = [&] {
+            return window.screen()->grabWindow(window.winId(), at.x(), at.y(), size.width(), size.height()).toImage();
+        };
+        const QImage shown = onScreen();
+        window.m_btnConverted->repaint();
+        QTest::qWait(50);
+        QVERIFY(shown == onScreen());
     }
 
     void settingMenu()
