@@ -255,9 +255,14 @@ void QDropWidget::OnExecute()
         this,
         [this] {
             m_bRunning = false;
-            emit emitExecuteFinished();
+            executeEnded();
         },
         Qt::QueuedConnection);
+}
+
+void QDropWidget::executeEnded()
+{
+    emit emitExecuteFinished();
 }
 
 void QDropWidget::importSource(const QString& source, int i, int n, int c)

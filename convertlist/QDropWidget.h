@@ -69,6 +69,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void OnExecute() override;
+    // The run's end on the GUI thread, behind its items; emits
+    // emitExecuteFinished. A page that makes its rows later emits it later.
+    virtual void executeEnded();
 
     QTimer* m_traversalTimer = nullptr;
     std::atomic<int> m_searchCount{0};

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
@@ -127,8 +129,50 @@ void QMainDlg::InitConnect()
 {
     connect(this, &QDropWidget::emitExecuteState, this, &QMainDlg::loadingExecuteState);
     connect(this, &QDropWidget::emitExecuteFinished, this, &QMainDlg::executeFinished);
-    connect(this, &QDropWidget::emitConvertItem, this,
-            static_cast<void (QMainDlg::*)(BqVideoConvertItem*)>(&QMainDlg::addConvertItem));
+    connect(this, &QDropWidget::emitConvertItem, this, &QMainDlg::queueImportedItem);
+    m_rowTimer = new QTimer(this);
+    m_rowTimer->setInterval(0);
+    connect(m_rowTimer, &QTimer::timeout, this, &QMainDlg::makeQueuedRows);
+}
+
+void QMainDlg::queueImportedItem(BqVideoConvertItem* item)
+{
+    if (!item)
+        return;
+    m_queuedItems << item;
+    if (!m_rowTimer->isActive())
+        m_rowTimer->start();
+}
+
+// Rows for about 10 ms of each turn of the event loop, at least one, in
+// the order the items came. An item taken out of the list meanwhile gets none.
+void QMainDlg::makeQueuedRows()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QList<BqVideoConvertItem*> listed = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    while (!m_queuedItems.isEmpty()) {
+        BqVideoConvertItem* item = m_queuedItems.takeFirst();
+        if (listed.contains(item))
+            addConvertItem(item);
+        if (clock.elapsed() >= 10)
+            break;
+    }
+    if (!m_queuedItems.isEmpty())
+        return;
+    m_rowTimer->stop();
+    if (m_bEndQueued) {
+        m_bEndQueued = false;
+        QDropWidget::executeEnded();
+    }
+}
+
+void QMainDlg::executeEnded()
+{
+    if (m_queuedItems.isEmpty())
+        QDropWidget::executeEnded();
+    else
+        m_bEndQueued = true;
 }
 
 void QMainDlg::InitBarManager()
@@ -381,9 +425,6 @@ void QMainDlg::respondEditEmit()
     editor->isHaveVideo(item->m_bHasVideo);
     editor->setIsWatermarkAudioStartTime(true);
     const int result = editor->exec();
-    // A conversion may have taken the item out of the list meanwhile: only
-    // items still listed are touched.
-    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
     if (result != 0) {
         editor->hideMediaForm();
         if (getAttributeSetting()->bLossless) {
@@ -395,6 +436,11 @@ void QMainDlg::respondEditEmit()
                     QVideoSettingXml::SetItemValue(group, key, QStringLiteral("N"));
             }
         }
+    }
+    // A conversion may have taken the item out of the list while a dialog
+    // was open: only items still listed are touched.
+    const QList<BqVideoConvertItem*> items = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
+    if (result != 0) {
         for (BqVideoConvertItem* other : items)
             if (other != item)
                 editor->getApplyConfig(other->m_editConfig);

@@ -16,6 +16,7 @@ class QLoadingDlg;
 class QMultiConvertController;
 class QNewConvertObject;
 class QSaveFileDlg;
+class QTimer;
 class VideoConvertBar;
 
 // The list page in the middle of the main window: the import with its
@@ -105,6 +106,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void executeEnded() override;
 
 private:
     void Init();
@@ -119,6 +121,8 @@ private:
     void itemEnded(BqVideoConvertItem* item, bool success);
     void runAfterAllAction();
     void showInPlayer(QObject* player, BqVideoConvertItem* item, int index);
+    void queueImportedItem(BqVideoConvertItem* item);
+    void makeQueuedRows();
 
     QBQScrollBar* m_scrollBar = nullptr;
     QBQMenu* m_menu = nullptr;
@@ -145,4 +149,10 @@ private:
     // Set while our own Stop or Cancel runs: the drivers report it within
     // the call, as they report a failure.
     bool m_bStopping = false;
+    // Imported items wait here for their rows, which are made a few at a
+    // time so that the window keeps answering during a large import; the
+    // import's end is reported once the last of them has its row.
+    QList<BqVideoConvertItem*> m_queuedItems;
+    QTimer* m_rowTimer = nullptr;
+    bool m_bEndQueued = false;
 };

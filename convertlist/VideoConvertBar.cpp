@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
@@ -211,12 +211,15 @@ void VideoConvertBar::storeThumbnail(BqVideoConvertItem* listed)
     m_pVideoItem->m_strThumbPath = path;
     if (QFileInfo(path).exists() || listed->m_pCoverImage->isNull())
         return;
-    // Written whole or not at all; a failure is tried again at the next binding.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && listed->m_pCoverImage->save(&file, "JPG"))
-        file.commit();
-    else
-        file.cancelWriting();
+    // Written whole or not at all (a temporary file renamed into place); a
+    // failure is tried again at the next binding. No sync to disk: it is a
+    // cache, and a sync on the GUI thread stalls a large import.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !listed->m_pCoverImage->save(&file, "JPG"))
+        return;
+    file.close();
+    if (QFile::rename(file.fileName(), path))
+        file.setAutoRemove(false);
 }
 
 void VideoConvertBar::setThumbnail()

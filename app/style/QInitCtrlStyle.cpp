@@ -244,6 +244,7 @@ void QInitCtrlStyle::InitBQCombox(QBQComboBox* combo, int width, int height)
 {
     if (!combo)
         return;
+    const QBQComboBox::StyleBatch batch(combo);
     combo->setBackgroundImage(resource("/image/Common_bg/cmb_common.png"));
     combo->setBtnMode(true);
     combo->setBtnMargins(width - 13, -1, 0, 0);
@@ -256,6 +257,7 @@ void QInitCtrlStyle::InitBQCombox1(QBQComboBox* combo, int width, int height, QS
 {
     if (!combo)
         return;
+    const QBQComboBox::StyleBatch batch(combo);
     // A given image is a full path already.
     combo->setBackgroundImage(image.isEmpty() ? resource("/image/Common_bg/cmb_common.png") : image);
     combo->setButtonImage(resource("/image/Common_bg/btn_arrow.png"), true);
@@ -270,6 +272,7 @@ void QInitCtrlStyle::InitBQCheckCombox(QCheckboxCombobox* combo, int width, int 
 {
     if (!combo)
         return;
+    const QBQComboBox::StyleBatch batch(combo);
     InitBQCombox1(combo, width, height, resource("/image/Common_bg/cmb_common2.png"));
     combo->setDrawTextMargins(20, 0, 17, 1);
     combo->setTextColor(kText, kText, kText, kDisabledText);

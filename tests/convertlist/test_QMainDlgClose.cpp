@@ -34,16 +34,19 @@ private slots:
     {
         QTest::addColumn<bool>("merge");
         QTest::addColumn<bool>("waitForConverting");
-        QTest::newRow("files, at once") << false << false;
-        QTest::newRow("files, converting") << false << true;
-        QTest::newRow("merge, at once") << true << false;
-        QTest::newRow("merge, converting") << true << true;
+        QTest::addColumn<bool>("discTitle");
+        QTest::newRow("files, at once") << false << false << false;
+        QTest::newRow("files, converting") << false << true << false;
+        QTest::newRow("files and a disc title, converting") << false << true << true;
+        QTest::newRow("merge, at once") << true << false << false;
+        QTest::newRow("merge, converting") << true << true << false;
     }
 
     void closedMidRun()
     {
         QFETCH(bool, merge);
         QFETCH(bool, waitForConverting);
+        QFETCH(bool, discTitle);
         run::clearRecords();
         QStringList messages;
         run::answerMessages(&messages);
@@ -52,11 +55,22 @@ private slots:
             dlg.setIsMeger(merge);
             QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi"),
                                         TestMedia::fixture("small.mp4")}));
+            // Both drivers at once: files to the parallel one, the title to the sequential one.
+            if (discTitle) {
+                BqVideoConvertItem* title = run::addDiscTitle(TestMedia::fixture("dvd"), 0);
+                QVERIFY(title);
+                dlg.addConvertItem(title);
+            }
             QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
             dlg.OnConvert();
             if (waitForConverting) {
                 QVERIFY(QTest::qWaitFor(
-                    [] { return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting; }, 60000));
+                    [&] {
+                        const int last = rows::list()->GetItemList().size() - 1;
+                        return rows::list()->GetItem(0)->getConvertState() == QConvertState_Converting &&
+                               (!discTitle || rows::list()->GetItem(last)->getConvertState() == QConvertState_Converting);
+                    },
+                    60000));
                 QTest::qWait(300);
             }
             QCOMPARE(counted.size(), 0);

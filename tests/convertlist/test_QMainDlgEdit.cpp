@@ -368,7 +368,7 @@ private slots:
             [&](QVideoEditingDlg* dlg) {
                 title = dlg->windowTitle();
                 overList = dlg->frameGeometry().intersects(m_page->frameGeometry());
-                QTest::qWait(800);
+                QTest::qWait(1500);
                 const QRect area = m_page->frameGeometry().united(dlg->frameGeometry());
                 QImage shot = dlg->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
                 const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";

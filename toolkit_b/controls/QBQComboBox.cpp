@@ -31,7 +31,33 @@ public:
     bool itemColoursSet = false;
     QColor itemColours[4] = {QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0)};
     QPoint popupOffset;
+    int styleBatches = 0;
+    bool stylePending = false;
 };
+
+QBQComboBox::StyleBatch::StyleBatch(QBQComboBox* combo)
+    : m_combo(combo)
+{
+    if (m_combo)
+        ++m_combo->d->styleBatches;
+}
+
+QBQComboBox::StyleBatch::~StyleBatch()
+{
+    if (!m_combo || --m_combo->d->styleBatches > 0 || !m_combo->d->stylePending)
+        return;
+    m_combo->d->stylePending = false;
+    m_combo->setStyleSheet(m_combo->d->styleSheet);
+}
+
+void QBQComboBox::applyStyleSheet()
+{
+    if (d->styleBatches > 0) {
+        d->stylePending = true;
+        return;
+    }
+    setStyleSheet(d->styleSheet);
+}
 
 QBQComboBox::QBQComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -79,7 +105,7 @@ bool QBQComboBox::setBackgroundImage(QString path)
         return false;
     d->styleSheet += QStringLiteral("QComboBox {background-color:transparent;border:none}");
     d->styleSheet += QStringLiteral("QComboBox QAbstractItemView{background-color:transparent;}");
-    setStyleSheet(d->styleSheet);
+    applyStyleSheet();
     ensureList();
     return true;
 }
@@ -351,7 +377,7 @@ void QBQComboBox::replaceRule(const QString& start, const QString& end, const QS
             d->styleSheet.remove(from, start.size());
     }
     d->styleSheet += rule;
-    setStyleSheet(d->styleSheet);
+    applyStyleSheet();
 }
 
 void QBQComboBox::setItemWidth(int width)

@@ -21,6 +21,20 @@ public:
     explicit QBQComboBox(QWidget* parent = nullptr);
     ~QBQComboBox() override;
 
+    // While one is open, style-sheet changes collect and are applied once
+    // when the last closes: each application repolishes the box and its popup.
+    class StyleBatch
+    {
+    public:
+        explicit StyleBatch(QBQComboBox* combo);
+        ~StyleBatch();
+        StyleBatch(const StyleBatch&) = delete;
+        StyleBatch& operator=(const StyleBatch&) = delete;
+
+    private:
+        QBQComboBox* m_combo;
+    };
+
     void InitMacStyle();
     bool setBackgroundImage(QString path);
     void setButtonImage(QString path, bool keepSize);
@@ -33,6 +47,7 @@ public:
     void setPopupOffestPoint(QPoint offset);
     QListWidget* popupList() const;
     QString styleSheetRules() const;
+    void applyStyleSheet();
 
     void addItem(QString text, QVariant data = QVariant());
     void addItem(const QImage* image, QString text, QVariant data = QVariant());
