@@ -1,7 +1,7 @@
-# Helpers shared by the end-to-end scenarios: steps and screenshots, polling,
+# Helpers for the end-to-end scenarios: steps and screenshots, polling,
 # finding windows, xdotool input, reading the program's files, and the main
 # window's layout computed from its code's constants and the skin images'
-# sizes (skingen --list). Sourced after the scenario has set build, fx, app,
+# sizes (skingen --list). Sourced after the scenario has set build, app,
 # fake, skingen, shots, work and e2e_name.
 
 step_no=0 shot_no=0
