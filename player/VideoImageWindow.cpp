@@ -12,8 +12,9 @@ VideoImageWindow::VideoImageWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(pal);
-    // A child inside the player that owns it; a top-level of its own only without one.
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Without a parent a frameless dialog of its own; inside a player a child
+    // of it, or the window system would place the picture anywhere.
+    setWindowFlags((parent ? Qt::Widget : Qt::Dialog) | Qt::FramelessWindowHint);
     setMouseTracking(true);
     m_ImageWidget->setMouseTracking(true);
 }

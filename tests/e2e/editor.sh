@@ -93,7 +93,7 @@ between() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
 # A colour's mean over a rectangle (w h x y in pixels): "r g b" in 0..255.
 mean_rgb_px() {
     convert "$1" -crop "$2x$3+$4+$5" +repage \
-        -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]' info:
+        -format '%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]\n' info:
 }
 # The same over a rectangle given in hundredths of the picture's size
 # (left top right bottom).
@@ -301,10 +301,12 @@ settle
 end_to=$((slider_x + usable * 8 / 10 + handle_w + 1 + handle_w / 2))
 drag_win "$end_handle_x" "$slider_cy" "$end_to" "$slider_cy"
 settle
+editor_shot trim-handles
+echo "look: the start handle at about 1 s, the end at about 8 s (trim-handles-editor.png)"
 click_win "${trim_btn[@]}"
 settle
 editor_shot trimmed
-echo "look: the handles at about 1 s and 8 s, the times under them (trimmed-editor.png)"
+echo "look: the trimmed section fills the slider, its start and end times under it (trimmed-editor.png)"
 
 step "adjust: crop 320x180 dragged to the top right"
 click_win "$(edit_tab_x $tab_adjust)" $edit_tab_y
@@ -405,6 +407,7 @@ for s in 1 2; do
     n=$(quadrant_frame_no "$f")
     echo "    snapshot $s shows frame $n"
     check "snapshot $s shows the paused frame" [ "$n" = "$shown" ]
+    check "and the watermark at its lower left" has_white "$f" 0 80 40 100
     eval "snap_frame_$s=$n"
 done
 
@@ -486,7 +489,8 @@ for s in 1 2; do
     echo "    output at $t s shows frame $m"
     check "the output at snapshot $s's place shows its frame ($n)" [ "$m" = "$n" ]
     check "and matches the snapshot" psnr_at_least "$work/out-$s.png" "$f" 30
-    check "outside the blocks and the text it is the blue quadrant" is_blue "$work/out-$s.png" 50 45 100 75
+    check "between the blocks and the text it is the blue quadrant" is_blue "$work/out-$s.png" 0 42 100 75
+    check "and right of the text" is_blue "$work/out-$s.png" 55 75 100 100
     check "the lower left holds the watermark" has_white "$work/out-$s.png" 0 80 40 100
 done
 check "the history holds one record of clip" [ "$(records clip)" = 1 ]
