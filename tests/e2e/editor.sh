@@ -280,11 +280,18 @@ step "Edit: the editor opens and plays"
 edit_btn=($((row_delete_x - del_w / 2 - 20 - 30 / 2)) "$(row_y 0)")
 xdotool mousemove $((MX + 300)) $((MY + $(row_y 0))) sleep 0.2
 click_main "${edit_btn[@]}"
+# Escape the moment the window maps, while it loads, is ignored (once loaded
+# it closes the window); loading starts 100 ms after the window shows, so
+# the window is watched without a pause. Keys go to the window under the
+# pointer.
+end=$(($(date +%s) + 20))
+until [ -n "$(visible_named '^Video Edit$')" ]; do
+    [ "$(date +%s)" -lt "$end" ] || fail "no editor"
+done
+xdotool key Escape
 wait_window '^Video Edit$' 20
 editor=$found
 check "the editor is 826x546" [ "${WW}x${WH}" = ${E_W}x${E_H} ]
-# Escape while it loads is ignored.
-keys Escape
 playing_frame() { f1=$(shown_frame "${trim_view[@]}"); sleep 0.5; f2=$(shown_frame "${trim_view[@]}"); [ "$f1" != "$f2" ]; }
 check "it plays (the blocks change)" wait_until 20 playing_frame
 check "Escape left it open" find_window '^Video Edit$'
