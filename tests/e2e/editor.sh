@@ -432,6 +432,14 @@ check "it plays the cropped picture" wait_until 20 playing_crop
 in_trim() { f=$(shown_frame "${trim_view[@]}" crop); [ "$f" -ge 20 ] && [ "$f" -le 207 ]; }
 check "within the trim" in_trim
 editor_shot reopened-trim
+# The trim page's picture has no box over it: white at its lower left is
+# the watermark's text.
+import -window root "$work/screen.png"
+fit "${trim_view[@]}" 320 180
+wm_text=($(calc "int($FX + 320 * $FS * 0.02)") $(calc "int($FY + 180 * $FS * 0.85)") $(calc "int(320 * $FS * 0.38)") \
+    $(calc "int(180 * $FS * 0.12)"))
+check "the watermark is drawn at the lower left" has_white_px "$work/screen.png" "${wm_text[2]}" "${wm_text[3]}" \
+    $((WX + wm_text[0])) $((WY + wm_text[1]))
 click_win "$(edit_tab_x $tab_adjust)" $edit_tab_y
 settle
 editor_shot reopened-adjust
@@ -443,7 +451,7 @@ editor_shot reopened-watermark
 import -window root "$work/screen.png"
 fit "$prev_view" "${orig_view[1]}" "${orig_view[2]}" "${orig_view[3]}" 320 180
 wm_box=($(calc "int($FX)") $(calc "int($FY + 180 * $FS * 0.8)") $(calc "int(120 * $FS)") $(calc "int(180 * $FS * 0.2)"))
-check "the watermark is kept at the lower left" has_white_px "$work/screen.png" "${wm_box[2]}" "${wm_box[3]}" \
+check "the watermark's box is kept at the lower left" has_white_px "$work/screen.png" "${wm_box[2]}" "${wm_box[3]}" \
     $((WX + wm_box[0])) $((WY + wm_box[1]))
 echo "look: 320 x 180 in the crop fields, \"Watermark\" in the text field (reopened-adjust/-watermark-editor.png)"
 # Cancel leaves what OK applied before.
