@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end scenarios: steps and screenshots, polling,
 # finding windows, xdotool input, reading the program's files, and the main
 # window's layout computed from its code's constants and the skin images'

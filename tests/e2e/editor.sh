@@ -150,10 +150,11 @@ frame_at() { ffmpeg -v error -y -i "$1" -ss "$2" -frames:v 1 "$3"; }
 
 # ---- the editor's layout -------------------------------------------------------
 
-# The window is 826x546. Tabs are centred on it, as wide as their image's
-# states with the layout's 6 between them; the sixth (Tag) is hidden.
+# The window is 826x546. Tabs are centred on it with the layout's 6 between
+# them, each as wide as one state of its image's sheet, which holds them at
+# their logical size; the seventh (Tag) is hidden.
 E_W=826 E_H=546
-tab_w=$((img_w[/VEditSource/tab_btn_bg_image.png] * 2))
+tab_w=$((${img_w[/VEditSource/tab_btn_bg_image.png]} * 2))
 edit_tab_x() { echo $((E_W / 2 + (2 * $1 - 5) * (tab_w + 6) / 2)); }
 edit_tab_y=34
 tab_trim=0 tab_adjust=1 tab_watermark=3
