@@ -1,5 +1,7 @@
 #include "editor/QWaitForDlg.h"
 
+#include <QKeyEvent>
+
 QWaitForDlg::QWaitForDlg(QWidget* parent)
     : QDialog(parent)
 {
@@ -8,4 +10,13 @@ QWaitForDlg::QWaitForDlg(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle("Loading");
+}
+
+void QWaitForDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

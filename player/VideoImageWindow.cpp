@@ -12,7 +12,9 @@ VideoImageWindow::VideoImageWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(pal);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Without a parent a frameless dialog of its own; inside a player a child
+    // of it, or the window system would place the picture anywhere.
+    setWindowFlags((parent ? Qt::Widget : Qt::Dialog) | Qt::FramelessWindowHint);
     setMouseTracking(true);
     m_ImageWidget->setMouseTracking(true);
 }

@@ -79,6 +79,20 @@ private slots:
         QCOMPARE(dlg.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(dlg.children().isEmpty() || dlg.findChildren<QWidget*>().isEmpty());
     }
+
+    // Only the editor ends the wait: Escape leaves it running, close() ends it.
+    void waitDialogIgnoresEscape()
+    {
+        QWidget editor;
+        QWaitForDlg dlg(&editor);
+        QSignalSpy rejected(&dlg, &QDialog::rejected);
+        dlg.open();
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(rejected.count(), 0);
+        dlg.close();
+        QVERIFY(!dlg.isVisible());
+    }
 };
 
 QTEST_MAIN(TestQCommonButtonForm)

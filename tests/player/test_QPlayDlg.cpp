@@ -120,6 +120,22 @@ private slots:
         dlg.OnBtnClose();
     }
 
+    // The picture is drawn inside the player, not in a window of its own
+    // that the window system places anywhere.
+    void videoSurfaceLiesInsideThePlayer()
+    {
+        QPlayDlg dlg;
+        openAt(dlg, TestMedia::fixture(QStringLiteral("count.mp4")));
+        QPlayerWidget* s = dlg.playerWidget();
+        QTRY_VERIFY(s->playBtn()->getBtnPalyHide());
+        const QList<VideoImageWindow*> views = s->findChildren<VideoImageWindow*>();
+        QCOMPARE(views.size(), 1);
+        QVERIFY(!views.first()->isWindow());
+        QTRY_VERIFY(views.first()->isVisible());
+        QCOMPARE(views.first()->mapToGlobal(QPoint(0, 0)), s->mapToGlobal(QPoint(2, 2)));
+        dlg.OnBtnClose();
+    }
+
     void fullScreenAndBack()
     {
         QPlayDlg dlg;
