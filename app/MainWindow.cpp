@@ -16,7 +16,7 @@
 #include "format/FormatWidget.h"
 #include "format/QSettingDlg.h"
 #include "core/native/BqCommonInterface.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"

@@ -1,6 +1,6 @@
 #include "app/QBaseEvent.h"
 
-#include "desktop/VolumeWatcher.h"
+#include "platform/desktop/VolumeWatcher.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "MouseImageWidget.h"
+#include "convertlist/MouseImageWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

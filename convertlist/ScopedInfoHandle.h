@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // One information handle of the codec library, closed and released on every
 // path out of the scope, also after a failed open or a disc check.

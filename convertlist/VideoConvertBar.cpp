@@ -1,4 +1,4 @@
-#include "VideoConvertBar.h"
+#include "convertlist/VideoConvertBar.h"
 
 #include <QApplication>
 #include <QDataStream>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

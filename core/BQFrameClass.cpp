@@ -1,6 +1,6 @@
-#include "BQFrameClass.h"
+#include "core/BQFrameClass.h"
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 BQFrameClass::BQFrameClass(QObject* parent)
     : QObject(parent)

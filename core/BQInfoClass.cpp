@@ -1,6 +1,6 @@
-#include "BQInfoClass.h"
+#include "core/BQInfoClass.h"
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 BQInfoClass::BQInfoClass(QObject* parent)
     : QObject(parent)

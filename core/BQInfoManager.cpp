@@ -1,8 +1,8 @@
-#include "BQInfoManager.h"
+#include "core/BQInfoManager.h"
 
 #include "core/BQInfoClass.h"
 #include "core/native/BqCommonInterface.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "tags/AudioTagFile.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BQPlayerClass.h"
+#include "core/BQPlayerClass.h"
 
 #include <climits>
 

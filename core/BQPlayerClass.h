@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QObject>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "core/CAVEncodeParam.h"
 #include "core/OutputNaming.h"
 #include "core/SplitPlan.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 QStringList BqVideoConvertItem::m_sOutputFileList;
 

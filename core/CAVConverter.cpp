@@ -10,7 +10,7 @@
 
 #include "core/BQConfigManager.h"
 #include "core/CAVEncodeParam.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

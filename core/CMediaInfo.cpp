@@ -1,6 +1,6 @@
 #include "core/CMediaInfo.h"
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 const uint64_t kThumbnailTime = 10000000; // µs

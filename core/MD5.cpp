@@ -1,4 +1,4 @@
-#include "MD5.h"
+#include "core/MD5.h"
 
 MD5::MD5()
     : m_hash(QCryptographicHash::Md5)

@@ -1,6 +1,6 @@
-#include "QReadFrameXML.h"
+#include "editor/QReadFrameXML.h"
 
-#include "QFrameChunk.h"
+#include "editor/QFrameChunk.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "QVideoEffectManager.h"
+#include "editor/QVideoEffectManager.h"
 
-#include "QFrameChunk.h"
-#include "QReadFrameXML.h"
+#include "editor/QFrameChunk.h"
+#include "editor/QReadFrameXML.h"
 
 #include "common/QIAnyUtil.h"
 

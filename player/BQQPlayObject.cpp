@@ -4,7 +4,7 @@
 #include "core/BQLanguageTable.h"
 #include "player/VideoImageWindow.h"
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QFileInfo>
 #include <QTimer>

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "TestMedia.h"
-#include "libJXCodec.h"
+#include "tests/TestMedia.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace MediaProbe {
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/VEEditConfig.h"
 #include "editor/QMediaForm.h"
 #include "editor/QVideoEditingDlg.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 

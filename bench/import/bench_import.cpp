@@ -13,7 +13,7 @@
 
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QMainDlg.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 int main(int argc, char** argv)
 {

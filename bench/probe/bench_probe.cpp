@@ -1,7 +1,7 @@
 // Probes 200 media files twice: through the library (open, every program's
 // streams and their values, duration) and by running ffprobe on each file,
 // one after another, and prints both wall times.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>

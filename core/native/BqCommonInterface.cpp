@@ -1,8 +1,8 @@
-#include "BqCommonInterface.h"
+#include "core/native/BqCommonInterface.h"
 
 #include "common/QIAnyUtil.h"
-#include "desktop/DesktopActions.h"
-#include "update/UpdateService.h"
+#include "platform/desktop/DesktopActions.h"
+#include "platform/update/UpdateService.h"
 
 #include <QDebug>
 #include <QFile>

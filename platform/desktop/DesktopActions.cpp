@@ -1,4 +1,4 @@
-#include "DesktopActions.h"
+#include "platform/desktop/DesktopActions.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "VolumeWatcher.h"
+#include "platform/desktop/VolumeWatcher.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "UpdateService.h"
+#include "platform/update/UpdateService.h"
 
 #include <QSettings>
 

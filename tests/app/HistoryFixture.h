@@ -3,7 +3,7 @@
 // A history file written by the test for real output files: copies of the
 // small fixture under a private output folder, and helpers that answer the
 // history window's modal dialogs from a timer.
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 #include "common/QConverterOperate.h"
 #include "common/QVideoSettingXml.h"
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "TestSkins.h"
+#include "tests/TestSkins.h"
 
 class TestAppSkins : public QObject
 {

@@ -4,7 +4,7 @@
 // history button and the menu button's entries. Dialogs are answered from a
 // timer; web pages and folders are caught by URL handlers. Screenshots of
 // both menus stay in <build>/screenshots.
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "app/AppWebAddress.h"
 #include "app/MainWindow.h"
 #include "app/QAboutDlg.h"

@@ -3,7 +3,7 @@
 // GUI thread as one emitVolumeChanged().
 #include "app/QBaseEvent.h"
 #include "app/QBaseEventObject.h"
-#include "desktop/VolumeWatcher.h"
+#include "platform/desktop/VolumeWatcher.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>

@@ -14,7 +14,7 @@
 #include "toolkit_b/table/QDelegateControl.h"
 #include "common/QIAnyUtil.h"
 
-#include "HistoryFixture.h"
+#include "tests/app/HistoryFixture.h"
 
 #include <QAction>
 #include <QCursor>

@@ -6,7 +6,7 @@
 #include "toolkit_b/table/QBQBaseStyleDelegate.h"
 #include "toolkit_b/table/QDelegateControl.h"
 
-#include "HistoryFixture.h"
+#include "tests/app/HistoryFixture.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

@@ -6,7 +6,7 @@
 #include "app/QConvertedDlg.h"
 #include "toolkit_b/table/QBQBaseSortModel.h"
 
-#include "HistoryFixture.h"
+#include "tests/app/HistoryFixture.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 #include <QDomDocument>
 #include <QTimer>
 
-#include "MainDlgSupport.h"
+#include "tests/convertlist/MainDlgSupport.h"
 #include "common/QConverterOperate.h"
 #include "common/QVideoSettingXml.h"
 #include "core/BqVideoConvertManager.h"

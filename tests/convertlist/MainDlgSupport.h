@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "VideoConvertBarSupport.h"
+#include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QMainDlg.h"
 #include "convertlist/VideoConvertBar.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtTest>
 
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 #include "common/AttributeSetting.h"
 #include "common/QIAnyUtil.h"
 #include "common/QPlistRead.h"

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "MainDlgSupport.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/convertlist/MainDlgSupport.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 // "Open File" on the current row: with a session bus a file manager gets the

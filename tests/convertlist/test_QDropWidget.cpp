@@ -1,9 +1,9 @@
-#include "DropWidgetProbe.h"
-#include "ImportRecorder.h"
+#include "tests/convertlist/DropWidgetProbe.h"
+#include "tests/convertlist/ImportRecorder.h"
 
-#include "AudioCdFixture.h"
-#include "BlurayFixture.h"
-#include "TestMedia.h"
+#include "tests/fixtures/AudioCdFixture.h"
+#include "tests/fixtures/BlurayFixture.h"
+#include "tests/TestMedia.h"
 
 #include <QDir>
 #include <QFile>

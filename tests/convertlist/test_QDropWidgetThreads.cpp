@@ -1,9 +1,9 @@
 // The import worker under load and torn down mid-run; also run under the
 // thread and address sanitizers.
-#include "DropWidgetProbe.h"
-#include "ImportRecorder.h"
+#include "tests/convertlist/DropWidgetProbe.h"
+#include "tests/convertlist/ImportRecorder.h"
 
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QFile>
 #include <QTemporaryDir>

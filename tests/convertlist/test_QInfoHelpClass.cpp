@@ -1,9 +1,9 @@
 #include "convertlist/QInfoHelpClass.h"
 
-#include "AudioCdFixture.h"
-#include "BlurayFixture.h"
-#include "TestMedia.h"
-#include "libJXCodec.h"
+#include "tests/fixtures/AudioCdFixture.h"
+#include "tests/fixtures/BlurayFixture.h"
+#include "tests/TestMedia.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QDir>
 #include <QFile>

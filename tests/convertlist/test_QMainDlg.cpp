@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "MainDlgSupport.h"
+#include "tests/convertlist/MainDlgSupport.h"
 #include "convertlist/QLoadingDlg.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
 
 // QApplication sends drops only to the target of a real drag in progress.

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 
-#include "ConvertRunSupport.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/convertlist/ConvertRunSupport.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // Closing the list page while its drivers convert: the page's destructor
 // stops both drivers, which join their workers and remove partial outputs.

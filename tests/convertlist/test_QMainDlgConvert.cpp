@@ -1,11 +1,11 @@
 #include <QSignalSpy>
 
-#include "ConvertRunSupport.h"
+#include "tests/convertlist/ConvertRunSupport.h"
 #include "convertlist/QSaveFileDlg.h"
 #include "convertlist/QShowIsLosslassDlg.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The page's conversion control through the real drivers and library:
 // plain runs, disc titles, split items, failures, Stop, merges and the

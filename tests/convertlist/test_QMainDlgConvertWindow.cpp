@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "ConvertRunSupport.h"
+#include "tests/convertlist/ConvertRunSupport.h"
 #include "convertlist/QEditTipDlg.h"
 #include "convertlist/QSaveFileDlg.h"
 #include "convertlist/QShowIsLosslassDlg.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 class TestQMainDlgConvertWindow : public QObject
 {

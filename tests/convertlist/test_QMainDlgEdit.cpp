@@ -7,14 +7,14 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "ConvertRunSupport.h"
+#include "tests/convertlist/ConvertRunSupport.h"
 #include "convertlist/QEditTipDlg.h"
 #include "editor/QVEPlayBtnWidget.h"
 #include "editor/QVEPlayerDlg.h"
 #include "editor/QVEPlayerWidget.h"
 #include "editor/QVideoEditingDlg.h"
 #include "editor/QVideoEditingSettings.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "editor/pages/QAdjustOperationForm.h"

@@ -6,9 +6,9 @@
 #include <signal.h>
 #include <utility>
 
-#include "ConvertRunSupport.h"
-#include "FakeLogin.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/convertlist/ConvertRunSupport.h"
+#include "tests/FakeLogin.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The after-all action of the list page against a stand-in for the power
 // service on a private bus (the real one is never reached).

@@ -3,10 +3,10 @@
 // stay in <build>/screenshots.
 #include <QScreen>
 
-#include "MainDlgSupport.h"
+#include "tests/convertlist/MainDlgSupport.h"
 #include "app/MainWindow.h"
 #include "convertlist/QLoadingDlg.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 class TestQMainDlgWindow : public QObject
 {

@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "VideoConvertBarSupport.h"
+#include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 #include "common/QConverterOperate.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 
 #include <QListWidget>

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "VideoConvertBarSupport.h"
+#include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
-#include "core/ReportLog.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/core/ReportLog.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // What a row's track list ticks reaches the converted file.
 class TestVideoConvertBarMedia : public QObject

@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "VideoConvertBarSupport.h"
+#include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // Rows in their skin on a real X screen: the three looks, the layout of the
 // info line, and the hover buttons. Screenshots stay in <build>/screenshots.

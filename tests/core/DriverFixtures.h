@@ -11,7 +11,7 @@
 #include "common/AttributeSetting.h"
 #include "common/QConverterOperate.h"
 #include "core/BqVideoConvertItem.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 // What the driver tests share: fixture paths, probed items and an H.264/AAC
 // MP4 output format at the source's size.

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/CAVEncodeParam.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 // What the engine's tests on real media share: fixture paths and an
 // H.264/AAC encode parameter set.

@@ -1,4 +1,4 @@
-#include "FakeEngine.h"
+#include "tests/core/FakeEngine.h"
 
 #include <QStringList>
 
@@ -7,8 +7,8 @@
 #include <deque>
 #include <mutex>
 
-#include "RecordingConfig.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/core/RecordingConfig.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 std::atomic<bool> FakeEngine::blockInfoOpen{false};
 std::atomic<uint64_t> FakeEngine::position{0};

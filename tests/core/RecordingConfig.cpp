@@ -2,11 +2,11 @@
 // call appends its name and arguments, so a test can read back exactly what
 // was set and in which order. Written from the declarations of libJXCodec.h;
 // a changed declaration there fails to compile here.
-#include "RecordingConfig.h"
+#include "tests/core/RecordingConfig.h"
 
 #include <mutex>
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RecordingConfig.h"
+#include "tests/core/RecordingConfig.h"
 #include "core/BQConfigManager.h"
 
 Q_DECLARE_METATYPE(VEEditConfig*)

@@ -1,5 +1,5 @@
 #include "core/BQInfoManager.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "core/BQInfoManager.h"
 #include "core/BQPlayerClass.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QtTest>
 

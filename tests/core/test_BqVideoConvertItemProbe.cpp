@@ -6,8 +6,8 @@
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
 #include "core/CAVEncodeParam.h"
-#include "jxcodec/libJXCodec.h"
-#include "TestMedia.h"
+#include "platform/jxcodec/libJXCodec.h"
+#include "tests/TestMedia.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "FakeEngine.h"
-#include "RecordingConfig.h"
-#include "ReportLog.h"
+#include "tests/core/FakeEngine.h"
+#include "tests/core/RecordingConfig.h"
+#include "tests/core/ReportLog.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 

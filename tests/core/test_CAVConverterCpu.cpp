@@ -9,7 +9,7 @@
 
 #include <mutex>
 
-#include "ReportLog.h"
+#include "tests/core/ReportLog.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 

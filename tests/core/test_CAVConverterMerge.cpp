@@ -4,9 +4,9 @@
 
 #include <thread>
 
-#include "EngineMedia.h"
-#include "MediaProbe.h"
-#include "ReportLog.h"
+#include "tests/core/EngineMedia.h"
+#include "tests/MediaProbe.h"
+#include "tests/core/ReportLog.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "EngineMedia.h"
-#include "ReportLog.h"
+#include "tests/core/EngineMedia.h"
+#include "tests/core/ReportLog.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 #include "core/VEEditConfig.h"

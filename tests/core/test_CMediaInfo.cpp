@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "DriverFixtures.h"
-#include "MediaProbe.h"
+#include "tests/core/DriverFixtures.h"
+#include "tests/MediaProbe.h"
 #include "core/CMediaInfo.h"
 
 using namespace DriverFixtures;

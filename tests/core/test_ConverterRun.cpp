@@ -2,8 +2,8 @@
 
 #include <QThread>
 
-#include "FakeEngine.h"
-#include "RecordingConfig.h"
+#include "tests/core/FakeEngine.h"
+#include "tests/core/RecordingConfig.h"
 #include "core/CAVEncodeParam.h"
 #include "core/ConverterRun.h"
 

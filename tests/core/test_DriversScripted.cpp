@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "DriverFixtures.h"
-#include "FakeEngine.h"
-#include "RecordingConfig.h"
+#include "tests/core/DriverFixtures.h"
+#include "tests/core/FakeEngine.h"
+#include "tests/core/RecordingConfig.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"

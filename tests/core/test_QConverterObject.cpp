@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "DriverFixtures.h"
-#include "MediaProbe.h"
+#include "tests/core/DriverFixtures.h"
+#include "tests/MediaProbe.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
 #include "core/QConverterObject.h"

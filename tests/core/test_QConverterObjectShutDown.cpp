@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "FakeLogin.h"
+#include "tests/FakeLogin.h"
 
 #include <QDBusConnection>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 #include <signal.h>
 #include <utility>
 
-#include "DriverFixtures.h"
+#include "tests/core/DriverFixtures.h"
 #include "common/QVideoSettingXml.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"

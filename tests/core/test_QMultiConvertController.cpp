@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "DriverFixtures.h"
-#include "MediaProbe.h"
+#include "tests/core/DriverFixtures.h"
+#include "tests/MediaProbe.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/QMultiConvertController.h"
 #include "core/QMultiConvertItem.h"

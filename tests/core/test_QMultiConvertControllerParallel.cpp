@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "DriverFixtures.h"
+#include "tests/core/DriverFixtures.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/QMultiConvertController.h"
 

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <cstdio>
 
-#include "DriverFixtures.h"
+#include "tests/core/DriverFixtures.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/QMultiConvertController.h"
 #include "core/QNewConvertObject.h"

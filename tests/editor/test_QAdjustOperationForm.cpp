@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../player/RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QAdjustOperationForm.h"
 #include "player/BQPlayerManager.h"

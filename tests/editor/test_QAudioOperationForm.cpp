@@ -1,7 +1,7 @@
 #include "editor/pages/QAudioOperationForm.h"
 
-#include "../TestMedia.h"
-#include "../core/ReportLog.h"
+#include "tests/TestMedia.h"
+#include "tests/core/ReportLog.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
@@ -9,7 +9,7 @@
 #include "editor/QFrameChunk.h"
 #include "editor/QHorizontalListItem.h"
 #include "editor/QVideoEditingSettings.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "editor/QMediaBorderFrame.h"
 #include "editor/QMediaDashedFrame.h"
 #include "editor/QMediaForm.h"

@@ -3,7 +3,7 @@
 // and the controller's crop reports reaching the dashed frame.
 #include <QtTest>
 
-#include "../player/RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "editor/QMediaBorderFrame.h"
 #include "editor/QMediaDashedFrame.h"
 #include "editor/QMediaForm.h"

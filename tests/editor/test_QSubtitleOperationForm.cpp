@@ -1,12 +1,12 @@
 #include "editor/pages/QSubtitleOperationForm.h"
 
-#include "../TestMedia.h"
-#include "../core/ReportLog.h"
+#include "tests/TestMedia.h"
+#include "tests/core/ReportLog.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
 #include "editor/QVideoEditingSettings.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 
 #include <QApplication>

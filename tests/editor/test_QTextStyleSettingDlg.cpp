@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "../player/RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "editor/QBQButtonExtend.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QSubtitleSettingDlg.h"

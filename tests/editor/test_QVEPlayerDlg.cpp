@@ -2,7 +2,7 @@
 #include "editor/QVEPlayerDlg.h"
 #include "editor/QVEPlayerWidget.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "editor/QMessageOpacityForm.h"
 #include "editor/QVedioEditSettingXml.h"
 #include "player/BQPlayerManager.h"

@@ -5,7 +5,7 @@
 #include "editor/QVEPlayerWidget.h"
 #include "player/QMediaElementWindow.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QEffectOperationForm.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BqVideoConvertItem.h"
 #include "editor/QCaptureSettingDlg.h"
 #include "editor/QMediaBorderFrame.h"
@@ -17,7 +17,7 @@
 #include "editor/pages/QAudioTagForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QTrimOperationForm.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"

@@ -1,8 +1,8 @@
 #include "editor/QVideoEditingDlg.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BqVideoConvertItem.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

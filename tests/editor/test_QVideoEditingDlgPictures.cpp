@@ -3,7 +3,7 @@
 // and each page's "Apply to all" collects its sections.
 #include "editor/QVideoEditingDlg.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BqVideoConvertItem.h"
 #include "editor/QCommonButtonForm.h"
 #include "editor/QFrameChunk.h"
@@ -14,7 +14,7 @@
 #include "editor/QVedioEditSettingXml.h"
 #include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QEffectOperationForm.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"

@@ -1,6 +1,6 @@
 #include "editor/QVideoEditingDlg.h"
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BQPlayerClass.h"
 #include "core/BqVideoConvertItem.h"
 #include "editor/QBQButtonExtend.h"
@@ -10,7 +10,7 @@
 #include "editor/pages/QPlayerOperationForm.h"
 #include "editor/pages/QSubtitleOperationForm.h"
 #include "editor/pages/QSubtitleSettingDlg.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/BQPlayerManager.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "../player/RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "editor/QVideoEditingSettings.h"
 
 namespace {

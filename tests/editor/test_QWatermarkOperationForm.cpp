@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "../player/RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/pages/QWatermarkOperationForm.h"
 #include "toolkit_b/controls/QBQScrollBar.h"

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BQPlayerClass.h"
 #include "core/BqVideoConvertItem.h"
 #include "editor/QMediaBorderFrame.h"

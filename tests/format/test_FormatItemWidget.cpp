@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "FormatTestSupport.h"
+#include "tests/format/FormatTestSupport.h"
 #include "common/QPlistRead.h"
 #include "format/CategoriesBtnWgt.h"
 #include "format/FormatItem.h"

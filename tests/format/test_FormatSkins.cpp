@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "TestSkins.h"
+#include "tests/TestSkins.h"
 
 class TestFormatSkins : public QObject
 {

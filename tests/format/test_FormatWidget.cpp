@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "FormatTestSupport.h"
+#include "tests/format/FormatTestSupport.h"
 #include "common/QPlistRead.h"
 #include "format/FormatItem.h"
 #include "format/FormatWidget.h"

@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "FormatTestSupport.h"
-#include "TestMedia.h"
+#include "tests/format/FormatTestSupport.h"
+#include "tests/TestMedia.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
-#include "core/ReportLog.h"
+#include "tests/core/ReportLog.h"
 #include "format/FormatItem.h"
 #include "format/FormatWidget.h"
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 class TestFormatWidgetMedia : public QObject
 {

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "FormatTestSupport.h"
+#include "tests/format/FormatTestSupport.h"
 #include "format/FormatItem.h"
 #include "format/FormatWidget.h"
 

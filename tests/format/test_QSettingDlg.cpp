@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "SettingDlgSupport.h"
+#include "tests/format/SettingDlgSupport.h"
 #include "common/QVideoSettingXml.h"
 
 // The advanced settings panel on the shipped catalogues: how choices become

@@ -3,14 +3,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SettingDlgSupport.h"
-#include "TestMedia.h"
+#include "tests/format/SettingDlgSupport.h"
+#include "tests/TestMedia.h"
 #include "common/QVideoSettingXml.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/CAVConverter.h"
 #include "core/CAVEncodeParam.h"
-#include "core/ReportLog.h"
-#include "jxcodec/libJXCodec.h"
+#include "tests/core/ReportLog.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // From a profile shown in the panel to a converted file: the panel fills
 // the record, a list item turns it into its encode parameters and the codec

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SettingDlgSupport.h"
+#include "tests/format/SettingDlgSupport.h"
 
 // The panel on a small catalogue of our own, loaded before anything asks
 // for the shipped one: an automatic profile, an audio-only one, and one

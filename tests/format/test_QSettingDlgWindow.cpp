@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "SettingDlgSupport.h"
+#include "tests/format/SettingDlgSupport.h"
 
 // The panel in its skin on a real X screen, inside a window as the format
 // dialog holds it. The screenshots stay in <build>/screenshots.

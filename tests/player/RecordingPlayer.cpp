@@ -2,12 +2,12 @@
 // codec library: every call appends its name and arguments, and answers what
 // the test set (1 for yes/no calls unless told). Generated from the
 // declarations of libJXCodec.h, so a changed declaration fails to compile.
-#include "RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 
 #include <QHash>
 #include <mutex>
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "core/BQPlayerClass.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
 

@@ -6,7 +6,7 @@
 #include <QOpenGLContext>
 #include <QtTest>
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"

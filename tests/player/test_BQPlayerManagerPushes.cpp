@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "RecordingPlayer.h"
+#include "tests/player/RecordingPlayer.h"
 #include "core/BQPlayerClass.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"

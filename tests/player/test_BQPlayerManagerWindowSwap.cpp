@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "../TestMedia.h"
+#include "tests/TestMedia.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
 

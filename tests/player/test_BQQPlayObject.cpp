@@ -1,9 +1,9 @@
 #include "player/BQQPlayObject.h"
 #include "player/QAudioDataWidget.h"
 #include "player/VideoImageWindow.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

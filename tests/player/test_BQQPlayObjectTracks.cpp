@@ -1,7 +1,7 @@
 #include "player/BQQPlayObject.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
-#include "jxcodec/libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <QDir>
 #include <QFile>

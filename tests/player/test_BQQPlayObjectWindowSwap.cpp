@@ -1,6 +1,6 @@
 #include "player/BQQPlayObject.h"
 #include "player/VideoImageWindow.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QtTest>
 

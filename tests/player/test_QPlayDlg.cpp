@@ -1,6 +1,6 @@
 #include "player/QPlayDlg.h"
 
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 #include "common/QConverterOperate.h"
 #include "player/BQQPlayObject.h"
 #include "player/PlayBtnWidget.h"

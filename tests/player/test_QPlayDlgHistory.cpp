@@ -9,7 +9,7 @@
 #include "player/QPlayerWidget.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 
-#include "../app/HistoryFixture.h"
+#include "tests/app/HistoryFixture.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

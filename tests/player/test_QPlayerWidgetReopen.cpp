@@ -6,7 +6,7 @@
 #include "player/QPlayerWidget.h"
 #include "player/VideoImageWindow.h"
 
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "player/BQQPlayObject.h"
 #include "player/VideoFit.h"
 #include "player/VideoImageWindow.h"
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 
 #include <QDir>
 #include <QOpenGLContext>

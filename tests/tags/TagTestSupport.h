@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestMedia.h"
+#include "tests/TestMedia.h"
 #include "tags/TagItem.h"
 #include "tags/TagStream.h"
 

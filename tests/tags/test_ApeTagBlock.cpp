@@ -1,4 +1,4 @@
-#include "TagTestSupport.h"
+#include "tests/tags/TagTestSupport.h"
 
 #include "tags/ApeTagBlock.h"
 #include "tags/TagItemList.h"

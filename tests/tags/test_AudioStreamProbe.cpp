@@ -1,4 +1,4 @@
-#include "TagTestSupport.h"
+#include "tests/tags/TagTestSupport.h"
 
 #include "tags/AudioStreamProbe.h"
 

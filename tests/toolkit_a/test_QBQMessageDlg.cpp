@@ -6,7 +6,7 @@
 
 #include "toolkit_a/QBQMessageDlg.h"
 #include "toolkit_a/ShowMessage.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The toolkit's message dialog (layout, buttons, results) and the plain message box.
 class TestQBQMessageDlg : public QObject

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "toolkit_a/QCheckButton.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The check button: toggling, radio behaviour, image and caption geometry.
 class TestQCheckButton : public QObject

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "toolkit_a/QCustomComboBox.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The menu combo box: entries, current index, popup items and signals.
 class TestQCustomComboBox : public QObject

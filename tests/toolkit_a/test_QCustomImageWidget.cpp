@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "toolkit_a/QCustomImageWidget.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The image field base: frames per state, nine-grid picture mode, caption rules.
 class TestQCustomImageWidget : public QObject

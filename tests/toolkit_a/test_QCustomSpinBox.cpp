@@ -4,7 +4,7 @@
 
 #include "toolkit_a/QCustomSpinBox.h"
 #include "toolkit_a/QCustomSpinButton.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The spin box: a range whose top is excluded, arrow steps and typed numbers.
 class TestQCustomSpinBox : public QObject

@@ -6,7 +6,7 @@
 #include "toolkit_a/QCustomTimeEdit.h"
 #include "toolkit_a/QTextImageButton.h"
 #include "toolkit_a/QTimeEditEx.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The time field: microsecond conversions, typed times and steps with carry.
 class TestQCustomTimeEdit : public QObject

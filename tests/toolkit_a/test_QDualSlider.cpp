@@ -4,7 +4,7 @@
 
 #include "toolkit_a/QDualSlider.h"
 #include "toolkit_a/QSliderCtrlBtn.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 using Steps = QList<QPair<char, float>>;
 

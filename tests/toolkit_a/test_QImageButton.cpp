@@ -6,7 +6,7 @@
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/QImageButtonEx.h"
 #include "toolkit_a/QTextImageButton.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // Image buttons: one frame per state out of a four-frame strip.
 class TestQImageButton : public QObject

@@ -3,7 +3,7 @@
 
 #include "toolkit_a/QImageDialog.h"
 #include "toolkit_a/QImageWidget.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The image dialog's drag strip and the image widget's background choices.
 class TestQImageWidget : public QObject

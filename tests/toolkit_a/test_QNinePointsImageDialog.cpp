@@ -6,7 +6,7 @@
 
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/QNinePointsImageDialog.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The nine-grid dialog: skin geometry, drag strip, resize band and maximise.
 class TestQNinePointsImageDialog : public QObject

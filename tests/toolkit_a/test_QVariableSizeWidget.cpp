@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "toolkit_a/QVariableSizeWidget.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The resizable skinned window: painting modes, drag strip, resize band and maximise.
 class TestQVariableSizeWidget : public QObject

@@ -4,7 +4,7 @@
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ScrollBar.h"
 #include "toolkit_a/StyleScrollBar.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 
 // The two scroll bars: handle geometry, arrow steps and style-sheet rules.
 class TestScrollBar : public QObject

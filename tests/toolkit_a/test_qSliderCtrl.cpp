@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "toolkit_a/QSliderCtrlBtn.h"
-#include "toolkit_a/ToolkitATestSupport.h"
+#include "tests/toolkit_a/ToolkitATestSupport.h"
 #include "toolkit_a/qSliderCtrl.h"
 
 // The image slider: values at the ends and in the middle, dragging and the rounded bar.

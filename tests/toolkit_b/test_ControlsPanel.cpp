@@ -1,4 +1,4 @@
-#include "ControlSkins.h"
+#include "tests/toolkit_b/ControlSkins.h"
 
 #include "toolkit_b/controls/QBQDoubleSpinBox.h"
 #include "toolkit_b/controls/QBQSpinBox.h"

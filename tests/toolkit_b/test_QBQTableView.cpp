@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "tests/toolkit_b/TableFixture.h"
 
 #include "toolkit_b/controls/QBQCheckBox.h"
 #include "toolkit_b/table/QBQBaseSortModel.h"

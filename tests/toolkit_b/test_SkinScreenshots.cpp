@@ -10,7 +10,7 @@
 #include "toolkit_b/table/QCheckHeaderView.h"
 #include "toolkit_b/table/QDelegateControl.h"
 
-#include "TableFixture.h"
+#include "tests/toolkit_b/TableFixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

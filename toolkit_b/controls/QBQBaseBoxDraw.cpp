@@ -1,4 +1,4 @@
-#include "QBQBaseBoxDraw.h"
+#include "toolkit_b/controls/QBQBaseBoxDraw.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

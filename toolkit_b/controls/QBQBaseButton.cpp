@@ -1,4 +1,4 @@
-#include "QBQBaseButton.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "QBQBaseButtonDraw.h"
+#include "toolkit_b/controls/QBQBaseButtonDraw.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

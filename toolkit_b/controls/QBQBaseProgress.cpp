@@ -1,4 +1,4 @@
-#include "QBQBaseProgress.h"
+#include "toolkit_b/controls/QBQBaseProgress.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

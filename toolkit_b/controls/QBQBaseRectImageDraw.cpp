@@ -1,4 +1,4 @@
-#include "QBQBaseRectImageDraw.h"
+#include "toolkit_b/controls/QBQBaseRectImageDraw.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

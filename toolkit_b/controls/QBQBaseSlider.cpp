@@ -1,4 +1,4 @@
-#include "QBQBaseSlider.h"
+#include "toolkit_b/controls/QBQBaseSlider.h"
 
 #include "toolkit_b/controls/QBQBaseButton.h"
 

@@ -1,4 +1,4 @@
-#include "QBQCheckBox.h"
+#include "toolkit_b/controls/QBQCheckBox.h"
 
 QBQCheckBox::QBQCheckBox(QWidget* parent)
     : QCheckBox(parent)

@@ -1,4 +1,4 @@
-#include "QBQComboBox.h"
+#include "toolkit_b/controls/QBQComboBox.h"
 
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQComboBoxItem.h"

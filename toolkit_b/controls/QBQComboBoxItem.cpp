@@ -1,4 +1,4 @@
-#include "QBQComboBoxItem.h"
+#include "toolkit_b/controls/QBQComboBoxItem.h"
 
 #include <QFontMetrics>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "QBQDateTimeEdit.h"
+#include "toolkit_b/controls/QBQDateTimeEdit.h"
 
 #include "toolkit_b/controls/QBQStepButtons.h"
 

@@ -1,4 +1,4 @@
-#include "QBQDoubleSpinBox.h"
+#include "toolkit_b/controls/QBQDoubleSpinBox.h"
 
 #include "toolkit_b/controls/QBQStepButtons.h"
 

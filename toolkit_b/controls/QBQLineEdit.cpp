@@ -1,4 +1,4 @@
-#include "QBQLineEdit.h"
+#include "toolkit_b/controls/QBQLineEdit.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>

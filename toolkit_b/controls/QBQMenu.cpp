@@ -1,4 +1,4 @@
-#include "QBQMenu.h"
+#include "toolkit_b/controls/QBQMenu.h"
 
 #include "toolkit_b/controls/QBQMenuStyle.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"

@@ -1,4 +1,4 @@
-#include "QBQMenuStyle.h"
+#include "toolkit_b/controls/QBQMenuStyle.h"
 
 #include "toolkit_b/controls/QBQMenuStyleAttribute.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"

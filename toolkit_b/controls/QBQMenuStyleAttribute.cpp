@@ -1,4 +1,4 @@
-#include "QBQMenuStyleAttribute.h"
+#include "toolkit_b/controls/QBQMenuStyleAttribute.h"
 
 QBQMenuStyleAttribute::QBQMenuStyleAttribute()
     : frameWidth(3)

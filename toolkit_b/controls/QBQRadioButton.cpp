@@ -1,4 +1,4 @@
-#include "QBQRadioButton.h"
+#include "toolkit_b/controls/QBQRadioButton.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>

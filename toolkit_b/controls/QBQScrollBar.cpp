@@ -1,4 +1,4 @@
-#include "QBQScrollBar.h"
+#include "toolkit_b/controls/QBQScrollBar.h"
 
 #include "toolkit_b/controls/QBQScrollBarStyle.h"
 

@@ -1,4 +1,4 @@
-#include "QBQScrollBarStyle.h"
+#include "toolkit_b/controls/QBQScrollBarStyle.h"
 
 #include "toolkit_b/controls/QBQScrollBarStyleAttribute.h"
 

@@ -1,4 +1,4 @@
-#include "QBQScrollBarStyleAttribute.h"
+#include "toolkit_b/controls/QBQScrollBarStyleAttribute.h"
 
 QBQScrollBarStyleAttribute::QBQScrollBarStyleAttribute()
     : grooveColor(0xF0, 0xF0, 0xF0)

@@ -1,4 +1,4 @@
-#include "QBQSpinBox.h"
+#include "toolkit_b/controls/QBQSpinBox.h"
 
 #include "toolkit_b/controls/QBQStepButtons.h"
 

@@ -1,4 +1,4 @@
-#include "QBQStepButtons.h"
+#include "toolkit_b/controls/QBQStepButtons.h"
 
 #include "toolkit_b/controls/QBQBaseButton.h"
 

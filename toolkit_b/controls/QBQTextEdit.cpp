@@ -1,4 +1,4 @@
-#include "QBQTextEdit.h"
+#include "toolkit_b/controls/QBQTextEdit.h"
 
 #include <QTextEdit>
 

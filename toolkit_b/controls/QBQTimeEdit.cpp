@@ -1,4 +1,4 @@
-#include "QBQTimeEdit.h"
+#include "toolkit_b/controls/QBQTimeEdit.h"
 
 QBQTimeEdit::QBQTimeEdit(QWidget* parent)
     : QBQDateTimeEdit(QTime(0, 0, 0, 0), QVariant::Time, parent)

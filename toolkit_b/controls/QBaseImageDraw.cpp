@@ -1,4 +1,4 @@
-#include "QBaseImageDraw.h"
+#include "toolkit_b/controls/QBaseImageDraw.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "QCheckboxCombobox.h"
+#include "toolkit_b/controls/QCheckboxCombobox.h"
 
 #include "toolkit_b/controls/QBQComboBoxItem.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"

@@ -1,4 +1,4 @@
-#include "QComboBoxItemAttribute.h"
+#include "toolkit_b/controls/QComboBoxItemAttribute.h"
 
 QComboBoxItemAttribute::QComboBoxItemAttribute()
     : backgroundColor(0xFF, 0xFF, 0xFF)

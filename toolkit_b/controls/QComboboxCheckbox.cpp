@@ -1,4 +1,4 @@
-#include "QComboboxCheckbox.h"
+#include "toolkit_b/controls/QComboboxCheckbox.h"
 
 QComboboxCheckbox::QComboboxCheckbox(QWidget* parent)
     : QBQCheckBox(parent)

@@ -1,4 +1,4 @@
-#include "QProgressIndicator.h"
+#include "toolkit_b/controls/QProgressIndicator.h"
 
 #include <QPainter>
 #include <QTimerEvent>

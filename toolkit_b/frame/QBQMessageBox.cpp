@@ -1,4 +1,4 @@
-#include "QBQMessageBox.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"

@@ -1,4 +1,4 @@
-#include "QBQMessageBoxOption.h"
+#include "toolkit_b/frame/QBQMessageBoxOption.h"
 
 #include "toolkit_b/frame/QProjectConfig.h"
 

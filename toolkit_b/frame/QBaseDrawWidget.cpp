@@ -1,4 +1,4 @@
-#include "QBaseDrawWidget.h"
+#include "toolkit_b/frame/QBaseDrawWidget.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/native/BqMacosInterface.h"

@@ -1,4 +1,4 @@
-#include "QDialogColseAnimation.h"
+#include "toolkit_b/frame/QDialogColseAnimation.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>

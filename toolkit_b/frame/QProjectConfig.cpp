@@ -1,4 +1,4 @@
-#include "QProjectConfig.h"
+#include "toolkit_b/frame/QProjectConfig.h"
 
 namespace {
 QProjectConfig* s_instance = nullptr;

@@ -1,4 +1,4 @@
-#include "QVeAnyUtiliy.h"
+#include "toolkit_b/frame/QVeAnyUtiliy.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "QInitProject.h"
+#include "toolkit_b/project/QInitProject.h"
 
 #include "toolkit_b/frame/QBQMessageBox.h"
 #include "toolkit_b/frame/QProjectConfig.h"

@@ -1,6 +1,6 @@
-#include "QUiCommonInterface.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 
-#include "desktop/DesktopActions.h"
+#include "platform/desktop/DesktopActions.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "IBaseChunk.h"
+#include "toolkit_b/table/IBaseChunk.h"
 
 #include "toolkit_b/table/QChunkControl.h"
 

@@ -1,4 +1,4 @@
-#include "QBQBaseSortModel.h"
+#include "toolkit_b/table/QBQBaseSortModel.h"
 
 #include "toolkit_b/table/IBaseChunk.h"
 

@@ -1,4 +1,4 @@
-#include "QBQBaseStyleDelegate.h"
+#include "toolkit_b/table/QBQBaseStyleDelegate.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/table/IBaseChunk.h"

@@ -1,4 +1,4 @@
-#include "QBQStyleButton.h"
+#include "toolkit_b/table/QBQStyleButton.h"
 
 #include "toolkit_b/table/QDelegateStyleWidget.h"
 

@@ -1,4 +1,4 @@
-#include "QBQStyleProgress.h"
+#include "toolkit_b/table/QBQStyleProgress.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

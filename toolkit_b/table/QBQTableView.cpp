@@ -1,4 +1,4 @@
-#include "QBQTableView.h"
+#include "toolkit_b/table/QBQTableView.h"
 
 #include "toolkit_b/table/QBQBaseSortModel.h"
 #include "toolkit_b/table/QBQBaseStyleDelegate.h"

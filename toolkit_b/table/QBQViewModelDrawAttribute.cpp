@@ -1,4 +1,4 @@
-#include "QBQViewModelDrawAttribute.h"
+#include "toolkit_b/table/QBQViewModelDrawAttribute.h"
 
 QBQViewModelDrawAttribute::QBQViewModelDrawAttribute()
 {

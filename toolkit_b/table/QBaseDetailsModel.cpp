@@ -1,4 +1,4 @@
-#include "QBaseDetailsModel.h"
+#include "toolkit_b/table/QBaseDetailsModel.h"
 
 #include "toolkit_b/table/IBaseChunk.h"
 

@@ -1,4 +1,4 @@
-#include "QCheckHeaderView.h"
+#include "toolkit_b/table/QCheckHeaderView.h"
 
 #include "toolkit_b/controls/QBQCheckBox.h"
 

@@ -1,4 +1,4 @@
-#include "QChunkControl.h"
+#include "toolkit_b/table/QChunkControl.h"
 
 QChunkControl::~QChunkControl()
 {

@@ -1,4 +1,4 @@
-#include "QDataStorage.h"
+#include "toolkit_b/table/QDataStorage.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "QDelegateControl.h"
+#include "toolkit_b/table/QDelegateControl.h"
 
 #include "toolkit_b/table/QBQStyleButton.h"
 #include "toolkit_b/table/QBQStyleProgress.h"

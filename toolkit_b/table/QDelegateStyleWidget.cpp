@@ -1,4 +1,4 @@
-#include "QDelegateStyleWidget.h"
+#include "toolkit_b/table/QDelegateStyleWidget.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
 

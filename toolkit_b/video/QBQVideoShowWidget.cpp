@@ -1,4 +1,4 @@
-#include "QBQVideoShowWidget.h"
+#include "toolkit_b/video/QBQVideoShowWidget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_0>

@@ -1,4 +1,4 @@
-#include "SkinPaint.h"
+#include "tools/skingen/SkinPaint.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

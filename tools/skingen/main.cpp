@@ -1,7 +1,7 @@
 // Paints every skin image of the table into a resource folder.
 //   skingen <resource folder>   write the images (unchanged files are left alone)
 //   skingen --list              print "path width height frames" per image
-#include "SkinTable.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QBuffer>
 #include <QDir>

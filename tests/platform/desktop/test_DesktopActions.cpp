@@ -1,4 +1,4 @@
-#include "desktop/DesktopActions.h"
+#include "platform/desktop/DesktopActions.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

@@ -1,6 +1,6 @@
 // The volume watcher: comparing volume tables, the mount-table watch, and
 // udisks2 signals from a stand-in service when a bus is there.
-#include "desktop/VolumeWatcher.h"
+#include "platform/desktop/VolumeWatcher.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "TestMedia.h"
-#include "libJXCodec.h"
+#include "tests/TestMedia.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 class PlayerFixture
 {

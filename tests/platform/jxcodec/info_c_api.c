@@ -1,6 +1,6 @@
 /* The codec library's header used from plain C: it must compile as C and
  * link against libJXCodec.so alone. Exits non-zero on the first failure. */
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 // The profiles' names for the codecs and our ids for them.

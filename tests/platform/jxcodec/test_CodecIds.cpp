@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "CodecIds.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
 
 class TestCodecIds : public QObject
 {

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <thread>
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 constexpr unsigned kH264 = 28, kHevc = 0x48323635, kMpeg4 = 13, kVp9 = 169, kWmv3 = 72;

@@ -20,8 +20,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // Conversions driven with damaged, odd and hostile sources and with
 // faults from outside: each case is a file made here.

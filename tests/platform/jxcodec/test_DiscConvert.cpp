@@ -1,8 +1,8 @@
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "AudioCdFixture.h"
-#include "BlurayFixture.h"
-#include "MediaProbe.h"
+#include "tests/fixtures/AudioCdFixture.h"
+#include "tests/fixtures/BlurayFixture.h"
+#include "tests/MediaProbe.h"
 
 #include <QDir>
 #include <QFile>

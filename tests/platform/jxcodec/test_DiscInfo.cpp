@@ -1,8 +1,8 @@
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "AudioCdFixture.h"
-#include "BlurayFixture.h"
-#include "TestMedia.h"
+#include "tests/fixtures/AudioCdFixture.h"
+#include "tests/fixtures/BlurayFixture.h"
+#include "tests/TestMedia.h"
 
 #include <QDir>
 #include <QImage>

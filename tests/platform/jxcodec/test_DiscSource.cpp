@@ -1,10 +1,10 @@
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
-#include "AudioCdFixture.h"
-#include "BlurayFixture.h"
-#include "TestMedia.h"
+#include "tests/fixtures/AudioCdFixture.h"
+#include "tests/fixtures/BlurayFixture.h"
+#include "tests/TestMedia.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <QDir>
 #include <QFile>

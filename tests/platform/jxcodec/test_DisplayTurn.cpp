@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "MediaProbe.h"
-#include "PlayerFixture.h"
+#include "tests/MediaProbe.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Which display matrices are applied, and as what turn.
 #include <QtTest>
 
-#include "AvHeaders.h"
-#include "DisplayTurn.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
 
 extern "C" {
 #include <libavutil/display.h>

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "EbmlDocType.h"
+#include "platform/jxcodec/src/input/EbmlDocType.h"
 
 // The DocType reader meets file heads from outside: cut off, malformed or
 // lying about sizes, it must answer "" without reading past the bytes.

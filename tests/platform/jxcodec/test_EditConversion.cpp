@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "MediaProbe.h"
+#include "tests/MediaProbe.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "FrameDelivery.h"
+#include "platform/jxcodec/src/player/FrameDelivery.h"
 
 // The player's two frame callbacks: once a call that unregisters one
 // returns, it runs no more, even while another thread delivers; and the

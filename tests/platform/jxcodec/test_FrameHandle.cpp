@@ -1,12 +1,12 @@
 #include <QtTest>
 #include <QImage>
 
-#include "AvHeaders.h"
-#include "DemuxSource.h"
-#include "FrameGrabber.h"
-#include "FrameHandle.h"
-#include "Interrupt.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/input/FrameGrabber.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // Frame_ handles over decoded pictures: the two formats, their planes and
 // strides, and the reference count.

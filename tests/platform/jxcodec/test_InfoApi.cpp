@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <arpa/inet.h>
 #include <atomic>

@@ -1,8 +1,8 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
-#include "TestMedia.h"
-#include "libJXCodec.h"
+#include "tests/TestMedia.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <atomic>
 #include <sys/stat.h>

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 constexpr unsigned kH264 = 28, kAac = 0x15002;

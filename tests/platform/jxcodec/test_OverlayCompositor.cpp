@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "OverlayCompositor.h"
+#include "platform/jxcodec/src/edit/OverlayCompositor.h"
 
 namespace {
 struct Frame

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The player through the C interface: opening, the clock, frame delivery,
 // seeking and stepping, edits on a still picture, capture and wave data.

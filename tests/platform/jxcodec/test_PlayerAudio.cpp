@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The player's sound without a device: wave records, volume, speed, the
 // choice of audio track, and the sound edits a conversion applies.

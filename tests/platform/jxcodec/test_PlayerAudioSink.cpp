@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The player on a real sound sink: a PulseAudio server of the test's own
 // with a null sink (in the private runtime folder of the test run).

@@ -2,12 +2,12 @@
 
 #include <mutex>
 
-#include "AvHeaders.h"
-#include "FrameHandle.h"
-#include "PictureGraph.h"
-#include "PlayerEngine.h"
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
+#include "platform/jxcodec/src/edit/PictureGraph.h"
+#include "platform/jxcodec/src/player/PlayerEngine.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The player's processing step as the edit rendering plugs into it: the
 // settings it is handed per source time (overlay windows, batches), what it

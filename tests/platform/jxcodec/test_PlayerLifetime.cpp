@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // Player handles coming and going while their threads deliver frames: no
 // callback after the unregistering call or the close returns, nothing left

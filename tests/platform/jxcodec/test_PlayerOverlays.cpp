@@ -1,6 +1,6 @@
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "PlayerFixture.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
 
 #include <QImage>
 #include <QTemporaryDir>

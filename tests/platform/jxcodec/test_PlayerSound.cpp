@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "PlayerSound.h"
+#include "platform/jxcodec/src/player/PlayerSound.h"
 
 #include <cmath>
 #include <deque>

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "PlayerFixture.h"
-#include "libJXCodec.h"
+#include "tests/platform/jxcodec/PlayerFixture.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 // The player's transport where its threads meet: seeks while playing on
 // long key-frame intervals, and a close that arrives during a blocked open.

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 namespace {
 

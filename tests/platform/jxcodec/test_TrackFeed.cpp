@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "MediaProbe.h"
-#include "libJXCodec.h"
+#include "tests/MediaProbe.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -1,4 +1,4 @@
-#include "update/UpdateService.h"
+#include "platform/update/UpdateService.h"
 
 #include <QtTest>
 

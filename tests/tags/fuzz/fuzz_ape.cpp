@@ -1,4 +1,4 @@
-#include "FuzzStream.h"
+#include "tests/tags/fuzz/FuzzStream.h"
 
 #include "tags/ApeTagBlock.h"
 

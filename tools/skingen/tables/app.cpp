@@ -1,7 +1,7 @@
 // Skin images of the application shell: the main window's background and
 // buttons, and the common set the styling routines hand to every window.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

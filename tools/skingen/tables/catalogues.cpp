@@ -2,7 +2,7 @@
 // effects, video effects and frames, and the effect and frame pictures the
 // player lays over the video. The player and the lists read them as plain
 // pixels, so every image is stored at its own size.
-#include "SkinTable.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QImage>
 #include <QLinearGradient>

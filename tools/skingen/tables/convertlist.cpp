@@ -1,7 +1,7 @@
 // Skin images of the list page: the empty-list picture and the import
 // progress bar's groove and fill.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

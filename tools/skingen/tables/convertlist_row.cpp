@@ -1,8 +1,8 @@
 // Skin images of the conversion list's rows: the row background in its
 // looks, the thumbnail's generic picture, the info-line icons and the
 // buttons that appear while the pointer is over a row.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

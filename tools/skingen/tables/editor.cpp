@@ -1,8 +1,8 @@
 // Skin images of the video editor (resource folder "/VEditSource/"): buttons
 // and tabs, fields, the trim slider, check marks, the small dialogs' frame
 // and title-bar buttons, and the default thumbnail.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

@@ -1,7 +1,7 @@
 // Skin images of the editor's adjust page: the two quarter-turn buttons and
 // the two flip buttons, each a state strip with its glyph on a button face.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Skin images of the editor's preview panel: the handle sheet of the dashed
 // crop and watermark frames, and the logo of the audio-only view.
-#include "SkinTable.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

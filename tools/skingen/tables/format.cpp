@@ -2,8 +2,8 @@
 // nine-part background, the Video and Audio tabs, the Default button and the
 // combo field), the category tabs, the profile tiles with their settings
 // button, the preset arrow and one icon per profile of both catalogues.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,8 +1,8 @@
 // Skin images of the history window: the row buttons (play, show in the
 // folder, delete, each with a form for selected rows), the table header
 // and the logo of the empty history.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 // Skin images of the preview players: the control bar's buttons and
 // sliders, the picture backgrounds and the dialogs' own title buttons, for
 // the stand-alone player and for the edited-file player.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

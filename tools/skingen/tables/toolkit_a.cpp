@@ -1,7 +1,7 @@
 // Skin images of toolkit A: its own badge and title icon, and the set its
 // dialogs and controls are shown with.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Skin images of the skinned toolkit B: message box and its buttons.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 SKIN_AREA(toolkit_b)
 {

@@ -1,7 +1,7 @@
 // Skin images of toolkit B's controls: check boxes and radio buttons, fields,
 // combo boxes, progress bars and sliders, spin buttons.
-#include "SkinPaint.h"
-#include "SkinTable.h"
+#include "tools/skingen/SkinPaint.h"
+#include "tools/skingen/SkinTable.h"
 
 #include <QPainterPath>
 

@@ -3,7 +3,7 @@
 // debug stream and returns its failure value.
 #pragma once
 
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
 #include <exception>
 

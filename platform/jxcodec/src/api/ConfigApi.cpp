@@ -1,8 +1,8 @@
 // The Config_ calls of the C interface: a settings handle is a ConvertSettings.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <new>
 

@@ -1,9 +1,9 @@
 // The Converter_ calls of the C interface: a converter handle is a MediaJob.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "JobHandle.h"
-#include "TrackFeed.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/api/JobHandle.h"
+#include "platform/jxcodec/src/convert/TrackFeed.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 // The Frame_ calls of the C interface.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "FrameHandle.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
 
 using jx::FrameHandle;
 

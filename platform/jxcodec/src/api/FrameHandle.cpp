@@ -1,7 +1,7 @@
-#include "FrameHandle.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
 
-#include "AvHeaders.h"
-#include "PictureEncoder.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/PictureEncoder.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
 // The Global_ calls of the C interface.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "GlobalSettings.h"
-#include "Interrupt.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 JX_API int Global_Init(unsigned quiet, unsigned /*reserved*/)
 {

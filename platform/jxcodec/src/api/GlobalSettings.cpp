@@ -1,6 +1,6 @@
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <atomic>
 #include <cstdarg>

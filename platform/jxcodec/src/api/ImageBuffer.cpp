@@ -1,4 +1,4 @@
-#include "ImageBuffer.h"
+#include "platform/jxcodec/src/api/ImageBuffer.h"
 
 #include <cstdlib>
 #include <cstring>

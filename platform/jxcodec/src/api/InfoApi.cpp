@@ -1,14 +1,14 @@
 // The Info_, MetaValue_ and Image_ calls of the C interface: handle checks and
 // locking here, the work in InfoHandle.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "AvHeaders.h"
-#include "CodecIds.h"
-#include "ImageBuffer.h"
-#include "DisplayTurn.h"
-#include "InfoHandle.h"
-#include "MemoryStream.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
+#include "platform/jxcodec/src/api/ImageBuffer.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/input/InfoHandle.h"
+#include "platform/jxcodec/src/input/MemoryStream.h"
 
 #include <algorithm>
 #include <new>

@@ -2,8 +2,8 @@
 // ConvertSettings.
 #pragma once
 
-#include "ConvertSettings.h"
-#include "MediaJob.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
+#include "platform/jxcodec/src/convert/MediaJob.h"
 
 namespace jx {
 

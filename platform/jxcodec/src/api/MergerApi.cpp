@@ -1,9 +1,9 @@
 // The Merger_ calls of the C interface: a merger handle is a MediaJob in
 // merge mode.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "JobHandle.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/api/JobHandle.h"
 
 #include <new>
 

@@ -2,15 +2,15 @@
 // checks here, the work in PlayerEngine. Edit setters run the Config_
 // setter of the same name on the player's settings, so both read values
 // alike.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "ImageBuffer.h"
-#include "InfoHandle.h"
-#include "MemoryStream.h"
-#include "PlayerEngine.h"
-#include "SubtitleRenderer.h"
-#include "WaveRecorder.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/api/ImageBuffer.h"
+#include "platform/jxcodec/src/input/InfoHandle.h"
+#include "platform/jxcodec/src/input/MemoryStream.h"
+#include "platform/jxcodec/src/player/PlayerEngine.h"
+#include "platform/jxcodec/src/edit/SubtitleRenderer.h"
+#include "platform/jxcodec/src/player/WaveRecorder.h"
 
 #include <cstdio>
 #include <new>

@@ -1,9 +1,9 @@
 // The Track_ and Packet_ calls of the C interface.
-#include "libJXCodec.h"
+#include "platform/jxcodec/libJXCodec.h"
 
-#include "ApiGuard.h"
-#include "MediaJob.h"
-#include "TrackFeed.h"
+#include "platform/jxcodec/src/api/ApiGuard.h"
+#include "platform/jxcodec/src/convert/MediaJob.h"
+#include "platform/jxcodec/src/convert/TrackFeed.h"
 
 #include <new>
 

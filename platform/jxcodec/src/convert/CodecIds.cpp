@@ -1,4 +1,4 @@
-#include "CodecIds.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
 
 #include <cstdint>
 

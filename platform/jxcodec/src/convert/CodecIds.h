@@ -5,7 +5,7 @@
 // cast one kind of id to the other. Every module maps ids only through here.
 #pragma once
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <cstdint>
 

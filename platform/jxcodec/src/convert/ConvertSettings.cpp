@@ -1,4 +1,4 @@
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "EncoderChoice.h"
+#include "platform/jxcodec/src/convert/EncoderChoice.h"
 
-#include "CodecIds.h"
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
 #include <algorithm>
 #include <cmath>

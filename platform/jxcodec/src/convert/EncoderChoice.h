@@ -2,8 +2,8 @@
 // profile and option settings become that encoder's own controls.
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 namespace jx {
 

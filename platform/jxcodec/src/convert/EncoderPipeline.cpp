@@ -1,11 +1,11 @@
-#include "EncoderPipeline.h"
+#include "platform/jxcodec/src/convert/EncoderPipeline.h"
 
-#include "CodecIds.h"
-#include "EditRenderer.h"
-#include "EncoderChoice.h"
-#include "DemuxSource.h"
-#include "GlobalSettings.h"
-#include "OutputMuxer.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
+#include "platform/jxcodec/src/edit/EditRenderer.h"
+#include "platform/jxcodec/src/convert/EncoderChoice.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,10 +4,10 @@
 // how later sources are scaled and resampled to what the first one fixed.
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
-#include "DisplayTurn.h"
-#include "FilterChain.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/edit/FilterChain.h"
 
 #include <cstdint>
 #include <functional>

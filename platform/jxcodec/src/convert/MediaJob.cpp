@@ -1,13 +1,13 @@
-#include "MediaJob.h"
+#include "platform/jxcodec/src/convert/MediaJob.h"
 
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
 #include <sys/stat.h>
 
-#include "CodecIds.h"
-#include "EncoderChoice.h"
-#include "Interrupt.h"
-#include "TrackFeed.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
+#include "platform/jxcodec/src/convert/EncoderChoice.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
+#include "platform/jxcodec/src/convert/TrackFeed.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,15 +4,15 @@
 // counters read by pollers are atomics.
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
-#include "EncoderPipeline.h"
-#include "JobStatus.h"
-#include "MediaInput.h"
-#include "OutputMuxer.h"
-#include "SideSubtitleFeed.h"
-#include "StreamCopy.h"
-#include "TrackJob.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
+#include "platform/jxcodec/src/convert/EncoderPipeline.h"
+#include "platform/jxcodec/src/convert/JobStatus.h"
+#include "platform/jxcodec/src/input/MediaInput.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
+#include "platform/jxcodec/src/convert/SideSubtitleFeed.h"
+#include "platform/jxcodec/src/convert/StreamCopy.h"
+#include "platform/jxcodec/src/convert/TrackJob.h"
 
 #include <atomic>
 #include <memory>

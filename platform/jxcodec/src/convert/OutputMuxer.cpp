@@ -1,4 +1,4 @@
-#include "OutputMuxer.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 // Remembers the first write error; removes what it wrote when discarded.
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <string>
 

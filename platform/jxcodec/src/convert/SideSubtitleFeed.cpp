@@ -1,6 +1,6 @@
-#include "SideSubtitleFeed.h"
+#include "platform/jxcodec/src/convert/SideSubtitleFeed.h"
 
-#include "OutputMuxer.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
 
 namespace jx {
 

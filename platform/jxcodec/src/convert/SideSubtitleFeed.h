@@ -3,9 +3,9 @@
 // the source's packets.
 #pragma once
 
-#include "AvHeaders.h"
-#include "MediaInput.h"
-#include "StreamCopy.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/MediaInput.h"
+#include "platform/jxcodec/src/convert/StreamCopy.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "StreamCopy.h"
+#include "platform/jxcodec/src/convert/StreamCopy.h"
 
-#include "OutputMuxer.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // start point and the output offset; the bytes of copied packets stay.
 #pragma once
 
-#include "AvHeaders.h"
-#include "DisplayTurn.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "StreamDecoder.h"
+#include "platform/jxcodec/src/convert/StreamDecoder.h"
 
-#include "DemuxSource.h"
-#include "GlobalSettings.h"
-#include "PacketQueue.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
+#include "platform/jxcodec/src/player/PacketQueue.h"
 
 namespace jx {
 

@@ -3,7 +3,7 @@
 // decoder, so frames after a seek never mix with frames from before it.
 #pragma once
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <atomic>
 

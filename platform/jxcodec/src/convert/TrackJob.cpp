@@ -1,8 +1,8 @@
-#include "TrackJob.h"
+#include "platform/jxcodec/src/convert/TrackJob.h"
 
-#include "CodecIds.h"
-#include "OutputMuxer.h"
-#include "TrackFeed.h"
+#include "platform/jxcodec/src/convert/CodecIds.h"
+#include "platform/jxcodec/src/convert/OutputMuxer.h"
+#include "platform/jxcodec/src/convert/TrackFeed.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 // through its JobStatus.
 #pragma once
 
-#include "JobStatus.h"
-#include "StreamCopy.h"
+#include "platform/jxcodec/src/convert/JobStatus.h"
+#include "platform/jxcodec/src/convert/StreamCopy.h"
 
 #include <atomic>
 #include <mutex>

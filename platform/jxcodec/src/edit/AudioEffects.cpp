@@ -1,6 +1,6 @@
-#include "AudioEffects.h"
+#include "platform/jxcodec/src/edit/AudioEffects.h"
 
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
 #include <sys/stat.h>
 

@@ -12,8 +12,8 @@
 // retimes and is the caller's (EditRenderer::rateFactor).
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 extern "C" {
 #include <libavfilter/avfilter.h>

@@ -1,6 +1,6 @@
-#include "DisplayTurn.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 extern "C" {
 #include <libavutil/display.h>

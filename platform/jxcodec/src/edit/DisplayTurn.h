@@ -5,7 +5,7 @@
 // is not applied and is left in the stream as it is.
 #pragma once
 
-#include "PictureGraph.h"
+#include "platform/jxcodec/src/edit/PictureGraph.h"
 
 struct AVFormatContext;
 struct AVFrame;

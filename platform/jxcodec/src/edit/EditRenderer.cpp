@@ -1,4 +1,4 @@
-#include "EditRenderer.h"
+#include "platform/jxcodec/src/edit/EditRenderer.h"
 
 #include <QGuiApplication>
 

@@ -13,11 +13,11 @@
 // video thread and its capture each keep their own).
 #pragma once
 
-#include "AudioEffects.h"
-#include "ConvertSettings.h"
-#include "OverlayCompositor.h"
-#include "PictureGraph.h"
-#include "SubtitleRenderer.h"
+#include "platform/jxcodec/src/edit/AudioEffects.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
+#include "platform/jxcodec/src/edit/OverlayCompositor.h"
+#include "platform/jxcodec/src/edit/PictureGraph.h"
+#include "platform/jxcodec/src/edit/SubtitleRenderer.h"
 
 #include <memory>
 #include <string>

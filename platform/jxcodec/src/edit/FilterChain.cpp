@@ -1,4 +1,4 @@
-#include "FilterChain.h"
+#include "platform/jxcodec/src/edit/FilterChain.h"
 
 #include <cstdio>
 #include <cstring>

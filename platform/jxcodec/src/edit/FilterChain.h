@@ -2,7 +2,7 @@
 // description ("scale=640:480,format=yuv420p").
 #pragma once
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 extern "C" {
 #include <libavfilter/avfilter.h>

@@ -1,4 +1,4 @@
-#include "OverlayCompositor.h"
+#include "platform/jxcodec/src/edit/OverlayCompositor.h"
 
 #include <sys/stat.h>
 

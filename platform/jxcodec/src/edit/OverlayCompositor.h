@@ -14,8 +14,8 @@
 // Show times (player only; conversions never set them): 0/0 always shown.
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PictureGraph.h"
+#include "platform/jxcodec/src/edit/PictureGraph.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 // size with padding on keeps the turned picture's shape, padded.
 #pragma once
 
-#include "ConvertSettings.h"
-#include "FilterChain.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
+#include "platform/jxcodec/src/edit/FilterChain.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "SubtitleRenderer.h"
+#include "platform/jxcodec/src/edit/SubtitleRenderer.h"
 
-#include "DemuxSource.h"
-#include "Interrupt.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
 
 extern "C" {
 #include <ass/ass.h>

@@ -11,8 +11,8 @@
 // microseconds (positive shows later).
 #pragma once
 
-#include "AvHeaders.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <functional>
 #include <tuple>

@@ -1,13 +1,13 @@
-#include "DemuxSource.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
 
-#include "DiscSource.h"
-#include "DisplayTurn.h"
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
-#include "AvHeaders.h"
-#include "Interrupt.h"
-#include "MemoryStream.h"
-#include "PipeReader.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
+#include "platform/jxcodec/src/input/MemoryStream.h"
+#include "platform/jxcodec/src/input/PipeReader.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Audio CDs through libcdio: a drive's device or a CUE sheet with its BIN
 // image. The whole disc is one title of 44.1 kHz stereo PCM; each audio
 // track is a chapter.
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
 #include <cdio/cdio.h>
 #include <cdio/cdtext.h>

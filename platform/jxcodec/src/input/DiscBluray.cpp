@@ -1,6 +1,6 @@
 // Blu-ray through libbluray: its relevant playlists are the titles, their
 // entry marks the chapters, and a selected playlist reads as one MPEG-TS.
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
 #include <libbluray/bluray.h>
 #include <libbluray/log_control.h>

@@ -1,7 +1,7 @@
 // DVD-Video through libdvdread: titles from the title search table, each
 // title's program chain for its cells, chapters and length, and the cells'
 // sectors fed in play order as one MPEG program stream.
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>

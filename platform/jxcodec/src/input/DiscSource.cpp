@@ -1,7 +1,7 @@
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
-#include "AvHeaders.h"
-#include "Interrupt.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
 
 #include <sys/stat.h>
 

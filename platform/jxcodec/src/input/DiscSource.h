@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 namespace jx {
 

@@ -1,4 +1,4 @@
-#include "EbmlDocType.h"
+#include "platform/jxcodec/src/input/EbmlDocType.h"
 
 namespace jx {
 

@@ -1,9 +1,9 @@
-#include "FrameGrabber.h"
+#include "platform/jxcodec/src/input/FrameGrabber.h"
 
-#include "AvHeaders.h"
-#include "DemuxSource.h"
-#include "DisplayTurn.h"
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
 namespace jx {
 

@@ -1,11 +1,11 @@
-#include "InfoHandle.h"
+#include "platform/jxcodec/src/input/InfoHandle.h"
 
-#include "AvHeaders.h"
-#include "EbmlDocType.h"
-#include "DisplayTurn.h"
-#include "FrameGrabber.h"
-#include "MemoryStream.h"
-#include "PictureEncoder.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/EbmlDocType.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/input/FrameGrabber.h"
+#include "platform/jxcodec/src/input/MemoryStream.h"
+#include "platform/jxcodec/src/input/PictureEncoder.h"
 
 #include <cctype>
 #include <cstring>

@@ -8,11 +8,11 @@
 // (a close keeps them, so a reader racing a close never sees freed text).
 #pragma once
 
-#include "DemuxSource.h"
-#include "DiscSource.h"
-#include "Interrupt.h"
-#include "ProgramList.h"
-#include "libJXCodec.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
+#include "platform/jxcodec/src/input/ProgramList.h"
+#include "platform/jxcodec/libJXCodec.h"
 
 #include <cstdint>
 #include <map>

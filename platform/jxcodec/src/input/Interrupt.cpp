@@ -1,8 +1,8 @@
-#include "Interrupt.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
 
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 namespace jx {
 

@@ -11,7 +11,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 namespace jx {
 

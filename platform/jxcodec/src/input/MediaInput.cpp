@@ -1,10 +1,10 @@
-#include "MediaInput.h"
+#include "platform/jxcodec/src/input/MediaInput.h"
 
-#include "DemuxSource.h"
-#include "DiscSource.h"
-#include "GlobalSettings.h"
-#include "PipeReader.h"
-#include "ProgramList.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
+#include "platform/jxcodec/src/input/PipeReader.h"
+#include "platform/jxcodec/src/input/ProgramList.h"
 
 namespace jx {
 

@@ -2,8 +2,8 @@
 // program by kind, and reads that a stop (or the global break) interrupts.
 #pragma once
 
-#include "AvHeaders.h"
-#include "DiscSource.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
 
 #include <memory>
 #include <string>

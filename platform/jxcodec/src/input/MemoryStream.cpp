@@ -1,6 +1,6 @@
-#include "MemoryStream.h"
+#include "platform/jxcodec/src/input/MemoryStream.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "PictureEncoder.h"
+#include "platform/jxcodec/src/input/PictureEncoder.h"
 
-#include "AvHeaders.h"
-#include "ImageBuffer.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/api/ImageBuffer.h"
 
 #include <cstring>
 

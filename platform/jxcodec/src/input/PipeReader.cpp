@@ -1,7 +1,7 @@
-#include "PipeReader.h"
+#include "platform/jxcodec/src/input/PipeReader.h"
 
-#include "AvHeaders.h"
-#include "Interrupt.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
 
 #include <cerrno>
 #include <fcntl.h>

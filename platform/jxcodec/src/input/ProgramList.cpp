@@ -1,6 +1,6 @@
-#include "ProgramList.h"
+#include "platform/jxcodec/src/input/ProgramList.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 namespace jx {
 

@@ -1,6 +1,6 @@
-#include "FrameDelivery.h"
+#include "platform/jxcodec/src/player/FrameDelivery.h"
 
-#include "PlayerClock.h"
+#include "platform/jxcodec/src/player/PlayerClock.h"
 
 namespace jx {
 

@@ -1,6 +1,6 @@
-#include "PacketQueue.h"
+#include "platform/jxcodec/src/player/PacketQueue.h"
 
-#include "AvHeaders.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "PlayerAudioOutput.h"
+#include "platform/jxcodec/src/player/PlayerAudioOutput.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "PlayerClock.h"
+#include "platform/jxcodec/src/player/PlayerClock.h"
 
 #include <chrono>
 

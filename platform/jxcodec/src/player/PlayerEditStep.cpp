@@ -1,4 +1,4 @@
-#include "PlayerEditStep.h"
+#include "platform/jxcodec/src/player/PlayerEditStep.h"
 
 namespace jx {
 

@@ -3,10 +3,10 @@
 // what a conversion writes. One step per thread that renders.
 #pragma once
 
-#include "EditRenderer.h"
-#include "FrameHandle.h"
-#include "OverlayCompositor.h"
-#include "PlayerSettings.h"
+#include "platform/jxcodec/src/edit/EditRenderer.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
+#include "platform/jxcodec/src/edit/OverlayCompositor.h"
+#include "platform/jxcodec/src/player/PlayerSettings.h"
 
 #include <memory>
 #include <string>

@@ -1,16 +1,16 @@
-#include "PlayerEngine.h"
+#include "platform/jxcodec/src/player/PlayerEngine.h"
 
-#include "GlobalSettings.h"
+#include "platform/jxcodec/src/api/GlobalSettings.h"
 
-#include "DemuxSource.h"
-#include "DiscSource.h"
-#include "DisplayTurn.h"
-#include "FrameHandle.h"
-#include "PictureEncoder.h"
-#include "PlayerAudioOutput.h"
-#include "PlayerSound.h"
-#include "StreamDecoder.h"
-#include "TempoFilter.h"
+#include "platform/jxcodec/src/input/DemuxSource.h"
+#include "platform/jxcodec/src/input/DiscSource.h"
+#include "platform/jxcodec/src/edit/DisplayTurn.h"
+#include "platform/jxcodec/src/api/FrameHandle.h"
+#include "platform/jxcodec/src/input/PictureEncoder.h"
+#include "platform/jxcodec/src/player/PlayerAudioOutput.h"
+#include "platform/jxcodec/src/player/PlayerSound.h"
+#include "platform/jxcodec/src/convert/StreamDecoder.h"
+#include "platform/jxcodec/src/player/TempoFilter.h"
 
 extern "C" {
 #include <libswresample/swresample.h>

@@ -7,17 +7,17 @@
 // seek stands is PlayerSeek's; both live under the playback lock mutex_.
 #pragma once
 
-#include "AvHeaders.h"
-#include "FrameDelivery.h"
-#include "Interrupt.h"
-#include "OverlayCompositor.h"
-#include "PacketQueue.h"
-#include "PlayerClock.h"
-#include "PlayerEditStep.h"
-#include "PlayerSeek.h"
-#include "PlayerSettings.h"
-#include "ProgramList.h"
-#include "WaveRecorder.h"
+#include "platform/jxcodec/src/input/AvHeaders.h"
+#include "platform/jxcodec/src/player/FrameDelivery.h"
+#include "platform/jxcodec/src/input/Interrupt.h"
+#include "platform/jxcodec/src/edit/OverlayCompositor.h"
+#include "platform/jxcodec/src/player/PacketQueue.h"
+#include "platform/jxcodec/src/player/PlayerClock.h"
+#include "platform/jxcodec/src/player/PlayerEditStep.h"
+#include "platform/jxcodec/src/player/PlayerSeek.h"
+#include "platform/jxcodec/src/player/PlayerSettings.h"
+#include "platform/jxcodec/src/input/ProgramList.h"
+#include "platform/jxcodec/src/player/WaveRecorder.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "PlayerSeek.h"
+#include "platform/jxcodec/src/player/PlayerSeek.h"
 
 #include <algorithm>
 

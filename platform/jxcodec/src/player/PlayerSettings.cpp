@@ -1,4 +1,4 @@
-#include "PlayerSettings.h"
+#include "platform/jxcodec/src/player/PlayerSettings.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // the conversion does not read.
 #pragma once
 
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PlayerSound.h"
+#include "platform/jxcodec/src/player/PlayerSound.h"
 
 extern "C" {
 #include <libswresample/swresample.h>

@@ -5,8 +5,8 @@
 // One per audio thread; not thread-safe.
 #pragma once
 
-#include "AudioEffects.h"
-#include "ConvertSettings.h"
+#include "platform/jxcodec/src/edit/AudioEffects.h"
+#include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <cstdint>
 #include <deque>

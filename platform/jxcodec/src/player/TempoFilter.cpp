@@ -1,4 +1,4 @@
-#include "TempoFilter.h"
+#include "platform/jxcodec/src/player/TempoFilter.h"
 
 #include <algorithm>
 #include <cstdio>

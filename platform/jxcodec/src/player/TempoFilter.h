@@ -2,7 +2,7 @@
 // keeps the pitch while the samples play faster or slower.
 #pragma once
 
-#include "FilterChain.h"
+#include "platform/jxcodec/src/edit/FilterChain.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "WaveRecorder.h"
+#include "platform/jxcodec/src/player/WaveRecorder.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>
