@@ -69,6 +69,10 @@ make_clip() {
 media=$work/media
 mkdir -p "$media"
 make_clip "$media/clip.mp4"
+# The subtitle file in a folder of its own, so probing the clip does not
+# find it beside it.
+mkdir -p "$work/subs"
+printf '1\r\n00:00:03,000 --> 00:00:05,000\r\nHello subtitle\r\n\r\n' >"$work/subs/subs.srt"
 
 # ---- reading pictures ----------------------------------------------------------
 
@@ -133,6 +137,12 @@ has_white() {
     echo "    brightest $m"
     [ "$m" -gt 200 ]
 }
+no_white() {
+    local m
+    m=$(max_luma "$@")
+    echo "    brightest $m"
+    [ "$m" -lt 100 ]
+}
 # PSNR in dB of two pictures scaled to 320x180.
 psnr() {
     ffmpeg -v info -i "$1" -i "$2" \
@@ -157,7 +167,7 @@ E_W=826 E_H=546
 tab_w=$((${img_w[/VEditSource/tab_btn_bg_image.png]} * 2))
 edit_tab_x() { echo $((E_W / 2 + (2 * $1 - 5) * (tab_w + 6) / 2)); }
 edit_tab_y=34
-tab_trim=0 tab_adjust=1 tab_watermark=3
+tab_trim=0 tab_adjust=1 tab_watermark=3 tab_subtitle=4 tab_audio=5
 # OK at the right of the bottom strip.
 ok_btn=($((E_W - 15 - 35)) $((E_H - 50 + 25)))
 # The trim page sits 56 above the bottom, 86 high, 6 in from the sides; its
@@ -204,6 +214,14 @@ crop_w_field=($((6 + 200 + 25)) $((page_y + 47 + 11)))
 crop_h_field=($((6 + 269 + 25)) $((page_y + 47 + 11)))
 # Watermark page: the text field at (407, 37), 220 wide.
 wm_text_field=($((6 + 407 + 110)) $((page_y + 37 + 11)))
+
+# Subtitle page: captions 12 high from y 12, each row 10 below the last:
+# the track box (170x22) at (18, 36), the file field (122x22) at (18, 91)
+# and its folder button right after it.
+sub_track_box=(24 $((page_y + 36)) 170 22)
+sub_open_btn=($((6 + 18 + 121 + 10)) $((page_y + 91 + 11)))
+# Audio page: the volume field right of its slider (7, 91), 118 wide.
+volume_field=($((6 + 7 + 117 + 6 + 23)) $((page_y + 91 + 11)))
 
 # A picture of w x h fitted into a view (x y vw vh): sets FX FY FS (scale).
 fit() {
@@ -355,6 +373,59 @@ settle
 editor_shot watermark-moved
 echo "look: \"Watermark\" in its dashed box at the preview's lower left (watermark-moved-editor.png)"
 
+step "subtitle: the file dialog cancelled once, then subs.srt picked"
+click_win "$(edit_tab_x $tab_subtitle)" $edit_tab_y
+settle
+editor_shot subtitle-page
+track_look() {
+    import -window root "$work/track.png"
+    convert "$work/track.png" -crop "${sub_track_box[2]}x${sub_track_box[3]}+$((WX + sub_track_box[0]))+$((WY + sub_track_box[1]))" \
+        +repage -format '%#' info:
+}
+xdotool mousemove $((WX + 400)) $((WY + 20)) sleep 0.1
+no_track=$(track_look)
+click_win "${sub_open_btn[@]}"
+wait_window '^Open Subtitle File$'
+sub_dlg=$found
+settle
+shot subtitle-dialog
+keys Escape
+wait_gone "$sub_dlg"
+wait_window '^Video Edit$'
+xdotool mousemove $((WX + 400)) $((WY + 20)) sleep 0.2
+check "cancelled, the track box is unchanged" [ "$(track_look)" = "$no_track" ]
+click_win "${sub_open_btn[@]}"
+wait_window '^Open Subtitle File$'
+sub_dlg=$found
+settle
+typed "$work/subs/subs.srt"
+settle
+shot subtitle-path
+keys Return
+wait_gone "$sub_dlg"
+wait_window '^Video Edit$'
+xdotool mousemove $((WX + 400)) $((WY + 20)) sleep 0.1
+track_changed() { [ "$(track_look)" != "$no_track" ]; }
+check "the track box shows the file" wait_until 5 track_changed
+settle
+subs_track=$(track_look)
+editor_shot subtitle-added
+echo "look: \"subs (SRT)\" in the track box, the file's path in the file field (subtitle-added-editor.png)"
+
+step "audio: volume 50"
+click_win "$(edit_tab_x $tab_audio)" $edit_tab_y
+settle
+type_into "${volume_field[@]}" 50
+sleep 1
+volume_look() {
+    xdotool mousemove $((WX + 400)) $((WY + 20)) sleep 0.2
+    import -window root "$work/volume.png"
+    convert "$work/volume.png" -crop "118x22+$((WX + 6 + 7))+$((WY + page_y + 91))" +repage -format '%#' info:
+}
+volume_50=$(volume_look)
+editor_shot volume-50
+echo "look: 50 in the volume field, the slider at a quarter (volume-50-editor.png)"
+
 step "snapshots: PNG, one at about 4 s and one outside"
 click_win "$(edit_tab_x $tab_trim)" $edit_tab_y
 settle
@@ -416,6 +487,11 @@ for s in 1 2; do
     echo "    snapshot $s shows frame $n"
     check "snapshot $s shows the paused frame" [ "$n" = "$shown" ]
     check "and the watermark at its lower left" has_white "$f" 0 80 40 100
+    if [ "$s" = 1 ]; then
+        check "and the subtitle in its bottom band" has_white "$f" 50 80 100 100
+    else
+        check "and no subtitle in its bottom band" no_white "$f" 50 80 100 100
+    fi
     eval "snap_frame_$s=$n"
 done
 
@@ -455,6 +531,16 @@ wm_box=($(calc "int($FX)") $(calc "int($FY + 180 * $FS * 0.8)") $(calc "int(120 
 check "the watermark's box is kept at the lower left" has_white_px "$work/screen.png" "${wm_box[2]}" "${wm_box[3]}" \
     $((WX + wm_box[0])) $((WY + wm_box[1]))
 echo "look: 320 x 180 in the crop fields, \"Watermark\" in the text field (reopened-adjust/-watermark-editor.png)"
+click_win "$(edit_tab_x $tab_subtitle)" $edit_tab_y
+settle
+xdotool mousemove $((WX + 400)) $((WY + 20)) sleep 0.2
+editor_shot reopened-subtitle
+check "the subtitle file is kept" [ "$(track_look)" = "$subs_track" ]
+click_win "$(edit_tab_x $tab_audio)" $edit_tab_y
+settle
+check "the volume is kept" [ "$(volume_look)" = "$volume_50" ]
+editor_shot reopened-audio
+echo "look: \"subs (SRT)\" in the track box, 50 in the volume field (reopened-subtitle/-audio-editor.png)"
 # Cancel leaves what OK applied before.
 click_win $((ok_btn[0] - 35 - 15 - 35)) "${ok_btn[1]}"
 wait_gone "$editor"
@@ -506,9 +592,27 @@ for s in 1 2; do
     check "the output at snapshot $s's place shows its frame ($n)" [ "$m" = "$n" ]
     check "and matches the snapshot" psnr_at_least "$work/out-$s.png" "$f" 30
     check "between the blocks and the text it is the blue quadrant" is_blue "$work/out-$s.png" 0 42 100 75
-    check "and right of the text" is_blue "$work/out-$s.png" 55 75 100 100
+    # The subtitle stands centred in the bottom band, over the watermark's
+    # end: right of the watermark, white there is the subtitle's.
+    if [ "$s" = 1 ]; then
+        check "the bottom band holds the subtitle in the cue" has_white "$work/out-$s.png" 50 80 100 100
+        check "and right of it is the blue quadrant" is_blue "$work/out-$s.png" 65 75 100 100
+    else
+        check "the bottom band holds no subtitle outside the cue" no_white "$work/out-$s.png" 50 80 100 100
+        check "and right of the text it is the blue quadrant" is_blue "$work/out-$s.png" 55 75 100 100
+    fi
     check "the lower left holds the watermark" has_white "$work/out-$s.png" 0 80 40 100
 done
+# Sound: the output against the source over the trim's span.
+mean_volume() {
+    ffmpeg -hide_banner -nostats "$@" -af volumedetect -vn -f null - 2>&1 |
+        sed -n 's/.*mean_volume: \(-\?[0-9.]*\) dB.*/\1/p' | tail -n1
+}
+src_db=$(mean_volume -ss "$(calc "$first / 25")" -t "$(calc "($last - $first + 1) / 25")" -i "$media/clip.mp4")
+out_db=$(mean_volume -i "$out")
+echo "    mean volume: source $src_db dB, output $out_db dB"
+check "the output is 6 +- 1 dB below the source" python3 -c "
+import sys; sys.exit(0 if abs(($src_db) - ($out_db) - 6) <= 1 else 1)"
 check "the history holds one record of clip" [ "$(records clip)" = 1 ]
 
 step "history: play the output"
