@@ -129,6 +129,8 @@ print(node.get(sys.argv[3], '') if node is not None else '')
 PY
 }
 setting_is() { [ "$(setting "$1" "$2")" = "$3" ]; }
+# The program writes a setting after its window closes: give it a moment.
+setting_soon() { wait_until 5 setting_is "$@"; }
 # Records in the history file, and how many mention a text.
 records() {
     python3 - "$history" "${1:-}" <<'PY'

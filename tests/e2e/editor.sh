@@ -285,7 +285,7 @@ convert_enabled_now() { [ "$(look "$convert_x" "$convert_y" "$convert_w" "$conve
 # first time is picked again.
 pick_format $cat_hd 0 hd-mp4-720p
 setting_is FormatSet Format_ID 1201 || pick_format $cat_hd 0 hd-mp4-720p-again
-check "FormatSet holds HD MP4 720p (1201)" setting_is FormatSet Format_ID 1201
+check "FormatSet holds HD MP4 720p (1201)" setting_soon FormatSet Format_ID 1201
 click_main "${add_btn[@]}"
 open_files "$media" '"clip.mp4"' add-clip
 check "the row is listed" wait_until 30 convert_enabled_now

@@ -154,6 +154,8 @@ print(node.get(sys.argv[3], '') if node is not None else '')
 PY
 }
 setting_is() { [ "$(setting "$1" "$2")" = "$3" ]; }
+# The program writes a setting after its window closes: give it a moment.
+setting_soon() { wait_until 5 setting_is "$@"; }
 # Records in the history file, and how many mention a text.
 records() {
     python3 - "$history" "${1:-}" <<'PY'
@@ -331,13 +333,13 @@ format_first=$(format_look)
 outpath_first=$(outpath_look)
 hist_first=$(hist_look)
 merge_unticked=$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))
-check "the format is Universal Phone" setting_is FormatSet Format_ID 1136
+check "the format is Universal Phone" setting_soon FormatSet Format_ID 1136
 echo "look: format button reads Universal Phone, Convert disabled (launch.png)"
 
 step "format and output folder"
 pick_format $cat_general 0 mp4-video
-check "FormatSet holds General Video" setting_is FormatSet Format_cate "General Video"
-check "FormatSet holds 1401" setting_is FormatSet Format_ID 1401
+check "FormatSet holds General Video" setting_soon FormatSet Format_cate "General Video"
+check "FormatSet holds 1401" setting_soon FormatSet Format_ID 1401
 check "the format button reads anew" [ "$(format_look)" != "$format_first" ]
 settle
 shot format-chosen
@@ -362,7 +364,7 @@ keys alt+c
 wait_gone "$save_win"
 outdir=$HOME/Documents/"Veltrano Video Converter"/Converted/RoadOut
 check "the new folder exists" test -d "$outdir"
-check "OutPut_path holds it with one /" setting_is OutPut_path path_value "$outdir/"
+check "OutPut_path holds it with one /" setting_soon OutPut_path path_value "$outdir/"
 check "the folder button reads anew" [ "$(outpath_look)" != "$outpath_first" ]
 settle
 shot output-folder
@@ -384,7 +386,7 @@ settle
 shot preferences-convert
 click_win 398 283
 wait_gone "$prefs_win"
-check "after all jobs: sleep" setting_is SHOWDOWN_ITEM Finished_All_Job 1
+check "after all jobs: sleep" setting_soon SHOWDOWN_ITEM Finished_All_Job 1
 
 step "add three files"
 click_main "${add_btn[@]}"
@@ -467,7 +469,7 @@ suspends=$(calls Suspend)
 
 step "stop"
 pick_format $cat_hd 1 hd-mp4-1080p
-check "FormatSet holds 1202" setting_is FormatSet Format_ID 1202
+check "FormatSet holds 1202" setting_soon FormatSet Format_ID 1202
 format_hd=$(format_look)
 click_main "${add_btn[@]}"
 open_files '' '"hd720.mp4"' add-hd720
@@ -504,7 +506,7 @@ settle
 shot format-lossless
 format_ok
 wait_gone "$format_win"
-check "lossless is on" setting_is LOSSLESS_ITEM Lossless_convert Y
+check "lossless is on" setting_soon LOSSLESS_ITEM Lossless_convert Y
 check "the format button reads anew" [ "$(format_look)" != "$format_hd" ]
 settle
 shot lossless-chosen
@@ -638,7 +640,7 @@ wait_until 10 app_ended || fail "the program did not exit within 10 s"
 wait "$app_pid" || status=$?
 app_pid=''
 check "the program exited 0" [ "$status" = 0 ]
-check "bIsCloseDlg is Y" setting_is CLOSE_ITEM bIsCloseDlg Y
+check "bIsCloseDlg is Y" setting_soon CLOSE_ITEM bIsCloseDlg Y
 shot closed
 kill "$fake_pid" "$sysbus_pid" 2>/dev/null || true
 wait "$fake_pid" 2>/dev/null || true
