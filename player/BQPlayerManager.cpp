@@ -1091,7 +1091,9 @@ void BQPlayerManager::makeCurrent(const VEWatermarkSettings& settings, int index
         if (!tx.text.empty()) {
             tx.boxWidth = p->GetWatermarkTextWidth_Player();
             tx.boxHeight = p->GetWatermarkTextHeight_Player();
-            if (source) {
+            // A text the last picture did not draw (outside its show time, or
+            // not rendered yet) has no measured place: keep the user's.
+            if (source && tx.boxWidth > 0 && tx.boxHeight > 0) {
                 tx.posX = p->GetWatermarkTextPosX_Player();
                 tx.posY = p->GetWatermarkTextPosY_Player();
             }
@@ -1102,7 +1104,7 @@ void BQPlayerManager::makeCurrent(const VEWatermarkSettings& settings, int index
         if (!im.image.empty()) {
             im.boxWidth = p->GetWatermarkImageWidth_Player();
             im.boxHeight = p->GetWatermarkImageHeight_Player();
-            if (source) {
+            if (source && im.boxWidth > 0 && im.boxHeight > 0) {
                 im.posX = p->GetWatermarkImagePosX_Player();
                 im.posY = p->GetWatermarkImagePosY_Player();
             }

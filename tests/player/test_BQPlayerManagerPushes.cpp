@@ -95,6 +95,7 @@ private slots:
     void watermarkPushes();
     void watermarkReadBack();
     void emptyWatermarkReadsZero();
+    void unmeasuredWatermarkKeepsItsPlace();
     void watermarkIndexBelowZeroDoesNothing();
     void watermarkList();
     void subtitleLook();
@@ -572,6 +573,33 @@ void TestBQPlayerManagerPushes::emptyWatermarkReadsZero()
     QCOMPARE(back.text.boxWidth, 0.0);
     QCOMPARE(back.image.boxWidth, 0.0);
     QVERIFY(!RecordingPlayer::lines().join(' ').contains("GetWatermark"));
+}
+
+// A layer the last picture did not draw reads back no box: the user's place
+// stays, instead of the origin the player reports for it.
+void TestBQPlayerManagerPushes::unmeasuredWatermarkKeepsItsPlace()
+{
+    Opened o;
+    RecordingPlayer::setAnswer("Player_GetWatermarkTextWidth", 0.0);
+    RecordingPlayer::setAnswer("Player_GetWatermarkTextHeight", 0.0);
+    RecordingPlayer::setAnswer("Player_GetWatermarkTextPosX", 0.0);
+    RecordingPlayer::setAnswer("Player_GetWatermarkTextPosY", 0.0);
+    RecordingPlayer::setAnswer("Player_GetWatermarkImageWidth", 0.0);
+    RecordingPlayer::setAnswer("Player_GetWatermarkImageHeight", 0.0);
+    VEWatermarkSettings w = textLayer("Hello");
+    w.text.posX = 0.05;
+    w.text.posY = 0.8;
+    w.image.image = "/media/logo.png";
+    w.image.posX = 0.6;
+    w.image.posY = 0.7;
+    QSignalSpy rect(&o.manager, &BQPlayerManager::emitWatermarkRectChange);
+    o.manager.setCurrentWatermarkSettings(w, 0, true);
+    const VEWatermarkSettings back = rect.at(0).at(0).value<VEWatermarkSettings>();
+    QCOMPARE(back.text.posX, 0.05);
+    QCOMPARE(back.text.posY, 0.8);
+    QCOMPARE(back.image.posX, 0.6);
+    QCOMPARE(back.image.posY, 0.7);
+    QCOMPARE(back.text.boxWidth, 0.0);
 }
 
 void TestBQPlayerManagerPushes::watermarkIndexBelowZeroDoesNothing()
