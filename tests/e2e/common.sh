@@ -90,7 +90,7 @@ watch_window() {
                 done
                 exit 0
             fi
-            sleep 0.02
+            sleep 0.005
         done
     ) &
     watcher=$!
