@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace jx {
 
@@ -272,6 +273,10 @@ private:
 
 bool readDvdInfo(const std::string& path, DiscInfo& info)
 {
+    // libdvdread keeps its input layer in globals: probes from several
+    // threads at once take turns.
+    static std::mutex probeLock;
+    std::lock_guard<std::mutex> guard(probeLock);
     DvdReader reader(path);
     if (!reader.dvd)
         return false;
