@@ -5,9 +5,12 @@
 # sizes (skingen --list). Sourced after the scenario has set build, app,
 # fake, skingen, shots, work and e2e_name.
 
-step_no=0 shot_no=0
+# ---- steps, checks and what a failed run keeps -----------------------------
+
+step_no=0 shot_no=0 step_name='' failed=''
 step() {
     step_no=$((step_no + 1))
+    step_name=$*
     echo "== step $step_no: $*"
 }
 shot() {
@@ -15,18 +18,35 @@ shot() {
     last_shot=$(printf '%s/%02d-%s.png' "$shots" "$shot_no" "$1")
     import -window root "$last_shot"
 }
-# On failure the screenshots and the program's output are kept in
-# <build>/e2e-artifacts/<scenario>.
-fail() {
-    echo "$e2e_name: FAILED at step $step_no: $*" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    [ -s "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
-    local keep=$build/e2e-artifacts/$e2e_name
-    rm -rf "$keep"
+# The visible windows with their titles and places, then X's whole tree.
+window_list() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "$w \"$(xdotool getwindowname "$w" 2>/dev/null)\" $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s '\n ' ' ')"
+    done
+    echo
+    xwininfo -root -tree 2>/dev/null
+}
+# A failed run keeps its screenshots, the program's and the fake services'
+# output and the window list in <build>/e2e-artifacts/<scenario>-<time>-<pid>,
+# one folder per run, so a run that fails among several keeps its own.
+keep_artifacts() {
+    failed=yes
+    local where="step $step_no${step_name:+ ($step_name)}"
+    echo "$e2e_name: FAILED at $where: $*" >&2
+    local keep
+    keep=$build/e2e-artifacts/$e2e_name-$(date -u +%Y%m%dT%H%M%SZ)-$$
     mkdir -p "$keep"
+    echo "FAILED at $where: $*" >"$keep/failure.txt"
+    import -window root "$keep/failure.png" 2>/dev/null || true
+    window_list >"$keep/windows.txt" 2>&1 || true
     cp -r "$shots"/. "$keep"/ 2>/dev/null || true
-    cp "$work"/*.log "$keep"/ 2>/dev/null || true
+    cp "$work"/*.log "$work"/*.out "$keep"/ 2>/dev/null || true
+    [ -s "$work/app.log" ] && { echo "--- program output (last 40 lines)" >&2; tail -n 40 "$work/app.log" >&2; }
     echo "artifacts kept in $keep" >&2
+}
+fail() {
+    keep_artifacts "$@"
     exit 1
 }
 check() {
@@ -35,6 +55,51 @@ check() {
     "$@" || fail "$what"
     echo "ok: $what"
 }
+# A command that stops the script outside check (set -e) is named too: the
+# ERR trap notes where, the EXIT trap reports it.
+set -E
+err_at=''
+trap 'err_at="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
+
+# ---- our own processes -------------------------------------------------------
+
+# Each program the scenario starts runs in a process group of its own, so
+# what it and its children leave behind is told apart from any other copy of
+# the same program on the machine: start_own LOG command... sets started_pid.
+own_groups=() own_pids=()
+start_own() {
+    local log=$1
+    shift
+    setsid "$@" >"$log" 2>&1 &
+    started_pid=$!
+    own_groups+=("$started_pid")
+}
+# The live processes in our groups, and of the pids we were told of.
+own_left() {
+    local groups=" ${own_groups[*]} " pids=" ${own_pids[*]} "
+    ps -e -o pgid=,pid=,stat=,args= | while read -r pgid pid stat args; do
+        [[ $stat == Z* ]] && continue
+        [[ $groups == *" $pgid "* || $pids == *" $pid "* ]] && echo "$pid $args"
+    done
+    return 0
+}
+none_of_ours() { [ -z "$(own_left)" ]; }
+app_pid='' fake_pid='' sysbus_pid='' watcher=''
+e2e_exit() {
+    local rc=$?
+    trap - ERR
+    set +e
+    if [ "$rc" != 0 ] && [ -z "$failed" ]; then
+        keep_artifacts "stopped with status $rc${err_at:+ at $err_at}"
+    fi
+    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+    local g
+    for g in "${own_groups[@]}"; do kill -- -"$g" 2>/dev/null; done
+    for g in "${own_pids[@]}"; do kill "$g" 2>/dev/null; done
+    rm -rf "$work"
+    exit "$rc"
+}
+trap e2e_exit EXIT
 
 # Polls a command every 0.1 s until it succeeds or the seconds run out.
 wait_until() {
@@ -280,15 +345,17 @@ start_services() {
     dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/sysbus"
     export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p "$work/sysbus")
     sysbus_pid=$(sed -n 2p "$work/sysbus")
+    own_pids+=("$sysbus_pid")
     : >"$work/services.log"
-    "$fake" "$work/services.log" >"$work/fake.out" 2>&1 &
-    fake_pid=$!
+    start_own "$work/fake.out" "$fake" "$work/services.log"
+    fake_pid=$started_pid
     check "fake services own their names" wait_until 10 grep -q ready "$work/fake.out"
 }
-# Starts the program and waits for its main window: sets app_pid, main, MX, MY.
+# Starts the program and waits for its main window: sets app_pid, main, MX, MY
+# (and WIDTH, HEIGHT).
 launch_app() {
-    "$app" >"$work/app.log" 2>&1 &
-    app_pid=$!
+    start_own "$work/app.log" "$app"
+    app_pid=$started_pid
     main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano Video Converter$' | head -n1) ||
         fail "no main window"
     eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -32,16 +32,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/editor.XXXXXX")
 export QT_QPA_PLATFORM=xcb
 
 e2e_name=editor
-app_pid='' fake_pid='' sysbus_pid='' watcher=''
-cleanup() {
-    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null
-    [ -n "$sysbus_pid" ] && kill "$sysbus_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 started=$(date +%s)

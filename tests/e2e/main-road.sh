@@ -28,16 +28,6 @@ mkdir -p "$shots"
 work=$(mktemp -d "${TMPDIR:-/tmp}/road.XXXXXX")
 export QT_QPA_PLATFORM=xcb
 
-app_pid='' fake_pid='' sysbus_pid='' watcher=''
-cleanup() {
-    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null
-    [ -n "$sysbus_pid" ] && kill "$sysbus_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 e2e_name=main-road
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -51,25 +41,13 @@ has_out() { [ -e "$outdir/$1" ]; }
 
 # ---- the road --------------------------------------------------------------
 
-echo "== services: a system bus and the fake desktop services"
-dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/sysbus"
-export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p "$work/sysbus")
-sysbus_pid=$(sed -n 2p "$work/sysbus")
-: >"$work/services.log"
-"$fake" "$work/services.log" >"$work/fake.out" 2>&1 &
-fake_pid=$!
-check "fake services own their names" wait_until 10 grep -q ready "$work/fake.out"
+start_services
 
 step "launch"
 t0=$(date +%s%N)
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veltrano Video Converter$' | head -n1) ||
-    fail "no main window"
+launch_app
 t1=$(date +%s%N)
 echo "launch to window: $(((t1 - t0) / 1000000)) ms (target under 1000 ms, not asserted)"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-MX=$X MY=$Y
 check "the window is 918x648" [ "${WIDTH}x${HEIGHT}" = 918x648 ]
 check "the settings file exists" wait_until 5 test -f "$settings"
 settle
@@ -391,14 +369,5 @@ shot closed
 kill "$fake_pid" "$sysbus_pid" 2>/dev/null || true
 wait "$fake_pid" 2>/dev/null || true
 fake_pid='' sysbus_pid=''
-ours() {
-    local p
-    for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$(readlink -f "$app")" ] && return 0
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$(readlink -f "$fake")" ] && return 0
-    done
-    return 1
-}
-none_of_ours() { ! ours; }
 check "no process of ours is left" wait_until 5 none_of_ours
 echo "main road passed; screenshots in $shots"
