@@ -2,7 +2,7 @@
 # The program as a user gets it: installed into a temporary prefix (then
 # moved, since it must run wherever it lands), its desktop files validated,
 # started under its own Xvfb with an empty HOME, handed files by a second
-# start; then the Debian package, its Depends line, and the program run from
+# start, killed and started again with a file; then the Debian package, its Depends line, and the program run from
 # the package's extracted tree. Screenshots go to <build>/screenshots/install.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -124,6 +124,22 @@ list_changed() { [ "$(list_look)" != "$empty_list" ]; }
 check "rows appear in the first window's list" wait_until 30 list_changed
 wait_until 30 settled || true
 grab "$shots/list.png"
+
+echo "== killed, it leaves its socket; the next start with a file is the window"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=''
+check "the killed window left its socket" test -S "$work/runtime/$id"
+(cd "$work/media" && exec "${user_env[@]}" "$prefix/bin/$exe" "Beach walk.mp4") >"$work/app.log" 2>&1 &
+app_pid=$!
+main=$(x timeout 30 xdotool search --sync --onlyvisible --name '^Veltrano Video Converter$' | head -n1) ||
+    fail "no main window after the kill"
+eval "$(x xdotool getwindowgeometry --shell "$main")"
+window=${WIDTH}x${HEIGHT}+$X+$Y
+x xdotool mousemove 1270 790
+check "its file lands in the list" wait_until 30 list_changed
+wait_until 30 settled || true
+grab "$shots/restarted.png"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=''
