@@ -129,6 +129,9 @@ bool QSingleInstance::listen(const QString& name)
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &QSingleInstance::onNewConnection);
     }
+    // With an access option Qt binds in a private folder and renames the
+    // socket over the name, which replaces a stale one but would replace a
+    // live one too: hence the lock and the hand-off tried first.
     if (m_server->listen(name))
         return true;
     // Only called when nobody answered on the name: what is there is stale.
