@@ -15,14 +15,20 @@ namespace {
 
 // The executable's folder with its own last component dropped, keeping the
 // final "/"; a text without "/" is used whole.
-QString folderAboveExecutable()
+QString folderAbove(QString path)
 {
-    QString path = QCoreApplication::applicationDirPath();
     path.replace('\\', '/');
     const int slash = path.lastIndexOf('/');
     if (slash >= 0)
         path = path.left(slash + 1);
     return path;
+}
+
+// An installed tree is recognised by its data folder; anything else,
+// including a tree that has neither folder, reads as a build tree.
+bool isInstalledLayout(const QString& above)
+{
+    return !QFileInfo(above + "Resources").isDir() && QFileInfo(above + QIAnyUtil::installedDataFolder()).isDir();
 }
 
 // base + "/" + product folder, created when missing; the base itself when the
@@ -44,10 +50,31 @@ const char* QIAnyUtil::productFolderName()
     return "Veltrano Video Converter";
 }
 
+const char* QIAnyUtil::installedDataFolder()
+{
+    return "share/veltrano-video-converter";
+}
+
+QString QIAnyUtil::applicationDirFor(const QString& executableDir)
+{
+    const QString above = folderAbove(executableDir);
+    if (isInstalledLayout(above))
+        return above + installedDataFolder() + "/";
+    return above;
+}
+
+QString QIAnyUtil::resourcePathFor(const QString& executableDir)
+{
+    const QString above = folderAbove(executableDir);
+    if (isInstalledLayout(above))
+        return above + installedDataFolder();
+    return above + "Resources";
+}
+
 QString QIAnyUtil::getApplicationDirPath()
 {
     if (!s_appPathFilled) {
-        s_appPath = folderAboveExecutable();
+        s_appPath = applicationDirFor(QCoreApplication::applicationDirPath());
         s_appPathFilled = true;
     }
     return s_appPath;
@@ -56,7 +83,7 @@ QString QIAnyUtil::getApplicationDirPath()
 QString QIAnyUtil::getResourcePath()
 {
     if (!s_resourcePathFilled) {
-        s_resourcePath = folderAboveExecutable() + "Resources";
+        s_resourcePath = resourcePathFor(QCoreApplication::applicationDirPath());
         s_resourcePathFilled = true;
     }
     return s_resourcePath;

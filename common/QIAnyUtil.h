@@ -10,10 +10,18 @@ class QIAnyUtil
 public:
     QIAnyUtil() { }
 
-    // The folder above the executable's folder, ending in "/" (cached).
+    // The program's own folder, ending in "/" (cached): the folder above the
+    // executable's folder in a build tree, the data folder when installed.
     static QString getApplicationDirPath();
-    // That folder plus "Resources", no trailing separator (cached).
+    // The resource folder, no trailing separator (cached): "Resources" in
+    // the application folder of a build tree, the data folder itself when
+    // installed.
     static QString getResourcePath();
+    // Both for a given executable folder, looked up on disk each call.
+    static QString applicationDirFor(const QString& executableDir);
+    static QString resourcePathFor(const QString& executableDir);
+    // The installed data folder below the prefix (the folder above bin).
+    static const char* installedDataFolder();
     // Documents location plus "/Veltrano Video Converter", created when missing.
     static QString getDocumentPath();
     // Parent of the writable data location plus "/Veltrano Video Converter".

@@ -1,9 +1,6 @@
 #include "common/QUiAnyUtiliy.h"
 
-#include <QCoreApplication>
-
-QString QUiAnyUtiliy::s_resourcePath;
-bool QUiAnyUtiliy::s_resourcePathFilled = false;
+#include "common/QIAnyUtil.h"
 
 void QUiAnyUtiliy::QDpiScaleInit()
 {
@@ -33,14 +30,5 @@ QString QUiAnyUtiliy::converSize(quint64 bytes)
 
 QString QUiAnyUtiliy::getResourcePath()
 {
-    if (!s_resourcePathFilled) {
-        QString path = QCoreApplication::applicationDirPath();
-        path.replace('\\', '/');
-        const int slash = path.lastIndexOf('/');
-        if (slash >= 0)
-            path = path.left(slash + 1);
-        s_resourcePath = path + "Resources";
-        s_resourcePathFilled = true;
-    }
-    return s_resourcePath;
+    return QIAnyUtil::getResourcePath();
 }

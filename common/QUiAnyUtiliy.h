@@ -14,10 +14,6 @@ public:
     static void QDpiScaleInit();
     static float getDpiScale();
     static QString converSize(quint64 bytes);
-    // The same folder as QIAnyUtil::getResourcePath, in a cache of its own.
+    // QIAnyUtil::getResourcePath: the program has one resource lookup.
     static QString getResourcePath();
-
-private:
-    static QString s_resourcePath;
-    static bool s_resourcePathFilled;
 };

@@ -21,6 +21,8 @@ private slots:
     void folders();
     void tempFolderFallsBackWhenBlocked();
     void resourceFolderBesideExecutable();
+    void installedAndBuildLayouts_data();
+    void installedAndBuildLayouts();
     void processAttributeSetting();
 };
 
@@ -118,6 +120,39 @@ void TestQIAnyUtil::resourceFolderBesideExecutable()
     QTemporaryDir elsewhere;
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     QCOMPARE(QIAnyUtil::getResourcePath(), above + "Resources");
+}
+
+void TestQIAnyUtil::installedAndBuildLayouts_data()
+{
+    // Folders made below a temporary root; the executable sits in bin/.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("appDir");
+    QTest::addColumn<QString>("resources");
+    QTest::newRow("build tree") << QStringList{"bin", "Resources"} << ""
+                                << "Resources";
+    QTest::newRow("installed prefix") << QStringList{"bin", "share/veltrano-video-converter"}
+                                      << "share/veltrano-video-converter/"
+                                      << "share/veltrano-video-converter";
+    // A build folder that also holds an installed share/ stays a build tree.
+    QTest::newRow("both") << QStringList{"bin", "Resources", "share/veltrano-video-converter"} << ""
+                          << "Resources";
+    QTest::newRow("neither") << QStringList{"bin"} << ""
+                             << "Resources";
+    QTest::newRow("another program's share") << QStringList{"bin", "share/other"} << ""
+                                             << "Resources";
+}
+
+void TestQIAnyUtil::installedAndBuildLayouts()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, appDir);
+    QFETCH(QString, resources);
+    QTemporaryDir root;
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(root.filePath(folder)));
+    const QString above = root.path() + "/";
+    QCOMPARE(QIAnyUtil::applicationDirFor(root.filePath("bin")), above + appDir);
+    QCOMPARE(QIAnyUtil::resourcePathFor(root.filePath("bin")), above + resources);
 }
 
 void TestQIAnyUtil::processAttributeSetting()

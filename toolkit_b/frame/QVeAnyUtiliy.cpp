@@ -1,6 +1,6 @@
 #include "toolkit_b/frame/QVeAnyUtiliy.h"
 
-#include <QCoreApplication>
+#include "common/QIAnyUtil.h"
 
 QString QVeAnyUtiliy::resourcePathFor(QString path)
 {
@@ -13,13 +13,7 @@ QString QVeAnyUtiliy::resourcePathFor(QString path)
 
 QString QVeAnyUtiliy::getResourcePath()
 {
-    static bool computed = false;
-    static QString cached;
-    if (!computed) {
-        cached = resourcePathFor(QCoreApplication::applicationDirPath());
-        computed = true;
-    }
-    return cached;
+    return QIAnyUtil::getResourcePath();
 }
 
 QString QVeAnyUtiliy::converSize(quint64 bytes)

@@ -8,9 +8,9 @@ class QVeAnyUtiliy
 public:
     QVeAnyUtiliy() { }
 
-    // The resource folder beside the executable's folder, computed once.
+    // The program's one resource lookup (QIAnyUtil::getResourcePath).
     static QString getResourcePath();
-    // The same rule applied to a given executable folder.
+    // The toolkit's own text rule for a build tree's executable folder.
     static QString resourcePathFor(QString applicationDir);
     static QString converSize(quint64 bytes);
     static float getDpiScale() { return 1.0f; }

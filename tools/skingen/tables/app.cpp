@@ -422,5 +422,13 @@ SKIN_AREA(app)
     });
     icon("/image/Common_bg/main_logo.png", QSize(64, 64), [](QPainter& p, const QRectF& r, int) { logo(p, r); });
     icon("/image/Common_bg/no_title_logo.png", QSize(120, 120), [](QPainter& p, const QRectF& r, int) { logo(p, r); });
+
+    // The application icon in the desktop's icon-theme sizes, pixel for
+    // pixel; the install puts them under share/icons/hicolor.
+    for (int size : {48, 128, 256}) {
+        const QString path = QString("/icons/hicolor/%1x%1/apps/org.veltrano.VideoConverter.png").arg(size);
+        images.push_back(
+            {path, SkinImage::Icon, QSize(size, size), [](QPainter& p, const QRectF& r, int) { logo(p, r); }, true});
+    }
     return images;
 }
