@@ -33,6 +33,10 @@ public:
     // an output size the caller makes).
     void outputSize(int w, int h, int* outW, int* outH) const;
 
+    // Sample aspect of the edited picture for a source of sample aspect
+    // sar (0/1 unknown, counted as square).
+    AVRational outputSar(AVRational sar, int w, int h) const;
+
     // The filter text for a w x h source; empty when nothing is edited.
     std::string description(int w, int h) const;
 
