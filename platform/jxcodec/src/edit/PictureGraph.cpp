@@ -128,6 +128,18 @@ AVRational PictureGraph::outputSar(AVRational sar, int w, int h) const
     return quarter ? av_inv_q(sar) : sar;
 }
 
+AVRational PictureGraph::displayAspect(AVRational sar, int w, int h) const
+{
+    if (w <= 0 || h <= 0)
+        return AVRational{0, 0};
+    const AVRational s = outputSar(sar, w, h);
+    int ow = 0, oh = 0;
+    outputSize(w, h, &ow, &oh);
+    AVRational d{0, 0};
+    av_reduce(&d.num, &d.den, int64_t(ow) * s.num, int64_t(oh) * s.den, 1 << 30);
+    return d;
+}
+
 std::string PictureGraph::description(int w, int h) const
 {
     const PictureEdits& e = edits_;

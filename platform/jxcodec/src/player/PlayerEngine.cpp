@@ -118,6 +118,14 @@ bool PlayerEngine::open(const std::string& path, unsigned width, unsigned height
         return false;
     }
     {
+        // A fixed size is for the picture as displayed, as a conversion takes it.
+        const Facts f = facts();
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        fitSizeToShape(&pending_.base.width, &pending_.base.height, f.aspectX, f.aspectY);
+        active_.base.width = pending_.base.width;
+        active_.base.height = pending_.base.height;
+    }
+    {
         std::lock_guard<std::mutex> lock(mutex_);
         state_ = State::Stopped;
         clock_.pause();
@@ -677,6 +685,32 @@ void PlayerEngine::aspect(unsigned& x, unsigned& y) const
     const Facts f = facts();
     x = f.aspectX;
     y = f.aspectY;
+}
+
+void PlayerEngine::outputAspect(unsigned& x, unsigned& y) const
+{
+    x = y = 0;
+    const Facts f = facts();
+    if (!f.width || !f.height || !f.aspectX || !f.aspectY)
+        return;
+    PictureEdits edits;
+    unsigned width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        edits = pending_.base.picture;
+        width = pending_.base.width;
+        height = pending_.base.height;
+    }
+    // The pictures arrive upright; their sample aspect gives the display aspect.
+    AVRational sar{0, 1};
+    av_reduce(&sar.num, &sar.den, int64_t(f.aspectX) * f.height, int64_t(f.aspectY) * f.width, 1 << 30);
+    PictureGraph graph;
+    graph.setEdits(edits, width, height);
+    const AVRational d = graph.displayAspect(sar, int(f.width), int(f.height));
+    if (d.num > 0 && d.den > 0) {
+        x = unsigned(d.num);
+        y = unsigned(d.den);
+    }
 }
 
 // ---- Frames ----
