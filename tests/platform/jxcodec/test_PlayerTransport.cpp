@@ -24,6 +24,8 @@ private slots:
     void playStartsAtTheFirstPicture();
     void seeksIntoTheFirstPictureGroup_data();
     void seeksIntoTheFirstPictureGroup();
+    void playsOnAtFullRateAfterFastSeeks_data();
+    void playsOnAtFullRateAfterFastSeeks();
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
@@ -133,6 +135,23 @@ void TestPlayerTransport::initTestCase()
                                                            << "-f"
                                                            << "mpegts" << clip(QString("mpeg2-g%1.ts").arg(gop))));
     }
+    // 20 s with B-frames and a key frame every second, for seeks while playing.
+    const QStringList ramp20{"-f",
+                             "lavfi",
+                             "-i",
+                             "color=c=black:s=160x90:r=25:d=20,format=yuv420p,"
+                             "geq=lum='mod(N\\,200)+16':cb=128:cr=128",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "sine=f=440:r=48000:d=20",
+                             "-g",
+                             "25"};
+    for (const char* format : {"mp4", "mpegts"})
+        QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp20) << h264b << "-c:a"
+                                                          << "aac"
+                                                          << "-shortest"
+                                                          << "-f" << format << clip(QString("long.%1").arg(format))));
     // A recording that begins in the middle of a picture group: the ramp's
     // transport stream from its 40th packet of 188 bytes on, so the first
     // pictures lack their key frame and the first one shown is frame 25.
@@ -311,6 +330,49 @@ void TestPlayerTransport::seeksIntoTheFirstPictureGroup()
         landed = landed || (seen[i].number >= want && seen[i].number <= want + 1);
     }
     QVERIFY2(landed, qPrintable(QString("frames %1after a seek to %2 ms").arg(numbers).arg(target)));
+}
+
+void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("H.264/AAC ts") << "long.mpegts";
+    QTest::newRow("H.264/AAC mp4") << "long.mp4";
+}
+
+// A fast seek while playing lands on a key frame and plays on from it at
+// the source's rate: no picture held while the clock runs on.
+void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks()
+{
+    QFETCH(QString, name);
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    PlayerGuard guard(p);
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    QCOMPARE(Player_Play(p), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 3000);
+    const double targets[] = {12.3, 3.6,  17.1, 8.8,  1.2, 14.5, 6.0,  10.7, 2.4, 16.2,
+                              5.5,  11.9, 0.6,  13.3, 7.7, 4.1,  15.8, 9.4,  1.9, 12.0}; // seconds
+    using Clock = std::chrono::steady_clock;
+    for (double target : targets) {
+        QCOMPARE(Player_FastSeek(p, uint64_t(target * 1e6), 0), 1);
+        const Clock::time_point from = Clock::now();
+        frames.clear();
+        const Clock::time_point until = from + std::chrono::seconds(1);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 && frames.last().at >= until, 5000);
+        int inSecond = 0;
+        QString numbers;
+        for (const FrameRecord& r : frames.records())
+            if (r.at < until) {
+                ++inSecond;
+                numbers += QString::number(r.number) + " ";
+            }
+        QVERIFY2(inSecond >= 22,
+                 qPrintable(QString("%1 pictures in the second after a fast seek to %2 s: %3")
+                                .arg(inSecond)
+                                .arg(target)
+                                .arg(numbers)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayerTransport)

@@ -1025,6 +1025,7 @@ struct PlayerEngine::VideoRun
             return;
         lookahead.drop();
         candidate.drop();
+        passedCandidate = false;
         serial = current;
     }
 
@@ -1034,8 +1035,9 @@ struct PlayerEngine::VideoRun
     // the processed ones and a capture all start from what the user sees.
     UprightPicture upright;
     AVFrame* frame;
-    Picture lookahead; // decoded, not yet due
-    Picture candidate; // the last picture before a seek's target
+    Picture lookahead;            // decoded, not yet due
+    Picture candidate;            // the last picture before a seek's target
+    bool passedCandidate = false; // pictures after the candidate were dropped
     unsigned serial = 0;
 };
 
@@ -1196,14 +1198,32 @@ FrameHandle* PlayerEngine::landSeek(VideoRun& run, Picture picture, int64_t& sho
     if (mode == SeekMode::KeyBefore) {
         if (picture.pts <= target + kTolerance) {
             if (!picture.key) {
+                run.passedCandidate = run.passedCandidate || bool(run.candidate);
                 picture.drop();
                 return nullptr;
             }
             if (seek_.retries() > 0) {
                 // Landed early on purpose: the last key frame before the target counts.
                 run.candidate.hold(picture);
+                run.passedCandidate = false;
                 return nullptr;
             }
+        } else if (run.candidate && run.passedCandidate) {
+            // The pictures between that key frame and the target went by
+            // unshown: playing on from here would hold the key frame until
+            // the clock reached this picture. Read them again, from the same
+            // place, and land exactly on the key frame.
+            const int64_t key = run.candidate.pts;
+            picture.drop();
+            run.candidate.drop();
+            seek_.narrowTo(key);
+            clock_.set(key);
+            videoEnded_ = videoBroken_;
+            audioEnded_ = audioBroken_;
+            cond_.notify_all();
+            videoQueue_.wake();
+            audioQueue_.wake();
+            return nullptr;
         } else if (run.candidate) {
             picture.drop();
             picture = run.candidate;

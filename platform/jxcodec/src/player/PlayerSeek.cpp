@@ -16,6 +16,15 @@ void PlayerSeek::request(int64_t target, Mode mode, bool complete)
     skipUntil_ = mode == Mode::Exact ? target : 0;
 }
 
+void PlayerSeek::narrowTo(int64_t target)
+{
+    serial_.fetch_add(1);
+    target_ = skipUntil_ = target;
+    mode_ = Mode::Exact;
+    videoSerial_ = serial_;
+    done_ = false;
+}
+
 bool PlayerSeek::retryEarlier()
 {
     // Some demuxers (MPEG-TS, a disc's program stream) land at a time, not

@@ -29,6 +29,9 @@ public:
     // Starts the current request again further back (1, 2, 4 s, then from
     // the start, then from before it); false when it cannot go back.
     bool retryEarlier();
+    // The current request lands exactly at target instead, read from where
+    // it reads now (a key frame found there, with the pictures after it).
+    void narrowTo(int64_t target);
     // The picture of the current request is shown.
     void complete() { done_ = true; }
 
