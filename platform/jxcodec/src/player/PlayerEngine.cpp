@@ -954,10 +954,11 @@ void PlayerEngine::demuxLoop()
             videoQueue_.push(item, handled, seek_.serialFlag());
         } else {
             // Only a running clock drains the sound queue. While a seek
-            // holds the clock for its picture, a wait here would keep the
-            // video packets that end the seek from ever being read. Without
-            // video nothing waits for them: dropping there would throw away
-            // the sound read between the open and the first play.
+            // holds the clock for its picture, or while paused, a wait here
+            // would keep the video packets that end the seek from ever being
+            // read: the queue grows instead (the full video queue bounds how
+            // far the reading goes), so that the sound read meanwhile plays.
+            // Without video nothing waits for them.
             bool playing;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -966,7 +967,7 @@ void PlayerEngine::demuxLoop()
             if (playing)
                 audioQueue_.push(item, handled, seek_.serialFlag());
             else
-                audioQueue_.pushDroppingOldest(item, handled);
+                audioQueue_.pushKeeping(item, handled);
         }
     }
     av_packet_free(&pkt);
