@@ -81,6 +81,13 @@ uint64_t BQPlayerClass::GetVideoAspectRatio_Player()
     return uint64_t(Player_GetVideoAspectY(m_handle)) << 32 | uint64_t(Player_GetVideoAspectX(m_handle));
 }
 
+uint64_t BQPlayerClass::GetOutputAspectRatio_Player()
+{
+    if (!m_handle)
+        return 0;
+    return uint64_t(Player_GetOutputAspectY(m_handle)) << 32 | uint64_t(Player_GetOutputAspectX(m_handle));
+}
+
 bool BQPlayerClass::EnableWatermarkImageBordert_Player(unsigned on)
 {
     return m_handle && Player_EnableWatermarkImageBorder(m_handle, int(on)) != 0;

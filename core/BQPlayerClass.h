@@ -31,6 +31,8 @@ public:
     uint64_t GetVideoSize_Player();
     // Aspect y in the high 32 bits, x in the low ones.
     uint64_t GetVideoAspectRatio_Player();
+    // The processed pictures' display aspect, packed the same way.
+    uint64_t GetOutputAspectRatio_Player();
     bool EnableWatermarkImageBordert_Player(unsigned on);
 
     bool IsCompleted_Player();

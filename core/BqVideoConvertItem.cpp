@@ -749,10 +749,19 @@ int BqVideoConvertItem::getVideoHeight() const
     return getVideoHeight(*getAttributeSetting());
 }
 
+// A profile's size is for the picture as displayed: a portrait source gets
+// it turned, as the codec library encodes it.
+static bool turnsProfileSize(const AttributeSetting& setting, int width, int height)
+{
+    return setting.VWidth && setting.VHeight && setting.VWidth > setting.VHeight && height > width && width > 0;
+}
+
 int BqVideoConvertItem::getVideoWidth(AttributeSetting setting) const
 {
     if (setting.bOnlyAudio)
         return 0;
+    if (turnsProfileSize(setting, m_nVideoWidth, m_nVideoHeight))
+        return int(setting.VHeight);
     return setting.VWidth ? int(setting.VWidth) : m_nVideoWidth;
 }
 
@@ -760,6 +769,8 @@ int BqVideoConvertItem::getVideoHeight(AttributeSetting setting) const
 {
     if (setting.bOnlyAudio)
         return 0;
+    if (turnsProfileSize(setting, m_nVideoWidth, m_nVideoHeight))
+        return int(setting.VWidth);
     return setting.VHeight ? int(setting.VHeight) : m_nVideoHeight;
 }
 

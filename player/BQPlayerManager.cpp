@@ -328,7 +328,15 @@ void BQPlayerManager::resizeVideoWindow()
     if (m_originalWindow)
         m_originalWindow->setVideoElementSize(source.width(), source.height());
     if (m_previewWindow) {
-        if (m_outputWidth > 0 && m_outputHeight > 0)
+        // The output's shape as it will be displayed: its size alone does
+        // not give it (a 4:3 source at 1280x720 keeps 4:3 in wider pixels),
+        // and the aspect edits change it. The library renders both.
+        const uint64_t shown = m_player->GetOutputAspectRatio_Player();
+        const int sx = int(shown & 0xFFFFFFFFu);
+        const int sy = int(shown >> 32);
+        if (sx >= 1 && sy >= 1)
+            m_previewWindow->setVideoElementSize(sx, sy);
+        else if (m_outputWidth > 0 && m_outputHeight > 0)
             m_previewWindow->setVideoElementSize(m_outputWidth, m_outputHeight);
         else
             m_previewWindow->setVideoElementSize(source.width(), source.height());
@@ -722,13 +730,16 @@ void BQPlayerManager::setCropSettings(VECropSettings settings)
         return;
     applyCrop(settings);
     m_cropSettings = settings;
+    resizeVideoWindow();
     emit emitCropAreaChange(m_cropSettings);
 }
 
 void BQPlayerManager::cropSettings(VECropSettings& settings)
 {
-    if (hasHandle())
-        applyCrop(settings);
+    if (!hasHandle())
+        return;
+    applyCrop(settings);
+    resizeVideoWindow();
 }
 
 void BQPlayerManager::applyCrop(VECropSettings& s)

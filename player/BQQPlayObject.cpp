@@ -470,10 +470,14 @@ void BQQPlayObject::setSubtitle(SubtitleValue_Info info)
     if (!m_player)
         return;
     Player_SetAudioIndex(m_player, info.audioIndex);
-    if (info.subtitleSelection <= info.subtitleCount)
+    if (info.subtitleSelection <= info.subtitleCount) {
+        // A side file chosen before would stay on the picture: it outranks
+        // the file's own streams.
+        Player_SetSubtlFile(m_player, nullptr);
         Player_SetSubtlIndex(m_player, info.subtitleSelection - 1);
-    else
+    } else {
         Player_SetSubtlFile(m_player, info.file.c_str());
+    }
 }
 
 void BQQPlayObject::getSubltListOrAudioList(QList<subltItemInfo*>& subtitles, QStringList& audios,

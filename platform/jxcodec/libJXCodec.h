@@ -614,6 +614,11 @@ JX_API unsigned Player_GetVideoWidth(void* player);
 JX_API unsigned Player_GetVideoHeight(void* player);
 JX_API unsigned Player_GetVideoAspectX(void* player);
 JX_API unsigned Player_GetVideoAspectY(void* player);
+/* Display aspect of the processed pictures, reduced, with the edit
+ * settings as set (batched ones included) and the size given at the open:
+ * what a conversion with the same settings and size displays. 0 unknown. */
+JX_API unsigned Player_GetOutputAspectX(void* player);
+JX_API unsigned Player_GetOutputAspectY(void* player);
 
 /* Setting changes between BeginSettings and EndSettings apply together at
  * EndSettings. With show-when-setting on (the default) a change while not

@@ -67,6 +67,8 @@ private slots:
     void encodeParams_data();
     void encodeParams();
     void encodeParamsPerSegment();
+    void portraitSourceTurnsTheProfileSize_data();
+    void portraitSourceTurnsTheProfileSize();
     void encodeParamsTrimRange_data();
     void encodeParamsTrimRange();
     void converterTimer_data();
@@ -473,6 +475,41 @@ void TestBqVideoConvertItem::encodeParams()
     QCOMPARE(param.strOption, std::string());
     QCOMPARE(param.editConfig.crop.rotation, 90);
 
+    convertedInfo info;
+    item->getConvertedInfo(info);
+    QCOMPARE(info.strResolution, resolution);
+}
+
+void TestBqVideoConvertItem::portraitSourceTurnsTheProfileSize_data()
+{
+    QTest::addColumn<QSize>("source"); // upright, as the library reports it
+    QTest::addColumn<QSize>("profile");
+    QTest::addColumn<QString>("resolution");
+    QTest::newRow("portrait at 1280x720") << QSize(360, 640) << QSize(1280, 720) << "720*1280";
+    QTest::newRow("portrait at 854x480") << QSize(720, 1280) << QSize(854, 480) << "480*854";
+    QTest::newRow("portrait at Original") << QSize(240, 320) << QSize(0, 0) << "240*320";
+    QTest::newRow("landscape at 1280x720") << QSize(640, 360) << QSize(1280, 720) << "1280*720";
+    QTest::newRow("square at 1280x720") << QSize(480, 480) << QSize(1280, 720) << "1280*720";
+}
+
+// The row, the history record and the encode settings give the size the
+// output will have: a profile's size turned for a portrait source.
+void TestBqVideoConvertItem::portraitSourceTurnsTheProfileSize()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, profile);
+    QFETCH(QString, resolution);
+    AttributeSetting* s = getAttributeSetting();
+    s->bOnlyAudio = false;
+    s->VWidth = quint32(profile.width());
+    s->VHeight = quint32(profile.height());
+    BqVideoConvertItem* item = makeClip();
+    item->m_nVideoWidth = source.width();
+    item->m_nVideoHeight = source.height();
+    CAVEncodeParam param;
+    item->getEncodeParam(&param);
+    QCOMPARE(QString("%1*%2").arg(param.nWidth).arg(param.nHeight), resolution);
+    QCOMPARE(QString("%1*%2").arg(item->getVideoWidth(*s)).arg(item->getVideoHeight(*s)), resolution);
     convertedInfo info;
     item->getConvertedInfo(info);
     QCOMPARE(info.strResolution, resolution);

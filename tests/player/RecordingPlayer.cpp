@@ -837,6 +837,20 @@ unsigned Player_GetVideoAspectY(void* player)
     return (unsigned)RecordingPlayer::answer("Player_GetVideoAspectY");
 }
 
+unsigned Player_GetOutputAspectX(void* player)
+{
+    (void)player;
+    addCall("Player_GetOutputAspectX", {});
+    return (unsigned)RecordingPlayer::answer("Player_GetOutputAspectX");
+}
+
+unsigned Player_GetOutputAspectY(void* player)
+{
+    (void)player;
+    addCall("Player_GetOutputAspectY", {});
+    return (unsigned)RecordingPlayer::answer("Player_GetOutputAspectY");
+}
+
 int Player_BeginSettings(void* player)
 {
     (void)player;

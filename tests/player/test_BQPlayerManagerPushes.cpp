@@ -16,11 +16,12 @@ Q_DECLARE_METATYPE(VENormRect)
 
 namespace {
 
-const QStringList kNoise{QStringLiteral("Player_IsCompleted"),     QStringLiteral("Player_HasVideo"),
-                         QStringLiteral("Player_HasAudio"),        QStringLiteral("Player_GetVideoSize"),
-                         QStringLiteral("Player_GetVideoWidth"),   QStringLiteral("Player_GetVideoHeight"),
-                         QStringLiteral("Player_GetVideoAspectX"), QStringLiteral("Player_GetVideoAspectY"),
-                         QStringLiteral("Player_GetDuration"),     QStringLiteral("Player_IsPause")};
+const QStringList kNoise{QStringLiteral("Player_IsCompleted"),      QStringLiteral("Player_HasVideo"),
+                         QStringLiteral("Player_HasAudio"),         QStringLiteral("Player_GetVideoSize"),
+                         QStringLiteral("Player_GetVideoWidth"),    QStringLiteral("Player_GetVideoHeight"),
+                         QStringLiteral("Player_GetVideoAspectX"),  QStringLiteral("Player_GetVideoAspectY"),
+                         QStringLiteral("Player_GetDuration"),      QStringLiteral("Player_IsPause"),
+                         QStringLiteral("Player_GetOutputAspectX"), QStringLiteral("Player_GetOutputAspectY")};
 
 // A manager whose player opened a 640x360 source with a 10 s duration.
 struct Opened

@@ -2,6 +2,7 @@
 
 #include "tests/TestMedia.h"
 #include "common/QConverterOperate.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/BQQPlayObject.h"
 #include "player/PlayBtnWidget.h"
 #include "player/PlayerBand.h"
@@ -66,6 +67,24 @@ class TestQPlayDlg : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.setPlayFileName(QFileInfo(file).fileName());
         dlg.setPlayFile(file);
+    }
+
+    // Rows of the picture's lower third that differ between two captures.
+    static int differingRows(const QImage& a, const QImage& b)
+    {
+        if (a.isNull() || a.size() != b.size())
+            return -1;
+        int rows = 0;
+        for (int y = a.height() * 2 / 3; y < a.height(); ++y) {
+            const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                if (qAbs(qGray(pa[x]) - qGray(pb[x])) > 40) {
+                    ++rows;
+                    break;
+                }
+        }
+        return rows;
     }
 
 private slots:
@@ -281,6 +300,45 @@ private slots:
         rates.clear();
         QTRY_VERIFY_WITH_TIMEOUT(rates.size() >= 3, 5000);
         QVERIFY2(!rates.contains(48000), "the first track's records still come");
+        dlg.OnBtnClose();
+    }
+
+    // A side subtitle file chosen in the track menu is drawn, and "No
+    // Subtitle" chosen after it takes it off the picture again.
+    void sideSubtitleFileSwitchedOff()
+    {
+        QTemporaryDir dir;
+        const QString movie = dir.filePath(QStringLiteral("multi.mkv"));
+        QVERIFY(QFile::copy(TestMedia::fixture(QStringLiteral("multi.mkv")), movie));
+        QVERIFY(
+            QFile::copy(TestMedia::fixture(QStringLiteral("multi.srt")), dir.filePath(QStringLiteral("multi.srt"))));
+        QPlayDlg dlg;
+        openAt(dlg, movie);
+        QPlayerWidget* s = dlg.playerWidget();
+        BQQPlayObject* player = s->getPlay();
+        const double duration = double(Player_GetDuration(player->playerHandle()));
+        QVERIFY(duration > 9e6);
+        QAction* side = nullptr;
+        for (QAction* a : s->subtitleActions())
+            if (a->text() == QStringLiteral("(multi)[SRT]"))
+                side = a;
+        QVERIFY(side);
+        // Within the file's cue (1 to 3 s).
+        int shots = 0;
+        const auto captureAtCue = [&]() {
+            player->ProgressValueChange(2.0e6 / duration);
+            const QString path = dir.filePath(QStringLiteral("shot%1.png").arg(++shots));
+            player->Screenshots(path);
+            return QImage(path).convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage plain = captureAtCue();
+        side->trigger();
+        const QImage cue = captureAtCue();
+        QVERIFY2(differingRows(plain, cue) >= 8, qPrintable(QString::number(differingRows(plain, cue))));
+        s->subtitleActions().first()->trigger();
+        QVERIFY(s->subtitleActions().first()->isChecked());
+        const QImage off = captureAtCue();
+        QCOMPARE(differingRows(plain, off), 0);
         dlg.OnBtnClose();
     }
 

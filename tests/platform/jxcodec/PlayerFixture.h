@@ -92,8 +92,9 @@ struct FrameRecord
 {
     unsigned format = 0, width = 0, height = 0;
     unsigned stride[3] = {0, 0, 0};
-    bool planes = false; // every plane of the format has data
-    int number = -1;     // ramp frame number
+    bool planes = false;                      // every plane of the format has data
+    int number = -1;                          // ramp frame number
+    std::chrono::steady_clock::time_point at; // when it was handed over
 };
 
 // Registered as a frame callback with itself as user data.
@@ -115,6 +116,7 @@ public:
                 r.planes = false;
         }
         r.number = PlayerFixture::frameNumber(frame);
+        r.at = std::chrono::steady_clock::now();
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->records_.push_back(r);
         return 1;

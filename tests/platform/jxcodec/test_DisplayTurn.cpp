@@ -171,6 +171,40 @@ bool convert(bool lossless, const QString& src, const QString& dst, const char* 
     return ok;
 }
 
+// The first track header's matrix with its first column negated: the
+// turn followed by a flip, which FFmpeg 5.1's writer cannot set.
+bool flipMatrix(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    const int at = bytes.indexOf("tkhd");
+    if (at < 0 || bytes.at(at + 4) != 0)
+        return false;
+    // version/flags, times, id, reserved, duration, reserved, layer, group, volume, reserved
+    const int matrix = at + 4 + 40;
+    for (int i : {0, 3}) {
+        const int o = matrix + 4 * i;
+        qint32 v = qint32((quint32(uchar(bytes[o])) << 24) | (quint32(uchar(bytes[o + 1])) << 16) |
+                          (quint32(uchar(bytes[o + 2])) << 8) | quint32(uchar(bytes[o + 3])));
+        const quint32 n = quint32(-v);
+        for (int k = 0; k < 4; ++k)
+            bytes[o + k] = char(n >> (24 - 8 * k));
+    }
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
+// Display aspect of a stream as ffprobe reads it: width x SAR / height.
+double displayAspect(const QJsonObject& v)
+{
+    const QStringList sar = v.value("sample_aspect_ratio").toString().split(':');
+    double ratio = 1;
+    if (sar.size() == 2 && sar[0].toInt() > 0 && sar[1].toInt() > 0)
+        ratio = sar[0].toDouble() / sar[1].toDouble();
+    return v.value("width").toDouble() * ratio / v.value("height").toDouble();
+}
+
 QJsonArray sideData(const QString& path)
 {
     return MediaProbe::streamsOf(path, "video").at(0).toObject().value("side_data_list").toArray();
@@ -194,6 +228,8 @@ private slots:
     void editsWorkOnTheUprightPicture();
     void losslessRemuxKeepsTheMatrix();
     void mergesOfDifferentTurns();
+    void profileSizesKeepTheShownShape_data();
+    void profileSizesKeepTheShownShape();
 
 private:
     static void turns();
@@ -398,6 +434,68 @@ void TestDisplayTurn::mergesOfDifferentTurns()
     QVERIFY2(d.isEmpty(), qPrintable("first part: " + d));
     d = differs(two, ffmpegPicture(source(90)).scaled(one.size()));
     QVERIFY2(d.isEmpty(), qPrintable("second part: " + d));
+}
+
+// A profile's fixed size is for the picture as displayed: a portrait
+// source gets it turned and is never stretched; "Original" keeps its
+// upright size in square pixels.
+void TestDisplayTurn::profileSizesKeepTheShownShape_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("size"); // the profile's; 0 x 0 "Original"
+    QTest::addColumn<QSize>("want"); // the output's
+    QTest::addColumn<double>("aspect");
+    const QList<QPair<QSize, QSize>> sizes{
+        {{1280, 720}, {720, 1280}}, {{854, 480}, {480, 854}}, {{640, 360}, {360, 640}}, {{0, 0}, {240, 320}}};
+    for (const QString& turn : {"90", "270", "90 flip", "270 flip"})
+        for (const auto& size : sizes)
+            QTest::addRow("%s at %dx%d", qPrintable(turn), size.first.width(), size.first.height())
+                << turn << size.first << size.second << 3.0 / 4;
+    QTest::newRow("720p 90 at 854x480") << "hd 90" << QSize(854, 480) << QSize(480, 854) << 9.0 / 16;
+    QTest::newRow("720p 90 at Original") << "hd 90" << QSize(0, 0) << QSize(720, 1280) << 9.0 / 16;
+}
+
+void TestDisplayTurn::profileSizesKeepTheShownShape()
+{
+    QFETCH(QString, source);
+    QFETCH(QSize, size);
+    QFETCH(QSize, want);
+    QFETCH(double, aspect);
+    QString src;
+    if (source.startsWith("hd")) {
+        src = out("hd90.mp4");
+        if (!QFile::exists(src)) {
+            // The matrix goes on in a copy: an encode does not write it.
+            QVERIFY(TestMedia::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=1", "-c:v",
+                                       "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", out("hd.mp4")}));
+            QVERIFY(TestMedia::ffmpeg({"-i", out("hd.mp4"), "-c", "copy", "-metadata:s:v:0", "rotate=90", src}));
+        }
+    } else {
+        const int turn = source.section(' ', 0, 0).toInt();
+        src = source.endsWith("flip") ? out(QString("flip%1.mp4").arg(turn))
+                                      : MediaProbe::fixture(QString("rot%1.mp4").arg(turn));
+        if (!QFile::exists(src)) {
+            QVERIFY(QFile::copy(MediaProbe::fixture(QString("rot%1.mp4").arg(turn)), src));
+            QVERIFY(flipMatrix(src));
+        }
+    }
+    const QJsonObject in = MediaProbe::streamsOf(src, "video").at(0).toObject();
+    QVERIFY(!in.isEmpty());
+    const QString dst =
+        out(QString("shape-%1-%2x%3.mp4").arg(QString(source).replace(' ', '-')).arg(size.width()).arg(size.height()));
+    void* s = encodeSettings();
+    Config_SetVideoValue10(s, 50);
+    if (size.width())
+        Config_SetVideoSize(s, unsigned(size.width()), unsigned(size.height()));
+    QVERIFY(convert(false, src, dst, "mp4", s));
+    const QJsonObject v = MediaProbe::streamsOf(dst, "video").at(0).toObject();
+    QCOMPARE(QSize(v.value("width").toInt(), v.value("height").toInt()), want);
+    const double got = displayAspect(v);
+    QVERIFY2(std::abs(got / aspect - 1) <= 0.01,
+             qPrintable(QString("display aspect %1 (SAR %2), want %3")
+                            .arg(got)
+                            .arg(v.value("sample_aspect_ratio").toString())
+                            .arg(aspect)));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayTurn)

@@ -340,6 +340,8 @@ private slots:
     void initTestCase();
     void picture_data();
     void picture();
+    void aspectAlikeInPreviewAndOutput_data();
+    void aspectAlikeInPreviewAndOutput();
     void brightnessRaisesLuma();
     void colourAsFfmpegAdjustsIt_data();
     void colourAsFfmpegAdjustsIt();
@@ -439,6 +441,67 @@ void TestEditConversion::picture()
         QVERIFY2(near(pic.at(0.3, 0.25), QColor(Qt::red)), qPrintable(pic.at(0.3, 0.25).name()));
         QVERIFY2(near(pic.at(0.7, 0.75), QColor(Qt::white)), qPrintable(pic.at(0.7, 0.75).name()));
     }
+}
+
+void TestEditConversion::aspectAlikeInPreviewAndOutput_data()
+{
+    QTest::addColumn<QSize>("size"); // the output's; 0 x 0 the source's
+    QTest::addColumn<QSize>("aspect");
+    QTest::addColumn<int>("pad");
+    QTest::addColumn<int>("rotate");
+    QTest::addColumn<double>("shown"); // the output's display aspect
+    const QSize hd(1280, 720), own(0, 0);
+    QTest::newRow("4:3 at 1280x720") << hd << QSize() << 1 << 0 << 4.0 / 3;
+    QTest::newRow("16:9 at 1280x720") << hd << QSize(16, 9) << 1 << 0 << 16.0 / 9;
+    QTest::newRow("4:3 set at 1280x720, padded") << hd << QSize(4, 3) << 1 << 0 << 16.0 / 9;
+    QTest::newRow("full frame at 1280x720") << hd << QSize(1280, 720) << 0 << 0 << 16.0 / 9;
+    QTest::newRow("turned at 1280x720, padded") << hd << QSize() << 1 << 90 << 16.0 / 9;
+    QTest::newRow("16:9 at its own size, padded") << own << QSize(16, 9) << 1 << 0 << 4.0 / 3;
+    QTest::newRow("16:9 at its own size, stretched") << own << QSize(16, 9) << 0 << 0 << 16.0 / 9;
+    QTest::newRow("turned at its own size") << own << QSize() << 1 << 270 << 3.0 / 4;
+}
+
+// The preview player reports the display aspect its processed pictures
+// have, and a conversion with the same settings displays that aspect.
+void TestEditConversion::aspectAlikeInPreviewAndOutput()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, aspect);
+    QFETCH(int, pad);
+    QFETCH(int, rotate);
+    QFETCH(double, shown);
+    const QString out =
+        convert(quad_, QString("aspect-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'), [&](void* c) {
+            if (size.width())
+                Config_SetVideoSize(c, unsigned(size.width()), unsigned(size.height()));
+            Config_SetVideoAspectRatio(c, aspect.width(), aspect.height());
+            Config_SetVideoPadAndColor(c, pad, 0xFF000000);
+            Config_SetVideoRotate(c, rotate);
+        });
+    QVERIFY(!out.isEmpty());
+    const QJsonObject v = MediaProbe::streamsOf(out, "video").at(0).toObject();
+    const QStringList sar = v.value("sample_aspect_ratio").toString().split(':');
+    const double sampleAspect =
+        sar.size() == 2 && sar[0].toInt() > 0 && sar[1].toInt() > 0 ? sar[0].toDouble() / sar[1].toDouble() : 1.0;
+    const double written = v.value("width").toDouble() * sampleAspect / v.value("height").toDouble();
+    QVERIFY2(std::abs(written / shown - 1) <= 0.01,
+             qPrintable(QString("output %1x%2 SAR %3")
+                            .arg(v.value("width").toInt())
+                            .arg(v.value("height").toInt())
+                            .arg(v.value("sample_aspect_ratio").toString())));
+
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, quad_.toUtf8().constData(), unsigned(size.width()), unsigned(size.height()), 0, 0));
+    Player_BeginSettings(p);
+    Player_SetVideoAspectRatio(p, aspect.width(), aspect.height());
+    Player_SetVideoPadAndColor(p, pad, 0xFF000000);
+    Player_SetVideoRotate(p, rotate);
+    Player_EndSettings(p);
+    const unsigned x = Player_GetOutputAspectX(p), y = Player_GetOutputAspectY(p);
+    Player_Close(p);
+    Player_Release(p);
+    QVERIFY2(y > 0 && std::abs(double(x) / y / written - 1) <= 0.01,
+             qPrintable(QString("preview %1:%2, output %3").arg(x).arg(y).arg(written)));
 }
 
 void TestEditConversion::brightnessRaisesLuma()

@@ -21,6 +21,8 @@ private slots:
     void speedKeepsTheSound();
     void audioTrackChoice();
     void soundReadBeforeThePlayIsKept();
+    void videoSoundFromItsStart_data();
+    void videoSoundFromItsStart();
     void soundEdits_data();
     void soundEdits();
     void editWhilePlaying();
@@ -84,6 +86,18 @@ void TestPlayerAudio::initTestCase()
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=3", "-ac", "2", "-c:a", "pcm_s16le", clip("tone.wav")}));
     QVERIFY(PlayerFixture::ffmpeg(
         {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=10", "-ac", "2", "-c:a", "aac", clip("tone48.m4a")}));
+    // A video whose sound is a tone for its first 0.3 s only, then silence.
+    QVERIFY(PlayerFixture::ffmpeg({"-f",        "lavfi",
+                                   "-i",        "testsrc2=size=640x360:rate=25:duration=6",
+                                   "-f",        "lavfi",
+                                   "-i",        "aevalsrc=0.5*sin(2*PI*440*t)*lt(t\\,0.3):s=48000:d=6",
+                                   "-c:v",      "libx264",
+                                   "-preset",   "veryfast",
+                                   "-bf",       "3",
+                                   "-g",        "50",
+                                   "-c:a",      "aac",
+                                   "-ac",       "2",
+                                   "-shortest", clip("burst.mp4")}));
 }
 
 void TestPlayerAudio::waveRecords_data()
@@ -249,6 +263,53 @@ void TestPlayerAudio::soundReadBeforeThePlayIsKept()
     QVERIFY2(records >= 5, qPrintable(QString::number(records)));
     QVERIFY(peak > 1000);
     QVERIFY(Player_GetPlayTime(p) < 5000000);
+}
+
+void TestPlayerAudio::videoSoundFromItsStart_data()
+{
+    QTest::addColumn<int>("pause"); // ms between the open and the play
+    QTest::newRow("play at once") << 0;
+    QTest::newRow("play after a while") << 700;
+}
+
+// The sound read while the first picture is decoded, and until the play,
+// is kept: the wave records begin with the sound's first samples.
+void TestPlayerAudio::videoSoundFromItsStart()
+{
+    QFETCH(int, pause);
+    void* p = openPlayer(clip("burst.mp4"));
+    QVERIFY(p);
+    PlayerGuard guard(p);
+    Player_EnableAudioWaveData(p, 1);
+    if (pause)
+        PlayerFixture::wait(pause);
+    QCOMPARE(Player_Play(p), 1);
+    std::vector<uint16_t> played;
+    uint32_t rate = 0;
+    QElapsedTimer t;
+    t.start();
+    while (played.size() < 48000 && t.elapsed() < 5000) {
+        if (unsigned char* w = Player_GetAudioWaveData(p, 1)) {
+            uint32_t size;
+            std::memcpy(&size, w + 40, 4);
+            std::memcpy(&rate, w + 24, 4);
+            const auto* samples = reinterpret_cast<const uint16_t*>(w + 44);
+            played.insert(played.end(), samples, samples + size / 2);
+            Player_FreeAudioWaveData(p, w);
+        }
+        PlayerFixture::wait(20);
+    }
+    QCOMPARE(rate, 48000u);
+    QVERIFY2(played.size() >= 48000, qPrintable(QString::number(played.size())));
+    // Loud within the first tenth of a second, quiet after the burst.
+    const uint16_t early = *std::max_element(played.begin(), played.begin() + 4800);
+    const uint16_t late = *std::max_element(played.begin() + 24000, played.begin() + 48000);
+    const auto loud = std::find_if(played.begin(), played.end(), [](uint16_t v) { return v > 10000; });
+    QVERIFY2(early > 10000,
+             qPrintable(QString("the first 0.1 s peaks at %1; the first loud sample at %2 ms")
+                            .arg(early)
+                            .arg(double(loud - played.begin()) / 48)));
+    QVERIFY2(late < 1000, qPrintable(QString("0.5 to 1 s peaks at %1").arg(late)));
 }
 
 void TestPlayerAudio::soundEdits_data()

@@ -22,6 +22,10 @@ private slots:
     void closeDuringABlockedOpenReturnsAtOnce();
     void playStartsAtTheFirstPicture_data();
     void playStartsAtTheFirstPicture();
+    void seeksIntoTheFirstPictureGroup_data();
+    void seeksIntoTheFirstPictureGroup();
+    void playsOnAtFullRateAfterFastSeeks_data();
+    void playsOnAtFullRateAfterFastSeeks();
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
@@ -101,6 +105,53 @@ void TestPlayerTransport::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp) << h264 << "-an"
                                                     << "-f"
                                                     << "mpegts" << clip("ramp-silent.ts")));
+    // Transport streams with B-frames and 1 s and 2 s picture groups. The
+    // fastest x264 preset makes none unless told to.
+    const QStringList h264b{"-c:v", "libx264", "-preset", "ultrafast", "-x264-params", "bframes=2:b-adapt=0"};
+    for (int gop : {25, 50}) {
+        QStringList ramp320{"-f",
+                            "lavfi",
+                            "-i",
+                            "color=c=black:s=320x240:r=25:d=4,format=yuv420p,"
+                            "geq=lum='mod(N\\,200)+16':cb=128:cr=128",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=f=440:r=48000:d=4",
+                            "-g",
+                            QString::number(gop),
+                            "-keyint_min",
+                            QString::number(gop),
+                            "-sc_threshold",
+                            "0"};
+        QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp320) << h264b << "-c:a"
+                                                           << "aac"
+                                                           << "-shortest"
+                                                           << "-f"
+                                                           << "mpegts" << clip(QString("h264-g%1.ts").arg(gop))));
+        QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp320) << mpeg2 << "-c:a"
+                                                           << "mp2"
+                                                           << "-shortest"
+                                                           << "-f"
+                                                           << "mpegts" << clip(QString("mpeg2-g%1.ts").arg(gop))));
+    }
+    // 20 s with B-frames and a key frame every second, for seeks while playing.
+    const QStringList ramp20{"-f",
+                             "lavfi",
+                             "-i",
+                             "color=c=black:s=160x90:r=25:d=20,format=yuv420p,"
+                             "geq=lum='mod(N\\,200)+16':cb=128:cr=128",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "sine=f=440:r=48000:d=20",
+                             "-g",
+                             "25"};
+    for (const char* format : {"mp4", "mpegts"})
+        QVERIFY(PlayerFixture::ffmpeg(QStringList(ramp20) << h264b << "-c:a"
+                                                          << "aac"
+                                                          << "-shortest"
+                                                          << "-f" << format << clip(QString("long.%1").arg(format))));
     // A recording that begins in the middle of a picture group: the ramp's
     // transport stream from its 40th packet of 188 bytes on, so the first
     // pictures lack their key frame and the first one shown is frame 25.
@@ -218,6 +269,110 @@ void TestPlayerTransport::playStartsAtTheFirstPicture()
     seen = frames.records();
     QVERIFY2(seen[0].number == first || seen[1].number == first,
              qPrintable(QString("frames %1, %2 after a seek to the start").arg(seen[0].number).arg(seen[1].number)));
+}
+
+void TestPlayerTransport::seeksIntoTheFirstPictureGroup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("target"); // ms
+    QTest::addColumn<bool>("playing");
+    for (const char* codec : {"h264", "mpeg2"})
+        for (int gop : {25, 50})
+            for (int target : {0, 200, 900, 1500})
+                for (bool playing : {false, true})
+                    QTest::addRow("%s %d s GOP, %d ms, %s", codec, gop / 25, target, playing ? "playing" : "paused")
+                        << QString("%1-g%2.ts").arg(codec).arg(gop) << target << playing;
+}
+
+// A transport stream lands at a time, not at a key frame: the seek decodes
+// forward from the key frame at or before the target, also in the first
+// picture group, whose B-frames are stamped before the stream's start.
+void TestPlayerTransport::seeksIntoTheFirstPictureGroup()
+{
+    QFETCH(QString, name);
+    QFETCH(int, target);
+    QFETCH(bool, playing);
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    PlayerGuard guard(p);
+    // The stream starts with the sound's earlier stamp: picture n is at
+    // first + n x 40 ms.
+    const int64_t first = int64_t(Player_GetVideoTime(p));
+    QVERIFY2(first < 100000, qPrintable(QString::number(first)));
+    int want = 0; // the first picture at or after the target
+    while (first + want * 40000 < int64_t(target) * 1000 - 1000)
+        ++want;
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    // Start somewhere else, so the seek has to move.
+    QCOMPARE(Player_Seek(p, 3000000), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 3000);
+    if (playing) {
+        QCOMPARE(Player_Play(p), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
+    }
+    frames.clear();
+    QCOMPARE(Player_Seek(p, uint64_t(target) * 1000), 1);
+    if (!playing) {
+        const int64_t shown = int64_t(Player_GetVideoTime(p));
+        QVERIFY2(std::llabs(shown - first - int64_t(want) * 40000) <= 1000,
+                 qPrintable(QString("the picture at %1 ms after a seek to %2 ms").arg(shown / 1000.0).arg(target)));
+        QTRY_COMPARE_WITH_TIMEOUT(frames.last().number, want, 3000);
+        return;
+    }
+    // A picture whose delivery began before the seek may come first.
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
+    const std::vector<FrameRecord> seen = frames.records();
+    QString numbers;
+    bool landed = false;
+    for (size_t i = 0; i < 3; ++i) {
+        numbers += QString::number(seen[i].number) + " ";
+        landed = landed || (seen[i].number >= want && seen[i].number <= want + 1);
+    }
+    QVERIFY2(landed, qPrintable(QString("frames %1after a seek to %2 ms").arg(numbers).arg(target)));
+}
+
+void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("H.264/AAC ts") << "long.mpegts";
+    QTest::newRow("H.264/AAC mp4") << "long.mp4";
+}
+
+// A fast seek while playing lands on a key frame and plays on from it at
+// the source's rate: no picture held while the clock runs on.
+void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks()
+{
+    QFETCH(QString, name);
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    PlayerGuard guard(p);
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    QCOMPARE(Player_Play(p), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 3000);
+    const double targets[] = {12.3, 3.6,  17.1, 8.8,  1.2, 14.5, 6.0,  10.7, 2.4, 16.2,
+                              5.5,  11.9, 0.6,  13.3, 7.7, 4.1,  15.8, 9.4,  1.9, 12.0}; // seconds
+    using Clock = std::chrono::steady_clock;
+    for (double target : targets) {
+        QCOMPARE(Player_FastSeek(p, uint64_t(target * 1e6), 0), 1);
+        const Clock::time_point from = Clock::now();
+        frames.clear();
+        const Clock::time_point until = from + std::chrono::seconds(1);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 && frames.last().at >= until, 5000);
+        int inSecond = 0;
+        QString numbers;
+        for (const FrameRecord& r : frames.records())
+            if (r.at < until) {
+                ++inSecond;
+                numbers += QString::number(r.number) + " ";
+            }
+        QVERIFY2(inSecond >= 22,
+                 qPrintable(QString("%1 pictures in the second after a fast seek to %2 s: %3")
+                                .arg(inSecond)
+                                .arg(target)
+                                .arg(numbers)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayerTransport)

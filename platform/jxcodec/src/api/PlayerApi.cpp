@@ -313,6 +313,24 @@ JX_API unsigned Player_GetVideoAspectY(void* player)
     return y;
 }
 
+JX_API unsigned Player_GetOutputAspectX(void* player)
+{
+    PlayerEngine* p = engine(player);
+    unsigned x = 0, y = 0;
+    if (p)
+        p->outputAspect(x, y);
+    return x;
+}
+
+JX_API unsigned Player_GetOutputAspectY(void* player)
+{
+    PlayerEngine* p = engine(player);
+    unsigned x = 0, y = 0;
+    if (p)
+        p->outputAspect(x, y);
+    return y;
+}
+
 // ---- Settings batch, frames, capture, wave data ----
 
 JX_API int Player_BeginSettings(void* player)

@@ -78,14 +78,37 @@ bool EncoderPipeline::open(const AVCodec* codec, const ConvertSettings& s, const
     startUs_ = startUs;
     endLimitUs_ = endUs;
     offsetUs_ = 0;
-    setEdits(s);
+    ConvertSettings shaped = s;
+    if (kind_ == AVMEDIA_TYPE_VIDEO) {
+        AVRational sar = dec_->sample_aspect_ratio;
+        if (sar.num <= 0 || sar.den <= 0)
+            sar = AVRational{1, 1};
+        int64_t shownW = int64_t(dec_->width) * sar.num, shownH = int64_t(dec_->height) * sar.den;
+        upright_.turn().upright(&shownW, &shownH);
+        fitSizeToShape(&shaped.width, &shaped.height, shownW, shownH);
+    }
+    setEdits(shaped);
     // What the first source fixes for the whole output.
-    const bool fixed = kind_ == AVMEDIA_TYPE_VIDEO ? choosePicture(codec, s, first) : chooseSound(codec, s);
-    if (!fixed || !buildChain() || !openEncoder(codec, s, mux) || !addOutputStream(codec, s, first, mux))
+    const bool fixed = kind_ == AVMEDIA_TYPE_VIDEO ? choosePicture(codec, shaped, first) : chooseSound(codec, shaped);
+    if (!fixed || !buildChain() || !openEncoder(codec, shaped, mux) || !addOutputStream(codec, shaped, first, mux))
         return false;
     opened_ = true;
     chainDirty_ = true;
     return true;
+}
+
+void EncoderPipeline::expectedPicture(int* w, int* h, AVRational* sar) const
+{
+    if (sar->num <= 0 || sar->den <= 0)
+        *sar = AVRational{1, 1};
+    if (upright_.turn().swapsSize()) {
+        std::swap(*w, *h);
+        *sar = av_inv_q(*sar);
+    }
+    if (edits_) {
+        *sar = edits_->outputSar(*sar, *w, *h);
+        edits_->outputSize(*w, *h, w, h);
+    }
 }
 
 // The output's pixel format, size and frame rate.
@@ -220,8 +243,17 @@ void EncoderPipeline::setEdits(const ConvertSettings& s)
     edits_.reset();
     editsOpen_ = false;
     chainDirty_ = true;
-    if (kind_ == AVMEDIA_TYPE_VIDEO ? EditRenderer::videoActive(s) : EditRenderer::audioActive(s))
-        edits_ = std::make_unique<EditRenderer>(s, editSource_);
+    if (!(kind_ == AVMEDIA_TYPE_VIDEO ? EditRenderer::videoActive(s) : EditRenderer::audioActive(s)))
+        return;
+    // A later source's edits fit its picture into the frame the first fixed.
+    if (opened_ && kind_ == AVMEDIA_TYPE_VIDEO && s.width && s.height) {
+        ConvertSettings fitted = s;
+        fitted.width = unsigned(width_);
+        fitted.height = unsigned(height_);
+        edits_ = std::make_unique<EditRenderer>(fitted, editSource_);
+        return;
+    }
+    edits_ = std::make_unique<EditRenderer>(s, editSource_);
 }
 
 bool EncoderPipeline::attach(const AVStream* in, int64_t startUs, int64_t endUs, int64_t offsetUs)
@@ -256,10 +288,16 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
 {
     char text[512];
     av_channel_layout_uninit(&inLayout_);
+    AVRational inSar = like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio : dec_->sample_aspect_ratio;
     if (kind_ == AVMEDIA_TYPE_VIDEO) {
         inWidth_ = like ? like->width : dec_->width;
         inHeight_ = like ? like->height : dec_->height;
         inFormat_ = like ? like->format : dec_->pix_fmt;
+        // Before the first picture: the one the turn and the edits will
+        // hand over. The scale works the output's sample aspect out from
+        // it, and later chains keep that aspect.
+        if (!like)
+            expectedPicture(&inWidth_, &inHeight_, &inSar);
     } else {
         inRate_ = like ? like->sample_rate : dec_->sample_rate;
         if (inRate_ <= 0)
@@ -290,8 +328,6 @@ bool EncoderPipeline::buildChain(const AVFrame* like)
                       frameRate_.den, width_, height_, av_get_pix_fmt_name(pixFmt_), sar);
         lastEndPts_ = AV_NOPTS_VALUE;
         chainDirty_ = false;
-        const AVRational inSar =
-            like && like->sample_aspect_ratio.num ? like->sample_aspect_ratio : dec_->sample_aspect_ratio;
         return chain_.buildVideo(inWidth_, inHeight_, AVPixelFormat(inFormat_), tb, inSar, in_->avg_frame_rate, text);
     }
     const int inRate = inRate_;

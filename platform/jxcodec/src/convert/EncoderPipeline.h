@@ -83,6 +83,9 @@ private:
     // for what the decoder announces.
     bool buildChain(const AVFrame* like = nullptr);
     bool inputChanged(const AVFrame* frame) const;
+    // Size and sample aspect of the pictures the chain will get from a
+    // decoded w x h picture of sample aspect sar (turned upright, edited).
+    void expectedPicture(int* w, int* h, AVRational* sar) const;
     bool decodeSend(const AVPacket* pkt);
     bool filterFrame(AVFrame* frame);
     // A packet or frame the decoder refused: true while it may be skipped.

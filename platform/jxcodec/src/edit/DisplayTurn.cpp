@@ -8,6 +8,7 @@ extern "C" {
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace jx {
 
@@ -89,6 +90,12 @@ bool DisplayTurn::unapplied(const AVStream* st)
     bool present = false;
     const int32_t* m = matrixOf(st, &present);
     return present && (!m || !turnOf(m, &t));
+}
+
+void fitSizeToShape(unsigned* width, unsigned* height, int64_t shownWidth, int64_t shownHeight)
+{
+    if (*width && *height && shownWidth > 0 && shownHeight > shownWidth && *width > *height)
+        std::swap(*width, *height);
 }
 
 void UprightPicture::setTurn(const DisplayTurn& t)

@@ -7,6 +7,8 @@
 
 #include "platform/jxcodec/src/edit/PictureGraph.h"
 
+#include <cstdint>
+
 struct AVFormatContext;
 struct AVFrame;
 struct AVStream;
@@ -38,6 +40,11 @@ struct DisplayTurn
     bool operator==(const DisplayTurn& o) const { return degrees == o.degrees && mirror == o.mirror; }
     bool operator!=(const DisplayTurn& o) const { return !(*this == o); }
 };
+
+// A fixed output size is meant for the picture as displayed: for a
+// portrait picture (displayed width:height below 1) a landscape size is
+// turned, so that 1280x720 becomes 720x1280 rather than a stretch.
+void fitSizeToShape(unsigned* width, unsigned* height, int64_t shownWidth, int64_t shownHeight);
 
 // Turns decoded pictures upright; keeps its filter graph between frames.
 class UprightPicture

@@ -42,6 +42,8 @@ public:
 
     // Size of the edited picture of a w x h source.
     void outputSize(int w, int h, int* outW, int* outH) const;
+    // Sample aspect of the edited picture of a w x h source of sample aspect sar.
+    AVRational outputSar(AVRational sar, int w, int h) const { return picture_.outputSar(sar, w, h); }
 
     // Edits frame in place. sourceTimeUs places subtitles, animated
     // overlays and the overlays' show times. False when a step failed.

@@ -105,6 +105,41 @@ void PictureGraph::outputSize(int w, int h, int* outW, int* outH) const
     *outH = even(ch);
 }
 
+AVRational PictureGraph::outputSar(AVRational sar, int w, int h) const
+{
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{1, 1};
+    if (!edits_.active())
+        return sar;
+    int cw = w, ch = h;
+    if (!fullCrop(edits_)) {
+        const Rect r = cropRect(edits_, w, h);
+        cw = r.w;
+        ch = r.h;
+    }
+    const bool quarter = edits_.rotate == 90 || edits_.rotate == 270;
+    if (quarter)
+        std::swap(cw, ch);
+    int ax = 0, ay = 0;
+    aspectFor(edits_, fixedFrame(), cw, ch, &ax, &ay);
+    // A set aspect is drawn in square pixels; a turn swaps the sample's sides.
+    if (ax > 0 && ay > 0)
+        return AVRational{1, 1};
+    return quarter ? av_inv_q(sar) : sar;
+}
+
+AVRational PictureGraph::displayAspect(AVRational sar, int w, int h) const
+{
+    if (w <= 0 || h <= 0)
+        return AVRational{0, 0};
+    const AVRational s = outputSar(sar, w, h);
+    int ow = 0, oh = 0;
+    outputSize(w, h, &ow, &oh);
+    AVRational d{0, 0};
+    av_reduce(&d.num, &d.den, int64_t(ow) * s.num, int64_t(oh) * s.den, 1 << 30);
+    return d;
+}
+
 std::string PictureGraph::description(int w, int h) const
 {
     const PictureEdits& e = edits_;

@@ -33,6 +33,14 @@ public:
     // an output size the caller makes).
     void outputSize(int w, int h, int* outW, int* outH) const;
 
+    // Sample aspect of the edited picture for a source of sample aspect
+    // sar (0/1 unknown, counted as square).
+    AVRational outputSar(AVRational sar, int w, int h) const;
+    // Display aspect (width:height, reduced) of the edited picture of such a
+    // source: what an output of any size made from it displays. 0/0 when
+    // the source has no size.
+    AVRational displayAspect(AVRational sar, int w, int h) const;
+
     // The filter text for a w x h source; empty when nothing is edited.
     std::string description(int w, int h) const;
 

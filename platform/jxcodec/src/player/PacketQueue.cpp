@@ -2,9 +2,18 @@
 
 #include "platform/jxcodec/src/input/AvHeaders.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace jx {
+
+namespace {
+template <class Item>
+size_t sizeOf(const Item& i)
+{
+    return i.packet ? size_t(std::max(0, i.packet->size)) : 0;
+}
+} // namespace
 
 PacketQueue::~PacketQueue()
 {
@@ -21,22 +30,26 @@ bool PacketQueue::push(AVPacket* packet, unsigned serial, const std::atomic<unsi
         return false;
     }
     items_.push_back({packet, serial});
+    bytes_ += sizeOf(items_.back());
     cond_.notify_all();
     return true;
 }
 
-void PacketQueue::pushDroppingOldest(AVPacket* packet, unsigned serial)
+void PacketQueue::pushKeeping(AVPacket* packet, unsigned serial)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (aborted_) {
         av_packet_free(&packet);
         return;
     }
-    while (items_.size() >= capacity_) {
+    const size_t size = packet ? size_t(std::max(0, packet->size)) : 0;
+    while (!items_.empty() && (items_.size() >= std::max(capacity_, kKeepPackets) || bytes_ + size > kKeepBytes)) {
+        bytes_ -= sizeOf(items_.front());
         av_packet_free(&items_.front().packet);
         items_.pop_front();
     }
     items_.push_back({packet, serial});
+    bytes_ += size;
     cond_.notify_all();
 }
 
@@ -48,6 +61,7 @@ bool PacketQueue::pop(AVPacket*& packet, unsigned& serial, int timeoutMs)
         return false;
     packet = items_.front().packet;
     serial = items_.front().serial;
+    bytes_ -= sizeOf(items_.front());
     items_.pop_front();
     cond_.notify_all();
     return true;
@@ -59,6 +73,7 @@ void PacketQueue::clear()
     for (Item& i : items_)
         av_packet_free(&i.packet);
     items_.clear();
+    bytes_ = 0;
     cond_.notify_all();
 }
 

@@ -27,9 +27,10 @@ public:
     // Takes the packet (null: end marker). Waits while full; false when
     // aborted or when the serial moved on meanwhile (the packet is freed).
     bool push(AVPacket* packet, unsigned serial, const std::atomic<unsigned>* currentSerial = nullptr);
-    // Never waits: when full, the oldest packet makes room (while paused a
-    // queue nobody drains must not hold up the other stream's decoder).
-    void pushDroppingOldest(AVPacket* packet, unsigned serial);
+    // Never waits (while paused a queue nobody drains must not hold up the
+    // other stream's decoder): grows past its capacity, and only past a far
+    // larger bound (kKeepPackets, kKeepBytes) does the oldest packet make room.
+    void pushKeeping(AVPacket* packet, unsigned serial);
     // Waits up to timeoutMs for a packet. False on timeout or abort.
     bool pop(AVPacket*& packet, unsigned& serial, int timeoutMs);
     void clear();
@@ -39,6 +40,8 @@ public:
     void wake();
 
 private:
+    static constexpr size_t kKeepPackets = 4096;
+    static constexpr size_t kKeepBytes = size_t(32) << 20;
     struct Item
     {
         AVPacket* packet;
@@ -47,6 +50,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cond_;
     std::deque<Item> items_;
+    size_t bytes_ = 0;
     size_t capacity_;
     bool aborted_ = false;
 };

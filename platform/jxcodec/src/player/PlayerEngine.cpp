@@ -118,6 +118,14 @@ bool PlayerEngine::open(const std::string& path, unsigned width, unsigned height
         return false;
     }
     {
+        // A fixed size is for the picture as displayed, as a conversion takes it.
+        const Facts f = facts();
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        fitSizeToShape(&pending_.base.width, &pending_.base.height, f.aspectX, f.aspectY);
+        active_.base.width = pending_.base.width;
+        active_.base.height = pending_.base.height;
+    }
+    {
         std::lock_guard<std::mutex> lock(mutex_);
         state_ = State::Stopped;
         clock_.pause();
@@ -679,6 +687,32 @@ void PlayerEngine::aspect(unsigned& x, unsigned& y) const
     y = f.aspectY;
 }
 
+void PlayerEngine::outputAspect(unsigned& x, unsigned& y) const
+{
+    x = y = 0;
+    const Facts f = facts();
+    if (!f.width || !f.height || !f.aspectX || !f.aspectY)
+        return;
+    PictureEdits edits;
+    unsigned width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex_);
+        edits = pending_.base.picture;
+        width = pending_.base.width;
+        height = pending_.base.height;
+    }
+    // The pictures arrive upright; their sample aspect gives the display aspect.
+    AVRational sar{0, 1};
+    av_reduce(&sar.num, &sar.den, int64_t(f.aspectX) * f.height, int64_t(f.aspectY) * f.width, 1 << 30);
+    PictureGraph graph;
+    graph.setEdits(edits, width, height);
+    const AVRational d = graph.displayAspect(sar, int(f.width), int(f.height));
+    if (d.num > 0 && d.den > 0) {
+        x = unsigned(d.num);
+        y = unsigned(d.den);
+    }
+}
+
 // ---- Frames ----
 
 void PlayerEngine::setProcessedCallback(Callback cb, void* user)
@@ -920,10 +954,11 @@ void PlayerEngine::demuxLoop()
             videoQueue_.push(item, handled, seek_.serialFlag());
         } else {
             // Only a running clock drains the sound queue. While a seek
-            // holds the clock for its picture, a wait here would keep the
-            // video packets that end the seek from ever being read. Without
-            // video nothing waits for them: dropping there would throw away
-            // the sound read between the open and the first play.
+            // holds the clock for its picture, or while paused, a wait here
+            // would keep the video packets that end the seek from ever being
+            // read: the queue grows instead (the full video queue bounds how
+            // far the reading goes), so that the sound read meanwhile plays.
+            // Without video nothing waits for them.
             bool playing;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -932,7 +967,7 @@ void PlayerEngine::demuxLoop()
             if (playing)
                 audioQueue_.push(item, handled, seek_.serialFlag());
             else
-                audioQueue_.pushDroppingOldest(item, handled);
+                audioQueue_.pushKeeping(item, handled);
         }
     }
     av_packet_free(&pkt);
@@ -991,6 +1026,7 @@ struct PlayerEngine::VideoRun
             return;
         lookahead.drop();
         candidate.drop();
+        passedCandidate = false;
         serial = current;
     }
 
@@ -1000,8 +1036,9 @@ struct PlayerEngine::VideoRun
     // the processed ones and a capture all start from what the user sees.
     UprightPicture upright;
     AVFrame* frame;
-    Picture lookahead; // decoded, not yet due
-    Picture candidate; // the last picture before a seek's target
+    Picture lookahead;            // decoded, not yet due
+    Picture candidate;            // the last picture before a seek's target
+    bool passedCandidate = false; // pictures after the candidate were dropped
     unsigned serial = 0;
 };
 
@@ -1162,14 +1199,32 @@ FrameHandle* PlayerEngine::landSeek(VideoRun& run, Picture picture, int64_t& sho
     if (mode == SeekMode::KeyBefore) {
         if (picture.pts <= target + kTolerance) {
             if (!picture.key) {
+                run.passedCandidate = run.passedCandidate || bool(run.candidate);
                 picture.drop();
                 return nullptr;
             }
             if (seek_.retries() > 0) {
                 // Landed early on purpose: the last key frame before the target counts.
                 run.candidate.hold(picture);
+                run.passedCandidate = false;
                 return nullptr;
             }
+        } else if (run.candidate && run.passedCandidate) {
+            // The pictures between that key frame and the target went by
+            // unshown: playing on from here would hold the key frame until
+            // the clock reached this picture. Read them again, from the same
+            // place, and land exactly on the key frame.
+            const int64_t key = run.candidate.pts;
+            picture.drop();
+            run.candidate.drop();
+            seek_.narrowTo(key);
+            clock_.set(key);
+            videoEnded_ = videoBroken_;
+            audioEnded_ = audioBroken_;
+            cond_.notify_all();
+            videoQueue_.wake();
+            audioQueue_.wake();
+            return nullptr;
         } else if (run.candidate) {
             picture.drop();
             picture = run.candidate;

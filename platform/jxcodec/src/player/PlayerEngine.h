@@ -97,6 +97,9 @@ public:
     unsigned width() const;
     unsigned height() const;
     void aspect(unsigned& x, unsigned& y) const;
+    // Display aspect of the processed pictures with the settings as set:
+    // what a conversion with them and the open's size displays (0, 0 none).
+    void outputAspect(unsigned& x, unsigned& y) const;
 
     void setProcessedCallback(Callback cb, void* user);
     void setOriginalCallback(Callback cb, void* user);

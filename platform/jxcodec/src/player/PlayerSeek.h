@@ -27,8 +27,11 @@ public:
     // for it (no video, or its decoder did not open).
     void request(int64_t target, Mode mode, bool complete);
     // Starts the current request again further back (1, 2, 4 s, then from
-    // the start); false when it cannot go back.
+    // the start, then from before it); false when it cannot go back.
     bool retryEarlier();
+    // The current request lands exactly at target instead, read from where
+    // it reads now (a key frame found there, with the pictures after it).
+    void narrowTo(int64_t target);
     // The picture of the current request is shown.
     void complete() { done_ = true; }
 
@@ -40,7 +43,8 @@ public:
     // A picture of this serial would complete the request.
     bool pendingFor(unsigned serial) const { return !done_ && videoSerial_ == serial; }
     int64_t target() const { return target_; }
-    // Where the demuxer seeks for it (earlier after a retry).
+    // Where the demuxer seeks for it (earlier after a retry; below 0 when
+    // the last retry starts before the start).
     int64_t from() const { return from_; }
     Mode mode() const { return mode_; }
     int retries() const { return retries_; }
@@ -55,6 +59,7 @@ public:
     bool endDrag(uint64_t& target);
 
 private:
+    static constexpr int64_t kBeforeStart = 1000000;
     std::atomic<unsigned> serial_{0};
     unsigned requests_ = 0;
     unsigned videoSerial_ = 0; // the serial whose first picture completes the request
