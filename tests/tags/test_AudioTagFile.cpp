@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,6 +166,37 @@ QByteArray pictureRecord(uint32_t type, const QByteArray& description, const QBy
 {
     return be32(type) + be32(9) + "image/png" + be32(uint32_t(description.size())) + description + be32(300) +
         be32(200) + be32(32) + be32(0) + be32(uint32_t(png.size())) + png;
+}
+
+// Every item of every block as the library reads it, sorted: kind, field,
+// type and the value (text as text, binary data as its hash).
+QStringList everyItem(const QString& path, bool* opened = nullptr)
+{
+    QStringList out;
+    AudioTagFile f;
+    const bool ok = f.open(wide(path).c_str()) == 0;
+    if (opened)
+        *opened = ok;
+    for (int i = 0; ok && i < f.count(); ++i) {
+        const TagItem item = f.getItem(i);
+        const QString value = item.valueType == 0
+            ? textOf(item.data)
+            : QString::fromLatin1(QCryptographicHash::hash(QByteArray(static_cast<const char*>(item.data), item.size),
+                                                           QCryptographicHash::Md5)
+                                      .toHex());
+        out << QString("%1/%2/%3:%4").arg(item.tagKind).arg(item.fieldId).arg(item.valueType).arg(value);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// ID3v1 holds Latin-1, one "?" for each character it cannot hold.
+QByteArray latin1Field(const QString& text, int width)
+{
+    QByteArray out;
+    for (uint c : text.toUcs4())
+        out += c <= 0xFF ? char(c) : '?';
+    return out.left(width).leftJustified(width, '\0');
 }
 
 } // namespace
@@ -751,6 +783,95 @@ private slots:
         QCOMPARE(records.size(), 2);
         QVERIFY(records.contains(pictureRecord(4, "", pngBytes(70))));
         QVERIFY(records.contains(pictureRecord(3, "front", png)));
+    }
+
+    // Files whose title edits lost values (and said they had succeeded),
+    // made here; the name says what each holds.
+    QString lossFixture(const QString& name)
+    {
+        const QString path = dir.filePath("loss-" + name);
+        QFile::remove(path);
+        const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=600:duration=0.5", "-fflags", "+bitexact"};
+        if (name == "three-tags.mp3") {
+            const QString raw = dir.filePath("loss-raw.mp3");
+            QFile::remove(raw);
+            if (!runFfmpeg(tone +
+                           QStringList{"-c:a", "libmp3lame", "-write_xing", "0", "-id3v2_version", "0", "-write_id3v1",
+                                       "0", raw}))
+                return QString();
+            const QByteArray audio = readAll(raw);
+            const QByteArray first =
+                id3v23(frame23("TIT2", QByteArray("\0Old", 4)) + frame23("TPE1", QByteArray("\0Artist", 7)) +
+                       frame23("COMM", QByteArray("\0eng\0Note", 9)));
+            // ID3v1 with a GBK artist and a Latin-1 comment another tool wrote.
+            const QByteArray v1 = QByteArray("TAG") + QByteArray("Old").leftJustified(30, '\0') +
+                QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0') + QByteArray("Album").leftJustified(30, '\0') +
+                "1999" + QByteArray("Caf\xE9").leftJustified(28, '\0') + QByteArray("\0\x07", 2) + char(17);
+            return writeAll(path, first + audio + apeTag({{"Title", "Old"}, {"Artist", "Artist"}}) + v1) ? path
+                                                                                                         : QString();
+        }
+        return QString();
+    }
+
+    // A title edit keeps every other item of every tag and the audio; the
+    // new title is in every tag, whole, or in ID3v1 as Latin-1.
+    void titleEditLosesNothing_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("title");
+        const QStringList titles{QString::fromUtf8("Björk"), QString::fromUtf8("Café Übung"),
+                                 QString::fromUtf8("New ✓ Title"), QString::fromUtf8("Emoji 🎵 Title")};
+        for (const char* fixture : {"three-tags.mp3"}) {
+            for (const QString& title : titles)
+                QTest::addRow("%s %s", fixture, qPrintable(title)) << QString(fixture) << title;
+        }
+    }
+
+    void titleEditLosesNothing()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, title);
+        const QString path = lossFixture(fixture);
+        QVERIFY(!path.isEmpty());
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        bool opened = false;
+        const QStringList before = everyItem(path, &opened);
+        QVERIFY(opened);
+        if (fixture == "three-tags.mp3") {
+            QVERIFY(before.contains(QString::fromUtf8("0/1/0:你好")));
+            QVERIFY(before.contains(QString::fromUtf8("0/6/0:Café")));
+        }
+
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        const std::wstring text = wide(title);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, text.c_str())), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+
+        // Every title item now holds the new title; ID3v1's is checked in its bytes.
+        QStringList expected;
+        for (const QString& item : before) {
+            if (item.startsWith("0/0/0:"))
+                continue;
+            const QString kindField = item.section(':', 0, 0);
+            expected << (kindField.endsWith("/0/0") ? kindField + ":" + title : item);
+        }
+        std::sort(expected.begin(), expected.end());
+        QStringList after = everyItem(path);
+        QCOMPARE(after.filter(QRegularExpression("^0/0/0:")).size(),
+                 before.filter(QRegularExpression("^0/0/0:")).size());
+        after = after.filter(QRegularExpression("^(?!0/0/0:)"));
+        QCOMPARE(after, expected);
+        const QByteArray bytes = readAll(path);
+        if (fixture == "three-tags.mp3") {
+            QCOMPARE(bytes.right(128).mid(3, 30), latin1Field(title, 30));
+            // The fields not edited keep their bytes.
+            QCOMPARE(bytes.right(128).mid(33, 30), QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0'));
+        }
+        QCOMPARE(audioMd5(path), md5);
+        QCOMPARE(probeTags(path).value("title"), title);
     }
 };
 
