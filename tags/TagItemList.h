@@ -56,6 +56,9 @@ public:
     static wchar_t* expandGenreText(const wchar_t* text);
     // The UTF-32 text of a zero-terminated input, or null.
     static wchar_t* decodeText(const void* text, int encoding);
+    // True when the zero-terminated bytes are well-formed UTF-8, four-byte
+    // sequences included (unlike Auto detection).
+    static bool isWellFormedUtf8(const char* text);
 
 private:
     bool storeInto(TagItem& slot, const TagItem& item);

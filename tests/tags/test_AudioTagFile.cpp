@@ -792,6 +792,16 @@ private slots:
         const QString path = dir.filePath("loss-" + name);
         QFile::remove(path);
         const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=600:duration=0.5", "-fflags", "+bitexact"};
+        if (name == "utf8-info.wav") {
+            // FFmpeg writes RIFF INFO as UTF-8.
+            return runFfmpeg(tone +
+                             QStringList{"-metadata", "title=Old", "-metadata",
+                                         QString::fromUtf8("artist=Björk Guðmundsdóttir"), "-metadata",
+                                         QString::fromUtf8("album=日本語"), "-metadata", "comment=Note", "-c:a",
+                                         "pcm_s16le", path})
+                ? path
+                : QString();
+        }
         if (name == "three-tags.mp3") {
             const QString raw = dir.filePath("loss-raw.mp3");
             QFile::remove(raw);
@@ -821,7 +831,7 @@ private slots:
         QTest::addColumn<QString>("title");
         const QStringList titles{QString::fromUtf8("Björk"), QString::fromUtf8("Café Übung"),
                                  QString::fromUtf8("New ✓ Title"), QString::fromUtf8("Emoji 🎵 Title")};
-        for (const char* fixture : {"three-tags.mp3"}) {
+        for (const char* fixture : {"utf8-info.wav", "three-tags.mp3"}) {
             for (const QString& title : titles)
                 QTest::addRow("%s %s", fixture, qPrintable(title)) << QString(fixture) << title;
         }
@@ -838,7 +848,10 @@ private slots:
         bool opened = false;
         const QStringList before = everyItem(path, &opened);
         QVERIFY(opened);
-        if (fixture == "three-tags.mp3") {
+        if (fixture == "utf8-info.wav") {
+            QVERIFY(before.contains(QString::fromUtf8("2/1/0:Björk Guðmundsdóttir")));
+            QVERIFY(before.contains(QString::fromUtf8("2/2/0:日本語")));
+        } else if (fixture == "three-tags.mp3") {
             QVERIFY(before.contains(QString::fromUtf8("0/1/0:你好")));
             QVERIFY(before.contains(QString::fromUtf8("0/6/0:Café")));
         }
@@ -872,6 +885,22 @@ private slots:
         }
         QCOMPARE(audioMd5(path), md5);
         QCOMPARE(probeTags(path).value("title"), title);
+    }
+
+    // RIFF INFO is UTF-8: a text that has no UTF-8 form fails the write and
+    // the file stays as it was.
+    void unwritableValueLeavesTheFile()
+    {
+        const QString path = lossFixture("utf8-info.wav");
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = readAll(path);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        const wchar_t lone[] = {L'A', wchar_t(0xD800), L'B', 0};
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, lone)), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), before);
     }
 };
 
