@@ -107,8 +107,7 @@ int FlacTagBlock::parse(TagStream* source)
         if (body + length > fileSize)
             break;
         if (type == 4 || type == 6) {
-            if ((type == 4 ? comments : pictures).size() < 10)
-                (type == 4 ? comments : pictures).push_back({body, length});
+            (type == 4 ? comments : pictures).push_back({body, length});
             bytes += length + 4;
         } else if (type == 0) {
             uint8_t info[18];

@@ -199,6 +199,36 @@ QByteArray latin1Field(const QString& text, int width)
     return out.left(width).leftJustified(width, '\0');
 }
 
+// A FLAC stream with extra metadata blocks put in front of its audio.
+QByteArray withFlacBlocks(const QByteArray& file, const QList<QPair<int, QByteArray>>& blocks)
+{
+    const int start = file.indexOf("fLaC");
+    int pos = start + 4;
+    QByteArray out = file.left(pos);
+    for (;;) {
+        const bool last = (unsigned char)file[pos] & 0x80;
+        const int length = int(readBe32(file, pos) & 0xFFFFFF);
+        QByteArray block = file.mid(pos, 4 + length);
+        block[0] = char(block[0] & 0x7F);
+        out += block;
+        pos += 4 + length;
+        if (last)
+            break;
+    }
+    for (int i = 0; i < blocks.size(); ++i) {
+        const QByteArray body = blocks[i].second;
+        out += char(blocks[i].first | (i + 1 == blocks.size() ? 0x80 : 0)) + be32(uint32_t(body.size())).mid(1) + body;
+    }
+    return out + file.mid(pos);
+}
+
+QByteArray vorbisBlock(const QList<QByteArray>& entries)
+{
+    QByteArray b = le32(8) + "handmade" + le32(uint32_t(entries.size()));
+    for (const QByteArray& e : entries)
+        b += le32(uint32_t(e.size())) + e;
+    return b;
+}
 } // namespace
 
 class TestAudioTagFile : public QObject
@@ -820,6 +850,28 @@ private slots:
             return writeAll(path, first + audio + apeTag({{"Title", "Old"}, {"Artist", "Artist"}}) + v1) ? path
                                                                                                          : QString();
         }
+        if (name == "twenty-pictures.flac") {
+            if (!runFfmpeg(tone + QStringList{"-metadata", "title=Old", "-c:a", "flac", path}))
+                return QString();
+            QStringList args;
+            for (int i = 0; i < 20; ++i) {
+                const QString png = dir.filePath(QString("loss-%1.png").arg(i));
+                writeAll(png, pngBytes(10 + i));
+                args << QString("--import-picture-from=%1|image/png|picture %2|300x200x32|%3")
+                            .arg(i % 2 ? 4 : 3)
+                            .arg(i)
+                            .arg(png);
+            }
+            if (!TestMedia::run("metaflac", args << path))
+                return QString();
+            // Twelve comment blocks more, each with a value of its own.
+            QList<QPair<int, QByteArray>> blocks;
+            for (int i = 0; i < 12; ++i)
+                blocks << qMakePair(4,
+                                    vorbisBlock({"ARTIST=Artist " + QByteArray::number(i),
+                                                 "MUSICBRAINZ_TRACKID=id" + QByteArray::number(i)}));
+            return writeAll(path, withFlacBlocks(readAll(path), blocks)) ? path : QString();
+        }
         return QString();
     }
 
@@ -835,6 +887,8 @@ private slots:
             for (const QString& title : titles)
                 QTest::addRow("%s %s", fixture, qPrintable(title)) << QString(fixture) << title;
         }
+        QTest::newRow("flac with 20 pictures, 13 comment blocks")
+            << "twenty-pictures.flac" << QString::fromUtf8("Björk");
     }
 
     void titleEditLosesNothing()
@@ -854,6 +908,9 @@ private slots:
         } else if (fixture == "three-tags.mp3") {
             QVERIFY(before.contains(QString::fromUtf8("0/1/0:你好")));
             QVERIFY(before.contains(QString::fromUtf8("0/6/0:Café")));
+        } else if (fixture == "twenty-pictures.flac") {
+            QCOMPARE(before.filter(QRegularExpression("^7/9/1:")).size(), 20);
+            QCOMPARE(before.filter(QRegularExpression("^7/1/0:Artist")).size(), 12);
         }
 
         AudioTagFile f;
