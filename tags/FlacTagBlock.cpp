@@ -50,6 +50,7 @@ int FlacTagBlock::close()
     kept.clear();
     keptPictures.clear();
     originals.clear();
+    unreadable = false;
     return 0;
 }
 
@@ -134,8 +135,10 @@ int FlacTagBlock::parse(TagStream* source)
     for (const Body& c : comments) {
         std::vector<std::string> raws;
         const int before = list->count();
-        if (tagSeekTo(&reader, c.offset))
-            readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept, &raws);
+        // A comment block whose entries do not add up is not written over.
+        if (!tagSeekTo(&reader, c.offset) ||
+            (readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept, &raws) != 0 && c.length > 0))
+            unreadable = true;
         for (int i = before; i < list->count() && size_t(i - before) < raws.size(); ++i)
             noteOriginal(list, raws[size_t(i - before)], false, i);
     }
@@ -156,7 +159,7 @@ int FlacTagBlock::parse(TagStream* source)
 
 int FlacTagBlock::write()
 {
-    if (!stream || !list)
+    if (!stream || !list || unreadable)
         return -1;
     return writeThenReload(list, [this] { return writeTag(); });
 }

@@ -959,6 +959,69 @@ private slots:
         f.close();
         QCOMPARE(readAll(path), before);
     }
+
+    // Tags whose parts do not add up are not written over: the write is
+    // refused and not a byte changes.
+    void unparsableTagRefusesTheWrite_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("spare");
+        QTest::newRow("flac comment block shorter than its entries") << "flac"
+                                                                     << "";
+        QTest::newRow("mp4 ilst longer than its meta, free box behind the user data") << "m4a"
+                                                                                      << "moov";
+        QTest::newRow("mp4 ilst longer than its meta, free box in the user data") << "m4a"
+                                                                                  << "udta";
+        QTest::newRow("mp4 ilst longer than its meta, at the end of the file") << "m4a"
+                                                                               << "";
+        QTest::newRow("mp4 ilst longer than its meta, meta without version") << "m4a"
+                                                                             << "qt";
+    }
+
+    void unparsableTagRefusesTheWrite()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, spare);
+        const QString path = dir.filePath("unparsable." + kind);
+        QFile::remove(path);
+        if (kind == "flac") {
+            QVERIFY(
+                runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-fflags", "+bitexact", "-c:a", "flac", path}));
+            // 48 bytes of block: the vendor, the count and the start of an entry of 60.
+            const QByteArray whole = vorbisBlock({"TITLE=" + QByteArray(54, 't'), "ARTIST=Someone"});
+            QVERIFY(writeAll(path, withFlacBlocks(readAll(path), {qMakePair(4, whole.left(48))})));
+        } else {
+            QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-fflags", "+bitexact", "-c:a", "aac", path}));
+            QByteArray bytes = readAll(path);
+            const int moov = bytes.lastIndexOf("moov") - 4;
+            QVERIFY(moov > 0 && int(readBe32(bytes, moov)) == bytes.size() - moov);
+            QByteArray ilst =
+                atom("ilst", atom("\xA9nam", dataAtom(1, "Old title")) + atom("cpil", dataAtom(21, "\x01")));
+            // The ilst claims 8 bytes more than its meta holds.
+            ilst.replace(0, 4, be32(uint32_t(ilst.size() + 8)));
+            const QByteArray meta = atom("meta",
+                                         (spare == "qt" ? QByteArray() : be32(0)) +
+                                             atom("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0)) + ilst);
+            QByteArray movie = bytes.mid(moov + 8);
+            const int udta = movie.indexOf("udta") - 4;
+            if (udta >= 0)
+                movie.remove(udta, int(readBe32(movie, udta)));
+            const QByteArray free = atom("free", QByteArray(8, 0));
+            movie += spare == "udta" ? atom("udta", meta + free)
+                                     : atom("udta", meta) + (spare == "moov" ? free : QByteArray());
+            QVERIFY(writeAll(path, bytes.left(moov) + atom("moov", movie)));
+        }
+        const QByteArray before = readAll(path);
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New")), 0);
+        QCOMPARE(f.addItem(textItem(TagField::Artist, L"New artist")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioTagFile)
