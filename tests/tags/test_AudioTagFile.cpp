@@ -190,6 +190,19 @@ QStringList everyItem(const QString& path, bool* opened = nullptr)
     return out;
 }
 
+// The first item of a field in the file's index order, as a caller reads it.
+QString firstText(const QString& path, int field)
+{
+    AudioTagFile f;
+    if (f.open(wide(path).c_str()) != 0)
+        return QString();
+    for (int i = 0; i < f.count(); ++i) {
+        if (f.getItem(i).fieldId == field)
+            return textOf(f.getItem(i).data);
+    }
+    return QString();
+}
+
 // ID3v1 holds Latin-1, one "?" for each character it cannot hold.
 QByteArray latin1Field(const QString& text, int width)
 {
@@ -832,7 +845,7 @@ private slots:
                 ? path
                 : QString();
         }
-        if (name == "three-tags.mp3") {
+        if (name == "three-tags.mp3" || name == "two-id3v2.mp3") {
             const QString raw = dir.filePath("loss-raw.mp3");
             QFile::remove(raw);
             if (!runFfmpeg(tone +
@@ -843,6 +856,13 @@ private slots:
             const QByteArray first =
                 id3v23(frame23("TIT2", QByteArray("\0Old", 4)) + frame23("TPE1", QByteArray("\0Artist", 7)) +
                        frame23("COMM", QByteArray("\0eng\0Note", 9)));
+            if (name == "two-id3v2.mp3") {
+                // A tag added in front of an older one, whose padding takes it
+                // past where a search for the first frame would stop.
+                const QByteArray second = id3v23(frame23("TIT2", QByteArray("\0Older", 6)) +
+                                                 frame23("TALB", QByteArray("\0Old album", 10)) + QByteArray(4096, 0));
+                return writeAll(path, first + second + audio) ? path : QString();
+            }
             // ID3v1 with a GBK artist and a Latin-1 comment another tool wrote.
             const QByteArray v1 = QByteArray("TAG") + QByteArray("Old").leftJustified(30, '\0') +
                 QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0') + QByteArray("Album").leftJustified(30, '\0') +
@@ -889,6 +909,7 @@ private slots:
         }
         QTest::newRow("flac with 20 pictures, 13 comment blocks")
             << "twenty-pictures.flac" << QString::fromUtf8("Björk");
+        QTest::newRow("mp3 with two ID3v2 tags") << "two-id3v2.mp3" << QString("New");
     }
 
     void titleEditLosesNothing()
@@ -911,6 +932,9 @@ private slots:
         } else if (fixture == "twenty-pictures.flac") {
             QCOMPARE(before.filter(QRegularExpression("^7/9/1:")).size(), 20);
             QCOMPARE(before.filter(QRegularExpression("^7/1/0:Artist")).size(), 12);
+        } else if (fixture == "two-id3v2.mp3") {
+            QCOMPARE(firstText(path, TagField::Title), QString("Old"));
+            QCOMPARE(before.filter(QRegularExpression("^1/")).size(), 3);
         }
 
         AudioTagFile f;
@@ -940,6 +964,9 @@ private slots:
             // The fields not edited keep their bytes.
             QCOMPARE(bytes.right(128).mid(33, 30), QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0'));
         }
+        if (fixture == "two-id3v2.mp3")
+            QVERIFY(bytes.contains(id3v23(frame23("TIT2", QByteArray("\0Older", 6)) +
+                                          frame23("TALB", QByteArray("\0Old album", 10)) + QByteArray(4096, 0))));
         QCOMPARE(audioMd5(path), md5);
         QCOMPARE(probeTags(path).value("title"), title);
     }
