@@ -620,6 +620,17 @@ int TagItemList::removeItem(int index)
     return 0;
 }
 
+int TagItemList::moveItem(int from, int to)
+{
+    if (from < 0 || from >= itemCount || to < 0 || to >= itemCount)
+        return -1;
+    if (from > to)
+        std::rotate(entries + to, entries + from, entries + from + 1);
+    else
+        std::rotate(entries + from, entries + from + 1, entries + to + 1);
+    return 0;
+}
+
 int TagItemList::findGenre(const wchar_t* name)
 {
     if (!name)

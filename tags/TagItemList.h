@@ -41,6 +41,8 @@ public:
     int addNumber(int tagKind, int number);
     int addNumber(int tagKind, int number, int total);
     int removeItem(int index);
+    // Moves the item at from to index to, the items between shifting by one.
+    int moveItem(int from, int to);
 
     // A new zero-terminated buffer (free with delete[]), or null.
     static char* convertText(const wchar_t* text, int encoding);

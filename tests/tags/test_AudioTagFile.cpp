@@ -1049,6 +1049,41 @@ private slots:
         f.close();
         QCOMPARE(readAll(path), before);
     }
+
+    // The comment a caller reads and edits is the one without description,
+    // wherever the players' own comments stand.
+    void plainCommentIsTheComment_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        for (const char* d : {"iTunNORM", "iTunSMPB", "iTunPGAP"})
+            QTest::newRow(d) << QByteArray(d);
+    }
+
+    void plainCommentIsTheComment()
+    {
+        QFETCH(QByteArray, description);
+        const QString path = dir.filePath("comments.mp3");
+        const QByteArray players = frame23("COMM", QByteArray("\0eng", 4) + description + QByteArray("\0 0000A2B", 9));
+        QVERIFY(writeAll(path,
+                         id3v23(frame23("TIT2", QByteArray("\0Title", 6)) + players +
+                                frame23("COMM", QByteArray("\0fre\0visible", 12))) +
+                             readAll(mp3)));
+        const QByteArray md5 = audioMd5(path);
+        const QStringList before = everyItem(path);
+        QCOMPARE(firstText(path, TagField::Comment), QString("visible"));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Comment, textItem(TagField::Comment, L"changed")), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QCOMPARE(firstText(path, TagField::Comment), QString("changed"));
+        QStringList expected = before;
+        expected.replaceInStrings("1/6/0:visible", "1/6/0:changed");
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(everyItem(path), expected);
+        QVERIFY(id3Frames(readAll(path)).contains(players));
+        QCOMPARE(audioMd5(path), md5);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioTagFile)
