@@ -1084,6 +1084,41 @@ private slots:
         QVERIFY(id3Frames(readAll(path)).contains(players));
         QCOMPARE(audioMd5(path), md5);
     }
+
+    // A file of no kind is refused from its first bytes; every kind's own
+    // first bytes pass.
+    void notAudioFromTheFirstBytes_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("audio");
+        QByteArray noise(200000, 0);
+        uint32_t x = 7;
+        for (char& c : noise) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        QTest::newRow("text") << QByteArray(5000, 'a') << false;
+        QTest::newRow("noise") << noise << false;
+        QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n", 8) + noise.left(50000) << false;
+        QTest::newRow("pdf") << QByteArray("%PDF-1.4\n") + QByteArray(3000, ' ') << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("flac behind zero bytes") << QByteArray("\0A\0\0", 4) + "fLaC" + noise.left(100) << true;
+        QTest::newRow("id3 tag larger than the head") << id3v23(QByteArray(100000, 0)).left(65536) << true;
+        for (const QString& kind : sources.keys())
+            QTest::newRow(qPrintable(kind)) << readAll(sources.value(kind)).left(AudioTagFile::kHeadBytes) << true;
+    }
+
+    void notAudioFromTheFirstBytes()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, audio);
+        QCOMPARE(AudioTagFile::mayHoldAudio(reinterpret_cast<const uint8_t*>(head.constData()), head.size()), audio);
+        const QString path = dir.filePath("head.mp3");
+        QVERIFY(writeAll(path, head));
+        AudioTagFile f;
+        if (!audio)
+            QCOMPARE(f.open(wide(path).c_str()), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioTagFile)
