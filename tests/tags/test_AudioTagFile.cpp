@@ -235,6 +235,19 @@ QByteArray withFlacBlocks(const QByteArray& file, const QList<QPair<int, QByteAr
     return out + file.mid(pos);
 }
 
+// An Ogg page's checksum, the field itself taken as zero.
+uint32_t oggPageCrc(QByteArray page)
+{
+    page.replace(22, 4, QByteArray(4, 0));
+    uint32_t crc = 0;
+    for (const char c : page) {
+        crc ^= uint32_t((unsigned char)c) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
 QByteArray vorbisBlock(const QList<QByteArray>& entries)
 {
     QByteArray b = le32(8) + "handmade" + le32(uint32_t(entries.size()));
@@ -995,6 +1008,8 @@ private slots:
         QTest::addColumn<QString>("spare");
         QTest::newRow("flac comment block shorter than its entries") << "flac"
                                                                      << "";
+        QTest::newRow("ogg comment packet shorter than its entries") << "ogg"
+                                                                     << "";
         QTest::newRow("mp4 ilst longer than its meta, free box behind the user data") << "m4a"
                                                                                       << "moov";
         QTest::newRow("mp4 ilst longer than its meta, free box in the user data") << "m4a"
@@ -1017,6 +1032,21 @@ private slots:
             // 48 bytes of block: the vendor, the count and the start of an entry of 60.
             const QByteArray whole = vorbisBlock({"TITLE=" + QByteArray(54, 't'), "ARTIST=Someone"});
             QVERIFY(writeAll(path, withFlacBlocks(readAll(path), {qMakePair(4, whole.left(48))})));
+        } else if (kind == "ogg") {
+            QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-metadata", "title=Old", "-metadata",
+                               "artist=Someone", "-c:a", "libvorbis", path}));
+            QByteArray bytes = readAll(path);
+            // The first entry claims more bytes than the packet holds; the page stays valid.
+            const int header = bytes.indexOf("\x03vorbis");
+            const int page = bytes.lastIndexOf("OggS", header);
+            QVERIFY(header > 0 && page >= 0);
+            const int vendor = int(readLe32(bytes, header + 7));
+            bytes.replace(header + 15 + vendor, 4, le32(0xFFFFu));
+            int length = 27 + (unsigned char)bytes[page + 26];
+            for (int i = 0; i < (unsigned char)bytes[page + 26]; ++i)
+                length += (unsigned char)bytes[page + 27 + i];
+            bytes.replace(page + 22, 4, le32(oggPageCrc(bytes.mid(page, length))));
+            QVERIFY(writeAll(path, bytes));
         } else {
             QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-fflags", "+bitexact", "-c:a", "aac", path}));
             QByteArray bytes = readAll(path);
