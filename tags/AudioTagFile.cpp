@@ -11,8 +11,8 @@
 #include "tags/RiffInfoTagBlock.h"
 #include "tags/TagFileStream.h"
 #include "tags/TagItemList.h"
-#include "tags/TagMemoryStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <memory>
@@ -57,6 +57,45 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
         return nullptr;
     }
 }
+
+// The first bytes of a file, read as the file itself reads: a seek past
+// their end succeeds and a read there gives nothing, so a probe decides
+// over them as it would over a file that short.
+class HeadStream : public TagStream
+{
+public:
+    HeadStream(const uint8_t* data, int length)
+        : bytes(data)
+        , length(length)
+    {
+    }
+    int read(void* buffer, int count) override
+    {
+        if (!buffer || count < 0)
+            return -1;
+        const int64_t n = std::max<int64_t>(0, std::min<int64_t>(count, length - position));
+        if (n > 0)
+            std::memcpy(buffer, bytes + position, size_t(n));
+        position += n;
+        return int(n);
+    }
+    int write(const void*, int) override { return -1; }
+    int64_t size() override { return length; }
+    int64_t setSize(int64_t) override { return -1; }
+    int64_t tell() override { return position; }
+    int64_t seek(int64_t p) override
+    {
+        if (p < 0)
+            return -1;
+        position = p;
+        return p;
+    }
+
+private:
+    const uint8_t* bytes;
+    int64_t length;
+    int64_t position = 0;
+};
 
 int kindFromPath(const wchar_t* path)
 {
@@ -108,8 +147,8 @@ bool AudioTagFile::mayHoldAudio(const uint8_t* head, int length)
     // The frame probes over the bytes read: they look at a few frames
     // behind the first 1.5 kB, well inside them, and accept a file that
     // ends there. They only read.
-    TagMemoryStream memory(const_cast<uint8_t*>(head), length);
-    return probeMpegAudio(&memory) >= 0 || probeAac(&memory) >= 0;
+    HeadStream bytes(head, length);
+    return probeMpegAudio(&bytes) >= 0 || probeAac(&bytes) >= 0;
 }
 
 AudioTagFile* createAudioTagFile()

@@ -1136,6 +1136,14 @@ private slots:
         QTest::newRow("id3 tag larger than the head") << id3v23(QByteArray(100000, 0)).left(65536) << true;
         for (const QString& kind : sources.keys())
             QTest::newRow(qPrintable(kind)) << readAll(sources.value(kind)).left(AudioTagFile::kHeadBytes) << true;
+        // Two ADTS frames, the file ending inside the second: the third
+        // header is looked for past the end, where a file reads nothing.
+        const QByteArray adts = readAll(aac);
+        auto frameLength = [&](int at) {
+            return ((adts[at + 3] & 3) << 11) | ((unsigned char)adts[at + 4] << 3) | ((unsigned char)adts[at + 5] >> 5);
+        };
+        const int first = frameLength(0);
+        QTest::newRow("adts cut in its second frame") << adts.left(first + frameLength(first) - 1) << true;
     }
 
     void notAudioFromTheFirstBytes()
