@@ -222,11 +222,17 @@ void benchReads(const std::string& folder)
     const std::vector<std::string> files = makeFolder(folder, 10);
 #ifdef BENCH_WITH_TAGLIB
     std::vector<bool> both, refused;
+    int openedOurs = 0, openedTheirs = 0;
     for (const std::string& f : files) {
         const bool ours = readOurs(f) >= 0;
-        both.push_back(ours && readTagLib(f) >= 0);
+        const bool theirs = readTagLib(f) >= 0;
+        openedOurs += ours;
+        openedTheirs += theirs;
+        both.push_back(ours && theirs);
         refused.push_back(!ours);
     }
+    std::printf("mixed folder: %zu files; the tag library opens %d, TagLib %d\n", files.size(), openedOurs,
+                openedTheirs);
     const Times all = timeReads(files, readOurs, readTagLib, 20);
     report("files both open", subset(all, both));
     report("mixed folder", all);
