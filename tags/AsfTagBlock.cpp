@@ -245,12 +245,17 @@ bool AsfTagBlock::readExtendedContent(TagItemList* list, const uint8_t* v, int f
     return list->count() > before;
 }
 
+bool AsfTagBlock::startsWithHeader(const uint8_t* head, int length)
+{
+    return head && length >= 16 && std::memcmp(head, kHeaderGuid, 16) == 0;
+}
+
 int AsfTagBlock::parse(TagStream* source)
 {
     if (!source)
         return -1;
     uint8_t head[30];
-    if (!tagReadAt(source, 0, head, 30) || std::memcmp(head, kHeaderGuid, 16) != 0)
+    if (!tagReadAt(source, 0, head, 30) || !startsWithHeader(head, 30))
         return -1;
     const uint64_t size = le64(head + 16);
     const uint32_t count = le32(head + 24);

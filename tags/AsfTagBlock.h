@@ -26,6 +26,8 @@ public:
     TagItemList* items() override { return list; }
     int close();
 
+    // True when the bytes start with the ASF header object's GUID.
+    static bool startsWithHeader(const uint8_t* head, int length);
     // Adds the item one attribute value gives; false when it gives none.
     static bool readExtendedContent(TagItemList* list, const uint8_t* value, int fieldId, int countedFromZero,
                                     int dataType, int length, bool embeddedTag);

@@ -92,14 +92,29 @@ int64_t skipLeadingTag(TagStream* stream, const char* magic)
     return length;
 }
 
+// Where the audio starts behind every ID3v2 tag that precedes it: some
+// writers add a new tag in front of the old one.
+int64_t skipId3v2Tags(TagStream* stream)
+{
+    int64_t start = 0;
+    for (int n = 0; n < 16; ++n) {
+        unsigned char head[10];
+        if (!tagReadAt(stream, start, head, 10) || std::memcmp(head, "ID3", 3) != 0)
+            break;
+        // Behind the first tag, only a real header counts.
+        if (n > 0 && (head[3] == 0xFF || head[4] == 0xFF || ((head[6] | head[7] | head[8] | head[9]) & 0x80)))
+            break;
+        start += synchsafe32(head + 6) + 10 + ((head[3] == 4 && (head[5] & 0x10)) ? 10 : 0);
+    }
+    return start;
+}
+
 int64_t probeFrames(TagStream* source, Parser parse, int headerBytes, int window, const char* const* markers)
 {
     if (!source)
         return -1;
     TagBufferedReader stream(source);
-    int64_t start = skipId3v2Header(&stream);
-    if (start < 0)
-        start = 0;
+    const int64_t start = skipId3v2Tags(&stream);
     uint8_t h[8];
     for (int i = 0; i < window; ++i) {
         const int64_t pos = start + i;
@@ -206,9 +221,7 @@ int64_t probeMonkeysAudio(TagStream* source)
     if (!source)
         return -1;
     TagBufferedReader stream(source);
-    int64_t start = skipId3v2Header(&stream);
-    if (start < 0)
-        start = 0;
+    const int64_t start = skipId3v2Tags(&stream);
     for (int i = 0; i < 4096; ++i) {
         const int64_t pos = start + i;
         uint8_t h[8];

@@ -12,7 +12,10 @@
 #include "tags/TagFileStream.h"
 #include "tags/TagItemList.h"
 
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
+#include <memory>
 
 namespace {
 
@@ -55,6 +58,45 @@ TagBlock* createTagBlockForKind(int kind, TagStream* stream)
     }
 }
 
+// The first bytes of a file, read as the file itself reads: a seek past
+// their end succeeds and a read there gives nothing, so a probe decides
+// over them as it would over a file that short.
+class HeadStream : public TagStream
+{
+public:
+    HeadStream(const uint8_t* data, int length)
+        : bytes(data)
+        , length(length)
+    {
+    }
+    int read(void* buffer, int count) override
+    {
+        if (!buffer || count < 0)
+            return -1;
+        const int64_t n = std::max<int64_t>(0, std::min<int64_t>(count, length - position));
+        if (n > 0)
+            std::memcpy(buffer, bytes + position, size_t(n));
+        position += n;
+        return int(n);
+    }
+    int write(const void*, int) override { return -1; }
+    int64_t size() override { return length; }
+    int64_t setSize(int64_t) override { return -1; }
+    int64_t tell() override { return position; }
+    int64_t seek(int64_t p) override
+    {
+        if (p < 0)
+            return -1;
+        position = p;
+        return p;
+    }
+
+private:
+    const uint8_t* bytes;
+    int64_t length;
+    int64_t position = 0;
+};
+
 int kindFromPath(const wchar_t* path)
 {
     const wchar_t* dot = std::wcsrchr(path, L'.');
@@ -76,6 +118,38 @@ int kindFromPath(const wchar_t* path)
 }
 
 } // namespace
+
+bool AudioTagFile::mayHoldAudio(const uint8_t* head, int length)
+{
+    if (!head || length < 0)
+        return true;
+    auto at = [&](int pos, const char* magic) {
+        const int n = int(std::strlen(magic));
+        return pos + n <= length && std::memcmp(head + pos, magic, size_t(n)) == 0;
+    };
+    // A leading ID3v2 tag may end beyond what was read.
+    if (at(0, "ID3"))
+        return true;
+    if ((at(0, "RIFF") && at(8, "WAVE")) || AsfTagBlock::startsWithHeader(head, length) ||
+        Mp4TagBlock::startsWithKnownBox(head, length))
+        return true;
+    // Ogg pages and Monkey's Audio headers are looked for in the first 4 kB.
+    for (int i = 0; i < 4096 && i + 4 <= length; ++i) {
+        if (at(i, "OggS") || at(i, "MAC "))
+            return true;
+    }
+    // FLAC may follow zero bytes, passed over as its reader does.
+    int skip = 0;
+    while (skip < 4096 && skip + 4 <= length && head[skip] == 0)
+        skip += 1 + (head[skip + 1] == 0) + (head[skip + 2] == 0) + (head[skip + 3] == 0);
+    if (skip < 4096 && (at(skip, "fLaC") || at(skip, "FLAC")))
+        return true;
+    // The frame probes over the bytes read: they look at a few frames
+    // behind the first 1.5 kB, well inside them, and accept a file that
+    // ends there. They only read.
+    HeadStream bytes(head, length);
+    return probeMpegAudio(&bytes) >= 0 || probeAac(&bytes) >= 0;
+}
 
 AudioTagFile* createAudioTagFile()
 {
@@ -104,6 +178,14 @@ int AudioTagFile::open(const wchar_t* path)
     if (error < 0) {
         delete file;
         return error;
+    }
+    // Most files of a folder that are not audio are told from their first
+    // bytes: one read, and no probe of every kind.
+    std::unique_ptr<uint8_t[]> head(new uint8_t[kHeadBytes]);
+    const int got = file->read(head.get(), kHeadBytes);
+    if (got >= 0 && !mayHoldAudio(head.get(), got)) {
+        delete file;
+        return -1;
     }
     requestedKind = kindFromPath(path);
     const int r = openStream(file);

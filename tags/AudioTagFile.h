@@ -3,6 +3,8 @@
 #include "tags/AudioTagFileBase.h"
 #include "tags/TagItem.h"
 
+#include <cstdint>
+
 class TagBlock;
 class TagStream;
 
@@ -35,6 +37,12 @@ public:
     int clear() override;
 
     int locateItem(int index, int* kind, int* local);
+    // False only when no container kind could accept a file that starts
+    // with these bytes (the whole file when it is shorter): such a file is
+    // refused before any other read.
+    static bool mayHoldAudio(const uint8_t* head, int length);
+    // How much of a file's start open reads to decide that.
+    static constexpr int kHeadBytes = 65536;
     TagBlock* block(int tagKind) const { return tagKind >= 0 && tagKind < 8 ? blocks[tagKind] : nullptr; }
 
 private:

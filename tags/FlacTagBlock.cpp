@@ -50,6 +50,7 @@ int FlacTagBlock::close()
     kept.clear();
     keptPictures.clear();
     originals.clear();
+    unreadable = false;
     return 0;
 }
 
@@ -107,8 +108,7 @@ int FlacTagBlock::parse(TagStream* source)
         if (body + length > fileSize)
             break;
         if (type == 4 || type == 6) {
-            if ((type == 4 ? comments : pictures).size() < 10)
-                (type == 4 ? comments : pictures).push_back({body, length});
+            (type == 4 ? comments : pictures).push_back({body, length});
             bytes += length + 4;
         } else if (type == 0) {
             uint8_t info[18];
@@ -135,8 +135,10 @@ int FlacTagBlock::parse(TagStream* source)
     for (const Body& c : comments) {
         std::vector<std::string> raws;
         const int before = list->count();
-        if (tagSeekTo(&reader, c.offset))
-            readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept, &raws);
+        // A comment block whose entries do not add up is not written over.
+        if (!tagSeekTo(&reader, c.offset) ||
+            (readVorbisComment(list, &reader, TagKind::Flac, int(c.length), &kept, &raws) != 0 && c.length > 0))
+            unreadable = true;
         for (int i = before; i < list->count() && size_t(i - before) < raws.size(); ++i)
             noteOriginal(list, raws[size_t(i - before)], false, i);
     }
@@ -157,7 +159,7 @@ int FlacTagBlock::parse(TagStream* source)
 
 int FlacTagBlock::write()
 {
-    if (!stream || !list)
+    if (!stream || !list || unreadable)
         return -1;
     return writeThenReload(list, [this] { return writeTag(); });
 }

@@ -22,6 +22,7 @@ public:
     int reload() override;
     int write() override;
     TagItemList* items() override { return list; }
+    bool understood() const override { return !unreadable; }
     int close();
 
     int64_t streamStart() const { return start; }
@@ -37,5 +38,6 @@ private:
     std::vector<std::string> kept;
     // PICTURE blocks that give no item, kept as they are.
     std::vector<std::string> keptPictures;
+    bool unreadable = false;
     int writeTag();
 };

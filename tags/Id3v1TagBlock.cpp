@@ -3,7 +3,9 @@
 #include "tags/TagItemList.h"
 #include "tags/TagStream.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -61,17 +63,36 @@ int Id3v1TagBlock::parse(TagStream* stream_)
     delete list;
     stream = stream_;
     list = new TagItemList(20);
+    for (int f = 0; f < 7; ++f) {
+        readValue[f].clear();
+        readBytes[f].clear();
+    }
 
     const int64_t size = stream->size();
     unsigned char tag[128];
     if (size < 128 || !tagReadAt(stream, size - 128, tag, 128) || std::memcmp(tag, "TAG", 3) != 0)
         return 0;
 
+    auto addText = [&](int field, const char* text) {
+        const int before = list->count();
+        // Text that is not GBK is read as Latin-1, as the format was meant, rather than lost.
+        if (list->addText(TagKind::Id3v1, field, TagTextEncoding::EightBit, text) < 0) {
+            std::wstring latin1;
+            for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+                latin1 += wchar_t(*p);
+            list->addText(TagKind::Id3v1, field, TagTextEncoding::Utf32, latin1.c_str());
+        }
+        if (list->count() > before) {
+            const TagItem item = list->getItem(list->count() - 1);
+            readValue[field].assign(static_cast<const char*>(item.data), size_t(item.size));
+            readBytes[field] = text;
+        }
+    };
     auto addField = [&](int offset, int width, int field) {
         char buf[31] = {};
         std::memcpy(buf, tag + offset, size_t(width));
         if (buf[0])
-            list->addText(TagKind::Id3v1, field, TagTextEncoding::EightBit, buf);
+            addText(field, buf);
     };
     addField(3, 30, TagField::Title);
     addField(33, 30, TagField::Artist);
@@ -85,7 +106,7 @@ int Id3v1TagBlock::parse(TagStream* stream_)
     for (int i = width - 1; i >= 0 && (comment[i] == 0 || comment[i] == ' '); --i)
         comment[i] = 0;
     if (comment[0])
-        list->addText(TagKind::Id3v1, TagField::Comment, TagTextEncoding::EightBit, comment);
+        addText(TagField::Comment, comment);
     if (v11 && tag[126] != 0)
         list->addNumber(TagKind::Id3v1, tag[126]);
     list->addGenreIndex(TagKind::Id3v1, tag[127]);
@@ -124,18 +145,27 @@ int Id3v1TagBlock::write()
             }
             continue;
         }
-        std::string converted;
-        if (!TagItemList::convertText(text, TagTextEncoding::EightBit, converted))
-            continue;
         static const int offsets[] = {3, 33, 63, 0, 93, 0, 97};
         static const int widths[] = {30, 30, 30, 0, 4, 0, 30};
         int width = widths[item.fieldId];
         if (item.fieldId == TagField::Comment && tag[125] == 0)
             width = 28;
-        const int n = fitEightBit(converted.c_str(), width);
+        const std::string value(static_cast<const char*>(item.data), size_t(item.size));
+        std::string bytes;
+        int n = 0;
+        if (!readValue[item.fieldId].empty() && value == readValue[item.fieldId]) {
+            bytes = readBytes[item.fieldId];
+            n = fitEightBit(bytes.c_str(), width);
+        } else {
+            // Latin-1, as the format defines it: a character it cannot hold
+            // becomes "?" instead of emptying the field.
+            for (const wchar_t* c = text; *c; ++c)
+                bytes += *c > 0 && *c <= 0xFF ? char(*c) : '?';
+            n = std::min<int>(int(bytes.size()), width);
+        }
         unsigned char* field = tag + offsets[item.fieldId];
         std::memset(field, item.fieldId == TagField::Comment ? ' ' : 0, size_t(width));
-        std::memcpy(field, converted.data(), size_t(n));
+        std::memcpy(field, bytes.data(), size_t(n));
         if (n < width && item.fieldId != TagField::Comment)
             field[n] = 0;
     }

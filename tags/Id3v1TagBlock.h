@@ -3,6 +3,7 @@
 #include "tags/TagBlock.h"
 
 #include <cstdint>
+#include <string>
 
 class TagItemList;
 class TagStream;
@@ -28,4 +29,8 @@ public:
 private:
     TagStream* stream = nullptr;
     TagItemList* list = nullptr;
+    // The text fields as read (UTF-32 bytes) and their bytes in the trailer,
+    // so that a value the caller left alone is written back byte for byte.
+    std::string readValue[7];
+    std::string readBytes[7];
 };

@@ -254,7 +254,37 @@ int Id3v2TagBlock::parse(TagStream* stream_)
         if (f.size > 0)
             handleFrame(version, f.id, f.flags, body.substr(f.offset, f.size), tagUnsync);
     }
+    putPlainCommentFirst();
     return 0;
+}
+
+void Id3v2TagBlock::putPlainCommentFirst()
+{
+    // The comment a user sees and edits is the one without description;
+    // players put theirs ("iTunNORM", "iTunSMPB") first as often as not.
+    const Original* plain = nullptr;
+    for (const Original& o : originals) {
+        if (o.field == TagField::Comment && o.preferred) {
+            plain = &o;
+            break;
+        }
+    }
+    if (!plain)
+        return;
+    int first = -1, match = -1;
+    for (int i = 0; i < list->count() && match < 0; ++i) {
+        const TagItem item = list->getItem(i);
+        if (item.fieldId != TagField::Comment)
+            continue;
+        if (first < 0)
+            first = i;
+        if (item.size == int(plain->value.size()) &&
+            std::memcmp(item.data, plain->value.data(), size_t(item.size)) == 0)
+            match = i;
+    }
+    if (match <= first)
+        return;
+    list->moveItem(match, first);
 }
 
 void Id3v2TagBlock::handleFrame(int version, const char* id, int flags, std::string data, bool tagUnsync)

@@ -31,6 +31,7 @@ public:
     const std::vector<std::string>& keptFrames() const { return kept; }
 
 private:
+    void putPlainCommentFirst();
     void handleFrame(int version, const char* id, int flags, std::string data, bool tagUnsync);
     bool decodeFrame(int field, const char* id, const std::string& data);
     // The frame in the 2.3 layout, or empty when 2.3 has no room for it.

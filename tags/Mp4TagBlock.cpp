@@ -188,6 +188,19 @@ void Mp4TagBlock::decodeItem(TagItemList* list, const uint8_t* name, int field, 
     }
 }
 
+bool Mp4TagBlock::startsWithKnownBox(const uint8_t* head, int length)
+{
+    static const char* const firstTypes[] = {"ftyp", "moov", "mdat", "free", "junk", "skip",
+                                             "wide", "pnot", "udta", "pict", "uuid", "prfl"};
+    if (!head || length < 8)
+        return false;
+    for (const char* t : firstTypes) {
+        if (std::memcmp(head + 4, t, 4) == 0)
+            return true;
+    }
+    return false;
+}
+
 int Mp4TagBlock::parse(TagStream* source)
 {
     if (!source)
@@ -195,14 +208,7 @@ int Mp4TagBlock::parse(TagStream* source)
     TagBufferedReader reader(source);
     const int64_t fileSize = reader.size();
     uint8_t h[16];
-    if (fileSize < 8 || !tagReadAt(&reader, 0, h, 8))
-        return -1;
-    static const char* const firstTypes[] = {"ftyp", "moov", "mdat", "free", "junk", "skip",
-                                             "wide", "pnot", "udta", "pict", "uuid", "prfl"};
-    bool known = false;
-    for (const char* t : firstTypes)
-        known = known || std::memcmp(h + 4, t, 4) == 0;
-    if (!known)
+    if (fileSize < 8 || !tagReadAt(&reader, 0, h, 8) || !startsWithKnownBox(h, 8))
         return -1;
 
     int64_t pos = 0;

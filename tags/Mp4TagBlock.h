@@ -26,6 +26,8 @@ public:
     bool understood() const override { return !unreadable; }
     int close();
 
+    // True when the first box header names a type a movie file starts with.
+    static bool startsWithKnownBox(const uint8_t* head, int length);
     static void decodeItem(TagItemList* list, const uint8_t* atomName, int fieldId, const uint8_t* value,
                            int valueLength);
     // Adds delta to every chunk offset above boundary in the tracks of a

@@ -390,7 +390,8 @@ void OggTagBlock::readComment(PageReader& pages)
 void OggTagBlock::takeComment(const unsigned char* packet, long bytes)
 {
     std::vector<std::string> raws;
-    parseVorbisComment(list, packet + 7, TagKind::Ogg, int(bytes - 7), &kept, &raws);
+    if (parseVorbisComment(list, packet + 7, TagKind::Ogg, int(bytes - 7), &kept, &raws) != 0)
+        damaged = true;
     for (int i = 0; i < list->count() && size_t(i) < raws.size(); ++i)
         noteOriginal(list, raws[size_t(i)], false, i);
     if (bytes >= 11) {

@@ -149,7 +149,10 @@ int RiffInfoTagBlock::parse(TagStream* stream_)
         if (field >= 0 && size >= 1 && size <= kMaxValue) {
             std::string text = data;
             text += '\0';
-            used = list->addText(TagKind::RiffInfo, field, TagTextEncoding::EightBit, text.data()) == 0;
+            // FFmpeg and most tools write UTF-8; older tools wrote the local code page.
+            const int encoding =
+                TagItemList::isWellFormedUtf8(text.data()) ? TagTextEncoding::Utf8 : TagTextEncoding::EightBit;
+            used = list->addText(TagKind::RiffInfo, field, encoding, text.data()) == 0;
         }
         if (size > 0 && size <= kMaxValue) {
             std::string chunk(reinterpret_cast<const char*>(sub), 8);
@@ -208,8 +211,9 @@ int RiffInfoTagBlock::writeTag()
     for (int i = 0; i < list->count(); ++i) {
         const TagItem item = list->getItem(i);
         std::string text;
-        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::EightBit, text))
-            continue;
+        // A value that cannot be written fails the write rather than going missing.
+        if (!TagItemList::convertText(static_cast<const wchar_t*>(item.data), TagTextEncoding::Utf8, text))
+            return -1;
         // The value keeps its terminator and is padded to an even size.
         const size_t n = text.size() + 1;
         // A new value keeps the id of the chunk it replaces.

@@ -325,6 +325,39 @@ wchar_t* TagItemList::decodeText(const void* text, int encoding)
     }
 }
 
+bool TagItemList::isWellFormedUtf8(const char* text)
+{
+    if (!text)
+        return false;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const unsigned char c = *p;
+        int length = 0;
+        uint32_t code = 0, lowest = 0;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2, code = c & 0x1F, lowest = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, code = c & 0x0F, lowest = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, code = c & 0x07, lowest = 0x10000;
+        } else {
+            return false;
+        }
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
 char* TagItemList::convertText(const wchar_t* text, int encoding)
 {
     if (!text)
@@ -584,6 +617,17 @@ int TagItemList::removeItem(int index)
     std::copy(entries + index + 1, entries + itemCount, entries + index);
     --itemCount;
     entries[itemCount] = TagItem();
+    return 0;
+}
+
+int TagItemList::moveItem(int from, int to)
+{
+    if (from < 0 || from >= itemCount || to < 0 || to >= itemCount)
+        return -1;
+    if (from > to)
+        std::rotate(entries + to, entries + from, entries + from + 1);
+    else
+        std::rotate(entries + from, entries + from + 1, entries + to + 1);
     return 0;
 }
 

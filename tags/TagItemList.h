@@ -41,6 +41,8 @@ public:
     int addNumber(int tagKind, int number);
     int addNumber(int tagKind, int number, int total);
     int removeItem(int index);
+    // Moves the item at from to index to, the items between shifting by one.
+    int moveItem(int from, int to);
 
     // A new zero-terminated buffer (free with delete[]), or null.
     static char* convertText(const wchar_t* text, int encoding);
@@ -56,6 +58,9 @@ public:
     static wchar_t* expandGenreText(const wchar_t* text);
     // The UTF-32 text of a zero-terminated input, or null.
     static wchar_t* decodeText(const void* text, int encoding);
+    // True when the zero-terminated bytes are well-formed UTF-8, four-byte
+    // sequences included (unlike Auto detection).
+    static bool isWellFormedUtf8(const char* text);
 
 private:
     bool storeInto(TagItem& slot, const TagItem& item);

@@ -298,18 +298,25 @@ int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int 
     const uint32_t count = le32(data + 4 + vendor);
     uint64_t p = vendor + 8;
     std::vector<std::string> lyricists;
+    int result = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        if (p + 4 > uint64_t(length))
+        // Fewer entries than announced is harmless where the block ends
+        // after the last one; an entry cut by the end of the block is not.
+        if (p + 4 > uint64_t(length)) {
+            result = p < uint64_t(length) ? 1 : 0;
             break;
+        }
         const uint64_t l = le32(data + p);
-        if (p + 4 + l > uint64_t(length))
+        if (p + 4 + l > uint64_t(length)) {
+            result = 1;
             break;
+        }
         const std::string entry(reinterpret_cast<const char*>(data + p + 4), size_t(l));
         p += 4 + l;
         takeEntry(list, tagKind, entry, kept, lyricists, raws);
     }
     finishLyrics(list, tagKind, lyricists, kept, raws);
-    return 0;
+    return result;
 }
 
 int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length, std::vector<std::string>* kept,

@@ -27,6 +27,8 @@ int base64Decode(const char* source, int sourceLength, uint8_t* destination, int
 // Entries that give no item (keys that map to no field, empty values,
 // malformed entries) are appended, whole, to kept; raws gets the entry of
 // each item added, in order.
+// Both return 0, 1 when the entries run past the block (those that fit are
+// read), or -1 when the block is no comment block at all.
 int readVorbisComment(TagItemList* list, TagStream* stream, int tagKind, int length,
                       std::vector<std::string>* kept = nullptr, std::vector<std::string>* raws = nullptr);
 int parseVorbisComment(TagItemList* list, const uint8_t* data, int tagKind, int length,

@@ -1,5 +1,6 @@
-// Times reading the tags of a mixed folder (a file of every kind ffmpeg
-// makes, and files of no kind) against TagLib's FileRef when it is there,
+// Times reading the tags of a mixed folder (audio of every kind ffmpeg
+// makes, videos, pictures, text, files of no kind) against TagLib's FileRef
+// when it is there, over the files both open and over the whole folder,
 // then tag writes on a large generated MP3: a write that moves the audio
 // (the whole file is rewritten beside the old one) and one that does not.
 // Usage: bench_tags [folder] [megabytes]; 0 megabytes skips the writes.
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -48,30 +50,43 @@ bool writeBytes(const std::string& path, const std::string& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
-// The mixed folder: each kind a few times over, with tags, and files that
-// are of no kind at all.
+// The mixed folder: audio of each kind a few times over, with tags,
+// videos, pictures, text and files of no kind at all, one of them a large
+// random file named as an MP3.
 std::vector<std::string> makeFolder(const std::string& folder, int copies)
 {
     struct Kind
     {
         const char* extension;
-        std::vector<std::string> codec;
+        std::vector<std::string> args;
+    };
+    const std::vector<std::string> tone = {"-f", "lavfi", "-i", "sine=frequency=440:duration=3"};
+    const std::vector<std::string> picture = {"-f", "lavfi", "-i", "testsrc=size=320x240:duration=1"};
+    const std::vector<std::string> movie = {"-f", "lavfi", "-i", "testsrc=size=320x240:duration=3",
+                                            "-f", "lavfi", "-i", "sine=frequency=440:duration=3"};
+    auto with = [](std::vector<std::string> input, const std::vector<std::string>& codec) {
+        input.insert(input.end(), codec.begin(), codec.end());
+        return input;
     };
     const std::vector<Kind> kinds = {
-        {"mp3", {"-c:a", "libmp3lame"}}, {"wav", {"-c:a", "pcm_s16le"}}, {"aac", {"-c:a", "aac", "-f", "adts"}},
-        {"m4a", {"-c:a", "aac"}},        {"ogg", {"-c:a", "libvorbis"}}, {"flac", {"-c:a", "flac"}},
-        {"wma", {"-c:a", "wmav2"}}};
+        {"mp3", with(tone, {"-c:a", "libmp3lame"})},
+        {"wav", with(tone, {"-c:a", "pcm_s16le"})},
+        {"aac", with(tone, {"-c:a", "aac", "-f", "adts"})},
+        {"m4a", with(tone, {"-c:a", "aac"})},
+        {"ogg", with(tone, {"-c:a", "libvorbis"})},
+        {"flac", with(tone, {"-c:a", "flac"})},
+        {"wma", with(tone, {"-c:a", "wmav2"})},
+        {"mp4", with(movie, {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"})},
+        {"mkv", with(movie, {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "libvorbis"})},
+        {"png", with(picture, {"-frames:v", "1"})},
+        {"jpg", with(picture, {"-frames:v", "1"})}};
     std::vector<std::string> files;
     for (const Kind& k : kinds) {
         const std::string first = folder + "/bench_read_0." + k.extension;
-        std::vector<std::string> args = {"ffmpeg",    "-v",
-                                         "error",     "-y",
-                                         "-f",        "lavfi",
-                                         "-i",        "sine=frequency=440:duration=3",
-                                         "-metadata", "title=Bench title",
-                                         "-metadata", "artist=Bench artist",
-                                         "-metadata", "album=Bench album"};
-        args.insert(args.end(), k.codec.begin(), k.codec.end());
+        std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y"};
+        args.insert(args.end(), k.args.begin(), k.args.end());
+        for (const char* tag : {"title=Bench title", "artist=Bench artist", "album=Bench album"})
+            args.insert(args.end(), {"-metadata", tag});
         args.push_back(first);
         if (!run(args)) {
             std::fprintf(stderr, "ffmpeg could not make a %s file\n", k.extension);
@@ -84,16 +99,19 @@ std::vector<std::string> makeFolder(const std::string& folder, int copies)
                 files.push_back(copy);
         }
     }
-    std::string noise(200000, '\0');
-    uint32_t x = 12345;
-    for (char& ch : noise) {
-        x = x * 1103515245u + 12345u;
-        ch = char(x >> 24);
-    }
+    auto noiseOf = [](size_t size) {
+        std::string noise(size, '\0');
+        uint32_t x = 12345;
+        for (char& ch : noise) {
+            x = x * 1103515245u + 12345u;
+            ch = char(x >> 24);
+        }
+        return noise;
+    };
+    const std::string noise = noiseOf(200000);
     const std::vector<std::pair<std::string, std::string>> strangers = {
         {"notes.txt", std::string(5000, 'a')},
         {"noise.bin", noise},
-        {"picture.png", std::string("\x89PNG\r\n\x1a\n", 8) + noise.substr(0, 50000)},
         {"empty.mp3", std::string()},
         {"noise.mp3", noise},
         {"document.pdf", "%PDF-1.4\n" + std::string(30000, ' ')}};
@@ -104,12 +122,10 @@ std::vector<std::string> makeFolder(const std::string& folder, int copies)
                 files.push_back(path);
         }
     }
+    const std::string large = folder + "/bench_none_large.mp3";
+    if (writeBytes(large, noiseOf(100u * 1024 * 1024)))
+        files.push_back(large);
     return files;
-}
-
-bool refused(const std::string& path)
-{
-    return path.find("/bench_none_") != std::string::npos;
 }
 
 // Opens a file and reads every item; the number of items, -1 when refused.
@@ -137,50 +153,97 @@ int readTagLib(const std::string& path)
 }
 #endif
 
-// The best of several rounds over the files: milliseconds per open.
-template <typename Reader>
-double timeReads(const std::vector<std::string>& files, Reader reader, int rounds)
+// Milliseconds per open of each file, the best of several rounds. The
+// readers take turns file by file, so a busy machine weighs on both alike.
+struct Times
 {
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+};
+
+template <typename Ours, typename Theirs>
+Times timeReads(const std::vector<std::string>& files, Ours ours, Theirs theirs, int rounds)
+{
+    Times best{std::vector<double>(files.size(), 1e300), std::vector<double>(files.size(), 1e300)};
+    int sink = 0;
+    auto once = [&](auto reader, const std::string& f) {
         const auto t = std::chrono::steady_clock::now();
-        int sink = 0;
-        for (const std::string& f : files)
-            sink += reader(f);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-        best = std::min(best, ms / double(files.size()));
-        if (sink == 123456789)
-            std::printf(" ");
+        sink += reader(f);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < files.size(); ++i) {
+            best.ours[i] = std::min(best.ours[i], once(ours, files[i]));
+            best.theirs[i] = std::min(best.theirs[i], once(theirs, files[i]));
+        }
     }
+    if (sink == 123456789)
+        std::printf(" ");
     return best;
+}
+
+double mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+// The geometric mean of the per-file ratios: one slow file does not make the figure.
+double typicalRatio(const Times& t)
+{
+    double logs = 0;
+    for (size_t i = 0; i < t.ours.size(); ++i)
+        logs += std::log(t.ours[i] / t.theirs[i]);
+    return t.ours.empty() ? 0 : std::exp(logs / double(t.ours.size()));
+}
+
+Times subset(const Times& t, const std::vector<bool>& keep)
+{
+    Times out;
+    for (size_t i = 0; i < keep.size(); ++i) {
+        if (keep[i]) {
+            out.ours.push_back(t.ours[i]);
+            out.theirs.push_back(t.theirs[i]);
+        }
+    }
+    return out;
+}
+
+void report(const char* what, const Times& t)
+{
+    std::printf("%-22s %3zu files: %.4f ms per file, TagLib %.4f ms; ratio %.2f (per-file geometric mean %.2f)\n", what,
+                t.ours.size(), mean(t.ours), mean(t.theirs), mean(t.ours) / mean(t.theirs), typicalRatio(t));
 }
 
 void benchReads(const std::string& folder)
 {
     const std::vector<std::string> files = makeFolder(folder, 10);
-    std::vector<std::string> kinds, none;
-    for (const std::string& f : files)
-        (refused(f) ? none : kinds).push_back(f);
-    int openedOurs = 0;
-    for (const std::string& f : kinds)
-        openedOurs += readOurs(f) >= 0;
-    std::printf("mixed folder: %zu files, %zu of a kind (%d opened), %zu of none\n", files.size(), kinds.size(),
-                openedOurs, none.size());
-    const int rounds = 20;
-    const double oursAll = timeReads(files, readOurs, rounds);
-    const double oursKinds = timeReads(kinds, readOurs, rounds);
-    const double oursNone = timeReads(none, readOurs, rounds);
-    std::printf("tag library:  %.4f ms per file, %.4f ms per file of a kind, %.4f ms per refused file\n", oursAll,
-                oursKinds, oursNone);
 #ifdef BENCH_WITH_TAGLIB
-    const double theirsAll = timeReads(files, readTagLib, rounds);
-    const double theirsKinds = timeReads(kinds, readTagLib, rounds);
-    const double theirsNone = timeReads(none, readTagLib, rounds);
-    std::printf("TagLib:       %.4f ms per file, %.4f ms per file of a kind, %.4f ms per refused file\n", theirsAll,
-                theirsKinds, theirsNone);
-    std::printf("ratio (ours / TagLib): %.2f over the folder, %.2f of a kind, %.2f refused\n", oursAll / theirsAll,
-                oursKinds / theirsKinds, oursNone / theirsNone);
+    std::vector<bool> both, refused;
+    int openedOurs = 0, openedTheirs = 0;
+    for (const std::string& f : files) {
+        const bool ours = readOurs(f) >= 0;
+        const bool theirs = readTagLib(f) >= 0;
+        openedOurs += ours;
+        openedTheirs += theirs;
+        both.push_back(ours && theirs);
+        refused.push_back(!ours);
+    }
+    std::printf("mixed folder: %zu files; the tag library opens %d, TagLib %d\n", files.size(), openedOurs,
+                openedTheirs);
+    const Times all = timeReads(files, readOurs, readTagLib, 20);
+    report("files both open", subset(all, both));
+    report("mixed folder", all);
+    report("refused by ours", subset(all, refused));
+    std::vector<bool> small;
+    for (const std::string& f : files)
+        small.push_back(f.find("_large.") == std::string::npos);
+    report("mixed, no large file", subset(all, small));
 #else
+    const Times all = timeReads(files, readOurs, readOurs, 20);
+    std::printf("mixed folder: %zu files, %.4f ms per file\n", files.size(), mean(all.ours));
     std::printf("TagLib not found at build time: no comparison\n");
 #endif
     for (const std::string& f : files)

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -167,6 +168,93 @@ QByteArray pictureRecord(uint32_t type, const QByteArray& description, const QBy
         be32(200) + be32(32) + be32(0) + be32(uint32_t(png.size())) + png;
 }
 
+// Every item of every block as the library reads it, sorted: kind, field,
+// type and the value (text as text, binary data as its hash).
+QStringList everyItem(const QString& path, bool* opened = nullptr)
+{
+    QStringList out;
+    AudioTagFile f;
+    const bool ok = f.open(wide(path).c_str()) == 0;
+    if (opened)
+        *opened = ok;
+    for (int i = 0; ok && i < f.count(); ++i) {
+        const TagItem item = f.getItem(i);
+        const QString value = item.valueType == 0
+            ? textOf(item.data)
+            : QString::fromLatin1(QCryptographicHash::hash(QByteArray(static_cast<const char*>(item.data), item.size),
+                                                           QCryptographicHash::Md5)
+                                      .toHex());
+        out << QString("%1/%2/%3:%4").arg(item.tagKind).arg(item.fieldId).arg(item.valueType).arg(value);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The first item of a field in the file's index order, as a caller reads it.
+QString firstText(const QString& path, int field)
+{
+    AudioTagFile f;
+    if (f.open(wide(path).c_str()) != 0)
+        return QString();
+    for (int i = 0; i < f.count(); ++i) {
+        if (f.getItem(i).fieldId == field)
+            return textOf(f.getItem(i).data);
+    }
+    return QString();
+}
+
+// ID3v1 holds Latin-1, one "?" for each character it cannot hold.
+QByteArray latin1Field(const QString& text, int width)
+{
+    QByteArray out;
+    for (uint c : text.toUcs4())
+        out += c <= 0xFF ? char(c) : '?';
+    return out.left(width).leftJustified(width, '\0');
+}
+
+// A FLAC stream with extra metadata blocks put in front of its audio.
+QByteArray withFlacBlocks(const QByteArray& file, const QList<QPair<int, QByteArray>>& blocks)
+{
+    const int start = file.indexOf("fLaC");
+    int pos = start + 4;
+    QByteArray out = file.left(pos);
+    for (;;) {
+        const bool last = (unsigned char)file[pos] & 0x80;
+        const int length = int(readBe32(file, pos) & 0xFFFFFF);
+        QByteArray block = file.mid(pos, 4 + length);
+        block[0] = char(block[0] & 0x7F);
+        out += block;
+        pos += 4 + length;
+        if (last)
+            break;
+    }
+    for (int i = 0; i < blocks.size(); ++i) {
+        const QByteArray body = blocks[i].second;
+        out += char(blocks[i].first | (i + 1 == blocks.size() ? 0x80 : 0)) + be32(uint32_t(body.size())).mid(1) + body;
+    }
+    return out + file.mid(pos);
+}
+
+// An Ogg page's checksum, the field itself taken as zero.
+uint32_t oggPageCrc(QByteArray page)
+{
+    page.replace(22, 4, QByteArray(4, 0));
+    uint32_t crc = 0;
+    for (const char c : page) {
+        crc ^= uint32_t((unsigned char)c) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+QByteArray vorbisBlock(const QList<QByteArray>& entries)
+{
+    QByteArray b = le32(8) + "handmade" + le32(uint32_t(entries.size()));
+    for (const QByteArray& e : entries)
+        b += le32(uint32_t(e.size())) + e;
+    return b;
+}
 } // namespace
 
 class TestAudioTagFile : public QObject
@@ -751,6 +839,323 @@ private slots:
         QCOMPARE(records.size(), 2);
         QVERIFY(records.contains(pictureRecord(4, "", pngBytes(70))));
         QVERIFY(records.contains(pictureRecord(3, "front", png)));
+    }
+
+    // Files whose title edits lost values (and said they had succeeded),
+    // made here; the name says what each holds.
+    QString lossFixture(const QString& name)
+    {
+        const QString path = dir.filePath("loss-" + name);
+        QFile::remove(path);
+        const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=600:duration=0.5", "-fflags", "+bitexact"};
+        if (name == "utf8-info.wav") {
+            // FFmpeg writes RIFF INFO as UTF-8.
+            return runFfmpeg(tone +
+                             QStringList{"-metadata", "title=Old", "-metadata",
+                                         QString::fromUtf8("artist=Björk Guðmundsdóttir"), "-metadata",
+                                         QString::fromUtf8("album=日本語"), "-metadata", "comment=Note", "-c:a",
+                                         "pcm_s16le", path})
+                ? path
+                : QString();
+        }
+        if (name == "three-tags.mp3" || name == "two-id3v2.mp3") {
+            const QString raw = dir.filePath("loss-raw.mp3");
+            QFile::remove(raw);
+            if (!runFfmpeg(tone +
+                           QStringList{"-c:a", "libmp3lame", "-write_xing", "0", "-id3v2_version", "0", "-write_id3v1",
+                                       "0", raw}))
+                return QString();
+            const QByteArray audio = readAll(raw);
+            const QByteArray first =
+                id3v23(frame23("TIT2", QByteArray("\0Old", 4)) + frame23("TPE1", QByteArray("\0Artist", 7)) +
+                       frame23("COMM", QByteArray("\0eng\0Note", 9)));
+            if (name == "two-id3v2.mp3") {
+                // A tag added in front of an older one, whose padding takes it
+                // past where a search for the first frame would stop.
+                const QByteArray second = id3v23(frame23("TIT2", QByteArray("\0Older", 6)) +
+                                                 frame23("TALB", QByteArray("\0Old album", 10)) + QByteArray(4096, 0));
+                return writeAll(path, first + second + audio) ? path : QString();
+            }
+            // ID3v1 with a GBK artist and a Latin-1 comment another tool wrote.
+            const QByteArray v1 = QByteArray("TAG") + QByteArray("Old").leftJustified(30, '\0') +
+                QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0') + QByteArray("Album").leftJustified(30, '\0') +
+                "1999" + QByteArray("Caf\xE9").leftJustified(28, '\0') + QByteArray("\0\x07", 2) + char(17);
+            return writeAll(path, first + audio + apeTag({{"Title", "Old"}, {"Artist", "Artist"}}) + v1) ? path
+                                                                                                         : QString();
+        }
+        if (name == "twenty-pictures.flac") {
+            if (!runFfmpeg(tone + QStringList{"-metadata", "title=Old", "-c:a", "flac", path}))
+                return QString();
+            QStringList args;
+            for (int i = 0; i < 20; ++i) {
+                const QString png = dir.filePath(QString("loss-%1.png").arg(i));
+                writeAll(png, pngBytes(10 + i));
+                args << QString("--import-picture-from=%1|image/png|picture %2|300x200x32|%3")
+                            .arg(i % 2 ? 4 : 3)
+                            .arg(i)
+                            .arg(png);
+            }
+            if (!TestMedia::run("metaflac", args << path))
+                return QString();
+            // Twelve comment blocks more, each with a value of its own.
+            QList<QPair<int, QByteArray>> blocks;
+            for (int i = 0; i < 12; ++i)
+                blocks << qMakePair(4,
+                                    vorbisBlock({"ARTIST=Artist " + QByteArray::number(i),
+                                                 "MUSICBRAINZ_TRACKID=id" + QByteArray::number(i)}));
+            return writeAll(path, withFlacBlocks(readAll(path), blocks)) ? path : QString();
+        }
+        return QString();
+    }
+
+    // A title edit keeps every other item of every tag and the audio; the
+    // new title is in every tag, whole, or in ID3v1 as Latin-1.
+    void titleEditLosesNothing_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("title");
+        const QStringList titles{QString::fromUtf8("Björk"), QString::fromUtf8("Café Übung"),
+                                 QString::fromUtf8("New ✓ Title"), QString::fromUtf8("Emoji 🎵 Title")};
+        for (const char* fixture : {"utf8-info.wav", "three-tags.mp3"}) {
+            for (const QString& title : titles)
+                QTest::addRow("%s %s", fixture, qPrintable(title)) << QString(fixture) << title;
+        }
+        QTest::newRow("flac with 20 pictures, 13 comment blocks")
+            << "twenty-pictures.flac" << QString::fromUtf8("Björk");
+        QTest::newRow("mp3 with two ID3v2 tags") << "two-id3v2.mp3" << QString("New");
+    }
+
+    void titleEditLosesNothing()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, title);
+        const QString path = lossFixture(fixture);
+        QVERIFY(!path.isEmpty());
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        bool opened = false;
+        const QStringList before = everyItem(path, &opened);
+        QVERIFY(opened);
+        if (fixture == "utf8-info.wav") {
+            QVERIFY(before.contains(QString::fromUtf8("2/1/0:Björk Guðmundsdóttir")));
+            QVERIFY(before.contains(QString::fromUtf8("2/2/0:日本語")));
+        } else if (fixture == "three-tags.mp3") {
+            QVERIFY(before.contains(QString::fromUtf8("0/1/0:你好")));
+            QVERIFY(before.contains(QString::fromUtf8("0/6/0:Café")));
+        } else if (fixture == "twenty-pictures.flac") {
+            QCOMPARE(before.filter(QRegularExpression("^7/9/1:")).size(), 20);
+            QCOMPARE(before.filter(QRegularExpression("^7/1/0:Artist")).size(), 12);
+        } else if (fixture == "two-id3v2.mp3") {
+            QCOMPARE(firstText(path, TagField::Title), QString("Old"));
+            QCOMPARE(before.filter(QRegularExpression("^1/")).size(), 3);
+        }
+
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        const std::wstring text = wide(title);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, text.c_str())), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+
+        // Every title item now holds the new title; ID3v1's is checked in its bytes.
+        QStringList expected;
+        for (const QString& item : before) {
+            if (item.startsWith("0/0/0:"))
+                continue;
+            const QString kindField = item.section(':', 0, 0);
+            expected << (kindField.endsWith("/0/0") ? kindField + ":" + title : item);
+        }
+        std::sort(expected.begin(), expected.end());
+        QStringList after = everyItem(path);
+        QCOMPARE(after.filter(QRegularExpression("^0/0/0:")).size(),
+                 before.filter(QRegularExpression("^0/0/0:")).size());
+        after = after.filter(QRegularExpression("^(?!0/0/0:)"));
+        QCOMPARE(after, expected);
+        const QByteArray bytes = readAll(path);
+        if (fixture == "three-tags.mp3") {
+            QCOMPARE(bytes.right(128).mid(3, 30), latin1Field(title, 30));
+            // The fields not edited keep their bytes.
+            QCOMPARE(bytes.right(128).mid(33, 30), QByteArray("\xC4\xE3\xBA\xC3").leftJustified(30, '\0'));
+        }
+        if (fixture == "two-id3v2.mp3")
+            QVERIFY(bytes.contains(id3v23(frame23("TIT2", QByteArray("\0Older", 6)) +
+                                          frame23("TALB", QByteArray("\0Old album", 10)) + QByteArray(4096, 0))));
+        QCOMPARE(audioMd5(path), md5);
+        QCOMPARE(probeTags(path).value("title"), title);
+    }
+
+    // RIFF INFO is UTF-8: a text that has no UTF-8 form fails the write and
+    // the file stays as it was.
+    void unwritableValueLeavesTheFile()
+    {
+        const QString path = lossFixture("utf8-info.wav");
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = readAll(path);
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        const wchar_t lone[] = {L'A', wchar_t(0xD800), L'B', 0};
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, lone)), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), before);
+    }
+
+    // Tags whose parts do not add up are not written over: the write is
+    // refused and not a byte changes.
+    void unparsableTagRefusesTheWrite_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("spare");
+        QTest::newRow("flac comment block shorter than its entries") << "flac"
+                                                                     << "";
+        QTest::newRow("ogg comment packet shorter than its entries") << "ogg"
+                                                                     << "";
+        QTest::newRow("mp4 ilst longer than its meta, free box behind the user data") << "m4a"
+                                                                                      << "moov";
+        QTest::newRow("mp4 ilst longer than its meta, free box in the user data") << "m4a"
+                                                                                  << "udta";
+        QTest::newRow("mp4 ilst longer than its meta, at the end of the file") << "m4a"
+                                                                               << "";
+        QTest::newRow("mp4 ilst longer than its meta, meta without version") << "m4a"
+                                                                             << "qt";
+    }
+
+    void unparsableTagRefusesTheWrite()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, spare);
+        const QString path = dir.filePath("unparsable." + kind);
+        QFile::remove(path);
+        if (kind == "flac") {
+            QVERIFY(
+                runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-fflags", "+bitexact", "-c:a", "flac", path}));
+            // 48 bytes of block: the vendor, the count and the start of an entry of 60.
+            const QByteArray whole = vorbisBlock({"TITLE=" + QByteArray(54, 't'), "ARTIST=Someone"});
+            QVERIFY(writeAll(path, withFlacBlocks(readAll(path), {qMakePair(4, whole.left(48))})));
+        } else if (kind == "ogg") {
+            QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-metadata", "title=Old", "-metadata",
+                               "artist=Someone", "-c:a", "libvorbis", path}));
+            QByteArray bytes = readAll(path);
+            // The first entry claims more bytes than the packet holds; the page stays valid.
+            const int header = bytes.indexOf("\x03vorbis");
+            const int page = bytes.lastIndexOf("OggS", header);
+            QVERIFY(header > 0 && page >= 0);
+            const int vendor = int(readLe32(bytes, header + 7));
+            bytes.replace(header + 15 + vendor, 4, le32(0xFFFFu));
+            int length = 27 + (unsigned char)bytes[page + 26];
+            for (int i = 0; i < (unsigned char)bytes[page + 26]; ++i)
+                length += (unsigned char)bytes[page + 27 + i];
+            bytes.replace(page + 22, 4, le32(oggPageCrc(bytes.mid(page, length))));
+            QVERIFY(writeAll(path, bytes));
+        } else {
+            QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.5", "-fflags", "+bitexact", "-c:a", "aac", path}));
+            QByteArray bytes = readAll(path);
+            const int moov = bytes.lastIndexOf("moov") - 4;
+            QVERIFY(moov > 0 && int(readBe32(bytes, moov)) == bytes.size() - moov);
+            QByteArray ilst =
+                atom("ilst", atom("\xA9nam", dataAtom(1, "Old title")) + atom("cpil", dataAtom(21, "\x01")));
+            // The ilst claims 8 bytes more than its meta holds.
+            ilst.replace(0, 4, be32(uint32_t(ilst.size() + 8)));
+            const QByteArray meta = atom("meta",
+                                         (spare == "qt" ? QByteArray() : be32(0)) +
+                                             atom("hdlr", QByteArray(8, 0) + "mdirappl" + QByteArray(9, 0)) + ilst);
+            QByteArray movie = bytes.mid(moov + 8);
+            const int udta = movie.indexOf("udta") - 4;
+            if (udta >= 0)
+                movie.remove(udta, int(readBe32(movie, udta)));
+            const QByteArray free = atom("free", QByteArray(8, 0));
+            movie += spare == "udta" ? atom("udta", meta + free)
+                                     : atom("udta", meta) + (spare == "moov" ? free : QByteArray());
+            QVERIFY(writeAll(path, bytes.left(moov) + atom("moov", movie)));
+        }
+        const QByteArray before = readAll(path);
+        const QByteArray md5 = audioMd5(path);
+        QVERIFY(!md5.isEmpty());
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Title, textItem(TagField::Title, L"New")), 0);
+        QCOMPARE(f.addItem(textItem(TagField::Artist, L"New artist")), 0);
+        QCOMPARE(f.write(), -1);
+        f.close();
+        QCOMPARE(readAll(path), before);
+    }
+
+    // The comment a caller reads and edits is the one without description,
+    // wherever the players' own comments stand.
+    void plainCommentIsTheComment_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        for (const char* d : {"iTunNORM", "iTunSMPB", "iTunPGAP"})
+            QTest::newRow(d) << QByteArray(d);
+    }
+
+    void plainCommentIsTheComment()
+    {
+        QFETCH(QByteArray, description);
+        const QString path = dir.filePath("comments.mp3");
+        const QByteArray players = frame23("COMM", QByteArray("\0eng", 4) + description + QByteArray("\0 0000A2B", 9));
+        QVERIFY(writeAll(path,
+                         id3v23(frame23("TIT2", QByteArray("\0Title", 6)) + players +
+                                frame23("COMM", QByteArray("\0fre\0visible", 12))) +
+                             readAll(mp3)));
+        const QByteArray md5 = audioMd5(path);
+        const QStringList before = everyItem(path);
+        QCOMPARE(firstText(path, TagField::Comment), QString("visible"));
+        AudioTagFile f;
+        QCOMPARE(f.open(wide(path).c_str()), 0);
+        QCOMPARE(f.replaceField(TagField::Comment, textItem(TagField::Comment, L"changed")), 0);
+        QCOMPARE(f.write(), 0);
+        f.close();
+        QCOMPARE(firstText(path, TagField::Comment), QString("changed"));
+        QStringList expected = before;
+        expected.replaceInStrings("1/6/0:visible", "1/6/0:changed");
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(everyItem(path), expected);
+        QVERIFY(id3Frames(readAll(path)).contains(players));
+        QCOMPARE(audioMd5(path), md5);
+    }
+
+    // A file of no kind is refused from its first bytes; every kind's own
+    // first bytes pass.
+    void notAudioFromTheFirstBytes_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("audio");
+        QByteArray noise(200000, 0);
+        uint32_t x = 7;
+        for (char& c : noise) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        QTest::newRow("text") << QByteArray(5000, 'a') << false;
+        QTest::newRow("noise") << noise << false;
+        QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n", 8) + noise.left(50000) << false;
+        QTest::newRow("pdf") << QByteArray("%PDF-1.4\n") + QByteArray(3000, ' ') << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("flac behind zero bytes") << QByteArray("\0A\0\0", 4) + "fLaC" + noise.left(100) << true;
+        QTest::newRow("id3 tag larger than the head") << id3v23(QByteArray(100000, 0)).left(65536) << true;
+        for (const QString& kind : sources.keys())
+            QTest::newRow(qPrintable(kind)) << readAll(sources.value(kind)).left(AudioTagFile::kHeadBytes) << true;
+        // Two ADTS frames, the file ending inside the second: the third
+        // header is looked for past the end, where a file reads nothing.
+        const QByteArray adts = readAll(aac);
+        auto frameLength = [&](int at) {
+            return ((adts[at + 3] & 3) << 11) | ((unsigned char)adts[at + 4] << 3) | ((unsigned char)adts[at + 5] >> 5);
+        };
+        const int first = frameLength(0);
+        QTest::newRow("adts cut in its second frame") << adts.left(first + frameLength(first) - 1) << true;
+    }
+
+    void notAudioFromTheFirstBytes()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, audio);
+        QCOMPARE(AudioTagFile::mayHoldAudio(reinterpret_cast<const uint8_t*>(head.constData()), head.size()), audio);
+        const QString path = dir.filePath("head.mp3");
+        QVERIFY(writeAll(path, head));
+        AudioTagFile f;
+        if (!audio)
+            QCOMPARE(f.open(wide(path).c_str()), -1);
     }
 };
 

@@ -106,16 +106,16 @@ private slots:
         int error = 0;
         Id3v1TagBlock block(&s, &error);
         block.items()->addText(0, 0, TagTextEncoding::Utf32, L"0123456789012345678901234567890123456789");
-        // 28 ASCII bytes and then a double-byte character that would end at byte 30 ... 31.
-        std::wstring gbk = std::wstring(29, L'a') + L"你";
-        block.items()->addText(0, 1, TagTextEncoding::Utf32, gbk.c_str());
+        // Written as Latin-1: a character it cannot hold takes one byte as "?".
+        std::wstring cjk = std::wstring(29, L'a') + L"你";
+        block.items()->addText(0, 1, TagTextEncoding::Utf32, cjk.c_str());
         block.items()->addText(0, 3, TagTextEncoding::Utf32, L"Not a genre");
         block.items()->addText(0, 7, TagTextEncoding::Utf32, L"(c) me");
         block.items()->addText(0, 0, TagTextEncoding::Utf32, L"second title");
         QCOMPARE(block.write(), 0);
         const QByteArray tag = s.bytes.right(128);
         QCOMPARE(tag.mid(3, 30), QByteArray("012345678901234567890123456789"));
-        QCOMPARE(tag.mid(33, 30), QByteArray(29, 'a') + QByteArray(1, 0));
+        QCOMPARE(tag.mid(33, 30), QByteArray(29, 'a') + "?");
         QCOMPARE(int((unsigned char)tag[127]), 12);
         // Copyright and the second title cannot be stored: the list matches the file.
         QCOMPARE(block.items()->count(), 3);

@@ -118,11 +118,11 @@ private slots:
         const QByteArray b = block({"TITLE=x"}, "v", 50);
         QCOMPARE(parseVorbisComment(&list, reinterpret_cast<const uint8_t*>(b.constData()), 5, b.size()), 0);
         QCOMPARE(list.count(), 1);
-        // An entry claiming 4 GB.
+        // An entry claiming 4 GB: the block does not add up.
         const QByteArray c = block({}, "v", 1) + le32(0xFFFFFFF0u) + "TITLE=x";
-        QCOMPARE(parseVorbisComment(&list, reinterpret_cast<const uint8_t*>(c.constData()), 5, c.size()), 0);
+        QCOMPARE(parseVorbisComment(&list, reinterpret_cast<const uint8_t*>(c.constData()), 5, c.size()), 1);
         GrowingStream s(c);
-        QCOMPARE(readVorbisComment(&list, &s, 5, c.size()), 0);
+        QCOMPARE(readVorbisComment(&list, &s, 5, c.size()), 1);
         QCOMPARE(readVorbisComment(&list, &s, 5, 3), -1);
     }
 

@@ -2,6 +2,8 @@
 
 #include "tags/AudioTagFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 
 // The whole object: every container kind tried, one field edited and
@@ -10,8 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzStream stream(data, size);
     AudioTagFile file;
+    const bool maybe = AudioTagFile::mayHoldAudio(data, int(std::min<size_t>(size, AudioTagFile::kHeadBytes)));
     if (file.openStream(&stream) != 0)
         return 0;
+    // What open refuses from the first bytes alone must be what no kind accepts.
+    if (!maybe)
+        std::abort();
     for (int i = 0; i < file.count(); ++i)
         file.getItem(i);
     // A title-only edit first: every other item goes back as it was read.
