@@ -320,13 +320,15 @@ void QVideoEditingDlg::getEditConfig(VEEditConfig& config)
 
 void QVideoEditingDlg::hideMediaForm()
 {
-    if (m_player) {
-        delete m_player;
-        m_player = nullptr;
-    }
+    // The panel lets go of the player's surfaces first; the model holds the
+    // player guarded and drops it with it.
     if (m_mediaForm) {
         delete m_mediaForm;
         m_mediaForm = nullptr;
+    }
+    if (m_player) {
+        delete m_player;
+        m_player = nullptr;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 
@@ -106,7 +107,8 @@ public slots:
     void watermarkRectChange(VEWatermarkSettings settings, int index);
 
 private:
-    BQPlayerManager* playerManager = nullptr;
+    // Cleared when the editor deletes its player early.
+    QPointer<BQPlayerManager> playerManager;
     VEEditConfig config;
     bool isWatermarkAudioStartTime = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -48,6 +49,8 @@ public:
     // after it, so no frame reaches a window once it has been replaced.
     void setMediaOriginalWindow(QMediaElementWindow* window);
     void setMediaPreviewWindow(QMediaElementWindow* window);
+    QMediaElementWindow* mediaOriginalWindow() const { return m_originalWindow; }
+    QMediaElementWindow* mediaPreviewWindow() const { return m_previewWindow; }
     void resizeVideoWindow();
     uint64_t getDuration();
     uint64_t getPlaylength();
@@ -158,6 +161,7 @@ private:
     static unsigned drawFrame(void* frame, QMediaElementWindow* window);
     bool hasHandle() const;
     bool trimEndSet() const;
+    void openInfo(const QByteArray& path, bool disc, unsigned program);
     void finishOpen(unsigned int watermarkCount);
     void failOpen();
     void videoCheck();
