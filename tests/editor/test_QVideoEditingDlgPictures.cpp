@@ -17,6 +17,7 @@
 #include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQLineEdit.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
 #include <QDir>
@@ -201,6 +202,42 @@ private slots:
         VEEditConfig c;
         dlg.getEditConfig(c);
         QCOMPARE(c.crop.cropRect.width, 0.5);
+    }
+
+    // Enter in a size field applies it at once and leaves the editor open;
+    // the field keeps the focus.
+    void enterAppliesATypedSize_data()
+    {
+        QTest::addColumn<bool>("width");
+        QTest::addColumn<int>("key");
+        QTest::newRow("width, Return") << true << int(Qt::Key_Return);
+        QTest::newRow("height, Enter") << false << int(Qt::Key_Enter);
+    }
+    void enterAppliesATypedSize()
+    {
+        QFETCH(bool, width);
+        QFETCH(int, key);
+        BqVideoConvertItem item;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        dlg.editTag()->setSelectedTag(1);
+        QAdjustOperationForm* adjust = dlg.adjustPage();
+        QBQLineEdit* field = width ? adjust->m_leCropArea_W : adjust->m_leCropArea_H;
+        dlg.activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, width ? QStringLiteral("320") : QStringLiteral("180"));
+        QVERIFY(adjust->isCropTimerActive());
+        QTest::keyClick(field, Qt::Key(key));
+        QVERIFY(!adjust->isCropTimerActive());
+        VECropSettings s;
+        dlg.editSettings()->getCropSettings(s);
+        QCOMPARE(width ? s.cropRect.width : s.cropRect.height, 0.5);
+        QCOMPARE(width ? s.cropRect.height : s.cropRect.width, 1.0);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(field->hasFocus());
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_crop_enter.png"));
     }
 };
 
