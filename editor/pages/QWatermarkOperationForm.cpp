@@ -12,6 +12,7 @@
 #include "core/BQInfoManager.h"
 #include "editor/QVEInitCtrlStyle.h"
 #include "editor/QVideoEditingSettings.h"
+#include "editor/pages/PageHelpers.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
@@ -46,9 +47,19 @@ QWatermarkOperationForm::~QWatermarkOperationForm()
 
 QString QWatermarkOperationForm::imageFilter()
 {
-    // A native dialog matches case-sensitively: camera pictures end in ".JPG".
-    return tr("Images (*.jpg *.jpeg *.png *.gif *.bmp *.webp *.heic "
-              "*.JPG *.JPEG *.PNG *.GIF *.BMP *.WEBP *.HEIC)");
+    // Only what the image reader of this build can decode: anything else
+    // would be refused once chosen. A native dialog matches case-sensitively:
+    // camera pictures end in ".JPG".
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList lower;
+    QStringList upper;
+    for (const char* suffix : {"jpg", "jpeg", "png", "gif", "bmp", "webp", "heic"}) {
+        if (!readable.contains(QByteArray(suffix)))
+            continue;
+        lower << QStringLiteral("*.") + QLatin1String(suffix);
+        upper << lower.last().toUpper();
+    }
+    return tr("Images (%1)").arg((lower + upper).join(QLatin1Char(' ')));
 }
 
 bool QWatermarkOperationForm::isUsableImage(const QString& path)
@@ -157,7 +168,9 @@ void QWatermarkOperationForm::loadingSetting()
 void QWatermarkOperationForm::onSetAddWKImg()
 {
     emit emitOpenDlg(true);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("/home"), imageFilter());
+    static PageHelpers::LastFolder folder;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), folder.start(), imageFilter());
+    folder.chosen(path);
     emit emitOpenDlg(false);
     if (path.isEmpty() || !m_pEditSettings)
         return;

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "tests/player/RecordingPlayer.h"
 #include "editor/QVideoEditingSettings.h"
@@ -164,6 +166,7 @@ private slots:
     void choosing();
     void cancelledChoiceChangesNothing();
     void filterListsUpperCase();
+    void dialogStartsWhereAFileWasLastTaken();
     void deleteKeepsAlphaAndShowTime();
     void reset();
     void relaysAndNoModel();
@@ -478,7 +481,6 @@ void TestQWatermarkOperationForm::choosing()
     FileAnswer seen;
     answerFileDialog(path, &seen, !accepted);
     w.page.m_btnAddWKImg->click();
-    QCOMPARE(seen.folder, QString("/home"));
     QCOMPARE(seen.filters, QStringList{QWatermarkOperationForm::imageFilter()});
     QCOMPARE(opened.count(), 2);
     QCOMPARE(opened.at(0).at(0).toBool(), true);
@@ -502,10 +504,10 @@ void TestQWatermarkOperationForm::choosing()
         QCOMPARE(w.page.m_btnDelete->isVisible(), deleteShown);
     }
 
-    // The dialog opens in "/home" every time, whatever was chosen before.
+    // The dialog opens next where this file was taken from.
     answerFileDialog(QString(), &seen);
     w.page.m_btnAddWKImg->click();
-    QCOMPARE(seen.folder, QString("/home"));
+    QCOMPARE(seen.folder, QFileInfo(path).absolutePath());
 }
 
 void TestQWatermarkOperationForm::cancelledChoiceChangesNothing()
@@ -543,7 +545,48 @@ void TestQWatermarkOperationForm::filterListsUpperCase()
                                      .chopped(1)
                                      .split(' ');
     QStringList listed = QDir(dir.path()).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name);
-    QCOMPARE(listed, QStringList({"IMG_0001.JPG", "a.jpeg", "b.PNG", "c.webp", "d.HEIC", "e.GIF", "f.bmp"}));
+    QStringList usable{"IMG_0001.JPG", "a.jpeg", "b.PNG", "c.webp", "d.HEIC", "e.GIF", "f.bmp"};
+    // Only what the image reader decodes is offered: HEIC is refused once chosen.
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    usable.erase(std::remove_if(usable.begin(), usable.end(),
+                                [&](const QString& name) {
+                                    return !readable.contains(QFileInfo(name).suffix().toLower().toLatin1());
+                                }),
+                 usable.end());
+    QVERIFY(usable.contains("c.webp"));
+    QVERIFY(!usable.contains("d.HEIC"));
+    QCOMPARE(listed, usable);
+    for (const QString& pattern : patterns)
+        QVERIFY2(readable.contains(pattern.mid(2).toLower().toLatin1()), qPrintable(pattern));
+}
+
+// The folder a file was last taken from, for every page; the user's home
+// when there is none or it is gone.
+void TestQWatermarkOperationForm::dialogStartsWhereAFileWasLastTaken()
+{
+    QCOMPARE(QDir::homePath(), qEnvironmentVariable("HOME"));
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString picture = folder->filePath("logo.png");
+    QVERIFY(QFile::copy(m_png, picture));
+    FileAnswer seen;
+    {
+        Wired w;
+        w.show();
+        answerFileDialog(picture, &seen);
+        w.page.m_btnAddWKImg->click();
+        QCOMPARE(QString::fromStdString(w.layer().image.image), picture);
+    }
+    Wired again;
+    again.show();
+    for (int i = 0; i < 2; ++i) { // a cancel keeps the folder
+        answerFileDialog(QString(), &seen);
+        again.page.m_btnAddWKImg->click();
+        QCOMPARE(seen.folder, folder->path());
+    }
+    folder.reset();
+    answerFileDialog(QString(), &seen);
+    again.page.m_btnAddWKImg->click();
+    QCOMPARE(seen.folder, QDir::homePath());
 }
 
 void TestQWatermarkOperationForm::deleteKeepsAlphaAndShowTime()
