@@ -725,8 +725,10 @@ void QVideoEditingDlg::showOpacityMsgDlg(QString text)
     m_msgForm->startOpacity();
     m_msgForm->setShowlink(0, 0, false);
     m_msgForm->setCheckShow(false);
-    const QRect desk =
-        QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
-    m_msgForm->move(desk.width() - 30 - m_msgForm->width(), 10);
+    // At the top right of the screen the editor is on, which need not be the
+    // primary one nor start at x 0.
+    QScreen* own = screen() ? screen() : QApplication::primaryScreen();
+    const QRect desk = own ? own->geometry() : QRect(0, 0, 1024, 768);
+    m_msgForm->move(desk.x() + desk.width() - 30 - m_msgForm->width(), desk.y() + 10);
     m_msgForm->show();
 }

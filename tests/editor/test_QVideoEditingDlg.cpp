@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -534,6 +535,29 @@ private slots:
         QCOMPARE(other.messageForm()->messageLabel()->text(), QStringLiteral("\"%1\"is not exists").arg(gone));
         QVERIFY(!QDir(gone).exists());
         QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
+    }
+
+    // The snapshot button on the trim page saves the picture and says so in
+    // a notice at the top right of the editor's own screen.
+    void snapshotButtonGivesANoticeOnTheEditorsScreen()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        const int before = QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*")}, QDir::Files).size();
+        QTRY_VERIFY(dlg.trimPage()->m_btnSnapshot->isEnabled());
+        QTest::mouseClick(dlg.trimPage()->m_btnSnapshot, Qt::LeftButton);
+        QTRY_VERIFY(dlg.messageForm() && dlg.messageForm()->isVisible());
+        QCOMPARE(QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*")}, QDir::Files).size(), before + 1);
+        QCOMPARE(dlg.messageForm()->messageLabel()->text(), QStringLiteral("Snapshot successfully!"));
+        const QRect screen = dlg.screen()->geometry();
+        const QRect notice = dlg.messageForm()->frameGeometry();
+        QVERIFY2(screen.contains(notice), qPrintable(QStringLiteral("%1,%2").arg(notice.x()).arg(notice.y())));
+        QCOMPARE(notice.topRight(), QPoint(screen.right() - 30, screen.top() + 10));
+        QVERIFY(dlg.messageForm()->grab().toImage().save(
+            qEnvironmentVariable("JX_BUILD_DIR") +
+            QStringLiteral("/screenshots/QVideoEditingDlg_snapshot_notice.png")));
     }
 
     // "Settings" in the snapshot menu runs the settings dialog; what it
