@@ -95,6 +95,11 @@ void QWatermarkOperationForm::initControls()
     QVEInitCtrlStyle::SetLabel(m_lblWatermarkText, tr("Text:"), 12);
     QVEInitCtrlStyle::SetLabel(m_lblTransparency, tr("Transparency:"), 12);
     QVEInitCtrlStyle::SetLabel(m_lblTextTransparency, tr("Transparency:"), 12);
+    // The value is the opacity, whatever the label says: say so where it is set.
+    const QString opacity = tr("Opacity: 100 is fully opaque, 0 invisible");
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblTransparency, m_sliderAlpha, m_leAlphaValue,
+                                                      m_lblTextTransparency, m_sliderTextAlpha, m_leTextAlphaValue})
+        w->setToolTip(opacity);
 
     m_leAddWKText->setBackgroundImage(QVEInitCtrlStyle::skinPath("edit_background.png"));
     QTextEdit* edit = m_leAddWKText->textEdit();

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -157,6 +158,7 @@ private slots:
     void loading();
     void sliders_data();
     void sliders();
+    void transparencySaysItIsOpacity();
     void typedPercentages_data();
     void typedPercentages();
     void lettersCannotBeTyped();
@@ -323,6 +325,28 @@ void TestQWatermarkOperationForm::sliders()
     QCOMPARE(image ? after.image.alpha : after.text.alpha, alpha);
     QCOMPARE(image ? after.text.alpha : after.image.alpha, 33);
     QCOMPARE(edit->text(), field);
+}
+
+// The label keeps its word "Transparency", but what the user points at says
+// that the value is the opacity: 100, the default, draws the watermark solid.
+void TestQWatermarkOperationForm::transparencySaysItIsOpacity()
+{
+    Wired w;
+    w.show();
+    QCOMPARE(w.page.m_leAlphaValue->text(), QString("100"));
+    QCOMPARE(w.layer().image.alpha, 255);
+    for (QWidget* target : std::initializer_list<QWidget*>{w.page.m_lblTransparency, w.page.m_sliderAlpha,
+                                                           w.page.m_leAlphaValue, w.page.m_lblTextTransparency,
+                                                           w.page.m_sliderTextAlpha, w.page.m_leTextAlphaValue}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint at = target->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &hover);
+        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(target->objectName()));
+        QCOMPARE(QToolTip::text(), QString("Opacity: 100 is fully opaque, 0 invisible"));
+    }
+    QToolTip::hideText();
 }
 
 void TestQWatermarkOperationForm::typedPercentages_data()
