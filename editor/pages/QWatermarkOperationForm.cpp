@@ -3,10 +3,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "core/BQInfoManager.h"
@@ -114,6 +117,7 @@ void QWatermarkOperationForm::initControls()
     QVEInitCtrlStyle::SetQBQScrollBar(m_pTextScrollBar);
     edit->setVerticalScrollBar(m_pTextScrollBar);
     connect(edit, &QTextEdit::textChanged, this, &QWatermarkOperationForm::wkTextEdited);
+    edit->installEventFilter(this);
 
     for (QBQLineEdit* field : {m_leAlphaValue, m_leTextAlphaValue}) {
         QVEInitCtrlStyle::SetQBQLineEdit(field);
@@ -211,11 +215,37 @@ void QWatermarkOperationForm::onDeleteImage()
     m_btnDelete->hide();
 }
 
+// The watermark is one line, as its box shows it: Enter starts no second
+// line (the text already applies as it is typed).
+bool QWatermarkOperationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_leAddWKText->textEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void QWatermarkOperationForm::wkTextEdited()
 {
     if (!m_pEditSettings)
         return;
-    const std::string text = m_leAddWKText->textEdit()->toPlainText().toUtf8().toStdString();
+    // Pasted line breaks become blanks, for the same reason.
+    QTextEdit* edit = m_leAddWKText->textEdit();
+    QString typed = edit->toPlainText();
+    if (typed.contains(QLatin1Char('\n'))) {
+        typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int at = edit->textCursor().position();
+        {
+            const QSignalBlocker quiet(edit);
+            edit->setPlainText(typed);
+        }
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(qMin(at, int(typed.size())));
+        edit->setTextCursor(cursor);
+    }
+    const std::string text = typed.toUtf8().toStdString();
     VEWatermarkSettings layer;
     m_pEditSettings->getWatermarkSettings(layer);
     if (layer.text.text != text) {

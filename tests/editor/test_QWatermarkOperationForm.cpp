@@ -1,6 +1,7 @@
 // The watermark page over a model whose preview player is recorded
 // (tests/player/RecordingPlayer.cpp): what each control writes into the
 // user's watermark layer, and how the layer goes to the preview.
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -164,6 +165,7 @@ private slots:
     void lettersCannotBeTyped();
     void text_data();
     void text();
+    void textIsOneLine();
     void choosing_data();
     void choosing();
     void cancelledChoiceChangesNothing();
@@ -448,6 +450,32 @@ void TestQWatermarkOperationForm::text()
     edit->setText("Hello");
     QCOMPARE(writes(), QStringList{"ms"});
     QCOMPARE(w.layer().text.showStart, uint64_t(123));
+}
+
+// Enter adds no line the box would cut off; a pasted break becomes a blank.
+void TestQWatermarkOperationForm::textIsOneLine()
+{
+    Wired w;
+    w.show();
+    QTextEdit* edit = w.page.m_leAddWKText->textEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "Hello");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(edit, key);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, " World");
+    QCOMPARE(edit->toPlainText(), QString("Hello World"));
+    QCOMPARE(edit->document()->blockCount(), 1);
+    QCOMPARE(w.layer().text.text, std::string("Hello World"));
+
+    QApplication::clipboard()->setText(QStringLiteral("two\nlines"));
+    edit->moveCursor(QTextCursor::End);
+    edit->paste();
+    QCOMPARE(edit->toPlainText(), QString("Hello Worldtwo lines"));
+    QCOMPARE(w.layer().text.text, std::string("Hello Worldtwo lines"));
+    QCOMPARE(edit->textCursor().position(), edit->toPlainText().size());
+    QTest::keyClicks(edit, "!");
+    QCOMPARE(w.layer().text.text, std::string("Hello Worldtwo lines!"));
 }
 
 void TestQWatermarkOperationForm::choosing_data()
