@@ -193,6 +193,11 @@ void QWatermarkOperationForm::onSetAddWKImg()
     VEEditConfig config;
     m_pEditSettings->getEditConfig(config);
     VEWatermarkSettings& layer = config.watermark;
+    if (layer.image.image.empty() && layer.image.posX == 0 && layer.image.posY == 0) {
+        const QPointF at = m_pEditSettings->pictureInFrame().topLeft();
+        layer.image.posX = at.x();
+        layer.image.posY = at.y();
+    }
     layer.image.image = path.toUtf8().toStdString();
     if (m_pEditSettings->getIsWatermarkAudioStartTime()) {
         layer.image.showStart = m_pEditSettings->getTrimStartTime();
@@ -249,6 +254,12 @@ void QWatermarkOperationForm::wkTextEdited()
     VEWatermarkSettings layer;
     m_pEditSettings->getWatermarkSettings(layer);
     if (layer.text.text != text) {
+        // A first text starts at the picture's top left, not over a bar.
+        if (layer.text.text.empty() && layer.text.posX == 0 && layer.text.posY == 0) {
+            const QPointF at = m_pEditSettings->pictureInFrame().topLeft();
+            layer.text.posX = at.x();
+            layer.text.posY = at.y();
+        }
         layer.text.text = text;
         if (m_pEditSettings->getIsWatermarkAudioStartTime()) {
             layer.text.showStart = m_pEditSettings->getTrimStartTime();
