@@ -99,6 +99,9 @@ public:
     // 2 bottom-left, 3 left, 4 top-right, 5 bottom-right, 6 right, 7 top,
     // 8 bottom, 9 inside; 0 nothing. Each returns true when it took the event.
     static int hitZone(double x, double y, double w, double h, const QRect& element, const QPointF& mouse);
+    // The same zones for a watermark box: a handle only on the small square
+    // the box draws for it, anywhere else inside it a move (9).
+    static int watermarkHitZone(double x, double y, double w, double h, const QRect& element, const QPointF& mouse);
     bool WatermarkTextDown(QMouseEvent* event);
     bool WatermarkImageDown(QMouseEvent* event);
     bool WatermarkTextMove(QMouseEvent* event);
