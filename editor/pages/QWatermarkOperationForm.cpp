@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "core/BQInfoManager.h"
 #include "editor/QVEInitCtrlStyle.h"
@@ -119,6 +120,10 @@ void QWatermarkOperationForm::initControls()
     connect(edit, &QTextEdit::textChanged, this, &QWatermarkOperationForm::wkTextEdited);
     edit->installEventFilter(this);
 
+    m_measureTimer = new QTimer(this);
+    m_measureTimer->setInterval(100);
+    connect(m_measureTimer, &QTimer::timeout, this, &QWatermarkOperationForm::measureUntilDrawn);
+
     for (QBQLineEdit* field : {m_leAlphaValue, m_leTextAlphaValue}) {
         QVEInitCtrlStyle::SetQBQLineEdit(field);
         field->resize(46, 22);
@@ -136,10 +141,37 @@ void QWatermarkOperationForm::initControls()
 
 void QWatermarkOperationForm::showEvent(QShowEvent*)
 {
+    m_measureTries = 0;
+    m_measureTimer->start();
     if (m_bLoaded)
         return;
     m_bLoaded = true;
     loadingSetting();
+}
+
+void QWatermarkOperationForm::hideEvent(QHideEvent*)
+{
+    m_measureTimer->stop();
+}
+
+// The preview measures only what it has drawn: a watermark set before its
+// first picture (a reopened item) has no box yet, so its dashed frame would
+// wait for the next change. Ask again, a bounded number of times.
+void QWatermarkOperationForm::measureUntilDrawn()
+{
+    if (!m_pEditSettings || ++m_measureTries > 40) {
+        m_measureTimer->stop();
+        return;
+    }
+    VEWatermarkSettings layer;
+    m_pEditSettings->getWatermarkSettings(layer);
+    const bool textWaits = !layer.text.text.empty() && (layer.text.boxWidth <= 0 || layer.text.boxHeight <= 0);
+    const bool imageWaits = !layer.image.image.empty() && (layer.image.boxWidth <= 0 || layer.image.boxHeight <= 0);
+    if (!textWaits && !imageWaits) {
+        m_measureTimer->stop();
+        return;
+    }
+    m_pEditSettings->setWatermarkSettings(layer, true, false);
 }
 
 void QWatermarkOperationForm::showThumbnail(const QString& path)
