@@ -46,12 +46,16 @@ void QPlayerDlgBase::OnFullScreen()
 {
     m_bFullScreen = !m_bFullScreen;
     if (m_bFullScreen) {
+        m_normalGeometry = geometry();
         showFullScreen();
         if (m_surface)
             m_surface->setFullScreen(true);
         m_btnClose->hide();
     } else {
         showNormal();
+        // Back where it was: without a window manager nothing else puts it there.
+        if (m_normalGeometry.isValid() && geometry() != m_normalGeometry)
+            setGeometry(m_normalGeometry);
         if (m_surface)
             m_surface->setFullScreen(false);
         m_btnClose->show();

@@ -3,6 +3,7 @@
 #include "toolkit_b/frame/QBQDialog.h"
 
 #include <QMargins>
+#include <QRect>
 
 class PlayerSurface;
 class QBQBaseButton;
@@ -49,5 +50,6 @@ private:
     QWidget* m_surfaceWidget = nullptr;
     PlayerSurface* m_surface = nullptr;
     QMargins m_frame;
+    QRect m_normalGeometry;
     bool m_bFullScreen = false;
 };

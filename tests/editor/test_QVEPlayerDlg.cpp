@@ -176,6 +176,7 @@ private slots:
         openAt(dlg, VEEditConfig());
         QVEPlayerWidget* s = dlg.playerWidget();
         QTRY_VERIFY_WITH_TIMEOUT(s->manager()->isPlayTimerActive(), 10000);
+        const QRect normal = dlg.geometry();
         s->getPlayBtnWidget()->m_btnFullScreen->click();
         QVERIFY(dlg.isFullScreenMode());
         dlg.setGeometry(dlg.screen()->geometry());
@@ -185,7 +186,8 @@ private slots:
         QVERIFY(!dlg.isFullScreenMode());
         QVERIFY(dlg.isVisible());
         QVERIFY(!dlg.m_btnClose->isHidden());
-        dlg.setGeometry(60, 40, 600, 422);
+        // Back at its place and size as a window.
+        QTRY_COMPARE(dlg.geometry(), normal);
         QTRY_COMPARE(s->geometry(), QRect(3, 22, dlg.width() - 6, dlg.height() - 25));
         QVERIFY(s->manager()->isPlayTimerActive());
         saveShot(dlg, QStringLiteral("QVEPlayerDlg_after_escape.png"));

@@ -143,6 +143,7 @@ private slots:
         openAt(dlg, TestMedia::fixture(QStringLiteral("count.mp4")));
         QPlayerWidget* s = dlg.playerWidget();
         QTRY_VERIFY_WITH_TIMEOUT(s->getPlay()->isPlayTimerActive(), 10000);
+        const QRect normal = dlg.geometry();
         s->playBtn()->m_btnFullScreen->click();
         QVERIFY(dlg.isFullScreenMode());
         dlg.setGeometry(dlg.screen()->geometry());
@@ -153,7 +154,8 @@ private slots:
         QVERIFY(!dlg.isFullScreenMode());
         QVERIFY(dlg.isVisible());
         QVERIFY(!dlg.m_btnClose->isHidden());
-        dlg.setGeometry(100, 80, 600, 422);
+        // Back at its place and size as a window.
+        QTRY_COMPARE(dlg.geometry(), normal);
         QTRY_COMPARE(s->geometry(), QRect(2, 22, dlg.width() - 4, dlg.height() - 24));
         QVERIFY(s->getPlay()->isPlayTimerActive());
         saveShot(dlg, nullptr, QStringLiteral("QPlayDlg_after_escape.png"));
