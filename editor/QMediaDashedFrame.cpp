@@ -45,6 +45,15 @@ void QMediaDashedFrame::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+// Hidden with its overlay or page, not only by itself: the next show waits
+// its delay again instead of drawing at once at the old place.
+void QMediaDashedFrame::hideEvent(QHideEvent* event)
+{
+    m_nPaintCount = 0;
+    m_pTimer->stop();
+    QWidget::hideEvent(event);
+}
+
 bool QMediaDashedFrame::isDelayTimerActive() const
 {
     return m_pTimer->isActive();

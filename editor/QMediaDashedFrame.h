@@ -32,6 +32,7 @@ protected slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintDashedBorderAngle(QPainter& painter, QImage image);
 
 private:

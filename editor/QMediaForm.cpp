@@ -25,6 +25,13 @@ QMediaForm::QMediaForm(BQPlayerManager* player, QWidget* parent)
 
 QMediaForm::~QMediaForm()
 {
+    // A player that outlives the panel must stop drawing into its surfaces.
+    if (m_pPlayerManager) {
+        if (m_pPlayerManager->mediaOriginalWindow() == m_pOriginalWindow)
+            m_pPlayerManager->setMediaOriginalWindow(nullptr);
+        if (m_pPlayerManager->mediaPreviewWindow() == m_pPreviewWindow)
+            m_pPlayerManager->setMediaPreviewWindow(nullptr);
+    }
     delete m_pOriginalWindow;
     m_pOriginalWindow = nullptr;
     delete m_pPreviewWindow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -64,5 +65,5 @@ private:
     QMediaElementWindow* m_pPreviewWindow = nullptr;
     QMediaBorderFrame* m_pCropBorderFrame = nullptr;
     QMediaBorderFrame* m_pWatermarkBorderFrame = nullptr;
-    BQPlayerManager* m_pPlayerManager = nullptr;
+    QPointer<BQPlayerManager> m_pPlayerManager;
 };

@@ -6,20 +6,12 @@
 #include "player/PlayerDlgFrame.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 
-#include <QCloseEvent>
-
 QVEPlayerDlg::QVEPlayerDlg(QWidget* parent)
-    : QBQDialog(parent)
+    : QPlayerDlgBase(parent)
 {
     setObjectName(QStringLiteral("QVEPlayerDlg"));
     setWindowTitle(QStringLiteral("Dialog"));
     resize(918, 620);
-    m_btnMin = new QBQBaseButton(this);
-    m_btnMin->setObjectName(QStringLiteral("m_btnMin"));
-    m_btnClose = new QBQBaseButton(this);
-    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
-    m_btnMax = new QBQBaseButton(this);
-    m_btnMax->setObjectName(QStringLiteral("m_btnMax"));
 
     setMouseTracking(true);
     const QString res = QIAnyUtil::getResourcePath();
@@ -47,9 +39,9 @@ QVEPlayerDlg::QVEPlayerDlg(QWidget* parent)
     m_btnMax->setButtonImage(res + QStringLiteral("/image/btn_max.png"), true);
     m_btnMin->setEnabled(false);
     m_btnMax->setEnabled(false);
-    connect(m_btnClose, &QAbstractButton::clicked, this, &QVEPlayerDlg::OnBtnClose);
 
     m_player = new QVEPlayerWidget(this);
+    setSurface(m_player, m_player, QMargins(3, 22, 3, 3));
     PlayerDlgFrame::connectPlayer(this, m_player, m_player->getPlayBtnWidget());
 }
 
@@ -74,67 +66,4 @@ void QVEPlayerDlg::setPlayFileName(QString name)
 void QVEPlayerDlg::showCtrl(bool hideClose)
 {
     m_btnClose->setHidden(hideClose);
-}
-
-void QVEPlayerDlg::OnBtnClose()
-{
-    m_player->OnClose();
-    close();
-}
-
-void QVEPlayerDlg::closeEvent(QCloseEvent* e)
-{
-    m_player->startShowPlayWgt();
-    QBQDialog::closeEvent(e);
-}
-
-void QVEPlayerDlg::OnFullScreen()
-{
-    PlayerDlgFrame::toggleFullScreen(this, m_player, m_bFullScreen, m_btnClose);
-    resetControlLocation();
-}
-
-void QVEPlayerDlg::resetControlLocation()
-{
-    PlayerDlgFrame::placeTitleButtons(m_btnClose, m_btnMin, m_btnMax);
-    if (m_player)
-        PlayerDlgFrame::placePlayer(this, m_player, m_bFullScreen, QRect(3, 22, width() - 6, height() - 25));
-}
-
-void QVEPlayerDlg::replaceOverlays()
-{
-    PlayerDlgFrame::replaceOverlays(m_player);
-}
-
-void QVEPlayerDlg::resizeEvent(QResizeEvent* e)
-{
-    QBQDialog::resizeEvent(e);
-    setTitleRect(QRect(30, 0, width() - 60, 0));
-}
-
-void QVEPlayerDlg::moveEvent(QMoveEvent* e)
-{
-    QBQDialog::moveEvent(e);
-    if (m_player)
-        replaceOverlays();
-}
-
-void QVEPlayerDlg::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    QBQDialog::mouseDoubleClickEvent(e);
-    if (m_player)
-        replaceOverlays();
-}
-
-void QVEPlayerDlg::setFrameGeomtry(QMouseEvent* event)
-{
-    QBQDialog::setFrameGeomtry(event);
-    if (m_player)
-        replaceOverlays();
-}
-
-void QVEPlayerDlg::paintEvent(QPaintEvent* e)
-{
-    PlayerDlgFrame::fillBlack(this);
-    QBQDialog::paintEvent(e);
 }

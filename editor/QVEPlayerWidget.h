@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "player/PlayerSurface.h"
+
 class BQPlayerManager;
 class QAudioDataWidget;
 class QMediaElementWindow;
@@ -14,7 +16,7 @@ class QVEPlayBtnWidget;
 
 // The inside of the edited-file player: the item played with its edits,
 // the bar floating over its bottom edge, snapshots with a fading notice.
-class QVEPlayerWidget : public QWidget
+class QVEPlayerWidget : public QWidget, public PlayerSurface
 {
     Q_OBJECT
 public:
@@ -22,7 +24,7 @@ public:
     ~QVEPlayerWidget() override;
 
     void setVideoFile(QString path, VEEditConfig config, unsigned int width, unsigned int height);
-    void OnClose();
+    void OnClose() override;
     QVEPlayBtnWidget* getPlayBtnWidget() const { return m_playBtn; }
     BQPlayerManager* manager() const { return m_manager; }
     QMediaElementWindow* videoWindow() const { return m_videoPlayWidget; }
@@ -30,8 +32,8 @@ public:
     QMessageOpacityForm* messageForm() const { return m_message; }
     float volume() const { return m_volume; }
     int countdown() const { return m_countdown; }
-    void ResizeVideoWindow();
-    void reseizeBtnLocation();
+    void ResizeVideoWindow() override;
+    void reseizeBtnLocation() override;
     void refreshWgtLocat();
     void showAudioDataDlg(bool show);
     void showOpacityMsgDlg(QString text);
@@ -49,13 +51,13 @@ public slots:
     void OnBtnExitFullScreen();
     void repondFullScreen();
     void ShowPlayBtn(bool flag);
-    void setFullScreen(bool bFull);
+    void setFullScreen(bool bFull) override;
     void OnScreenshots();
     void DestroyAnimtion();
     void KeepVideoScale(bool bScale);
     void InitPlayView();
     void MouseMoveTimer();
-    void startShowPlayWgt();
+    void startShowPlayWgt() override;
     bool isShowPlayWgt();
     void OnTrack();
 

@@ -33,6 +33,8 @@
 #include <QDateTime>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -320,13 +322,15 @@ void QVideoEditingDlg::getEditConfig(VEEditConfig& config)
 
 void QVideoEditingDlg::hideMediaForm()
 {
-    if (m_player) {
-        delete m_player;
-        m_player = nullptr;
-    }
+    // The panel lets go of the player's surfaces first; the model holds the
+    // player guarded and drops it with it.
     if (m_mediaForm) {
         delete m_mediaForm;
         m_mediaForm = nullptr;
+    }
+    if (m_player) {
+        delete m_player;
+        m_player = nullptr;
     }
 }
 
@@ -393,6 +397,7 @@ void QVideoEditingDlg::OnExecute()
         return;
     }
     m_info->setMediaFile(m_path, uint(qMax(0, m_editConfig.programInfo.ProgramIndex)), m_editConfig.discSource != 0);
+    m_openError = openFailure(m_path, m_editConfig.discSource != 0, m_info);
     BQInfoClass* info = m_info->getInfoClass();
     m_editConfig.outputHeight = int32_t(m_height ? m_height : (info ? info->GetVideoHeight_Info() : 0));
     m_editConfig.outputWidth = int32_t(m_width ? m_width : (info ? info->GetVideoWidth_Info() : 0));
@@ -409,12 +414,56 @@ void QVideoEditingDlg::startPlayerCon()
 {
     if (m_bClosing || !m_player)
         return;
+    bool opened = false;
     if (m_bFedPlayer) {
         m_player->setIsM4VPlayer(true);
-        m_player->setPlayer(m_playerHandle, uint(m_editConfig.outputWidth), uint(m_editConfig.outputHeight), 3);
+        opened =
+            m_player->setPlayer(m_playerHandle, uint(m_editConfig.outputWidth), uint(m_editConfig.outputHeight), 3);
     } else {
-        m_player->setPlayFile(m_path, m_editConfig, 3);
+        opened = m_player->setPlayFile(m_path, m_editConfig, 3);
     }
+    if (!opened && m_openError.isEmpty())
+        m_openError = tr("The preview player could not open it.");
+}
+
+// Why the source cannot be edited, in words for the user; empty when it opened.
+QString QVideoEditingDlg::openFailure(const QString& path, bool disc, BQInfoManager* info)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return tr("The file does not exist.");
+    if (!file.isReadable() || (file.isDir() && !disc))
+        return tr("The file cannot be read.");
+    BQInfoClass* media = info ? info->getInfoClass() : nullptr;
+    if (!media || (!media->HasVideo_Info() && !media->HasAudio_Info()))
+        return tr("No video or audio could be read from it: the file is damaged or in a format this program does not "
+                  "read.");
+    return QString();
+}
+
+// The window stays open with every edit control disabled, so the user sees
+// which file failed; only Cancel and close remain.
+void QVideoEditingDlg::showOpenError()
+{
+    if (!m_lblOpenError) {
+        m_lblOpenError = new QLabel(this);
+        m_lblOpenError->setObjectName(QStringLiteral("m_lblOpenError"));
+        m_lblOpenError->setAlignment(Qt::AlignCenter);
+        m_lblOpenError->setWordWrap(true);
+        QVEInitCtrlStyle::SetLabel(m_lblOpenError, QString(), 13);
+        QPalette pal = m_lblOpenError->palette();
+        pal.setColor(QPalette::WindowText, QColor(214, 214, 214));
+        m_lblOpenError->setPalette(pal);
+    }
+    m_lblOpenError->setText(QStringLiteral("%1\n%2\n\n%3")
+                                .arg(tr("The file cannot be opened:"), QDir::toNativeSeparators(m_path), m_openError));
+    m_lblOpenError->setGeometry(40, 47 + 40, width() - 80, 200);
+    m_lblOpenError->show();
+    m_lblOpenError->raise();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_editTag, m_trimForm, m_playerForm, m_adjustForm, m_effectForm,
+                                                      m_watermarkForm, m_subtitleForm, m_audioForm, m_tagForm, m_btnOK})
+        if (w)
+            w->setEnabled(false);
 }
 
 void QVideoEditingDlg::threadComplete()
@@ -428,10 +477,12 @@ void QVideoEditingDlg::threadComplete()
     m_trimForm->loadingSetting();
     if (m_waitDlg)
         m_waitDlg->close();
-    if (m_player)
+    if (m_player && m_openError.isEmpty())
         m_player->onPlay();
     m_editTag->setSelectedTag(0);
     selectedTag(0);
+    if (!m_openError.isEmpty())
+        showOpenError();
     m_bThreadFinished = true;
 }
 
@@ -674,8 +725,10 @@ void QVideoEditingDlg::showOpacityMsgDlg(QString text)
     m_msgForm->startOpacity();
     m_msgForm->setShowlink(0, 0, false);
     m_msgForm->setCheckShow(false);
-    const QRect desk =
-        QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
-    m_msgForm->move(desk.width() - 30 - m_msgForm->width(), 10);
+    // At the top right of the screen the editor is on, which need not be the
+    // primary one nor start at x 0.
+    QScreen* own = screen() ? screen() : QApplication::primaryScreen();
+    const QRect desk = own ? own->geometry() : QRect(0, 0, 1024, 768);
+    m_msgForm->move(desk.x() + desk.width() - 30 - m_msgForm->width(), desk.y() + 10);
     m_msgForm->show();
 }

@@ -18,6 +18,7 @@ class QAudioTagForm;
 class QBQBaseButton;
 class QBQMenu;
 class QEffectOperationForm;
+class QLabel;
 class QMediaForm;
 class QMessageOpacityForm;
 class QPlayerOperationForm;
@@ -86,6 +87,9 @@ public:
     QWaitForDlg* waitDialog() const { return m_waitDlg; }
     QString snapshotSuffix() const { return m_imgSuffix; }
     QString snapshotFolder() const { return m_imgFolder; }
+    // Empty unless the source could not be opened; then the reason shown.
+    QString openError() const { return m_openError; }
+    QLabel* openErrorLabel() const { return m_lblOpenError; }
 
 signals:
     void emitAddSubtitleToCmb(QString, QString);
@@ -131,6 +135,8 @@ private:
     void ininScreenshotsInfo();
     void initEditTag();
     void layoutControls();
+    void showOpenError();
+    static QString openFailure(const QString& path, bool disc, BQInfoManager* info);
 
     BQPlayerManager* m_player = nullptr;
     BQInfoManager* m_info = nullptr;
@@ -178,4 +184,7 @@ private:
     bool m_bNoPlayerAudio = true;
     bool m_bChildDlg = false;
     bool m_bShown = false;
+    // Written by the worker before it reports completion.
+    QString m_openError;
+    QLabel* m_lblOpenError = nullptr;
 };

@@ -372,6 +372,42 @@ QSize QVideoEditingSettings::getVideoSize()
     return QSize(int(packed & 0xFFFFFFFFu), int(packed >> 32));
 }
 
+// The frame is the output size. The library pads only a picture shown at an
+// aspect of its own: the one set on the adjust page, or for a quarter turn
+// the turned picture's shape; otherwise it scales the picture to the frame.
+// Full screen and pan-scan never pad.
+QRectF QVideoEditingSettings::pictureInFrame()
+{
+    const QRectF whole(0, 0, 1, 1);
+    const QSize source = getVideoSize();
+    const QSize frame = getResolutionSize();
+    if (source.isEmpty() || frame.isEmpty())
+        return whole;
+    VECropSettings s;
+    getCropSettings(s);
+    if (s.aspectMode == 2 || s.cropMode == 1)
+        return whole;
+    double ax = s.aspectWidth;
+    double ay = s.aspectHeight;
+    if (ax <= 0 || ay <= 0) {
+        if (s.rotation != 90 && s.rotation != 270)
+            return whole;
+        ax = source.height() * s.cropRect.height;
+        ay = source.width() * s.cropRect.width;
+        if (ax <= 0 || ay <= 0)
+            return whole;
+    }
+    const double fw = frame.width();
+    const double fh = frame.height();
+    double pw = fw;
+    double ph = fw * ay / ax;
+    if (ph > fh) {
+        ph = fh;
+        pw = fh * ax / ay;
+    }
+    return QRectF((fw - pw) / 2 / fw, (fh - ph) / 2 / fh, pw / fw, ph / fh);
+}
+
 uint64_t QVideoEditingSettings::getDuration()
 {
     return playerManager ? playerManager->getDuration() : 0;

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 
@@ -95,6 +97,9 @@ public:
     QSize getCropMinSize();
     void setPanScanMode(PanScanMode mode);
     QSize getVideoSize();
+    // Where the edited picture lies in the preview frame, as fractions of
+    // the frame: bars beside a turned or reshaped picture are outside it.
+    QRectF pictureInFrame();
     uint64_t getDuration();
     uint64_t getPlaylength();
     uint64_t getTrimTimeLength();
@@ -106,7 +111,8 @@ public slots:
     void watermarkRectChange(VEWatermarkSettings settings, int index);
 
 private:
-    BQPlayerManager* playerManager = nullptr;
+    // Cleared when the editor deletes its player early.
+    QPointer<BQPlayerManager> playerManager;
     VEEditConfig config;
     bool isWatermarkAudioStartTime = false;
 };

@@ -206,6 +206,18 @@ void BQPlayerManager::failOpen()
             window->setHidden(false);
 }
 
+// Track choices are checked against the file now playing: each open gets
+// its own information handle, scoped to the program (a disc's title) played.
+void BQPlayerManager::openInfo(const QByteArray& path, bool disc, unsigned program)
+{
+    delete m_info;
+    m_info = new BQInfoClass;
+    m_info->Create_Info();
+    const bool opened = disc ? m_info->OpenDVD_Info(path.constData()) : m_info->Open_Info(path.constData());
+    if (opened && program > 0)
+        m_info->SetProgrIndex_Info(program);
+}
+
 bool BQPlayerManager::setPlayFile(QString path, VEEditConfig config, unsigned int watermarkCount)
 {
     m_outputWidth = config.outputWidth;
@@ -229,14 +241,7 @@ bool BQPlayerManager::setPlayFile(QString path, VEEditConfig config, unsigned in
         failOpen();
         return false;
     }
-    if (!m_info) {
-        m_info = new BQInfoClass;
-        m_info->Create_Info();
-        if (disc)
-            m_info->OpenDVD_Info(utf8.constData());
-        else
-            m_info->Open_Info(utf8.constData());
-    }
+    openInfo(utf8, disc, unsigned(std::max(0, config.programInfo.ProgramIndex)));
     finishOpen(watermarkCount);
     return true;
 }
@@ -258,11 +263,7 @@ bool BQPlayerManager::setPlayFile(QString path, unsigned int width, unsigned int
         failOpen();
         return false;
     }
-    if (!m_info) {
-        m_info = new BQInfoClass;
-        m_info->Create_Info();
-        m_info->Open_Info(utf8.constData());
-    }
+    openInfo(utf8, false, 0);
     finishOpen(watermarkCount);
     return true;
 }
@@ -278,11 +279,10 @@ bool BQPlayerManager::setPlayer(void* playerHandle, unsigned int width, unsigned
         failOpen();
         return false;
     }
-    if (!m_info) {
-        m_info = new BQInfoClass;
-        m_info->Create_Info();
-        m_info->OpenWithPlayer_Info(m_player->handle());
-    }
+    delete m_info;
+    m_info = new BQInfoClass;
+    m_info->Create_Info();
+    m_info->OpenWithPlayer_Info(m_player->handle());
     finishOpen(watermarkCount);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -48,6 +49,8 @@ public:
     // after it, so no frame reaches a window once it has been replaced.
     void setMediaOriginalWindow(QMediaElementWindow* window);
     void setMediaPreviewWindow(QMediaElementWindow* window);
+    QMediaElementWindow* mediaOriginalWindow() const { return m_originalWindow; }
+    QMediaElementWindow* mediaPreviewWindow() const { return m_previewWindow; }
     void resizeVideoWindow();
     uint64_t getDuration();
     uint64_t getPlaylength();
@@ -96,6 +99,9 @@ public:
     // 2 bottom-left, 3 left, 4 top-right, 5 bottom-right, 6 right, 7 top,
     // 8 bottom, 9 inside; 0 nothing. Each returns true when it took the event.
     static int hitZone(double x, double y, double w, double h, const QRect& element, const QPointF& mouse);
+    // The same zones for a watermark box: a handle only on the small square
+    // the box draws for it, anywhere else inside it a move (9).
+    static int watermarkHitZone(double x, double y, double w, double h, const QRect& element, const QPointF& mouse);
     bool WatermarkTextDown(QMouseEvent* event);
     bool WatermarkImageDown(QMouseEvent* event);
     bool WatermarkTextMove(QMouseEvent* event);
@@ -158,6 +164,7 @@ private:
     static unsigned drawFrame(void* frame, QMediaElementWindow* window);
     bool hasHandle() const;
     bool trimEndSet() const;
+    void openInfo(const QByteArray& path, bool disc, unsigned program);
     void finishOpen(unsigned int watermarkCount);
     void failOpen();
     void videoCheck();

@@ -112,6 +112,57 @@ int BQPlayerManager::hitZone(double x, double y, double w, double h, const QRect
     return 0;
 }
 
+int BQPlayerManager::watermarkHitZone(double x, double y, double w, double h, const QRect& element,
+                                      const QPointF& mouse)
+{
+    if (w <= 0.0001 || h <= 0.0001 || !hasSize(element))
+        return 0;
+    // The box as the preview panel places it, and its 6-pixel handle squares.
+    const int left = int(x * element.width() + element.left());
+    const int top = int(y * element.height() + element.top());
+    const int W = int(element.width() * w + 0.5) - 1;
+    const int H = int(element.height() * h + 0.5) - 1;
+    const QPoint m = rounded(mouse);
+    if (m.x() < left - 1 || m.x() > left + W + 1 || m.y() < top - 1 || m.y() > top + H + 1)
+        return 0;
+    const int xs[3] = {left, left + (W - 5) / 2, left + W - 5};
+    const int ys[3] = {top, top + (H - 5) / 2, top + H - 5};
+    // Zones by column (left, middle, right) and row (top, middle, bottom).
+    static const int zones[3][3] = {{1, 3, 2}, {7, 0, 8}, {4, 6, 5}};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) {
+            if (!zones[c][r])
+                continue;
+            const QRect square(xs[c] - 1, ys[r] - 1, 8, 8);
+            if (square.contains(m))
+                return zones[c][r];
+        }
+    return 9;
+}
+
+// A text keeps its shape: one factor for both sides, taken from the side
+// dragged (a corner: the larger change), bounded by the frame and the
+// smallest box; the sides away from the handle stay where they were.
+static void keepShape(int handle, double px, double py, double pw, double ph, double scaleX0, double scaleY0,
+                      double& posX, double& posY, double& boxW, double& boxH, int32_t& scaleX, int32_t& scaleY)
+{
+    const bool horizontal = leftZone(handle) || rightZone(handle);
+    const bool vertical = topZone(handle) || bottomZone(handle);
+    const double fx = boxW / pw;
+    const double fy = boxH / ph;
+    double f = horizontal && vertical ? std::max(fx, fy) : horizontal ? fx : fy;
+    const double right = px + pw;
+    const double bottom = py + ph;
+    f = std::min({f, (leftZone(handle) ? right : 1.0 - px) / pw, (topZone(handle) ? bottom : 1.0 - py) / ph});
+    f = std::max({f, kMinWatermark / pw, kMinWatermark / ph});
+    boxW = pw * f;
+    boxH = ph * f;
+    posX = leftZone(handle) ? right - boxW : px;
+    posY = topZone(handle) ? bottom - boxH : py;
+    scaleX = int32_t(scaleX0 * f + 0.5);
+    scaleY = int32_t(scaleY0 * f + 0.5);
+}
+
 void BQPlayerManager::setSenderCursor(int shape)
 {
     if (QWidget* w = qobject_cast<QWidget*>(sender()))
@@ -317,7 +368,7 @@ bool BQPlayerManager::watermarkDown(QMouseEvent* event, bool text)
         return false;
     const double px = text ? tx.posX : im.posX;
     const double py = text ? tx.posY : im.posY;
-    const int zone = hitZone(px, py, w, h, m_previewWindow->getVideoElementRect(), event->localPos());
+    const int zone = watermarkHitZone(px, py, w, h, m_previewWindow->getVideoElementRect(), event->localPos());
     if (!zone)
         return false;
     (text ? m_textDragHandle : m_imageDragHandle) = zone;
@@ -356,7 +407,8 @@ bool BQPlayerManager::watermarkMove(QMouseEvent* event, bool text)
         const double h = text ? m_player->GetWatermarkTextHeight_Player() : m_player->GetWatermarkImageHeight_Player();
         if (w <= 0.0001 || h <= 0.0001)
             return false;
-        const int zone = hitZone(text ? tx.posX : im.posX, text ? tx.posY : im.posY, w, h, el, event->localPos());
+        const int zone =
+            watermarkHitZone(text ? tx.posX : im.posX, text ? tx.posY : im.posY, w, h, el, event->localPos());
         if (zone)
             setSenderCursor(zoneCursor(zone));
         return zone != 0;
@@ -377,6 +429,9 @@ bool BQPlayerManager::watermarkMove(QMouseEvent* event, bool text)
     } else {
         resizeAxis(leftZone(handle), rightZone(handle), p.x, p.w, int(p.scaleX), dx, posX, boxW, scaleX);
         resizeAxis(topZone(handle), bottomZone(handle), p.y, p.h, int(p.scaleY), dy, posY, boxH, scaleY);
+        // Shift frees the sides of a text from each other.
+        if (text && !(event->modifiers() & Qt::ShiftModifier))
+            keepShape(handle, p.x, p.y, p.w, p.h, p.scaleX, p.scaleY, posX, posY, boxW, boxH, scaleX, scaleY);
     }
     setSenderCursor(zoneCursor(handle));
     setWatermarkSettingsNotSource(m_currentWatermark, m_currentWatermarkIndex);

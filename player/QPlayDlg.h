@@ -1,14 +1,13 @@
 #pragma once
 
-#include "toolkit_b/frame/QBQDialog.h"
+#include "player/QPlayerDlgBase.h"
 
-class QBQBaseButton;
 class QPlayerWidget;
 
 // The stand-alone player dialog the history previews an output in. It
 // toggles full screen and passes the bar's previous and next file buttons
 // on as its own signals; the owner chooses the file.
-class QPlayDlg : public QBQDialog
+class QPlayDlg : public QPlayerDlgBase
 {
     Q_OBJECT
 public:
@@ -20,34 +19,10 @@ public:
     void showCtrl(bool hideClose);
 
     QPlayerWidget* playerWidget() const { return m_player; }
-    bool isFullScreenMode() const { return m_bFullScreen; }
-
-    QBQBaseButton* m_btnMin = nullptr;
-    QBQBaseButton* m_btnMax = nullptr;
-    QBQBaseButton* m_btnClose = nullptr;
-
-signals:
-    void emitPreFile();
-    void emitNextFile();
-
-public slots:
-    void OnBtnClose();
-    void OnFullScreen();
-
-protected:
-    void setFrameGeomtry(QMouseEvent* event) override;
-    void resetControlLocation() override;
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Init();
     void InitDlg();
-    void replaceOverlays();
 
     QPlayerWidget* m_player = nullptr;
-    bool m_bFullScreen = false;
 };

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "player/PlayerSurface.h"
+
 class BQQPlayObject;
 class PlayBtnWidget;
 class QAction;
@@ -20,14 +22,14 @@ struct subltItemInfo;
 // The inside of the stand-alone player: the picture (or the visualiser for
 // audio), the control bar and the name strip as stay-on-top windows placed
 // over it, the track menu, volume and snapshots.
-class QPlayerWidget : public QWidget
+class QPlayerWidget : public QWidget, public PlayerSurface
 {
     Q_OBJECT
 public:
     explicit QPlayerWidget(QWidget* parent = nullptr);
     ~QPlayerWidget() override;
 
-    void OnClose();
+    void OnClose() override;
     BQQPlayObject* getPlay() const { return m_play; }
     PlayBtnWidget* playBtn() const { return m_playBtn; }
     QPlayNameWgt* nameWgt() const { return m_nameWgt; }
@@ -41,8 +43,8 @@ public:
     bool isFullScreen() const { return m_bFullScreen; }
     bool isAudioOnly() const { return m_bAudioOnly; }
 
-    void ResizeVideoWindow();
-    void reseizeBtnLocation();
+    void ResizeVideoWindow() override;
+    void reseizeBtnLocation() override;
     void refreshWgtLocat();
     void showAudioDataDlg(bool show);
     QString getScreenshotOutpath();
@@ -64,13 +66,13 @@ public slots:
     void OnBtnExitFullScreen();
     void repondFullScreen();
     void ShowPlayBtn(bool flag);
-    void setFullScreen(bool bFull);
+    void setFullScreen(bool bFull) override;
     void OnScreenshots();
     void DestroyAnimtion();
     void KeepVideoScale(bool bScale);
     void InitPlayView();
     void MouseMoveTimer();
-    void startShowPlayWgt();
+    void startShowPlayWgt() override;
     bool isShowPlayWgt();
     void OnTrack();
     void audioTriggered();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
@@ -38,5 +40,26 @@ inline void setCaption(QLabel* l, const QString& text)
     QVEInitCtrlStyle::SetLabel(l, text, 12);
     l->resize(l->width(), QFontMetrics(l->font()).height());
 }
+
+// Where an open-file dialog starts: the folder a file was last taken from
+// through it, else the user's home. One per kind of file, for this run.
+class LastFolder
+{
+public:
+    QString start() const
+    {
+        if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir())
+            return m_folder;
+        return QDir::homePath();
+    }
+    void chosen(const QString& file)
+    {
+        if (!file.isEmpty())
+            m_folder = QFileInfo(file).absolutePath();
+    }
+
+private:
+    QString m_folder;
+};
 
 } // namespace PageHelpers

@@ -1,5 +1,6 @@
 #include "editor/pages/QAdjustOperationForm.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -78,6 +79,8 @@ void QAdjustOperationForm::initControls()
     m_lblX->setFixedSize(22, 22);
     connect(m_leCropArea_W, SIGNAL(textEdited(QString)), this, SLOT(cropAreaChangedW(QString)));
     connect(m_leCropArea_H, SIGNAL(textEdited(QString)), this, SLOT(cropAreaChangedH(QString)));
+    m_leCropArea_W->installEventFilter(this);
+    m_leCropArea_H->installEventFilter(this);
 
     QVEInitCtrlStyle::SetLabel(m_lblAspectRatio, tr("Aspect Ratio:"), 12);
     QVEInitCtrlStyle::SetLabel(m_lblCropAreaSize, tr("Crop Area Size:"), 12);
@@ -243,6 +246,21 @@ void QAdjustOperationForm::cropAreaChangedW(QString)
 void QAdjustOperationForm::cropAreaChangedH(QString)
 {
     typed(0);
+}
+
+// Enter applies at once the size typed last. It goes no further: the editor
+// would take it for its default button.
+bool QAdjustOperationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_leCropArea_W || watched == m_leCropArea_H) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_pCropTimer->isActive())
+                wideTimer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QAdjustOperationForm::saveEditingSettings()

@@ -317,8 +317,10 @@ void QAudioOperationForm::onSetBgVoice()
 {
     if (!m_pEditSettings)
         return;
-    setBackgroundMusic(
-        QFileDialog::getOpenFileName(this, tr("Open Audio File"), QStringLiteral("/home"), musicFilter()));
+    static PageHelpers::LastFolder folder;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Audio File"), folder.start(), musicFilter());
+    folder.chosen(path);
+    setBackgroundMusic(path);
 }
 
 void QAudioOperationForm::setBackgroundMusic(const QString& path)

@@ -122,14 +122,14 @@ QBQBaseButton* QTrimOperationForm::makeButton(const char* name, const char* imag
 
 QString QTrimOperationForm::timeToString(uint64_t us)
 {
-    const qint64 ms = static_cast<int32_t>(static_cast<double>(us) / 1000.0);
+    const qint64 ms = static_cast<qint64>(static_cast<double>(us) / 1000.0);
     return QStringLiteral("%1:%2:%3.%4")
         .arg(pad(ms / 3600000, 2), pad((ms / 60000) % 60, 2), pad((ms / 1000) % 60, 2), pad(ms % 1000, 3));
 }
 
 QString QTrimOperationForm::timeToString2(uint64_t us)
 {
-    const qint64 ms = static_cast<int32_t>(static_cast<double>(us) / 1000.0);
+    const qint64 ms = static_cast<qint64>(static_cast<double>(us) / 1000.0);
     return QStringLiteral("%1:%2:%3").arg(pad(ms / 3600000, 2), pad((ms / 60000) % 60, 2), pad((ms / 1000) % 60, 2));
 }
 
@@ -201,6 +201,8 @@ void QTrimOperationForm::trimTimeChange(uint64_t start, uint64_t end)
     m_TrimDSlider->setEndBtnToolTip(endText);
     const QString startText = timeToString(start);
     m_lblStartTime->setText(startText);
+    m_lblStartTime->adjustSize();
+    m_lblStartTime->setFixedHeight(16);
     m_TrimDSlider->setStartBtnToolTip(startText);
     updateLocation();
 }
@@ -304,10 +306,15 @@ void QTrimOperationForm::handlesHome()
 
 void QTrimOperationForm::setCurrentEntry(uint64_t start, uint64_t end)
 {
-    VEChapterItem& current = m_pEditSettings->getEditConfig().chapters.first();
+    QList<VEChapterItem>& list = m_pEditSettings->getEditConfig().chapters;
+    if (list.isEmpty())
+        return;
+    VEChapterItem& current = list.first();
+    // A trim end of 0 is the source's end: the entry shows and measures that.
+    const uint64_t last = end ? end : m_pEditSettings->getDuration();
     current.start = start;
-    current.end = end;
-    current.duration = end - start;
+    current.end = last;
+    current.duration = last > start ? last - start : 0;
     current.label = chapterLabel(current).toStdString();
     if (m_cbbChater->count() > 0)
         m_cbbChater->setItemText(0, QString::fromStdString(current.label));
@@ -386,14 +393,7 @@ void QTrimOperationForm::saveTrimTime()
     if (start == end && fe != 1.0f)
         end = start + 1;
     m_pEditSettings->setTrimTimeNoSeekPlayer(start, end);
-    QList<VEChapterItem>& list = m_pEditSettings->getEditConfig().chapters;
-    if (!list.isEmpty()) {
-        VEChapterItem& current = list.first();
-        current.start = start;
-        current.end = end;
-        current.duration = end - start;
-        current.label = chapterLabel(current).toStdString();
-    }
+    setCurrentEntry(start, end);
 }
 
 void QTrimOperationForm::loadingSetting()
@@ -403,14 +403,18 @@ void QTrimOperationForm::loadingSetting()
     VEEditConfig config;
     m_pEditSettings->getEditConfig(config);
     trimTimeChange(config.trimStart, config.trimEnd);
-    if (config.chapters.isEmpty())
-        return;
     if (m_boxConnected) {
         disconnect(m_cbbChater, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                    &QTrimOperationForm::chapterSelectedChanged);
         m_boxConnected = false;
     }
-    m_cbbChater->clear();
+    // The box's own clear also lets go of the check boxes on its rows.
+    m_cbbChater->deleteAllItem();
+    if (config.chapters.isEmpty()) {
+        m_cbbChater->hide();
+        updateLocation();
+        return;
+    }
     m_cbbChater->show();
     for (const VEChapterItem& item : config.chapters)
         m_cbbChater->addItem(QString::fromStdString(item.label));

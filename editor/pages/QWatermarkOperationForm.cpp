@@ -3,15 +3,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "core/BQInfoManager.h"
 #include "editor/QVEInitCtrlStyle.h"
 #include "editor/QVideoEditingSettings.h"
+#include "editor/pages/PageHelpers.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
@@ -46,9 +51,19 @@ QWatermarkOperationForm::~QWatermarkOperationForm()
 
 QString QWatermarkOperationForm::imageFilter()
 {
-    // A native dialog matches case-sensitively: camera pictures end in ".JPG".
-    return tr("Images (*.jpg *.jpeg *.png *.gif *.bmp *.webp *.heic "
-              "*.JPG *.JPEG *.PNG *.GIF *.BMP *.WEBP *.HEIC)");
+    // Only what the image reader of this build can decode: anything else
+    // would be refused once chosen. A native dialog matches case-sensitively:
+    // camera pictures end in ".JPG".
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList lower;
+    QStringList upper;
+    for (const char* suffix : {"jpg", "jpeg", "png", "gif", "bmp", "webp", "heic"}) {
+        if (!readable.contains(QByteArray(suffix)))
+            continue;
+        lower << QStringLiteral("*.") + QLatin1String(suffix);
+        upper << lower.last().toUpper();
+    }
+    return tr("Images (%1)").arg((lower + upper).join(QLatin1Char(' ')));
 }
 
 bool QWatermarkOperationForm::isUsableImage(const QString& path)
@@ -84,6 +99,11 @@ void QWatermarkOperationForm::initControls()
     QVEInitCtrlStyle::SetLabel(m_lblWatermarkText, tr("Text:"), 12);
     QVEInitCtrlStyle::SetLabel(m_lblTransparency, tr("Transparency:"), 12);
     QVEInitCtrlStyle::SetLabel(m_lblTextTransparency, tr("Transparency:"), 12);
+    // The value is the opacity, whatever the label says: say so where it is set.
+    const QString opacity = tr("Opacity: 100 is fully opaque, 0 invisible");
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblTransparency, m_sliderAlpha, m_leAlphaValue,
+                                                      m_lblTextTransparency, m_sliderTextAlpha, m_leTextAlphaValue})
+        w->setToolTip(opacity);
 
     m_leAddWKText->setBackgroundImage(QVEInitCtrlStyle::skinPath("edit_background.png"));
     QTextEdit* edit = m_leAddWKText->textEdit();
@@ -98,6 +118,11 @@ void QWatermarkOperationForm::initControls()
     QVEInitCtrlStyle::SetQBQScrollBar(m_pTextScrollBar);
     edit->setVerticalScrollBar(m_pTextScrollBar);
     connect(edit, &QTextEdit::textChanged, this, &QWatermarkOperationForm::wkTextEdited);
+    edit->installEventFilter(this);
+
+    m_measureTimer = new QTimer(this);
+    m_measureTimer->setInterval(100);
+    connect(m_measureTimer, &QTimer::timeout, this, &QWatermarkOperationForm::measureUntilDrawn);
 
     for (QBQLineEdit* field : {m_leAlphaValue, m_leTextAlphaValue}) {
         QVEInitCtrlStyle::SetQBQLineEdit(field);
@@ -116,10 +141,37 @@ void QWatermarkOperationForm::initControls()
 
 void QWatermarkOperationForm::showEvent(QShowEvent*)
 {
+    m_measureTries = 0;
+    m_measureTimer->start();
     if (m_bLoaded)
         return;
     m_bLoaded = true;
     loadingSetting();
+}
+
+void QWatermarkOperationForm::hideEvent(QHideEvent*)
+{
+    m_measureTimer->stop();
+}
+
+// The preview measures only what it has drawn: a watermark set before its
+// first picture (a reopened item) has no box yet, so its dashed frame would
+// wait for the next change. Ask again, a bounded number of times.
+void QWatermarkOperationForm::measureUntilDrawn()
+{
+    if (!m_pEditSettings || ++m_measureTries > 40) {
+        m_measureTimer->stop();
+        return;
+    }
+    VEWatermarkSettings layer;
+    m_pEditSettings->getWatermarkSettings(layer);
+    const bool textWaits = !layer.text.text.empty() && (layer.text.boxWidth <= 0 || layer.text.boxHeight <= 0);
+    const bool imageWaits = !layer.image.image.empty() && (layer.image.boxWidth <= 0 || layer.image.boxHeight <= 0);
+    if (!textWaits && !imageWaits) {
+        m_measureTimer->stop();
+        return;
+    }
+    m_pEditSettings->setWatermarkSettings(layer, true, false);
 }
 
 void QWatermarkOperationForm::showThumbnail(const QString& path)
@@ -157,7 +209,9 @@ void QWatermarkOperationForm::loadingSetting()
 void QWatermarkOperationForm::onSetAddWKImg()
 {
     emit emitOpenDlg(true);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), QStringLiteral("/home"), imageFilter());
+    static PageHelpers::LastFolder folder;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Image"), folder.start(), imageFilter());
+    folder.chosen(path);
     emit emitOpenDlg(false);
     if (path.isEmpty() || !m_pEditSettings)
         return;
@@ -171,6 +225,11 @@ void QWatermarkOperationForm::onSetAddWKImg()
     VEEditConfig config;
     m_pEditSettings->getEditConfig(config);
     VEWatermarkSettings& layer = config.watermark;
+    if (layer.image.image.empty() && layer.image.posX == 0 && layer.image.posY == 0) {
+        const QPointF at = m_pEditSettings->pictureInFrame().topLeft();
+        layer.image.posX = at.x();
+        layer.image.posY = at.y();
+    }
     layer.image.image = path.toUtf8().toStdString();
     if (m_pEditSettings->getIsWatermarkAudioStartTime()) {
         layer.image.showStart = m_pEditSettings->getTrimStartTime();
@@ -193,14 +252,46 @@ void QWatermarkOperationForm::onDeleteImage()
     m_btnDelete->hide();
 }
 
+// The watermark is one line, as its box shows it: Enter starts no second
+// line (the text already applies as it is typed).
+bool QWatermarkOperationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_leAddWKText->textEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void QWatermarkOperationForm::wkTextEdited()
 {
     if (!m_pEditSettings)
         return;
-    const std::string text = m_leAddWKText->textEdit()->toPlainText().toUtf8().toStdString();
+    // Pasted line breaks become blanks, for the same reason.
+    QTextEdit* edit = m_leAddWKText->textEdit();
+    QString typed = edit->toPlainText();
+    if (typed.contains(QLatin1Char('\n'))) {
+        typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int at = edit->textCursor().position();
+        {
+            const QSignalBlocker quiet(edit);
+            edit->setPlainText(typed);
+        }
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(qMin(at, int(typed.size())));
+        edit->setTextCursor(cursor);
+    }
+    const std::string text = typed.toUtf8().toStdString();
     VEWatermarkSettings layer;
     m_pEditSettings->getWatermarkSettings(layer);
     if (layer.text.text != text) {
+        // A first text starts at the picture's top left, not over a bar.
+        if (layer.text.text.empty() && layer.text.posX == 0 && layer.text.posY == 0) {
+            const QPointF at = m_pEditSettings->pictureInFrame().topLeft();
+            layer.text.posX = at.x();
+            layer.text.posY = at.y();
+        }
         layer.text.text = text;
         if (m_pEditSettings->getIsWatermarkAudioStartTime()) {
             layer.text.showStart = m_pEditSettings->getTrimStartTime();

@@ -6,6 +6,7 @@
 #include "editor/pages/Ui_QWatermarkOperationForm.h"
 
 class QBQScrollBar;
+class QTimer;
 class QVideoEditingSettings;
 
 // The editor's watermark page: the user's own image and line of text on the
@@ -49,12 +50,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initControls();
     void showThumbnail(const QString& path);
+    void measureUntilDrawn();
 
     QVideoEditingSettings* m_pEditSettings = nullptr;
     bool m_bLoaded = false;
+    // Asks the preview for the watermark's drawn size until it has one.
+    QTimer* m_measureTimer = nullptr;
+    int m_measureTries = 0;
     QBQScrollBar* m_pTextScrollBar = nullptr;
 };

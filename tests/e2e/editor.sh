@@ -59,6 +59,10 @@ make_clip() {
 media=$work/media
 mkdir -p "$media"
 make_clip "$media/clip.mp4"
+# chaptered.mkv: the same picture in two chapters of 5 s.
+printf ';FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=5000\ntitle=One\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=5000\nEND=10000\ntitle=Two\n' \
+    >"$work/chapters.txt"
+ffmpeg -v error -y -i "$media/clip.mp4" -i "$work/chapters.txt" -map 0 -map_chapters 1 -c copy "$media/chaptered.mkv"
 # The subtitle file in a folder of its own, so probing the clip does not
 # find it beside it.
 mkdir -p "$work/subs"
@@ -126,6 +130,12 @@ has_white() {
     m=$(max_luma "$@")
     echo "    brightest $m"
     [ "$m" -gt 200 ]
+}
+no_white_px() {
+    local m
+    m=$(convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+    echo "    brightest $m"
+    [ "$m" -lt 100 ]
 }
 no_white() {
     local m
@@ -202,6 +212,8 @@ prev_view=$((half_w + 12))
 # Adjust page: the crop width field at (200, 47), the height field after the x.
 crop_w_field=($((6 + 200 + 25)) $((page_y + 47 + 11)))
 crop_h_field=($((6 + 269 + 25)) $((page_y + 47 + 11)))
+# Adjust page: the clockwise turn first in its panel, 75x23 at (11, 38).
+rotate_r_btn=($((6 + 11 + 37)) $((page_y + 38 + 11)))
 # Watermark page: the text field at (407, 37), 220 wide.
 wm_text_field=($((6 + 407 + 110)) $((page_y + 37 + 11)))
 
@@ -536,6 +548,59 @@ click_win $((ok_btn[0] - 35 - 15 - 35)) "${ok_btn[1]}"
 wait_gone "$editor"
 settle
 
+step "a chaptered source: the first Trim keeps the end; a turned picture gets its watermark inside it"
+row_1_area=(8 $((80 + 71)) $((W - 16)) 71)
+no_row_1=$(look "${row_1_area[@]}")
+click_main "${add_btn[@]}"
+open_files "$media" '"chaptered.mkv"' add-chaptered
+row_1_shown() { [ "$(look "${row_1_area[@]}")" != "$no_row_1" ]; }
+check "the second row is listed" wait_until 30 row_1_shown
+xdotool mousemove $((MX + 300)) $((MY + $(row_y 1))) sleep 0.2
+click_main "${edit_btn[0]}" "$(row_y 1)"
+wait_window '^Video Edit$' 20
+editor=$found
+check "it plays" wait_until 20 playing_frame
+click_win "${play_btn[@]}"
+settle
+# The end handle stays at 100 %: the entry reads the source's end.
+click_win "${trim_btn[@]}"
+settle
+editor_shot chaptered-trim
+echo "look: \"Current, 00:00:00-00:00:10\" in the chapter box, 00:00:10.0.. under the slider's end (chaptered-trim-editor.png)"
+# The chapter list stays open under the pointer: a click on the title strip
+# closes it.
+click_win 400 12
+settle
+click_win "$(edit_tab_x $tab_adjust)" $edit_tab_y
+settle
+click_win "${rotate_r_btn[@]}"
+settle
+editor_shot turned
+click_win "$(edit_tab_x $tab_watermark)" $edit_tab_y
+settle
+click_win "${wm_text_field[@]}"
+typed Hi
+sleep 1
+editor_shot turned-watermark
+# The 640x360 frame holds the turned picture 202.5 wide in its middle:
+# the text at the picture's top left, nothing white on the bar beside it.
+import -window root "$work/screen.png"
+fit "$prev_view" "${orig_view[1]}" "${orig_view[2]}" "${orig_view[3]}" 640 360
+pic_x=$(calc "int($FX + 219 * $FS)")
+check "the text is at the turned picture's top left" has_white_px "$work/screen.png" "$(calc "int(60 * $FS)")" \
+    "$(calc "int(40 * $FS)")" $((WX + pic_x)) "$(calc "int($WY + $FY)")"
+check "and not over the bar beside it" no_white_px "$work/screen.png" "$(calc "int(200 * $FS)")" \
+    "$(calc "int(60 * $FS)")" "$(calc "int($WX + $FX)")" "$(calc "int($WY + $FY)")"
+echo "look: \"Hi\" in its dashed box at the top left of the upright picture, black bars either side (turned-watermark-editor.png)"
+click_win $((ok_btn[0] - 35 - 15 - 35)) "${ok_btn[1]}"
+wait_gone "$editor"
+settle
+xdotool mousemove $((MX + row_delete_x - 200)) $((MY + $(row_y 1)))
+settle
+click_main "$row_delete_x" "$(row_y 1)"
+row_1_gone() { [ "$(look "${row_1_area[@]}")" = "$no_row_1" ]; }
+check "the row is deleted again" wait_until 5 row_1_gone
+
 step "Convert"
 click_main "${convert_btn[@]}"
 convert_back_disabled() { [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_disabled" ]; }
@@ -657,9 +722,30 @@ check "the bar appears with the mouse in the bottom band" wait_until 5 bar_shows
 settle
 shot player-bar
 echo "look: blue quadrant with its blocks, \"Watermark\" at the lower left, the bar at the bottom (player-bar.png)"
-click_win 18 13
+# Full screen by a double click on the picture; Escape leaves it, a second
+# Escape closes the player. The close button shows only in a normal window.
+close_look() {
+    eval "$(xdotool getwindowgeometry --shell "$player")"
+    import -window root "$work/close.png"
+    convert "$work/close.png" -crop "16x14+$((X + 10))+$((Y + 5))" +repage -format '%#' info:
+}
+xdotool mousemove $((WX + WW / 2)) $((WY + 60))
+settle
+normal_close=$(close_look)
+xdotool mousemove $((WX + WW / 2)) $((WY + WH / 2)) sleep 0.1 click --repeat 2 --delay 80 1
+close_hidden() { [ "$(close_look)" != "$normal_close" ]; }
+check "a double click goes full screen (the close button goes)" wait_until 5 close_hidden
+shot player-full-screen
+xdotool windowfocus "$player" sleep 0.2 key Escape
+close_back() { [ "$(close_look)" = "$normal_close" ]; }
+check "Escape leaves full screen (the close button is back)" wait_until 5 close_back
+check "and the player is still open, 600x422" player_window
+settle
+shot player-after-escape
+echo "look: the player window as before, playing, its close button at the top left (player-after-escape.png)"
+xdotool windowfocus "$player" sleep 0.2 key Escape
 gone_player() { ! player_window; }
-check "the player closes" wait_until 10 gone_player
+check "a second Escape closes the player" wait_until 10 gone_player
 eval "$(xdotool getwindowgeometry --shell "$hist_win")"
 WX=$X WY=$Y
 settle

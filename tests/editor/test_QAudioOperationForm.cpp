@@ -352,12 +352,24 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
         });
         p.page.m_btnSetBgVoice->click();
-        QCOMPARE(startFolder, QStringLiteral("/home"));
+        QCOMPARE(startFolder, QDir::homePath());
         QCOMPARE(filters.size(), 3);
         QVERIFY(listed.contains(QStringLiteral("tone.wav")));
         QVERIFY(listed.contains(QStringLiteral("song.mp3")));
         QVERIFY(!listed.contains(QStringLiteral("clip.mkv")));
         QCOMPARE(QString::fromStdString(p.config().audioBackground.file), folder + QStringLiteral("/tone.wav"));
+
+        // The next dialog, from another page too, opens where that file was.
+        Page other(configOf(false, {"A*"}, 0, 0));
+        startFolder.clear();
+        QTimer::singleShot(50, [&]() {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            startFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        other.page.m_btnSetBgVoice->click();
+        QCOMPARE(startFolder, QDir(folder).absolutePath());
     }
 
     void soundEffectReplacesTheAudioRecord()

@@ -169,6 +169,34 @@ private slots:
         dlg.OnBtnClose();
     }
 
+    // Escape in full screen only leaves it; the second one closes the player.
+    void escapeLeavesFullScreenThenCloses()
+    {
+        QVEPlayerDlg dlg;
+        openAt(dlg, VEEditConfig());
+        QVEPlayerWidget* s = dlg.playerWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(s->manager()->isPlayTimerActive(), 10000);
+        const QRect normal = dlg.geometry();
+        s->getPlayBtnWidget()->m_btnFullScreen->click();
+        QVERIFY(dlg.isFullScreenMode());
+        dlg.setGeometry(dlg.screen()->geometry());
+        QTRY_COMPARE(s->geometry(), dlg.rect());
+
+        QTest::keyClick(s, Qt::Key_Escape);
+        QVERIFY(!dlg.isFullScreenMode());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.m_btnClose->isHidden());
+        // Back at its place and size as a window.
+        QTRY_COMPARE(dlg.geometry(), normal);
+        QTRY_COMPARE(s->geometry(), QRect(3, 22, dlg.width() - 6, dlg.height() - 25));
+        QVERIFY(s->manager()->isPlayTimerActive());
+        saveShot(dlg, QStringLiteral("QVEPlayerDlg_after_escape.png"));
+
+        QTest::keyClick(s, Qt::Key_Escape);
+        QTRY_VERIFY(!dlg.isVisible());
+        QVERIFY(!s->manager()->isPlayTimerActive());
+    }
+
     void snapshots()
     {
         const QDateTime fixed(QDate(2026, 1, 2), QTime(3, 4, 5, 6));

@@ -4,6 +4,7 @@
 
 #include "tests/TestMedia.h"
 #include "core/BqVideoConvertItem.h"
+#include "core/VEChapterItem.h"
 #include "editor/QCaptureSettingDlg.h"
 #include "editor/QMediaBorderFrame.h"
 #include "editor/QMediaDashedFrame.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -473,13 +475,39 @@ private slots:
         QVideoEditingDlg dlg;
         dlg.setVideoFile(path, 0, 0);
         dlg.setEditConfig(config);
+        dlg.move(40, 30);
         dlg.show();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+        // It says which file failed and why, and nothing can be edited.
+        QVERIFY(!dlg.openError().isEmpty());
+        QLabel* said = dlg.openErrorLabel();
+        QVERIFY(said && said->isVisible());
+        QVERIFY(said->text().contains(QStringLiteral("cannot be opened")));
+        QVERIFY(said->text().contains(path));
+        QVERIFY(said->text().contains(dlg.openError()));
+        QVERIFY(!dlg.editTag()->isEnabled());
+        QVERIFY(!dlg.trimPage()->isEnabled());
+        QVERIFY(!dlg.m_btnOK->isEnabled());
+        QVERIFY(dlg.m_btnCancel->isEnabled());
+        QVERIFY(!dlg.playerManager()->isPlayTimerActive());
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_open_failed.png"));
         dlg.onOK();
         VEEditConfig back;
         dlg.getEditConfig(back);
         QCOMPARE(back.trimStart, quint64(1000));
         QCOMPARE(back.trimEnd, quint64(2000));
+    }
+
+    // A file that opens says nothing of the kind.
+    void sourceThatOpensShowsNoError()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        QVERIFY(dlg.openError().isEmpty());
+        QVERIFY(!dlg.openErrorLabel());
+        QVERIFY(dlg.editTag()->isEnabled() && dlg.m_btnOK->isEnabled());
     }
 
     void snapshots()
@@ -507,6 +535,29 @@ private slots:
         QCOMPARE(other.messageForm()->messageLabel()->text(), QStringLiteral("\"%1\"is not exists").arg(gone));
         QVERIFY(!QDir(gone).exists());
         QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
+    }
+
+    // The snapshot button on the trim page saves the picture and says so in
+    // a notice at the top right of the editor's own screen.
+    void snapshotButtonGivesANoticeOnTheEditorsScreen()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        const int before = QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*")}, QDir::Files).size();
+        QTRY_VERIFY(dlg.trimPage()->m_btnSnapshot->isEnabled());
+        QTest::mouseClick(dlg.trimPage()->m_btnSnapshot, Qt::LeftButton);
+        QTRY_VERIFY(dlg.messageForm() && dlg.messageForm()->isVisible());
+        QCOMPARE(QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*")}, QDir::Files).size(), before + 1);
+        QCOMPARE(dlg.messageForm()->messageLabel()->text(), QStringLiteral("Snapshot successfully!"));
+        const QRect screen = dlg.screen()->geometry();
+        const QRect notice = dlg.messageForm()->frameGeometry();
+        QVERIFY2(screen.contains(notice), qPrintable(QStringLiteral("%1,%2").arg(notice.x()).arg(notice.y())));
+        QCOMPARE(notice.topRight(), QPoint(screen.right() - 30, screen.top() + 10));
+        QVERIFY(dlg.messageForm()->grab().toImage().save(
+            qEnvironmentVariable("JX_BUILD_DIR") +
+            QStringLiteral("/screenshots/QVideoEditingDlg_snapshot_notice.png")));
     }
 
     // "Settings" in the snapshot menu runs the settings dialog; what it
@@ -628,6 +679,66 @@ private slots:
         // The original keeps the whole picture.
         QVERIFY(near(at(original->m_videoElement->grabFramebuffer(), 0.75, 0.25), at(upright, 0.75, 0.25)));
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_rot90_cropped.png"));
+    }
+
+    // An untouched item's trim end is 0: the first Trim with the end handle
+    // at 100 % keeps it, and the current-range entry reads the source's end.
+    void firstTrimOfAChapteredSource_data()
+    {
+        QTest::addColumn<double>("startPercent");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<quint64>("duration");
+        QTest::newRow("start untouched") << 0.0 << "Current, 00:00:00-00:00:10" << quint64(10000000);
+        QTest::newRow("start moved first") << 40.0 << "Current, 00:00:04-00:00:10" << quint64(6000000);
+    }
+    void firstTrimOfAChapteredSource()
+    {
+        QFETCH(double, startPercent);
+        QFETCH(QString, label);
+        QFETCH(quint64, duration);
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("multi.mkv")));
+        QCOMPARE(item.m_editConfig.trimEnd, quint64(0));
+        VEEditConfig back;
+        {
+            QVideoEditingDlg dlg;
+            openOn(dlg, item);
+            QTrimOperationForm* page = dlg.trimPage();
+            QSignalSpy trims(page, &QTrimOperationForm::emitTrimChapter);
+            page->m_TrimDSlider->setStartValue(startPercent);
+            QTest::mouseClick(page->m_btnTrim, Qt::LeftButton);
+            QCOMPARE(trims.count(), 1);
+            QCOMPARE(trims.at(0).at(1).toULongLong(), quint64(0));
+            const VEChapterItem& current = dlg.editSettings()->getEditConfig().chapters.first();
+            QVERIFY2(qAbs(qint64(current.duration) - qint64(duration)) <= 50000,
+                     QByteArray::number(qulonglong(current.duration)));
+            QCOMPARE(page->m_cbbChater->itemText(0), label);
+            QVERIFY2(page->m_lblEndTime->text().startsWith(QStringLiteral("00:00:10.")),
+                     qPrintable(page->m_lblEndTime->text()));
+            saveShot(dlg, QStringLiteral("QVideoEditingDlg_trim_chaptered_%1.png").arg(int(startPercent)));
+            dlg.onOK();
+            dlg.getEditConfig(back);
+        }
+        QCOMPARE(back.trimEnd, quint64(0));
+        QCOMPARE(QString::fromStdString(back.chapters.first().label), label);
+        // Reopened on what OK handed back, the box shows the same entry.
+        item.m_editConfig = back;
+        QVideoEditingDlg again;
+        openOn(again, item);
+        QCOMPARE(again.trimPage()->m_cbbChater->itemText(0), label);
+        QVERIFY(qAbs(qint64(again.editSettings()->getEditConfig().chapters.first().duration) - qint64(duration)) <=
+                50000);
+    }
+
+    // A start past 100 hours fits its label.
+    void longStartLabelFits()
+    {
+        QTrimOperationForm page;
+        page.resize(814, 86);
+        page.show();
+        page.trimTimeChange(360000000000ULL, 0);
+        QCOMPARE(page.m_lblStartTime->text(), QStringLiteral("100:00:00.000"));
+        QVERIFY(page.m_lblStartTime->width() >= page.m_lblStartTime->sizeHint().width());
     }
 
     void chaptersOnLoad()

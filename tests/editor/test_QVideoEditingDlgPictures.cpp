@@ -7,6 +7,8 @@
 #include "core/BqVideoConvertItem.h"
 #include "editor/QCommonButtonForm.h"
 #include "editor/QFrameChunk.h"
+#include "editor/QMediaBorderFrame.h"
+#include "editor/QMediaDashedFrame.h"
 #include "editor/QMediaForm.h"
 #include "editor/QVideoEditTag.h"
 #include "editor/QVideoEditingSettings.h"
@@ -14,12 +16,18 @@
 #include "editor/QVedioEditSettingXml.h"
 #include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QEffectOperationForm.h"
+#include "editor/pages/QWatermarkOperationForm.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQLineEdit.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -201,6 +209,140 @@ private slots:
         VEEditConfig c;
         dlg.getEditConfig(c);
         QCOMPARE(c.crop.cropRect.width, 0.5);
+    }
+
+    // Enter in a size field applies it at once and leaves the editor open;
+    // the field keeps the focus.
+    void enterAppliesATypedSize_data()
+    {
+        QTest::addColumn<bool>("width");
+        QTest::addColumn<int>("key");
+        QTest::newRow("width, Return") << true << int(Qt::Key_Return);
+        QTest::newRow("height, Enter") << false << int(Qt::Key_Enter);
+    }
+    void enterAppliesATypedSize()
+    {
+        QFETCH(bool, width);
+        QFETCH(int, key);
+        BqVideoConvertItem item;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        dlg.editTag()->setSelectedTag(1);
+        QAdjustOperationForm* adjust = dlg.adjustPage();
+        QBQLineEdit* field = width ? adjust->m_leCropArea_W : adjust->m_leCropArea_H;
+        dlg.activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, width ? QStringLiteral("320") : QStringLiteral("180"));
+        QVERIFY(adjust->isCropTimerActive());
+        QTest::keyClick(field, Qt::Key(key));
+        QVERIFY(!adjust->isCropTimerActive());
+        VECropSettings s;
+        dlg.editSettings()->getCropSettings(s);
+        QCOMPARE(width ? s.cropRect.width : s.cropRect.height, 0.5);
+        QCOMPARE(width ? s.cropRect.height : s.cropRect.width, 1.0);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(field->hasFocus());
+        saveShot(dlg, QStringLiteral("QVideoEditingDlg_crop_enter.png"));
+    }
+
+    // The first watermark is put at the top left of the picture as shown,
+    // not over the bars a quarter turn or a crop leaves beside it.
+    void firstWatermarkInsideThePicture_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("quarter turn, text") << 1 << false << "QVideoEditingDlg_watermark_rot90.png";
+        QTest::newRow("quarter turn, image") << 1 << true << "QVideoEditingDlg_watermark_image_rot90.png";
+        QTest::newRow("three quarters, text") << 3 << false << "";
+        QTest::newRow("no turn, text") << 0 << false << "";
+    }
+    void firstWatermarkInsideThePicture()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, image);
+        QFETCH(QString, shot);
+        BqVideoConvertItem item;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        dlg.editTag()->setSelectedTag(1);
+        for (int i = 0; i < turns; ++i)
+            dlg.adjustPage()->m_btnRotate_R_90->click();
+        dlg.editTag()->setSelectedTag(3);
+        dlg.playerManager()->onPause();
+        QTest::qWait(400);
+        const QImage plain = previewView(dlg)->grabFramebuffer();
+        const QRect picture = pictureRect(plain);
+        QVERIFY(picture.isValid());
+        if (turns % 2)
+            QVERIFY(picture.height() > picture.width());
+
+        auto* page = dlg.findChild<QWatermarkOperationForm*>();
+        QVERIFY(page && page->isVisible());
+        QMediaDashedFrame* box = dlg.mediaForm()->watermarkBorderFrame()->dashFrameItem(image ? 1 : 0);
+        QTemporaryDir dir;
+        if (image) {
+            const QString logo = dir.filePath("logo.png");
+            QImage white(40, 30, QImage::Format_RGB32);
+            white.fill(Qt::white);
+            QVERIFY(white.save(logo));
+            QTimer::singleShot(0, [logo]() {
+                QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), 5000);
+                auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(logo);
+                static_cast<QDialog*>(fd)->accept();
+            });
+            page->m_btnAddWKImg->click();
+            VEWatermarkSettings layer;
+            dlg.editSettings()->getWatermarkSettings(layer);
+            QCOMPARE(QString::fromStdString(layer.image.image), logo);
+        } else {
+            QTextEdit* edit = page->m_leAddWKText->textEdit();
+            edit->setFocus();
+            QTest::keyClicks(edit, "Hi");
+        }
+        // Where it is drawn: the pixels that changed.
+        auto drawnRect = [&]() {
+            const QImage now = previewView(dlg)->grabFramebuffer();
+            QRect r;
+            for (int y = 0; y < now.height() && now.size() == plain.size(); ++y)
+                for (int x = 0; x < now.width(); ++x) {
+                    const QRgb p = plain.pixel(x, y), q = now.pixel(x, y);
+                    if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 200)
+                        r |= QRect(x, y, 1, 1);
+                }
+            return r;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawnRect().isValid(), 5000);
+        QTest::qWait(300);
+        const QRect drawn = drawnRect();
+        const QString where = QStringLiteral("drawn %1,%2 %3x%4 picture %5,%6 %7x%8")
+                                  .arg(drawn.x())
+                                  .arg(drawn.y())
+                                  .arg(drawn.width())
+                                  .arg(drawn.height())
+                                  .arg(picture.x())
+                                  .arg(picture.y())
+                                  .arg(picture.width())
+                                  .arg(picture.height());
+        QVERIFY2(picture.adjusted(-3, -3, 3, 3).contains(drawn), qPrintable(where));
+        QVERIFY2(drawn.left() - picture.left() <= 8 && drawn.top() - picture.top() <= 8, qPrintable(where));
+        if (!image) {
+            // The dashed box the user drags is around it. The library
+            // measures what it last rendered: ask again until it has.
+            for (int i = 0; i < 40 && box->width() < 5; ++i) {
+                QTest::qWait(50);
+                page->m_leAddWKText->textEdit()->setText(QStringLiteral("Hi"));
+            }
+            const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
+            const QRect boxInView = box->geometry().translated(-el.topLeft());
+            QVERIFY2(boxInView.adjusted(-3, -3, 3, 3).contains(drawn),
+                     qPrintable(where + QStringLiteral(" box %1,%2").arg(boxInView.x()).arg(boxInView.y())));
+        }
+        if (!shot.isEmpty())
+            saveShot(dlg, shot);
     }
 };
 

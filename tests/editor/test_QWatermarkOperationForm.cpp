@@ -1,6 +1,7 @@
 // The watermark page over a model whose preview player is recorded
 // (tests/player/RecordingPlayer.cpp): what each control writes into the
 // user's watermark layer, and how the layer goes to the preview.
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -12,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "tests/player/RecordingPlayer.h"
 #include "editor/QVideoEditingSettings.h"
@@ -155,15 +159,18 @@ private slots:
     void loading();
     void sliders_data();
     void sliders();
+    void transparencySaysItIsOpacity();
     void typedPercentages_data();
     void typedPercentages();
     void lettersCannotBeTyped();
     void text_data();
     void text();
+    void textIsOneLine();
     void choosing_data();
     void choosing();
     void cancelledChoiceChangesNothing();
     void filterListsUpperCase();
+    void dialogStartsWhereAFileWasLastTaken();
     void deleteKeepsAlphaAndShowTime();
     void reset();
     void relaysAndNoModel();
@@ -322,6 +329,28 @@ void TestQWatermarkOperationForm::sliders()
     QCOMPARE(edit->text(), field);
 }
 
+// The label keeps its word "Transparency", but what the user points at says
+// that the value is the opacity: 100, the default, draws the watermark solid.
+void TestQWatermarkOperationForm::transparencySaysItIsOpacity()
+{
+    Wired w;
+    w.show();
+    QCOMPARE(w.page.m_leAlphaValue->text(), QString("100"));
+    QCOMPARE(w.layer().image.alpha, 255);
+    for (QWidget* target : std::initializer_list<QWidget*>{w.page.m_lblTransparency, w.page.m_sliderAlpha,
+                                                           w.page.m_leAlphaValue, w.page.m_lblTextTransparency,
+                                                           w.page.m_sliderTextAlpha, w.page.m_leTextAlphaValue}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint at = target->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &hover);
+        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(target->objectName()));
+        QCOMPARE(QToolTip::text(), QString("Opacity: 100 is fully opaque, 0 invisible"));
+    }
+    QToolTip::hideText();
+}
+
 void TestQWatermarkOperationForm::typedPercentages_data()
 {
     QTest::addColumn<bool>("image");
@@ -423,6 +452,32 @@ void TestQWatermarkOperationForm::text()
     QCOMPARE(w.layer().text.showStart, uint64_t(123));
 }
 
+// Enter adds no line the box would cut off; a pasted break becomes a blank.
+void TestQWatermarkOperationForm::textIsOneLine()
+{
+    Wired w;
+    w.show();
+    QTextEdit* edit = w.page.m_leAddWKText->textEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "Hello");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(edit, key);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, " World");
+    QCOMPARE(edit->toPlainText(), QString("Hello World"));
+    QCOMPARE(edit->document()->blockCount(), 1);
+    QCOMPARE(w.layer().text.text, std::string("Hello World"));
+
+    QApplication::clipboard()->setText(QStringLiteral("two\nlines"));
+    edit->moveCursor(QTextCursor::End);
+    edit->paste();
+    QCOMPARE(edit->toPlainText(), QString("Hello Worldtwo lines"));
+    QCOMPARE(w.layer().text.text, std::string("Hello Worldtwo lines"));
+    QCOMPARE(edit->textCursor().position(), edit->toPlainText().size());
+    QTest::keyClicks(edit, "!");
+    QCOMPARE(w.layer().text.text, std::string("Hello Worldtwo lines!"));
+}
+
 void TestQWatermarkOperationForm::choosing_data()
 {
     QTest::addColumn<QString>("kind");
@@ -478,7 +533,6 @@ void TestQWatermarkOperationForm::choosing()
     FileAnswer seen;
     answerFileDialog(path, &seen, !accepted);
     w.page.m_btnAddWKImg->click();
-    QCOMPARE(seen.folder, QString("/home"));
     QCOMPARE(seen.filters, QStringList{QWatermarkOperationForm::imageFilter()});
     QCOMPARE(opened.count(), 2);
     QCOMPARE(opened.at(0).at(0).toBool(), true);
@@ -502,10 +556,10 @@ void TestQWatermarkOperationForm::choosing()
         QCOMPARE(w.page.m_btnDelete->isVisible(), deleteShown);
     }
 
-    // The dialog opens in "/home" every time, whatever was chosen before.
+    // The dialog opens next where this file was taken from.
     answerFileDialog(QString(), &seen);
     w.page.m_btnAddWKImg->click();
-    QCOMPARE(seen.folder, QString("/home"));
+    QCOMPARE(seen.folder, QFileInfo(path).absolutePath());
 }
 
 void TestQWatermarkOperationForm::cancelledChoiceChangesNothing()
@@ -543,7 +597,48 @@ void TestQWatermarkOperationForm::filterListsUpperCase()
                                      .chopped(1)
                                      .split(' ');
     QStringList listed = QDir(dir.path()).entryList(patterns, QDir::Files | QDir::CaseSensitive, QDir::Name);
-    QCOMPARE(listed, QStringList({"IMG_0001.JPG", "a.jpeg", "b.PNG", "c.webp", "d.HEIC", "e.GIF", "f.bmp"}));
+    QStringList usable{"IMG_0001.JPG", "a.jpeg", "b.PNG", "c.webp", "d.HEIC", "e.GIF", "f.bmp"};
+    // Only what the image reader decodes is offered: HEIC is refused once chosen.
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    usable.erase(std::remove_if(usable.begin(), usable.end(),
+                                [&](const QString& name) {
+                                    return !readable.contains(QFileInfo(name).suffix().toLower().toLatin1());
+                                }),
+                 usable.end());
+    QVERIFY(usable.contains("c.webp"));
+    QVERIFY(!usable.contains("d.HEIC"));
+    QCOMPARE(listed, usable);
+    for (const QString& pattern : patterns)
+        QVERIFY2(readable.contains(pattern.mid(2).toLower().toLatin1()), qPrintable(pattern));
+}
+
+// The folder a file was last taken from, for every page; the user's home
+// when there is none or it is gone.
+void TestQWatermarkOperationForm::dialogStartsWhereAFileWasLastTaken()
+{
+    QCOMPARE(QDir::homePath(), qEnvironmentVariable("HOME"));
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString picture = folder->filePath("logo.png");
+    QVERIFY(QFile::copy(m_png, picture));
+    FileAnswer seen;
+    {
+        Wired w;
+        w.show();
+        answerFileDialog(picture, &seen);
+        w.page.m_btnAddWKImg->click();
+        QCOMPARE(QString::fromStdString(w.layer().image.image), picture);
+    }
+    Wired again;
+    again.show();
+    for (int i = 0; i < 2; ++i) { // a cancel keeps the folder
+        answerFileDialog(QString(), &seen);
+        again.page.m_btnAddWKImg->click();
+        QCOMPARE(seen.folder, folder->path());
+    }
+    folder.reset();
+    answerFileDialog(QString(), &seen);
+    again.page.m_btnAddWKImg->click();
+    QCOMPARE(seen.folder, QDir::homePath());
 }
 
 void TestQWatermarkOperationForm::deleteKeepsAlphaAndShowTime()

@@ -254,6 +254,68 @@ private slots:
         QCOMPARE(other.watermark.image.showStart, uint64_t(4000000));
     }
 
+    // An item that already carries a text watermark: the reopened editor
+    // draws it where it was put, with its dashed box around it, before any
+    // change; leaving the page and coming back draws the box anew.
+    void reopenedTextIsWhereItWasPut()
+    {
+        BqVideoConvertItem item;
+        QString source = TestMedia::fixture(QStringLiteral("count.mp4"));
+        QVERIFY(item.setVideoPath(&source, 0, false));
+        QImage plain;
+        {
+            QVideoEditingDlg dlg;
+            dlg.setVideoFile(item.getFilePath(), 0, 0);
+            dlg.setEditConfig(item.m_editConfig);
+            dlg.move(40, 30);
+            dlg.show();
+            QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+            dlg.editTag()->setSelectedTag(3);
+            dlg.playerManager()->onPause();
+            QTest::qWait(400);
+            plain = preview(dlg);
+        }
+        VEEditConfig config = item.m_editConfig;
+        config.watermark.text.text = "Mark";
+        config.watermark.text.posX = 0.5;
+        config.watermark.text.posY = 0.6;
+        QVideoEditingDlg dlg;
+        dlg.setVideoFile(item.getFilePath(), 0, 0);
+        dlg.setEditConfig(config);
+        dlg.move(40, 30);
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+        dlg.editTag()->setSelectedTag(3);
+        dlg.playerManager()->onPause();
+        QRect drawn;
+        QTRY_VERIFY_WITH_TIMEOUT((drawn = changed(plain, preview(dlg))).isValid(), 5000);
+        QTest::qWait(300);
+        drawn = changed(plain, preview(dlg));
+        const QSize view = plain.size();
+        QVERIFY2(
+            qAbs(drawn.left() - 0.5 * view.width()) <= 4 && qAbs(drawn.top() - 0.6 * view.height()) <= 6,
+            qPrintable(
+                QString("drawn at %1,%2 in %3x%4").arg(drawn.x()).arg(drawn.y()).arg(view.width()).arg(view.height())));
+        QMediaDashedFrame* box = dlg.mediaForm()->watermarkBorderFrame()->dashFrameItem(0);
+        const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
+        auto boxAround = [&]() {
+            return box->isVisible() && box->width() >= 5 &&
+                box->geometry().translated(-el.topLeft()).adjusted(-3, -3, 3, 3).contains(drawn);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(boxAround(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(box->paintCount(), 2, 2000);
+        QVERIFY(windowShot(dlg).save(shotPath("QWatermarkOperationForm_reopened.png")));
+
+        // Away to the trim page and back: the box waits its delay again.
+        dlg.editTag()->setSelectedTag(0);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->paintCount(), 0);
+        dlg.editTag()->setSelectedTag(3);
+        QTRY_VERIFY(box->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(box->paintCount(), 2, 2000);
+        QVERIFY(boxAround());
+    }
+
     void imageAtItsOwnSize()
     {
         // A 64x32 logo on a 640x360 clip is drawn 64x32, not over the picture.

@@ -19,7 +19,10 @@ class Overlay : public QWidget
     Q_OBJECT
 public:
     void press(QPointF p) { send(QEvent::MouseButtonPress, p, &Overlay::pressed); }
-    void move(QPointF p) { send(QEvent::MouseMove, p, &Overlay::moved); }
+    void move(QPointF p, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, p, &Overlay::moved, keys);
+    }
     void release(QPointF p) { send(QEvent::MouseButtonRelease, p, &Overlay::released); }
     void drag(QPointF from, QPointF to)
     {
@@ -33,9 +36,10 @@ signals:
     void released(QMouseEvent* e);
 
 private:
-    void send(QEvent::Type type, QPointF p, void (Overlay::*signal)(QMouseEvent*))
+    void send(QEvent::Type type, QPointF p, void (Overlay::*signal)(QMouseEvent*),
+              Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        QMouseEvent e(type, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent e(type, p, Qt::LeftButton, Qt::LeftButton, keys);
         emit(this->*signal)(&e);
     }
 };
@@ -332,25 +336,40 @@ private slots:
         QSignalSpy spy(&rig.manager, &BQPlayerManager::emitWatermarkRectChange);
         rig.mark.press(QPointF(192, 54));
         QCOMPARE(int(rig.mark.cursor().shape()), int(Qt::SizeHorCursor));
-        rig.mark.move(QPointF(320, 54));
+        // With Shift the width alone follows.
+        rig.mark.move(QPointF(320, 54), Qt::ShiftModifier);
         QCOMPARE(spy.count(), 1);
-        const VEWatermarkSettings moved = lastLayer(spy);
+        VEWatermarkSettings moved = lastLayer(spy);
         QCOMPARE(moved.text.scaleX, 200);
         QCOMPARE(moved.text.scaleY, 100);
         QVERIFY(qAbs(moved.text.boxWidth - 0.4) < 1e-9);
         QCOMPARE(moved.text.posX, 0.1);
         QVERIFY(
             RecordingPlayer::lines("Player_SetWatermarkTextScale").contains("Player_SetWatermarkTextScale(200,100)"));
+        // Without, the text keeps its shape: the height doubles too, downwards.
+        rig.mark.move(QPointF(320, 54));
+        QCOMPARE(spy.count(), 2);
+        moved = lastLayer(spy);
+        QCOMPARE(moved.text.scaleX, 200);
+        QCOMPARE(moved.text.scaleY, 200);
+        QVERIFY(qAbs(moved.text.boxWidth - 0.4) < 1e-9);
+        QVERIFY(qAbs(moved.text.boxHeight - 0.2) < 1e-9);
+        QCOMPARE(moved.text.posX, 0.1);
+        QCOMPARE(moved.text.posY, 0.1);
+        rig.mark.move(QPointF(320, 54), Qt::ShiftModifier);
+        QCOMPARE(spy.count(), 3);
+        QVERIFY(
+            RecordingPlayer::lines("Player_SetWatermarkTextScale").contains("Player_SetWatermarkTextScale(200,100)"));
 
         // The release reads the rendered size back and reports it.
         answerBoxes(0.41, 0.1);
         rig.mark.release(QPointF(320, 54));
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.count(), 4);
         QCOMPARE(lastLayer(spy).text.boxWidth, 0.41);
         QCOMPARE(lastLayer(spy).text.scaleX, 200);
         // The handle is gone: a later move is a hover.
         rig.mark.move(QPointF(400, 54));
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.count(), 4);
     }
 
     void watermarkLeftEdgeStopsAtFrame()
@@ -362,14 +381,65 @@ private slots:
         rig.manager.setCurrentWatermarkSettings(w, 0, true);
         QSignalSpy spy(&rig.manager, &BQPlayerManager::emitWatermarkRectChange);
         rig.mark.press(QPointF(64, 54));
-        rig.mark.move(QPointF(-300, 54));
-        const VEWatermarkSettings moved = lastLayer(spy);
+        rig.mark.move(QPointF(-300, 54), Qt::ShiftModifier);
+        VEWatermarkSettings moved = lastLayer(spy);
         QCOMPARE(moved.text.posX, 0.0);
         QVERIFY(qAbs(moved.text.boxWidth - 0.3) < 1e-9);
         QCOMPARE(moved.text.scaleX, 150);
         // Past the right end: at least 0.02 wide.
-        rig.mark.move(QPointF(600, 54));
+        rig.mark.move(QPointF(600, 54), Qt::ShiftModifier);
         QVERIFY(qAbs(lastLayer(spy).text.boxWidth - 0.02) < 1e-9);
+        // Keeping its shape, the smaller side stops at 0.02.
+        rig.mark.move(QPointF(-300, 54));
+        moved = lastLayer(spy);
+        QCOMPARE(moved.text.posX, 0.0);
+        QVERIFY(qAbs(moved.text.boxWidth - 0.3) < 1e-9);
+        QVERIFY(qAbs(moved.text.boxHeight - 0.15) < 1e-9);
+        QCOMPARE(moved.text.scaleY, 150);
+        rig.mark.move(QPointF(600, 54));
+        QVERIFY(qAbs(lastLayer(spy).text.boxHeight - 0.02) < 1e-9);
+        QVERIFY(qAbs(lastLayer(spy).text.boxWidth - 0.04) < 1e-9);
+    }
+
+    // Text at x 64..191, y 36..71: handles are its eight 6-pixel squares;
+    // anywhere else inside, however near an edge, the press moves the box.
+    void watermarkHandlesOnlyOnTheirSquares_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("near the left edge, off its handle") << QPointF(66, 44) << int(Qt::SizeAllCursor) << true;
+        QTest::newRow("near the top edge, off its handle") << QPointF(100, 38) << int(Qt::SizeAllCursor) << true;
+        QTest::newRow("near the right edge, low") << QPointF(189, 64) << int(Qt::SizeAllCursor) << true;
+        QTest::newRow("left middle handle") << QPointF(66, 54) << int(Qt::SizeHorCursor) << false;
+        QTest::newRow("bottom right handle") << QPointF(189, 69) << int(Qt::SizeFDiagCursor) << false;
+        QTest::newRow("top middle handle") << QPointF(127, 38) << int(Qt::SizeVerCursor) << false;
+    }
+    void watermarkHandlesOnlyOnTheirSquares()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, cursor);
+        QFETCH(bool, moves);
+        Rig rig;
+        answerBoxes(0.2, 0.1);
+        VEWatermarkSettings w = layer(true);
+        w.image.image.clear();
+        rig.manager.setCurrentWatermarkSettings(w, 0, true);
+        QSignalSpy spy(&rig.manager, &BQPlayerManager::emitWatermarkRectChange);
+        rig.mark.move(at);
+        QCOMPARE(int(rig.mark.cursor().shape()), cursor);
+        rig.mark.press(at);
+        rig.mark.move(at + QPointF(32, 18));
+        QCOMPARE(spy.count(), 1);
+        const VEWatermarkSettings after = lastLayer(spy);
+        if (moves) {
+            QVERIFY(qAbs(after.text.posX - 0.15) < 1e-9);
+            QVERIFY(qAbs(after.text.posY - 0.15) < 1e-9);
+            QCOMPARE(after.text.scaleX, 100);
+            QCOMPARE(after.text.scaleY, 100);
+        } else {
+            QVERIFY(after.text.scaleX != 100 || after.text.scaleY != 100);
+        }
     }
 
     // Text and image over each other: the press goes by the text-above flag.

@@ -132,6 +132,7 @@ void TestBQPlayerManagerPushes::openingRoad()
                                "Player_SetProgrIndex(1)",
                                "Info_Create(4294967295)",
                                "Info_Open(\"/media/in.mp4\")",
+                               "Info_SetProgrIndex(1)",
                                "Player_SetVideoWatermarkMaxCount(3)",
                                "Player_SetTimeInterval(50000)",
                                "Player_Seek(0)",
@@ -145,13 +146,18 @@ void TestBQPlayerManagerPushes::openingRoad()
     QVERIFY(manager.isScreenTimerActive());
     QCOMPARE(manager.getResolutionSize(), QSize(1280, 720));
 
-    // A disc title goes through the disc calls; the info handle is kept.
+    // A disc title goes through the disc calls, and the track choices are
+    // checked against that title: the first file's info handle goes.
     RecordingPlayer::clear();
     config.discSource = 1;
+    config.programInfo.ProgramIndex = 2;
     QVERIFY(manager.setPlayFile(QStringLiteral("/media/DVD"), config, 3));
     const QStringList disc = RecordingPlayer::lines();
     QVERIFY(disc.contains("Player_OpenDVDEx(\"/media/DVD\",1280,720,0,0)"));
-    QVERIFY(!disc.join(' ').contains("Info_Open"));
+    const QStringList info = RecordingPlayer::lines("Info_");
+    QCOMPARE(info,
+             (QStringList{"Info_Close", "Info_Release", "Info_Create(4294967295)", "Info_OpenDVD(\"/media/DVD\")",
+                          "Info_SetProgrIndex(2)"}));
     QCOMPARE(change.count(), 2);
 }
 

@@ -155,6 +155,35 @@ private slots:
         dlg.OnBtnClose();
     }
 
+    // Escape in full screen only leaves it; the second one closes the player.
+    void escapeLeavesFullScreenThenCloses()
+    {
+        QPlayDlg dlg;
+        openAt(dlg, TestMedia::fixture(QStringLiteral("count.mp4")));
+        QPlayerWidget* s = dlg.playerWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(s->getPlay()->isPlayTimerActive(), 10000);
+        const QRect normal = dlg.geometry();
+        s->playBtn()->m_btnFullScreen->click();
+        QVERIFY(dlg.isFullScreenMode());
+        dlg.setGeometry(dlg.screen()->geometry());
+        QTRY_COMPARE(s->geometry(), dlg.rect());
+        saveShot(dlg, nullptr, QStringLiteral("QPlayDlg_fullscreen_before_escape.png"));
+
+        QTest::keyClick(s, Qt::Key_Escape);
+        QVERIFY(!dlg.isFullScreenMode());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.m_btnClose->isHidden());
+        // Back at its place and size as a window.
+        QTRY_COMPARE(dlg.geometry(), normal);
+        QTRY_COMPARE(s->geometry(), QRect(2, 22, dlg.width() - 4, dlg.height() - 24));
+        QVERIFY(s->getPlay()->isPlayTimerActive());
+        saveShot(dlg, nullptr, QStringLiteral("QPlayDlg_after_escape.png"));
+
+        QTest::keyClick(s, Qt::Key_Escape);
+        QTRY_VERIFY(!dlg.isVisible());
+        QVERIFY(!s->getPlay()->isPlayTimerActive());
+    }
+
     void fullScreenAndBack()
     {
         QPlayDlg dlg;
