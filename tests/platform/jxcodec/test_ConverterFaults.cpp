@@ -14,7 +14,9 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -196,6 +198,8 @@ private slots:
     void copyKeepsTheContainersAspect_data();
     void copyKeepsTheContainersAspect();
     void sourceOpensNothingBesideIt();
+    void nestedListsAreRefused_data();
+    void nestedListsAreRefused();
     void imageNameIsOneFile();
     void hugeDeclaredPictureIsRefusedCheaply();
     void thumbnailOfAnOddAspectIsClamped();
@@ -454,6 +458,92 @@ void TestConverterFaults::sourceOpensNothingBesideIt()
     Info_Release(info);
     // Said once for the conversion's open, once for the probe's.
     QCOMPARE(said("playlist.mp4 failed").size(), 2);
+}
+
+void TestConverterFaults::nestedListsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");  // in the folder that holds secret/private.mp4
+    QTest::addColumn<QString>("text");  // %1: the neighbour as the list names it
+    QTest::addColumn<QString>("named"); // "": by its absolute path
+    const QString mpd =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" mediaPresentationDuration=\"PT2S\" "
+        "minBufferTime=\"PT1S\" profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">\n"
+        "<Period><AdaptationSet mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"100000\" "
+        "width=\"160\" height=\"120\" codecs=\"avc1.64000d\">\n"
+        "<BaseURL>%1</BaseURL>\n</Representation></AdaptationSet></Period></MPD>\n";
+    QTest::newRow("DASH named mp4, relative") << "here/holiday.mp4" << mpd << "../secret/private.mp4";
+    QTest::newRow("DASH named mpd, absolute") << "holiday.mpd" << mpd << "";
+    QTest::newRow("HLS named m3u8") << "here/list.m3u8"
+                                    << "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:3.0,\n%1\n#EXT-X-ENDLIST\n"
+                                    << "../secret/private.mp4";
+    // The concat demuxer's own check refuses ".." and absolute names.
+    QTest::newRow("ffconcat named mkv") << "list.mkv"
+                                        << "ffconcat version 1.0\nfile '%1'\n"
+                                        << "secret/private.mp4";
+}
+
+// A manifest or list names a file beside it; that file is a FIFO nobody
+// writes, so reaching it would block the open. Every reader refuses the
+// source at once and never opens the neighbour.
+void TestConverterFaults::nestedListsAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const QString folder = path(QString("nest%1").arg(QTest::currentDataTag()).replace(' ', '_').remove(','));
+    QVERIFY(QDir().mkpath(folder + "/secret") && QDir().mkpath(folder + "/here"));
+    const QString fifo = folder + "/secret/private.mp4";
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    const QString source = folder + "/" + name;
+    QFile list(source);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(text.arg(named.isEmpty() ? fifo : named).toUtf8());
+    list.close();
+    const QByteArray src = source.toUtf8();
+    const QByteArray target = (source + ".out.mp4").toUtf8();
+
+    // Each open on its own thread: one that reached the FIFO is freed by
+    // a writer that opens and closes it.
+    auto opens = [&](const char* who, const std::function<int()>& open) {
+        std::atomic<int> result{-1};
+        std::thread t([&] { result = open(); });
+        QElapsedTimer timer;
+        timer.start();
+        while (result.load() == -1 && timer.elapsed() < 15000)
+            QTest::qWait(20);
+        const int reader = ::open(fifo.toUtf8().constData(), O_WRONLY | O_NONBLOCK);
+        if (reader >= 0)
+            ::close(reader);
+        t.join();
+        QVERIFY2(reader < 0, qPrintable(QString("%1 opened the neighbour").arg(who)));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("%1 took %2 ms").arg(who).arg(timer.elapsed())));
+        QCOMPARE(result.load(), 0);
+    };
+    opens("Info_Open", [&] {
+        void* info = Info_Create(0xFFFFFFFF);
+        const int r = Info_Open(info, src.constData());
+        Info_Release(info);
+        return r;
+    });
+    opens("Player_OpenEx", [&] {
+        void* p = Player_Create(0xFFFFFFFF);
+        const int r = Player_OpenEx(p, src.constData(), 0, 0, 0, 0);
+        Player_Close(p);
+        Player_Release(p);
+        return r;
+    });
+    for (bool lossless : {false, true})
+        opens(lossless ? "Converter_Open (lossless)" : "Converter_Open", [&] {
+            void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+            void* settings = lossless ? Config_Create() : h264Aac();
+            const int r = Converter_Open(conv, src.constData(), target.constData(), "mp4", settings);
+            Config_Release(settings);
+            Converter_Close(conv);
+            Converter_Release(conv);
+            return r;
+        });
+    QVERIFY(!QFile::exists(QString::fromUtf8(target)));
 }
 
 void TestConverterFaults::imageNameIsOneFile()
