@@ -456,7 +456,9 @@ JX_API int Converter_Close(void* converter);
  * Converter_GetError); a stopped job never reads 1. */
 JX_API int Converter_GetValueA(void* converter);
 /* Output time written so far and the expected output length, both in
- * microseconds; cheap to read from any thread. */
+ * microseconds; cheap to read from any thread. A source whose length is
+ * only estimated from its size and bit rate (an MP3 without a frame count)
+ * ends where its sound does: once ended, the length reads that real end. */
 JX_API uint64_t Converter_GetValueB(void* converter);
 JX_API uint64_t Converter_GetValueF(void* converter);
 /* 1 when the work does not run any more without having finished: after

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -192,6 +193,8 @@ private slots:
     void shortReadFails_data();
     void shortReadFails();
     void shorterPictureAloneIsWhole();
+    void estimatedLengthIsTheRealEnd_data();
+    void estimatedLengthIsTheRealEnd();
     void damagedPacketsAreSkipped_data();
     void damagedPacketsAreSkipped();
     void removedOutputFolderFails();
@@ -368,6 +371,50 @@ void TestConverterFaults::shorterPictureAloneIsWhole()
     QVERIFY(r.opened);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);
+}
+
+void TestConverterFaults::estimatedLengthIsTheRealEnd_data()
+{
+    QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("encode to mp4") << false << "mp4"
+                                   << "mp4";
+    QTest::newRow("copy, Original") << true << "Original"
+                                    << "mp3";
+}
+
+// 1.04 s of MP3 without a frame count, then bytes that are no sound: its
+// length is only guessed from the file size (about 19.8 s). The read that
+// ends after the sound is the whole of it, as ffmpeg converts it, and the
+// length reported at the end is the real one.
+void TestConverterFaults::estimatedLengthIsTheRealEnd()
+{
+    QFETCH(bool, lossless);
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    const QString source = path("garbage.mp3");
+    if (!QFile::exists(source)) {
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=1.04", "-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0",
+                        path("short.mp3")}));
+        QFile f(path("short.mp3"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFile g(source);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(f.readAll() + QByteArray(300000, ' '));
+        g.close();
+        QVERIFY(MediaProbe::duration(source) > 15);
+    }
+    const QString target = path("garbage-out." + extension);
+    void* settings = lossless ? Config_Create() : h264Aac();
+    const Run r = convert(lossless, source, target, format.toUtf8().constData(), settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const double written = MediaProbe::duration(target);
+    QVERIFY2(written > 0.95 && written < 1.2, qPrintable(QString::number(written)));
+    QVERIFY2(std::abs(double(r.total) / 1e6 - 1.04) < 0.1, qPrintable(QString::number(r.total)));
+    QCOMPARE(r.position, r.total);
 }
 
 void TestConverterFaults::damagedPacketsAreSkipped_data()

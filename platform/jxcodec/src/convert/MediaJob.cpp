@@ -340,6 +340,12 @@ void MediaJob::applyRange()
         const uint64_t kept = rangeDuration_ ? std::min(rangeDuration_, avail) : avail;
         expectedUs_ = std::min(expectedUs_, kept * 100 / uint64_t(rate));
     }
+    // A length worked out from the file size and the bit rate (an MP3
+    // without a frame count, say) promises nothing: trailing bytes that are
+    // no sound make it longer. Where the read ends is the real end.
+    lengthEstimated_ = ic && ic->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+    if (lengthEstimated_)
+        expectedUs_ = 0;
 }
 
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
@@ -664,7 +670,7 @@ void MediaJob::run()
                      done / 1e6);
             status_.position.store(std::min(done, declared ? declared : done));
         } else {
-            if (status_.total.load() == 0)
+            if (status_.total.load() == 0 || (lengthEstimated_ && !merge_))
                 status_.total.store(done);
             status_.position.store(status_.total.load());
         }

@@ -116,9 +116,10 @@ private:
     // The range of the attached source, its own microseconds.
     uint64_t rangeStart_ = 0, rangeDuration_ = 0;
     int64_t originUs_ = 0;
-    int64_t offsetUs_ = 0;    // where the attached source starts in the output
-    int64_t outputEndUs_ = 0; // end of what was written
-    uint64_t expectedUs_ = 0; // output length the source's index promises
+    int64_t offsetUs_ = 0;         // where the attached source starts in the output
+    int64_t outputEndUs_ = 0;      // end of what was written
+    uint64_t expectedUs_ = 0;      // output length the source's index promises
+    bool lengthEstimated_ = false; // the source's length is a guess from its bit rate
 
     std::atomic<bool> stop_{false};
     std::atomic<bool> adding_{false};
