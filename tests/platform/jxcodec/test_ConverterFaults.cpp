@@ -193,6 +193,8 @@ private slots:
     void shortReadFails_data();
     void shortReadFails();
     void shorterPictureAloneIsWhole();
+    void slowPicturesAreWhole_data();
+    void slowPicturesAreWhole();
     void estimatedLengthIsTheRealEnd_data();
     void estimatedLengthIsTheRealEnd();
     void damagedPacketsAreSkipped_data();
@@ -249,9 +251,12 @@ void TestConverterFaults::init()
 
 void TestConverterFaults::fifoOpenEnds_data()
 {
-    QTest::addColumn<bool>("byBreak");
-    QTest::newRow("Converter_Stop") << false;
-    QTest::newRow("Global_SetBreak") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("lossless");
+    QTest::newRow("Converter_Stop") << "stop" << false;
+    QTest::newRow("Global_SetBreak") << "break" << false;
+    QTest::newRow("block timeout") << "timeout" << false;
+    QTest::newRow("block timeout, lossless") << "timeout" << true;
 }
 
 // Background music read from a FIFO nobody writes is left out: the
@@ -275,28 +280,35 @@ void TestConverterFaults::fifoMusicIsLeftOut()
 
 void TestConverterFaults::fifoOpenEnds()
 {
-    QFETCH(bool, byBreak);
-    const QString fifo = path(QString("nobody%1.fifo").arg(byBreak));
+    QFETCH(QString, how);
+    QFETCH(bool, lossless);
+    const QString fifo = path(QString("nobody-%1-%2.fifo").arg(how).arg(lossless));
     QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    void* conv = Converter_Create(0xFFFFFFFF);
-    void* settings = h264Aac();
+    const int oneSecond[2] = {0, 1}, defaults[2] = {0, 30};
+    if (how == "timeout")
+        QCOMPARE(Global_SetIntPair(oneSecond, 2), 1);
+    void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+    void* settings = lossless ? Config_Create() : h264Aac();
     std::atomic<int> opened{-1};
+    QElapsedTimer timer;
+    timer.start();
     std::thread opener([&] {
         opened =
             Converter_Open(conv, fifo.toUtf8().constData(), path("fifo.mp4").toUtf8().constData(), "mp4", settings);
     });
     QTest::qWait(300);
     QCOMPARE(opened.load(), -1);
-    QElapsedTimer timer;
-    timer.start();
-    if (byBreak)
+    if (how != "timeout")
+        timer.restart();
+    if (how == "break")
         Global_SetBreak(1);
-    else
+    else if (how == "stop")
         Converter_Stop(conv);
-    while (opened.load() == -1 && timer.elapsed() < 5000)
+    while (opened.load() == -1 && timer.elapsed() < 8000)
         QTest::qWait(10);
-    if (byBreak)
+    if (how == "break")
         Global_SetBreak(0);
+    Global_SetIntPair(defaults, 2);
     const qint64 ms = timer.elapsed();
     if (opened.load() == -1) {
         // Do not leave the thread blocked on the pipe: give it its end.
@@ -307,7 +319,10 @@ void TestConverterFaults::fifoOpenEnds()
     opener.join();
     Config_Release(settings);
     Converter_Release(conv);
-    QVERIFY2(ms < 2000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
+    if (how == "timeout")
+        QVERIFY2(ms >= 900 && ms < 5000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
+    else
+        QVERIFY2(ms < 2000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
     QCOMPARE(opened.load(), 0);
 }
 
@@ -371,6 +386,79 @@ void TestConverterFaults::shorterPictureAloneIsWhole()
     QVERIFY(r.opened);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);
+}
+
+void TestConverterFaults::slowPicturesAreWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("make"); // ffmpeg's arguments before the output
+    QTest::addColumn<int>("frames");       // -1: as the encoder's rate makes them
+    QTest::addColumn<bool>("sound");       // the conversion takes the sound
+    auto clip = [&](const QString& rate, int seconds, bool bFrames, double soundSeconds) {
+        QStringList a = {"-f", "lavfi", "-i", QString("testsrc=s=160x120:r=%1:d=%2").arg(rate).arg(seconds)};
+        if (soundSeconds > 0)
+            a << QStringList{"-f", "lavfi", "-i", QString("sine=d=%1").arg(soundSeconds)};
+        a << QStringList{"-c:v", "libx264", "-g", "12", "-bf", bFrames ? "2" : "0"};
+        if (soundSeconds > 0)
+            a << QStringList{"-c:a", "aac"};
+        return a;
+    };
+    QTest::newRow("1 fps, B-frames") << "bf1.mp4" << clip("1", 12, true, 12) << 12 << true;
+    QTest::newRow("1 fps, B-frames, no sound") << "bf1v.mp4" << clip("1", 12, true, 0) << 12 << true;
+    QTest::newRow("1 fps, B-frames, edit list")
+        << "late1.mp4" << (QStringList{"-itsoffset", "0.5"} + clip("1", 12, true, 12)) << -1 << true;
+    QTest::newRow("1 fps, B-frames, 1 s ticks") << "tick1.mp4"
+                                                << (clip("1", 12, true, 0) << "-video_track_timescale"
+                                                                           << "1")
+                                                << 12 << true;
+    // The container's length is the sound's, half a picture longer.
+    QTest::newRow("1 fps, B-frames, mkv, pictures only") << "bf1.mkv" << clip("1", 12, true, 12.5) << 12 << false;
+    QTest::newRow("1 fps, no B-frames, mkv, pictures only") << "p1.mkv" << clip("1", 12, false, 12.5) << 12 << false;
+    QTest::newRow("0.5 fps, B-frames") << "bf05.mp4" << clip("0.5", 24, true, 24) << 12 << true;
+    QTest::newRow("0.5 fps, mkv, pictures only") << "p05.mkv"
+                                                 << (clip("0.5", 24, false, 25) << "-tune"
+                                                                                << "zerolatency")
+                                                 << 12 << false;
+    QTest::newRow("0.5 fps, no B-frames, no sound") << "p05v.mp4" << clip("0.5", 24, false, 0) << 12 << true;
+    // One picture held over the whole sound, as a song's cover video.
+    QTest::newRow("still image") << "still.mp4"
+                                 << QStringList{"-loop",         "1",       "-framerate", "1",          "-i",
+                                                path("one.png"), "-f",      "lavfi",      "-i",         "sine=d=12",
+                                                "-c:v",          "libx264", "-tune",      "stillimage", "-r",
+                                                "0.1",           "-c:a",    "aac",        "-shortest"}
+                                 << -1 << true;
+    QTest::newRow("still image, mkv, pictures only")
+        << "still.mkv"
+        << QStringList{"-loop", "1",     "-framerate", "0.2",       "-t",   "10",      "-i",   path("one.png"),
+                       "-f",    "lavfi", "-i",         "sine=d=12", "-c:v", "libx264", "-c:a", "aac"}
+        << 2 << false;
+}
+
+// Pictures of a second or more each: the read ends with the last
+// picture's start, a whole picture before the length, and that is the
+// whole clip.
+void TestConverterFaults::slowPicturesAreWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, make);
+    QFETCH(int, frames);
+    QFETCH(bool, sound);
+    const QString source = path(name);
+    QVERIFY(ffmpeg(make << source));
+    for (bool lossless : {false, true}) {
+        const QString target = path(name + (lossless ? ".copy." : ".out.") + QFileInfo(name).suffix());
+        void* settings = lossless ? Config_Create() : h264Aac();
+        if (!sound)
+            Config_EnableAudio(settings, 0);
+        const Run r = convert(lossless, source, target, lossless ? "Original" : "mp4", settings);
+        QVERIFY(r.opened);
+        QVERIFY(r.ended);
+        QCOMPARE(r.error, 0);
+        QCOMPARE(r.position, r.total);
+        if (frames > 0)
+            QCOMPARE(frameCount(target), frames);
+    }
+    QVERIFY(said("reading " + source).isEmpty());
 }
 
 void TestConverterFaults::estimatedLengthIsTheRealEnd_data()
