@@ -269,7 +269,8 @@ JX_API int Config_AddChapter(void* config, uint64_t start, uint64_t duration, co
 
 /* Track choice, counted per kind within the program. */
 JX_API int Config_SetProgrIndex(void* config, unsigned index);
-/* -1 (default): the source's main audio track. */
+/* Not called: the source's main audio track. -1: no audio stream (unless
+ * a lossless copy is given tracks by mask or string). */
 JX_API int Config_SetAudioIndex(void* config, int index);
 /* Lossless: bit i keeps audio track i; 0 (default): only the one of
  * Config_SetAudioIndex. */

@@ -121,6 +121,10 @@ std::vector<int> MediaJob::chosenAudio(const ConvertSettings& s) const
         wanted = ConvertSettings::chosenTracks(s.tracks.audioTracks, s.tracks.audioMask, s.tracks.audioIndex);
     else if (s.tracks.audioIndex >= 0)
         wanted.push_back(s.tracks.audioIndex);
+    // "No Audio" is an index of -1 set on purpose, with no track of a list
+    // or mask: the output has no sound at all.
+    if (wanted.empty() && s.tracks.audioIndexSet && s.tracks.audioIndex < 0)
+        return picked;
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
