@@ -197,6 +197,8 @@ private slots:
     void slowPicturesAreWhole();
     void estimatedLengthIsTheRealEnd_data();
     void estimatedLengthIsTheRealEnd();
+    void stalledSoundTimesAreMovedOn_data();
+    void stalledSoundTimesAreMovedOn();
     void damagedPacketsAreSkipped_data();
     void damagedPacketsAreSkipped();
     void removedOutputFolderFails();
@@ -503,6 +505,56 @@ void TestConverterFaults::estimatedLengthIsTheRealEnd()
     QVERIFY2(written > 0.95 && written < 1.2, qPrintable(QString::number(written)));
     QVERIFY2(std::abs(double(r.total) / 1e6 - 1.04) < 0.1, qPrintable(QString::number(r.total)));
     QCOMPARE(r.position, r.total);
+}
+
+void TestConverterFaults::stalledSoundTimesAreMovedOn_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<bool>("moved"); // the output's ticks are coarser than the source's
+    QTest::newRow("AVI") << "avi"
+                         << "avi"
+                         << "mpeg4" << true;
+    QTest::newRow("TS") << "mpegts"
+                        << "ts"
+                        << "libx264" << false;
+    QTest::newRow("MP4") << "mp4"
+                         << "mp4"
+                         << "libx264" << false;
+}
+
+// MP3 whose packets 3 to 6 all carry the time of packet 3: the output's
+// muxer refuses decode times that do not increase. A copy moves them on as
+// ffmpeg does, says so once, and writes every packet.
+void TestConverterFaults::stalledSoundTimesAreMovedOn()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QFETCH(QString, video);
+    QFETCH(bool, moved);
+    const QString source = path("stalled-mp3-" + video + ".mkv");
+    if (!QFile::exists(source))
+        QVERIFY(
+            ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v", video,
+                    "-c:a", "libmp3lame", "-bsf:a", "setts=ts=if(between(N\\,3\\,6)\\,PREV_OUTPTS\\,PTS)", source}));
+    const QString target = path("stalled-out." + extension);
+    const Run r = convert(true, source, target, format.toUtf8().constData(), Config_Create());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    auto packets = [](const QString& file) {
+        return TestMedia::ffprobeText(file,
+                                      {"-select_streams", "a:0", "-count_packets", "-show_entries",
+                                       "stream=nb_read_packets", "-of", "csv=p=0"})
+            .split('\n', Qt::SkipEmptyParts)
+            .value(0);
+    };
+    QCOMPARE(packets(target), packets(source));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.constData());
+    QCOMPARE(said("decode times that do not increase").size(), moved ? 1 : 0);
 }
 
 void TestConverterFaults::damagedPacketsAreSkipped_data()
