@@ -197,6 +197,8 @@ private slots:
     void slowPicturesAreWhole();
     void estimatedLengthIsTheRealEnd_data();
     void estimatedLengthIsTheRealEnd();
+    void tinyOrSizelessPicturesConvert_data();
+    void tinyOrSizelessPicturesConvert();
     void stalledSoundTimesAreMovedOn_data();
     void stalledSoundTimesAreMovedOn();
     void damagedPacketsAreSkipped_data();
@@ -505,6 +507,61 @@ void TestConverterFaults::estimatedLengthIsTheRealEnd()
     QVERIFY2(written > 0.95 && written < 1.2, qPrintable(QString::number(written)));
     QVERIFY2(std::abs(double(r.total) / 1e6 - 1.04) < 0.1, qPrintable(QString::number(r.total)));
     QCOMPARE(r.position, r.total);
+}
+
+void TestConverterFaults::tinyOrSizelessPicturesConvert_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");   // the output picture's width and height; 0: no video stream
+    QTest::addColumn<int>("sounds"); // audio streams in the output
+    QTest::newRow("1x1 clip with sound") << "px.mkv" << 2 << 1;
+    QTest::newRow("1x1 PNG") << "px.png" << 2 << 0;
+    QTest::newRow("TS whose video never came") << "nosize.ts" << 0 << 1;
+}
+
+// The encoder's smallest picture is 2x2: a 1x1 source encodes at that
+// size. A TS whose video stream has no packets has no size: its sound
+// converts alone.
+void TestConverterFaults::tinyOrSizelessPicturesConvert()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(int, sounds);
+    const QString source = path(name);
+    if (name == "px.mkv")
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=16x16:r=25:d=1", "-f", "lavfi", "-i", "sine=d=1", "-vf",
+                        "scale=1:1", "-pix_fmt", "yuv444p", "-c:v", "ffv1", "-c:a", "aac", source}));
+    else if (name == "px.png")
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=16x16", "-vf", "scale=1:1", "-frames:v", "1", source}));
+    else {
+        // Every packet of the video's PID (0x100) taken out of a TS.
+        const QString both = path("both.ts");
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                        "libx264", "-preset", "ultrafast", "-c:a", "aac", both}));
+        QFile in(both), out(source);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        const QByteArray all = in.readAll();
+        for (int i = 0; i + 188 <= all.size(); i += 188)
+            if ((((quint8(all[i + 1]) & 0x1f) << 8) | quint8(all[i + 2])) != 0x100)
+                out.write(all.mid(i, 188));
+        out.close();
+        QCOMPARE(MediaProbe::streamsOf(source, "video").at(0).toObject().value("width").toInt(), 0);
+    }
+    const QString target = path(name + ".out.mp4");
+    const Run r = convert(false, source, target, "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const QJsonArray video = MediaProbe::streamsOf(target, "video");
+    QCOMPARE(video.size(), size ? 1 : 0);
+    if (size) {
+        QCOMPARE(video.at(0).toObject().value("width").toInt(), size);
+        QCOMPARE(video.at(0).toObject().value("height").toInt(), size);
+        QVERIFY(frameCount(target) >= 1);
+    }
+    QCOMPARE(MediaProbe::streamsOf(target, "audio").size(), sounds);
+    if (!size)
+        QVERIFY2(MediaProbe::duration(target) > 2.5, qPrintable(QString::number(MediaProbe::duration(target))));
 }
 
 void TestConverterFaults::stalledSoundTimesAreMovedOn_data()

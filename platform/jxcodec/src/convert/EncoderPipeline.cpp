@@ -98,9 +98,10 @@ bool EncoderPipeline::choosePicture(const AVCodec* codec, const ConvertSettings&
     height_ = s.width && s.height ? int(s.height) : uprightH;
     if (edits_ && !(s.width && s.height))
         edits_->outputSize(uprightW, uprightH, &width_, &height_);
+    // Whole chroma samples, and at least one: a 1x1 picture encodes as 2x2.
     if (subsampled(pixFmt_)) {
-        width_ &= ~1;
-        height_ &= ~1;
+        width_ = width_ > 0 ? std::max(2, width_ & ~1) : width_;
+        height_ = height_ > 0 ? std::max(2, height_ & ~1) : height_;
     }
     if (width_ <= 0 || height_ <= 0)
         return false;

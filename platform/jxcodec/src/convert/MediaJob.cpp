@@ -189,7 +189,16 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
 
 bool MediaJob::wantsVideo(const ConvertSettings& s) const
 {
-    return s.videoEnabled && s.videoCodec != ConvertSettings::kNoStream && !input_.videoStreams().empty();
+    if (!s.videoEnabled || s.videoCodec == ConvertSettings::kNoStream || input_.videoStreams().empty())
+        return false;
+    // A picture stream of unknown size (a TS whose video never came) has
+    // nothing to encode: the sound converts alone, as with ffmpeg.
+    const AVCodecParameters* par = input_.context()->streams[input_.videoStreams()[0]]->codecpar;
+    if (!lossless_ && (par->width <= 0 || par->height <= 0)) {
+        debugSay("the video of %s has no picture size: it is left out", sourcePath_.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool MediaJob::addCopy(const AVStream* in, AVCodecID recodeTo)
