@@ -80,7 +80,9 @@ int frameCount(const QString& path)
 {
     const QString n = TestMedia::ffprobeText(
         path, {"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0"});
-    return n.isEmpty() ? -1 : n.toInt();
+    // A TS lists its program's streams first; csv lines may end in a comma.
+    const QString first = n.split('\n', Qt::SkipEmptyParts).value(0).section(',', 0, 0).trimmed();
+    return first.isEmpty() ? -1 : first.toInt();
 }
 
 bool ffmpeg(const QStringList& args)
@@ -197,6 +199,8 @@ private slots:
     void slowPicturesAreWhole();
     void estimatedLengthIsTheRealEnd_data();
     void estimatedLengthIsTheRealEnd();
+    void everyPictureOnceInOrder_data();
+    void everyPictureOnceInOrder();
     void tinyOrSizelessPicturesConvert_data();
     void tinyOrSizelessPicturesConvert();
     void stalledSoundTimesAreMovedOn_data();
@@ -507,6 +511,65 @@ void TestConverterFaults::estimatedLengthIsTheRealEnd()
     QVERIFY2(written > 0.95 && written < 1.2, qPrintable(QString::number(written)));
     QVERIFY2(std::abs(double(r.total) / 1e6 - 1.04) < 0.1, qPrintable(QString::number(r.total)));
     QCOMPARE(r.position, r.total);
+}
+
+void TestConverterFaults::everyPictureOnceInOrder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<unsigned>("video");
+    QTest::addColumn<unsigned>("audio");
+    constexpr unsigned kMpeg2 = 2, kXvid = 'X' | 'V' << 8 | 'I' << 16 | unsigned('D') << 24, kMp2 = 0x15000,
+                       kMp3 = 0x15001;
+    for (const char* source : {"bframes.avi", "bframes.ts"}) {
+        const QString s = source;
+        QTest::newRow(qPrintable(s + " to MP4")) << s << "mp4"
+                                                 << "mp4" << kH264 << kAac;
+        QTest::newRow(qPrintable(s + " to TS, MPEG-2")) << s << "mpegts"
+                                                        << "ts" << kMpeg2 << kMp2;
+        QTest::newRow(qPrintable(s + " to AVI, Xvid")) << s << "avi"
+                                                       << "avi" << kXvid << kMp3;
+    }
+}
+
+// Sources with B-frames: an AVI whose last picture carries no stamp (the
+// decoder gives it at the flush) and an MPEG-2 TS. Each picture is
+// encoded once, at times that increase.
+void TestConverterFaults::everyPictureOnceInOrder()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QFETCH(unsigned, video);
+    QFETCH(unsigned, audio);
+    const QString src = path(source);
+    if (!QFile::exists(src)) {
+        QStringList make = {"-f", "lavfi", "-i", "testsrc=s=320x240:r=24000/1001:d=4", "-f", "lavfi", "-i", "sine=d=4"};
+        if (source.endsWith(".avi"))
+            make << QStringList{"-c:v", "mpeg4", "-vtag", "XVID", "-bf", "2", "-c:a", "libmp3lame"};
+        else
+            make << QStringList{"-c:v", "mpeg2video", "-bf", "2", "-g", "15", "-c:a", "mp2"};
+        QVERIFY(ffmpeg(make << src));
+    }
+    const QString target = path(source + ".out." + extension);
+    void* settings = h264Aac();
+    Config_SetVideoCodec(settings, video);
+    Config_SetAudioCodec(settings, audio);
+    const Run r = convert(false, src, target, format.toUtf8().constData(), settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(frameCount(target), frameCount(src));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.left(400).constData());
+    const QStringList dts =
+        TestMedia::ffprobeText(target, {"-select_streams", "v:0", "-show_entries", "packet=dts", "-of", "csv=p=0"})
+            .split('\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < dts.size(); ++i)
+        QVERIFY2(dts[i].section(',', 0, 0).toLongLong() > dts[i - 1].section(',', 0, 0).toLongLong(),
+                 qPrintable(QString("%1 after %2").arg(dts[i], dts[i - 1])));
 }
 
 void TestConverterFaults::tinyOrSizelessPicturesConvert_data()

@@ -382,6 +382,10 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
     int64_t pts = frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE)
         pts = frame->pts;
+    // A picture without a stamp (the last of an AVI with B-frames, given at
+    // the decoder's flush) follows the one before, as with ffmpeg.
+    if (pts == AV_NOPTS_VALUE && kind_ == AVMEDIA_TYPE_VIDEO && lastEndPts_ != AV_NOPTS_VALUE)
+        pts = lastEndPts_ + shiftTicks_;
     if (pts == AV_NOPTS_VALUE)
         return true;
     const int64_t us = av_rescale_q(pts, in_->time_base, kMicro);
