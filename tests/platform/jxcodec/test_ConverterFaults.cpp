@@ -201,6 +201,8 @@ private slots:
     void estimatedLengthIsTheRealEnd();
     void everyPictureOnceInOrder_data();
     void everyPictureOnceInOrder();
+    void copyToAviKeepsThePictures_data();
+    void copyToAviKeepsThePictures();
     void tinyOrSizelessPicturesConvert_data();
     void tinyOrSizelessPicturesConvert();
     void stalledSoundTimesAreMovedOn_data();
@@ -570,6 +572,37 @@ void TestConverterFaults::everyPictureOnceInOrder()
     for (int i = 1; i < dts.size(); ++i)
         QVERIFY2(dts[i].section(',', 0, 0).toLongLong() > dts[i - 1].section(',', 0, 0).toLongLong(),
                  qPrintable(QString("%1 after %2").arg(dts[i], dts[i - 1])));
+}
+
+void TestConverterFaults::copyToAviKeepsThePictures_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("MPEG-2 TS, 29.97 fps") << "30000/1001";
+    QTest::newRow("MPEG-2 TS, 25 fps") << "25";
+}
+
+// An AVI has one index entry per tick of its time base: a copy at the
+// TS's 90 kHz wrote hundreds of empty frames, and its pictures decoded at
+// times that do not increase. The copy takes ffmpeg's time base.
+void TestConverterFaults::copyToAviKeepsThePictures()
+{
+    QFETCH(QString, rate);
+    const QString source = path(QString("copy-%1.ts").arg(QString(QTest::currentDataTag()).left(10).remove(' ')));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:d=2:r=" + rate, "-f", "lavfi", "-i", "sine=d=2", "-c:v",
+                    "mpeg2video", "-bf", "2", "-g", "15", "-c:a", "mp2", source}));
+    const QString target = source + ".avi";
+    const Run r = convert(true, source, target, "avi", Config_Create());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const int frames = frameCount(source);
+    QCOMPARE(frameCount(target), frames);
+    const int entries = MediaProbe::streamsOf(target, "video").at(0).toObject().value("nb_frames").toString().toInt();
+    QVERIFY2(entries >= frames && entries <= 2 * frames,
+             qPrintable(QString("%1 entries, %2 pictures").arg(entries).arg(frames)));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.left(400).constData());
 }
 
 void TestConverterFaults::tinyOrSizelessPicturesConvert_data()
