@@ -269,7 +269,8 @@ JX_API int Config_AddChapter(void* config, uint64_t start, uint64_t duration, co
 
 /* Track choice, counted per kind within the program. */
 JX_API int Config_SetProgrIndex(void* config, unsigned index);
-/* -1 (default): the source's main audio track. */
+/* Not called: the source's main audio track. -1: no audio stream (unless
+ * a lossless copy is given tracks by mask or string). */
 JX_API int Config_SetAudioIndex(void* config, int index);
 /* Lossless: bit i keeps audio track i; 0 (default): only the one of
  * Config_SetAudioIndex. */
@@ -456,7 +457,9 @@ JX_API int Converter_Close(void* converter);
  * Converter_GetError); a stopped job never reads 1. */
 JX_API int Converter_GetValueA(void* converter);
 /* Output time written so far and the expected output length, both in
- * microseconds; cheap to read from any thread. */
+ * microseconds; cheap to read from any thread. A source whose length is
+ * only estimated from its size and bit rate (an MP3 without a frame count)
+ * ends where its sound does: once ended, the length reads that real end. */
 JX_API uint64_t Converter_GetValueB(void* converter);
 JX_API uint64_t Converter_GetValueF(void* converter);
 /* 1 when the work does not run any more without having finished: after

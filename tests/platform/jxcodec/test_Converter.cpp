@@ -96,6 +96,8 @@ private slots:
     void rangePastTheEndFails();
     void losslessCopiesPacketsBitExact();
     void losslessKeepsTwoAudioTracks();
+    void noAudioWritesNoSound_data();
+    void noAudioWritesNoSound();
     void losslessSubtitlesForMov();
     void losslessRefusesWhatTheContainerCannotTake();
     void losslessRangeStartsAtKeyFrame();
@@ -716,6 +718,35 @@ void TestConverter::losslessKeepsTwoAudioTracks()
     const QJsonArray only = MediaProbe::streamsOf(second, "audio");
     QCOMPARE(only.size(), 1);
     QCOMPARE(only.at(0).toObject().value("tags").toObject().value("language").toString(), QString("fre"));
+}
+
+void TestConverter::noAudioWritesNoSound_data()
+{
+    QTest::addColumn<bool>("lossless");
+    QTest::newRow("encode") << false;
+    QTest::newRow("lossless") << true;
+}
+
+// "No Audio" is an audio index of -1 set on purpose (with an empty mask in
+// a copy): the output has pictures and no sound. Never set, the main track
+// is taken.
+void TestConverter::noAudioWritesNoSound()
+{
+    QFETCH(bool, lossless);
+    auto settings = [&] { return lossless ? Config_Create() : encodeSettings(kH264, kAac); };
+    void* none = settings();
+    Config_SetAudioIndex(none, -1);
+    if (lossless) {
+        Config_SetAudioTrackMask(none, 0);
+        Config_SetAudioTrackString(none, "");
+    }
+    const QString dst = out(QString("no-audio-%1.mkv").arg(lossless));
+    QVERIFY(convert(lossless, MediaProbe::fixture("multi.mkv"), dst, "matroska", none, 0, 1000000).ended);
+    QCOMPARE(MediaProbe::streamsOf(dst, "video").size(), 1);
+    QCOMPARE(MediaProbe::streamsOf(dst, "audio").size(), 0);
+    const QString plain = out(QString("main-audio-%1.mkv").arg(lossless));
+    QVERIFY(convert(lossless, MediaProbe::fixture("multi.mkv"), plain, "matroska", settings(), 0, 1000000).ended);
+    QCOMPARE(MediaProbe::streamsOf(plain, "audio").size(), 1);
 }
 
 void TestConverter::losslessSubtitlesForMov()

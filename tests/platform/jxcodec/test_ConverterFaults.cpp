@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -77,7 +80,9 @@ int frameCount(const QString& path)
 {
     const QString n = TestMedia::ffprobeText(
         path, {"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0"});
-    return n.isEmpty() ? -1 : n.toInt();
+    // A TS lists its program's streams first; csv lines may end in a comma.
+    const QString first = n.split('\n', Qt::SkipEmptyParts).value(0).section(',', 0, 0).trimmed();
+    return first.isEmpty() ? -1 : first.toInt();
 }
 
 bool ffmpeg(const QStringList& args)
@@ -190,12 +195,26 @@ private slots:
     void shortReadFails_data();
     void shortReadFails();
     void shorterPictureAloneIsWhole();
+    void slowPicturesAreWhole_data();
+    void slowPicturesAreWhole();
+    void estimatedLengthIsTheRealEnd_data();
+    void estimatedLengthIsTheRealEnd();
+    void everyPictureOnceInOrder_data();
+    void everyPictureOnceInOrder();
+    void copyToAviKeepsThePictures_data();
+    void copyToAviKeepsThePictures();
+    void tinyOrSizelessPicturesConvert_data();
+    void tinyOrSizelessPicturesConvert();
+    void stalledSoundTimesAreMovedOn_data();
+    void stalledSoundTimesAreMovedOn();
     void damagedPacketsAreSkipped_data();
     void damagedPacketsAreSkipped();
     void removedOutputFolderFails();
     void copyKeepsTheContainersAspect_data();
     void copyKeepsTheContainersAspect();
     void sourceOpensNothingBesideIt();
+    void nestedListsAreRefused_data();
+    void nestedListsAreRefused();
     void imageNameIsOneFile();
     void hugeDeclaredPictureIsRefusedCheaply();
     void thumbnailOfAnOddAspectIsClamped();
@@ -242,9 +261,12 @@ void TestConverterFaults::init()
 
 void TestConverterFaults::fifoOpenEnds_data()
 {
-    QTest::addColumn<bool>("byBreak");
-    QTest::newRow("Converter_Stop") << false;
-    QTest::newRow("Global_SetBreak") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("lossless");
+    QTest::newRow("Converter_Stop") << "stop" << false;
+    QTest::newRow("Global_SetBreak") << "break" << false;
+    QTest::newRow("block timeout") << "timeout" << false;
+    QTest::newRow("block timeout, lossless") << "timeout" << true;
 }
 
 // Background music read from a FIFO nobody writes is left out: the
@@ -268,28 +290,35 @@ void TestConverterFaults::fifoMusicIsLeftOut()
 
 void TestConverterFaults::fifoOpenEnds()
 {
-    QFETCH(bool, byBreak);
-    const QString fifo = path(QString("nobody%1.fifo").arg(byBreak));
+    QFETCH(QString, how);
+    QFETCH(bool, lossless);
+    const QString fifo = path(QString("nobody-%1-%2.fifo").arg(how).arg(lossless));
     QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    void* conv = Converter_Create(0xFFFFFFFF);
-    void* settings = h264Aac();
+    const int oneSecond[2] = {0, 1}, defaults[2] = {0, 30};
+    if (how == "timeout")
+        QCOMPARE(Global_SetIntPair(oneSecond, 2), 1);
+    void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+    void* settings = lossless ? Config_Create() : h264Aac();
     std::atomic<int> opened{-1};
+    QElapsedTimer timer;
+    timer.start();
     std::thread opener([&] {
         opened =
             Converter_Open(conv, fifo.toUtf8().constData(), path("fifo.mp4").toUtf8().constData(), "mp4", settings);
     });
     QTest::qWait(300);
     QCOMPARE(opened.load(), -1);
-    QElapsedTimer timer;
-    timer.start();
-    if (byBreak)
+    if (how != "timeout")
+        timer.restart();
+    if (how == "break")
         Global_SetBreak(1);
-    else
+    else if (how == "stop")
         Converter_Stop(conv);
-    while (opened.load() == -1 && timer.elapsed() < 5000)
+    while (opened.load() == -1 && timer.elapsed() < 8000)
         QTest::qWait(10);
-    if (byBreak)
+    if (how == "break")
         Global_SetBreak(0);
+    Global_SetIntPair(defaults, 2);
     const qint64 ms = timer.elapsed();
     if (opened.load() == -1) {
         // Do not leave the thread blocked on the pipe: give it its end.
@@ -300,7 +329,10 @@ void TestConverterFaults::fifoOpenEnds()
     opener.join();
     Config_Release(settings);
     Converter_Release(conv);
-    QVERIFY2(ms < 2000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
+    if (how == "timeout")
+        QVERIFY2(ms >= 900 && ms < 5000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
+    else
+        QVERIFY2(ms < 2000, qPrintable(QString("the open ended after %1 ms").arg(ms)));
     QCOMPARE(opened.load(), 0);
 }
 
@@ -364,6 +396,318 @@ void TestConverterFaults::shorterPictureAloneIsWhole()
     QVERIFY(r.opened);
     QVERIFY(r.ended);
     QCOMPARE(r.error, 0);
+}
+
+void TestConverterFaults::slowPicturesAreWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("make"); // ffmpeg's arguments before the output
+    QTest::addColumn<int>("frames");       // -1: as the encoder's rate makes them
+    QTest::addColumn<bool>("sound");       // the conversion takes the sound
+    auto clip = [&](const QString& rate, int seconds, bool bFrames, double soundSeconds) {
+        QStringList a = {"-f", "lavfi", "-i", QString("testsrc=s=160x120:r=%1:d=%2").arg(rate).arg(seconds)};
+        if (soundSeconds > 0)
+            a << QStringList{"-f", "lavfi", "-i", QString("sine=d=%1").arg(soundSeconds)};
+        a << QStringList{"-c:v", "libx264", "-g", "12", "-bf", bFrames ? "2" : "0"};
+        if (soundSeconds > 0)
+            a << QStringList{"-c:a", "aac"};
+        return a;
+    };
+    QTest::newRow("1 fps, B-frames") << "bf1.mp4" << clip("1", 12, true, 12) << 12 << true;
+    QTest::newRow("1 fps, B-frames, no sound") << "bf1v.mp4" << clip("1", 12, true, 0) << 12 << true;
+    QTest::newRow("1 fps, B-frames, edit list")
+        << "late1.mp4" << (QStringList{"-itsoffset", "0.5"} + clip("1", 12, true, 12)) << -1 << true;
+    QTest::newRow("1 fps, B-frames, 1 s ticks") << "tick1.mp4"
+                                                << (clip("1", 12, true, 0) << "-video_track_timescale"
+                                                                           << "1")
+                                                << 12 << true;
+    // The container's length is the sound's, half a picture longer.
+    QTest::newRow("1 fps, B-frames, mkv, pictures only") << "bf1.mkv" << clip("1", 12, true, 12.5) << 12 << false;
+    QTest::newRow("1 fps, no B-frames, mkv, pictures only") << "p1.mkv" << clip("1", 12, false, 12.5) << 12 << false;
+    QTest::newRow("0.5 fps, B-frames") << "bf05.mp4" << clip("0.5", 24, true, 24) << 12 << true;
+    QTest::newRow("0.5 fps, mkv, pictures only") << "p05.mkv"
+                                                 << (clip("0.5", 24, false, 25) << "-tune"
+                                                                                << "zerolatency")
+                                                 << 12 << false;
+    QTest::newRow("0.5 fps, no B-frames, no sound") << "p05v.mp4" << clip("0.5", 24, false, 0) << 12 << true;
+    // One picture held over the whole sound, as a song's cover video.
+    QTest::newRow("still image") << "still.mp4"
+                                 << QStringList{"-loop",         "1",       "-framerate", "1",          "-i",
+                                                path("one.png"), "-f",      "lavfi",      "-i",         "sine=d=12",
+                                                "-c:v",          "libx264", "-tune",      "stillimage", "-r",
+                                                "0.1",           "-c:a",    "aac",        "-shortest"}
+                                 << -1 << true;
+    QTest::newRow("still image, mkv, pictures only")
+        << "still.mkv"
+        << QStringList{"-loop", "1",     "-framerate", "0.2",       "-t",   "10",      "-i",   path("one.png"),
+                       "-f",    "lavfi", "-i",         "sine=d=12", "-c:v", "libx264", "-c:a", "aac"}
+        << 2 << false;
+}
+
+// Pictures of a second or more each: the read ends with the last
+// picture's start, a whole picture before the length, and that is the
+// whole clip.
+void TestConverterFaults::slowPicturesAreWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, make);
+    QFETCH(int, frames);
+    QFETCH(bool, sound);
+    const QString source = path(name);
+    QVERIFY(ffmpeg(make << source));
+    for (bool lossless : {false, true}) {
+        const QString target = path(name + (lossless ? ".copy." : ".out.") + QFileInfo(name).suffix());
+        void* settings = lossless ? Config_Create() : h264Aac();
+        if (!sound)
+            Config_EnableAudio(settings, 0);
+        const Run r = convert(lossless, source, target, lossless ? "Original" : "mp4", settings);
+        QVERIFY(r.opened);
+        QVERIFY(r.ended);
+        QCOMPARE(r.error, 0);
+        QCOMPARE(r.position, r.total);
+        if (frames > 0)
+            QCOMPARE(frameCount(target), frames);
+    }
+    QVERIFY(said("reading " + source).isEmpty());
+}
+
+void TestConverterFaults::estimatedLengthIsTheRealEnd_data()
+{
+    QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("encode to mp4") << false << "mp4"
+                                   << "mp4";
+    QTest::newRow("copy, Original") << true << "Original"
+                                    << "mp3";
+}
+
+// 1.04 s of MP3 without a frame count, then bytes that are no sound: its
+// length is only guessed from the file size (about 19.8 s). The read that
+// ends after the sound is the whole of it, as ffmpeg converts it, and the
+// length reported at the end is the real one.
+void TestConverterFaults::estimatedLengthIsTheRealEnd()
+{
+    QFETCH(bool, lossless);
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    const QString source = path("garbage.mp3");
+    if (!QFile::exists(source)) {
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=d=1.04", "-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0",
+                        path("short.mp3")}));
+        QFile f(path("short.mp3"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFile g(source);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write(f.readAll() + QByteArray(300000, ' '));
+        g.close();
+        QVERIFY(MediaProbe::duration(source) > 15);
+    }
+    const QString target = path("garbage-out." + extension);
+    void* settings = lossless ? Config_Create() : h264Aac();
+    const Run r = convert(lossless, source, target, format.toUtf8().constData(), settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const double written = MediaProbe::duration(target);
+    QVERIFY2(written > 0.95 && written < 1.2, qPrintable(QString::number(written)));
+    QVERIFY2(std::abs(double(r.total) / 1e6 - 1.04) < 0.1, qPrintable(QString::number(r.total)));
+    QCOMPARE(r.position, r.total);
+}
+
+void TestConverterFaults::everyPictureOnceInOrder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<unsigned>("video");
+    QTest::addColumn<unsigned>("audio");
+    constexpr unsigned kMpeg2 = 2, kXvid = 'X' | 'V' << 8 | 'I' << 16 | unsigned('D') << 24, kMp2 = 0x15000,
+                       kMp3 = 0x15001;
+    for (const char* source : {"bframes.avi", "bframes.ts"}) {
+        const QString s = source;
+        QTest::newRow(qPrintable(s + " to MP4")) << s << "mp4"
+                                                 << "mp4" << kH264 << kAac;
+        QTest::newRow(qPrintable(s + " to TS, MPEG-2")) << s << "mpegts"
+                                                        << "ts" << kMpeg2 << kMp2;
+        QTest::newRow(qPrintable(s + " to AVI, Xvid")) << s << "avi"
+                                                       << "avi" << kXvid << kMp3;
+    }
+}
+
+// Sources with B-frames: an AVI whose last picture carries no stamp (the
+// decoder gives it at the flush) and an MPEG-2 TS. Each picture is
+// encoded once, at times that increase.
+void TestConverterFaults::everyPictureOnceInOrder()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QFETCH(unsigned, video);
+    QFETCH(unsigned, audio);
+    const QString src = path(source);
+    if (!QFile::exists(src)) {
+        QStringList make = {"-f", "lavfi", "-i", "testsrc=s=320x240:r=24000/1001:d=4", "-f", "lavfi", "-i", "sine=d=4"};
+        if (source.endsWith(".avi"))
+            make << QStringList{"-c:v", "mpeg4", "-vtag", "XVID", "-bf", "2", "-c:a", "libmp3lame"};
+        else
+            make << QStringList{"-c:v", "mpeg2video", "-bf", "2", "-g", "15", "-c:a", "mp2"};
+        QVERIFY(ffmpeg(make << src));
+    }
+    const QString target = path(source + ".out." + extension);
+    void* settings = h264Aac();
+    Config_SetVideoCodec(settings, video);
+    Config_SetAudioCodec(settings, audio);
+    const Run r = convert(false, src, target, format.toUtf8().constData(), settings);
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(frameCount(target), frameCount(src));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.left(400).constData());
+    const QStringList dts =
+        TestMedia::ffprobeText(target, {"-select_streams", "v:0", "-show_entries", "packet=dts", "-of", "csv=p=0"})
+            .split('\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < dts.size(); ++i)
+        QVERIFY2(dts[i].section(',', 0, 0).toLongLong() > dts[i - 1].section(',', 0, 0).toLongLong(),
+                 qPrintable(QString("%1 after %2").arg(dts[i], dts[i - 1])));
+}
+
+void TestConverterFaults::copyToAviKeepsThePictures_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("MPEG-2 TS, 29.97 fps") << "30000/1001";
+    QTest::newRow("MPEG-2 TS, 25 fps") << "25";
+}
+
+// An AVI has one index entry per tick of its time base: a copy at the
+// TS's 90 kHz wrote hundreds of empty frames, and its pictures decoded at
+// times that do not increase. The copy takes ffmpeg's time base.
+void TestConverterFaults::copyToAviKeepsThePictures()
+{
+    QFETCH(QString, rate);
+    const QString source = path(QString("copy-%1.ts").arg(QString(QTest::currentDataTag()).left(10).remove(' ')));
+    QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:d=2:r=" + rate, "-f", "lavfi", "-i", "sine=d=2", "-c:v",
+                    "mpeg2video", "-bf", "2", "-g", "15", "-c:a", "mp2", source}));
+    const QString target = source + ".avi";
+    const Run r = convert(true, source, target, "avi", Config_Create());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const int frames = frameCount(source);
+    QCOMPARE(frameCount(target), frames);
+    const int entries = MediaProbe::streamsOf(target, "video").at(0).toObject().value("nb_frames").toString().toInt();
+    QVERIFY2(entries >= frames && entries <= 2 * frames,
+             qPrintable(QString("%1 entries, %2 pictures").arg(entries).arg(frames)));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.left(400).constData());
+}
+
+void TestConverterFaults::tinyOrSizelessPicturesConvert_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");   // the output picture's width and height; 0: no video stream
+    QTest::addColumn<int>("sounds"); // audio streams in the output
+    QTest::newRow("1x1 clip with sound") << "px.mkv" << 2 << 1;
+    QTest::newRow("1x1 PNG") << "px.png" << 2 << 0;
+    QTest::newRow("TS whose video never came") << "nosize.ts" << 0 << 1;
+}
+
+// The encoder's smallest picture is 2x2: a 1x1 source encodes at that
+// size. A TS whose video stream has no packets has no size: its sound
+// converts alone.
+void TestConverterFaults::tinyOrSizelessPicturesConvert()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(int, sounds);
+    const QString source = path(name);
+    if (name == "px.mkv")
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=16x16:r=25:d=1", "-f", "lavfi", "-i", "sine=d=1", "-vf",
+                        "scale=1:1", "-pix_fmt", "yuv444p", "-c:v", "ffv1", "-c:a", "aac", source}));
+    else if (name == "px.png")
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=16x16", "-vf", "scale=1:1", "-frames:v", "1", source}));
+    else {
+        // Every packet of the video's PID (0x100) taken out of a TS.
+        const QString both = path("both.ts");
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v",
+                        "libx264", "-preset", "ultrafast", "-c:a", "aac", both}));
+        QFile in(both), out(source);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        const QByteArray all = in.readAll();
+        for (int i = 0; i + 188 <= all.size(); i += 188)
+            if ((((quint8(all[i + 1]) & 0x1f) << 8) | quint8(all[i + 2])) != 0x100)
+                out.write(all.mid(i, 188));
+        out.close();
+        QCOMPARE(MediaProbe::streamsOf(source, "video").at(0).toObject().value("width").toInt(), 0);
+    }
+    const QString target = path(name + ".out.mp4");
+    const Run r = convert(false, source, target, "mp4", h264Aac());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    const QJsonArray video = MediaProbe::streamsOf(target, "video");
+    QCOMPARE(video.size(), size ? 1 : 0);
+    if (size) {
+        QCOMPARE(video.at(0).toObject().value("width").toInt(), size);
+        QCOMPARE(video.at(0).toObject().value("height").toInt(), size);
+        QVERIFY(frameCount(target) >= 1);
+    }
+    QCOMPARE(MediaProbe::streamsOf(target, "audio").size(), sounds);
+    if (!size)
+        QVERIFY2(MediaProbe::duration(target) > 2.5, qPrintable(QString::number(MediaProbe::duration(target))));
+}
+
+void TestConverterFaults::stalledSoundTimesAreMovedOn_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<bool>("moved"); // the output's ticks are coarser than the source's
+    QTest::newRow("AVI") << "avi"
+                         << "avi"
+                         << "mpeg4" << true;
+    QTest::newRow("TS") << "mpegts"
+                        << "ts"
+                        << "libx264" << false;
+    QTest::newRow("MP4") << "mp4"
+                         << "mp4"
+                         << "libx264" << false;
+}
+
+// MP3 whose packets 3 to 6 all carry the time of packet 3: the output's
+// muxer refuses decode times that do not increase. A copy moves them on as
+// ffmpeg does, says so once, and writes every packet.
+void TestConverterFaults::stalledSoundTimesAreMovedOn()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, extension);
+    QFETCH(QString, video);
+    QFETCH(bool, moved);
+    const QString source = path("stalled-mp3-" + video + ".mkv");
+    if (!QFile::exists(source))
+        QVERIFY(
+            ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=3", "-f", "lavfi", "-i", "sine=d=3", "-c:v", video,
+                    "-c:a", "libmp3lame", "-bsf:a", "setts=ts=if(between(N\\,3\\,6)\\,PREV_OUTPTS\\,PTS)", source}));
+    const QString target = path("stalled-out." + extension);
+    const Run r = convert(true, source, target, format.toUtf8().constData(), Config_Create());
+    QVERIFY(r.opened);
+    QVERIFY(r.ended);
+    QCOMPARE(r.error, 0);
+    auto packets = [](const QString& file) {
+        return TestMedia::ffprobeText(file,
+                                      {"-select_streams", "a:0", "-count_packets", "-show_entries",
+                                       "stream=nb_read_packets", "-of", "csv=p=0"})
+            .split('\n', Qt::SkipEmptyParts)
+            .value(0);
+    };
+    QCOMPARE(packets(target), packets(source));
+    QByteArray errors;
+    QVERIFY(TestMedia::ffmpeg({"-i", target, "-f", "null", "-"}, nullptr, &errors, 60000));
+    QVERIFY2(errors.trimmed().isEmpty(), errors.constData());
+    QCOMPARE(said("decode times that do not increase").size(), moved ? 1 : 0);
 }
 
 void TestConverterFaults::damagedPacketsAreSkipped_data()
@@ -454,6 +798,92 @@ void TestConverterFaults::sourceOpensNothingBesideIt()
     Info_Release(info);
     // Said once for the conversion's open, once for the probe's.
     QCOMPARE(said("playlist.mp4 failed").size(), 2);
+}
+
+void TestConverterFaults::nestedListsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");  // in the folder that holds secret/private.mp4
+    QTest::addColumn<QString>("text");  // %1: the neighbour as the list names it
+    QTest::addColumn<QString>("named"); // "": by its absolute path
+    const QString mpd =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" mediaPresentationDuration=\"PT2S\" "
+        "minBufferTime=\"PT1S\" profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">\n"
+        "<Period><AdaptationSet mimeType=\"video/mp4\"><Representation id=\"1\" bandwidth=\"100000\" "
+        "width=\"160\" height=\"120\" codecs=\"avc1.64000d\">\n"
+        "<BaseURL>%1</BaseURL>\n</Representation></AdaptationSet></Period></MPD>\n";
+    QTest::newRow("DASH named mp4, relative") << "here/holiday.mp4" << mpd << "../secret/private.mp4";
+    QTest::newRow("DASH named mpd, absolute") << "holiday.mpd" << mpd << "";
+    QTest::newRow("HLS named m3u8") << "here/list.m3u8"
+                                    << "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:3.0,\n%1\n#EXT-X-ENDLIST\n"
+                                    << "../secret/private.mp4";
+    // The concat demuxer's own check refuses ".." and absolute names.
+    QTest::newRow("ffconcat named mkv") << "list.mkv"
+                                        << "ffconcat version 1.0\nfile '%1'\n"
+                                        << "secret/private.mp4";
+}
+
+// A manifest or list names a file beside it; that file is a FIFO nobody
+// writes, so reaching it would block the open. Every reader refuses the
+// source at once and never opens the neighbour.
+void TestConverterFaults::nestedListsAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const QString folder = path(QString("nest%1").arg(QTest::currentDataTag()).replace(' ', '_').remove(','));
+    QVERIFY(QDir().mkpath(folder + "/secret") && QDir().mkpath(folder + "/here"));
+    const QString fifo = folder + "/secret/private.mp4";
+    QCOMPARE(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    const QString source = folder + "/" + name;
+    QFile list(source);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(text.arg(named.isEmpty() ? fifo : named).toUtf8());
+    list.close();
+    const QByteArray src = source.toUtf8();
+    const QByteArray target = (source + ".out.mp4").toUtf8();
+
+    // Each open on its own thread: one that reached the FIFO is freed by
+    // a writer that opens and closes it.
+    auto opens = [&](const char* who, const std::function<int()>& open) {
+        std::atomic<int> result{-1};
+        std::thread t([&] { result = open(); });
+        QElapsedTimer timer;
+        timer.start();
+        while (result.load() == -1 && timer.elapsed() < 15000)
+            QTest::qWait(20);
+        const int reader = ::open(fifo.toUtf8().constData(), O_WRONLY | O_NONBLOCK);
+        if (reader >= 0)
+            ::close(reader);
+        t.join();
+        QVERIFY2(reader < 0, qPrintable(QString("%1 opened the neighbour").arg(who)));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("%1 took %2 ms").arg(who).arg(timer.elapsed())));
+        QCOMPARE(result.load(), 0);
+    };
+    opens("Info_Open", [&] {
+        void* info = Info_Create(0xFFFFFFFF);
+        const int r = Info_Open(info, src.constData());
+        Info_Release(info);
+        return r;
+    });
+    opens("Player_OpenEx", [&] {
+        void* p = Player_Create(0xFFFFFFFF);
+        const int r = Player_OpenEx(p, src.constData(), 0, 0, 0, 0);
+        Player_Close(p);
+        Player_Release(p);
+        return r;
+    });
+    for (bool lossless : {false, true})
+        opens(lossless ? "Converter_Open (lossless)" : "Converter_Open", [&] {
+            void* conv = lossless ? Converter_CreateEx(0xFFFFFFFF) : Converter_Create(0xFFFFFFFF);
+            void* settings = lossless ? Config_Create() : h264Aac();
+            const int r = Converter_Open(conv, src.constData(), target.constData(), "mp4", settings);
+            Config_Release(settings);
+            Converter_Close(conv);
+            Converter_Release(conv);
+            return r;
+        });
+    QVERIFY(!QFile::exists(QString::fromUtf8(target)));
 }
 
 void TestConverterFaults::imageNameIsOneFile()

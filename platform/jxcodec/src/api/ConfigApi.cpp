@@ -73,7 +73,7 @@ JX_CONFIG_SET(SetOptionString, (void* config, const char* options), s.options = 
 JX_CONFIG_SET(AddChapter, (void* config, uint64_t start, uint64_t duration, const char* title),
               s.chapters.push_back({start, duration, text(title)});)
 JX_CONFIG_SET(SetProgrIndex, (void* config, unsigned index), s.tracks.program = index;)
-JX_CONFIG_SET(SetAudioIndex, (void* config, int index), s.tracks.audioIndex = index;)
+JX_CONFIG_SET(SetAudioIndex, (void* config, int index), s.tracks.audioIndex = index; s.tracks.audioIndexSet = true;)
 JX_CONFIG_SET(SetAudioTrackMask, (void* config, uint64_t mask), s.tracks.audioMask = mask;)
 JX_CONFIG_SET(SetAudioTrackString, (void* config, const char* tracks), s.tracks.audioTracks = text(tracks);)
 JX_CONFIG_SET(SetSubtlIndex, (void* config, int index), s.tracks.subtitleIndex = index;)

@@ -104,6 +104,7 @@ struct TrackChoice
 {
     unsigned program = 0;
     int audioIndex = -1;
+    bool audioIndexSet = false; // an index of -1 that was set means no audio
     uint64_t audioMask = 0;
     std::string audioTracks;
     int subtitleIndex = -1;
@@ -117,8 +118,8 @@ struct TrackChoice
 
     auto tied() const
     {
-        return std::tie(program, audioIndex, audioMask, audioTracks, subtitleIndex, subtitleMask, subtitleTracks,
-                        subtitleCodec, subtitleFile, subtitleData, closedCaptions);
+        return std::tie(program, audioIndex, audioIndexSet, audioMask, audioTracks, subtitleIndex, subtitleMask,
+                        subtitleTracks, subtitleCodec, subtitleFile, subtitleData, closedCaptions);
     }
     JX_COMPARED_BY_TIED(TrackChoice)
 };

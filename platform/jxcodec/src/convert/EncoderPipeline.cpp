@@ -121,9 +121,10 @@ bool EncoderPipeline::choosePicture(const AVCodec* codec, const ConvertSettings&
     height_ = s.width && s.height ? int(s.height) : uprightH;
     if (edits_ && !(s.width && s.height))
         edits_->outputSize(uprightW, uprightH, &width_, &height_);
+    // Whole chroma samples, and at least one: a 1x1 picture encodes as 2x2.
     if (subsampled(pixFmt_)) {
-        width_ &= ~1;
-        height_ &= ~1;
+        width_ = width_ > 0 ? std::max(2, width_ & ~1) : width_;
+        height_ = height_ > 0 ? std::max(2, height_ & ~1) : height_;
     }
     if (width_ <= 0 || height_ <= 0)
         return false;
@@ -417,6 +418,10 @@ bool EncoderPipeline::filterFrame(AVFrame* frame)
     int64_t pts = frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE)
         pts = frame->pts;
+    // A picture without a stamp (the last of an AVI with B-frames, given at
+    // the decoder's flush) follows the one before, as with ffmpeg.
+    if (pts == AV_NOPTS_VALUE && kind_ == AVMEDIA_TYPE_VIDEO && lastEndPts_ != AV_NOPTS_VALUE)
+        pts = lastEndPts_ + shiftTicks_;
     if (pts == AV_NOPTS_VALUE)
         return true;
     const int64_t us = av_rescale_q(pts, in_->time_base, kMicro);

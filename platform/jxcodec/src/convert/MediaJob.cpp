@@ -72,7 +72,22 @@ void MediaJob::resetOutput()
 int MediaJob::onInterrupt(void* self)
 {
     const MediaJob* job = static_cast<const MediaJob*>(self);
-    return job->stop_.load() || (!job->status_.running.load() && globalBreak()) ? 1 : 0;
+    if (job->stop_.load() || (!job->status_.running.load() && globalBreak()))
+        return 1;
+    const int64_t deadline = job->openDeadlineUs_.load();
+    return deadline != 0 && av_gettime_relative() > deadline ? 1 : 0;
+}
+
+MediaJob::OpenDeadline::OpenDeadline(MediaJob& job)
+    : job_(job)
+{
+    const int seconds = GlobalSettings::blockTimeoutSeconds();
+    job_.openDeadlineUs_.store(seconds > 0 ? av_gettime_relative() + int64_t(seconds) * 1000000 : 0);
+}
+
+MediaJob::OpenDeadline::~OpenDeadline()
+{
+    job_.openDeadlineUs_.store(0);
 }
 
 AVIOInterruptCB MediaJob::interrupt()
@@ -106,6 +121,10 @@ std::vector<int> MediaJob::chosenAudio(const ConvertSettings& s) const
         wanted = ConvertSettings::chosenTracks(s.tracks.audioTracks, s.tracks.audioMask, s.tracks.audioIndex);
     else if (s.tracks.audioIndex >= 0)
         wanted.push_back(s.tracks.audioIndex);
+    // "No Audio" is an index of -1 set on purpose, with no track of a list
+    // or mask: the output has no sound at all.
+    if (wanted.empty() && s.tracks.audioIndexSet && s.tracks.audioIndex < 0)
+        return picked;
     for (int i : wanted)
         if (i >= 0 && size_t(i) < list.size())
             picked.push_back(list[size_t(i)]);
@@ -170,7 +189,16 @@ bool MediaJob::buildOutput(const ConvertSettings& s)
 
 bool MediaJob::wantsVideo(const ConvertSettings& s) const
 {
-    return s.videoEnabled && s.videoCodec != ConvertSettings::kNoStream && !input_.videoStreams().empty();
+    if (!s.videoEnabled || s.videoCodec == ConvertSettings::kNoStream || input_.videoStreams().empty())
+        return false;
+    // A picture stream of unknown size (a TS whose video never came) has
+    // nothing to encode: the sound converts alone, as with ffmpeg.
+    const AVCodecParameters* par = input_.context()->streams[input_.videoStreams()[0]]->codecpar;
+    if (!lossless_ && (par->width <= 0 || par->height <= 0)) {
+        debugSay("the video of %s has no picture size: it is left out", sourcePath_.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool MediaJob::addCopy(const AVStream* in, AVCodecID recodeTo)
@@ -340,6 +368,24 @@ void MediaJob::applyRange()
         const uint64_t kept = rangeDuration_ ? std::min(rangeDuration_, avail) : avail;
         expectedUs_ = std::min(expectedUs_, kept * 100 / uint64_t(rate));
     }
+    // A length worked out from the file size and the bit rate (an MP3
+    // without a frame count, say) promises nothing: trailing bytes that are
+    // no sound make it longer. Where the read ends is the real end.
+    lengthEstimated_ = ic && ic->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+    if (lengthEstimated_)
+        expectedUs_ = 0;
+    // The container's length may run past the last picture's end by up to a
+    // picture (a sound a little longer, left out): the check allows one.
+    int picture = video_ ? video_->sourceIndex() : -1;
+    for (auto& c : copies_)
+        if (picture < 0 && c->attached() && c->kind() == AVMEDIA_TYPE_VIDEO)
+            picture = c->sourceIndex();
+    pictureUs_ = 0;
+    if (ic && picture >= 0 && picture < int(ic->nb_streams)) {
+        const AVRational fps = av_guess_frame_rate(const_cast<AVFormatContext*>(ic), ic->streams[picture], nullptr);
+        if (fps.num > 0 && fps.den > 0)
+            pictureUs_ = uint64_t(av_rescale_q(1, av_inv_q(fps), kMicro)) * 100 / uint64_t(rate);
+    }
 }
 
 bool MediaJob::openConvert(const char* source, const char* target, const char* format, const ConvertSettings* s)
@@ -356,6 +402,7 @@ bool MediaJob::openConvert(const char* source, const char* target, const char* f
     format_ = format ? format : "";
     status_.ended = false;
     status_.error = None;
+    const OpenDeadline deadline(*this);
     if (!openSource(source, outSettings_))
         return false; // the open said why
     // A DVD title's own container is the MPEG-2 program stream; FFmpeg's
@@ -456,6 +503,7 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     ConvertSettings task = withTracks(outSettings_, s ? *s : ConvertSettings());
     if (s)
         task = withEdits(task, *s);
+    const OpenDeadline deadline(*this);
     if (!openSource(source, task)) {
         input_.close();
         return false;
@@ -486,6 +534,8 @@ bool MediaJob::addTaskLocked(const char* source, uint64_t startUs, uint64_t dura
     applyRange();
     if (rangeStart_ && !input_.seek(rangeStart_))
         return false;
+    // The reads of the task have no deadline.
+    openDeadlineUs_.store(0);
     return launch();
 }
 
@@ -646,7 +696,7 @@ void MediaJob::run()
     // a damaged or cut file, not a whole conversion.
     const uint64_t declared = status_.total.load();
     if (!merge_ && !stop_.load() && status_.error.load() == None && expectedUs_ > 0 &&
-        done + std::max<uint64_t>(1000000, expectedUs_ / 10) < expectedUs_) {
+        done + std::max<uint64_t>(1000000, expectedUs_ / 10) + pictureUs_ < expectedUs_) {
         debugSay("reading %s ended at %.3f s of %.3f s", sourcePath_.c_str(), done / 1e6, expectedUs_ / 1e6);
         status_.fail(Read);
     }
@@ -664,7 +714,7 @@ void MediaJob::run()
                      done / 1e6);
             status_.position.store(std::min(done, declared ? declared : done));
         } else {
-            if (status_.total.load() == 0)
+            if (status_.total.load() == 0 || (lengthEstimated_ && !merge_))
                 status_.total.store(done);
             status_.position.store(status_.total.load());
         }
@@ -678,8 +728,19 @@ void MediaJob::run()
 bool MediaJob::writeOut(AVPacket* pkt, AVRational tb)
 {
     int64_t end = AV_NOPTS_VALUE;
-    if (pkt->pts != AV_NOPTS_VALUE)
-        end = av_rescale_q(pkt->pts + std::max<int64_t>(pkt->duration, 0), tb, kMicro);
+    if (pkt->pts != AV_NOPTS_VALUE) {
+        int64_t length = std::max<int64_t>(pkt->duration, 0);
+        // A picture lasts until the next: encoders leave its length unset,
+        // and at one picture a second the last one is a whole second.
+        const AVFormatContext* oc = mux_.context();
+        if (length == 0 && oc && pkt->stream_index >= 0 && unsigned(pkt->stream_index) < oc->nb_streams) {
+            const AVStream* os = oc->streams[pkt->stream_index];
+            if (os->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && os->avg_frame_rate.num > 0 &&
+                os->avg_frame_rate.den > 0)
+                length = av_rescale_q(1, av_inv_q(os->avg_frame_rate), tb);
+        }
+        end = av_rescale_q(pkt->pts + length, tb, kMicro);
+    }
     if (!mux_.write(pkt, tb))
         return false;
     if (end != AV_NOPTS_VALUE && end > outputEndUs_) {

@@ -69,8 +69,21 @@ private:
     // FFmpeg's interrupt hook: a stop ends any open or read; the global
     // break ends opens only, never the reads of a job already running (a
     // break meant for another handle must not fail this one).
+    // The block timeout of Global_SetIntPair also ends them, counted from
+    // the start of the open (a FIFO nobody writes).
     static int onInterrupt(void* self);
     AVIOInterruptCB interrupt();
+    class OpenDeadline
+    {
+    public:
+        explicit OpenDeadline(MediaJob& job);
+        ~OpenDeadline();
+        OpenDeadline(const OpenDeadline&) = delete;
+        OpenDeadline& operator=(const OpenDeadline&) = delete;
+
+    private:
+        MediaJob& job_;
+    };
     bool openSource(const char* source, const ConvertSettings& s);
     bool addTaskLocked(const char* source, uint64_t startUs, uint64_t durationUs, const ConvertSettings* s);
     bool buildOutput(const ConvertSettings& s);
@@ -116,11 +129,14 @@ private:
     // The range of the attached source, its own microseconds.
     uint64_t rangeStart_ = 0, rangeDuration_ = 0;
     int64_t originUs_ = 0;
-    int64_t offsetUs_ = 0;    // where the attached source starts in the output
-    int64_t outputEndUs_ = 0; // end of what was written
-    uint64_t expectedUs_ = 0; // output length the source's index promises
+    int64_t offsetUs_ = 0;         // where the attached source starts in the output
+    int64_t outputEndUs_ = 0;      // end of what was written
+    uint64_t expectedUs_ = 0;      // output length the source's index promises
+    bool lengthEstimated_ = false; // the source's length is a guess from its bit rate
+    uint64_t pictureUs_ = 0;       // one source picture's length in the output
 
     std::atomic<bool> stop_{false};
+    std::atomic<int64_t> openDeadlineUs_{0}; // 0: no open under way, or no timeout
     std::atomic<bool> adding_{false};
     JobStatus status_;
     // Declared after what it writes into and reports through.

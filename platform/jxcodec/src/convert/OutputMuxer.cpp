@@ -1,5 +1,9 @@
 #include "platform/jxcodec/src/convert/OutputMuxer.h"
 
+#include "platform/jxcodec/src/api/GlobalSettings.h"
+
+#include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -109,6 +113,8 @@ bool OutputMuxer::writeHead()
         return false;
     }
     headWritten_ = true;
+    lastDts_.assign(ctx_->nb_streams, AV_NOPTS_VALUE);
+    dtsMoved_.assign(ctx_->nb_streams, false);
     return true;
 }
 
@@ -120,6 +126,27 @@ bool OutputMuxer::write(AVPacket* pkt, AVRational tb)
     }
     AVStream* st = ctx_->streams[pkt->stream_index];
     av_packet_rescale_ts(pkt, tb, st->time_base);
+    // Decode times that do not increase (a source's own, or two that round
+    // onto one tick of the output's time base) are moved on, as a copy with
+    // ffmpeg does: the muxer would refuse the packet and end the file.
+    const size_t i = size_t(pkt->stream_index);
+    if (pkt->dts != AV_NOPTS_VALUE && i < lastDts_.size()) {
+        const bool strict = !(ctx_->oformat->flags & AVFMT_TS_NONSTRICT) &&
+            st->codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE && st->codecpar->codec_type != AVMEDIA_TYPE_DATA;
+        const int64_t least = lastDts_[i] == AV_NOPTS_VALUE ? INT64_MIN : lastDts_[i] + (strict ? 1 : 0);
+        if (pkt->dts < least) {
+            if (!dtsMoved_[i]) {
+                debugSay("stream %zu of %s: decode times that do not increase are moved on (%" PRId64 " after %" PRId64
+                         ")",
+                         i, path_.c_str(), pkt->dts, lastDts_[i]);
+                dtsMoved_[i] = true;
+            }
+            if (pkt->pts != AV_NOPTS_VALUE && pkt->pts >= pkt->dts)
+                pkt->pts = std::max(pkt->pts, least);
+            pkt->dts = least;
+        }
+        lastDts_[i] = pkt->dts;
+    }
     if (av_interleaved_write_frame(ctx_, pkt) < 0 || (ctx_->pb && ctx_->pb->error < 0)) {
         failed_ = true;
         return false;

@@ -6,6 +6,7 @@
 #include "platform/jxcodec/src/convert/ConvertSettings.h"
 
 #include <string>
+#include <vector>
 
 namespace jx {
 
@@ -51,6 +52,10 @@ private:
     bool headWritten_ = false;
     bool finished_ = false;
     bool failed_ = false;
+    // Per stream: the last decode time written, in the stream's time base,
+    // and whether a time moved on was said.
+    std::vector<int64_t> lastDts_;
+    std::vector<bool> dtsMoved_;
 };
 
 } // namespace jx

@@ -80,6 +80,15 @@ bool StreamCopy::open(const AVStream* in, OutputMuxer& mux, AVCodecID recodeTo)
         else if (!of->codec_tag)
             out->codecpar->codec_tag = 0;
         out->time_base = in->time_base;
+        // AVI has one index entry per tick: a TS's 90 kHz would write empty
+        // frames between the pictures. FFmpeg works out the time base its own
+        // copy uses (one tick per field, or the source's frame rate).
+        if (in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && std::strcmp(of->name, "avi") == 0 &&
+            avformat_transfer_internal_stream_timing_info(of, out, in, AVFMT_TBCF_AUTO) >= 0) {
+            const AVRational tb = av_stream_get_codec_timebase(out);
+            if (tb.num > 0 && tb.den > 0)
+                out->time_base = tb;
+        }
         // The container's aspect wins, as ffmpeg's copy keeps it; the muxer
         // refuses a stream whose two aspects differ.
         out->sample_aspect_ratio = in->sample_aspect_ratio;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <string>
 #include <vector>
 #include <sys/stat.h>
 
@@ -167,9 +168,61 @@ int openOwnUrlOnly(AVFormatContext* s, AVIOContext** pb, const char* url, int fl
     return g_defaultIoOpen(s, pb, url, flags, options);
 }
 
+// Demuxers that read further files or addresses named inside the source
+// (manifests, playlists, lists, session descriptions): a source opens
+// only itself. The vobsub demuxer's .sub beside its .idx is named by the
+// source's own name, not by its content, and stays allowed.
+constexpr const char* kNestingDemuxers[] = {"concat", "dash", "hls", "imf", "rtp", "rtsp", "sap", "sdp"};
+
 bool nestingDemuxer(const AVInputFormat* f)
 {
-    return f && (std::strcmp(f->name, "hls") == 0 || std::strcmp(f->name, "concat") == 0);
+    if (!f || !f->name)
+        return false;
+    // A demuxer may go by several names ("mov,mp4,m4a").
+    const std::string names = std::string(",") + f->name + ",";
+    for (const char* n : kNestingDemuxers)
+        if (names.find(std::string(",") + n + ",") != std::string::npos)
+            return true;
+    return false;
+}
+
+// Every demuxer of the build but the nesting ones, for FFmpeg's own check
+// between the probe and the header read (where a nesting demuxer would
+// already open what its source names).
+const char* allowedDemuxers()
+{
+    static const std::string list = [] {
+        std::string all;
+        void* it = nullptr;
+        while (const AVInputFormat* f = av_demuxer_iterate(&it)) {
+            if (nestingDemuxer(f))
+                continue;
+            if (!all.empty())
+                all += ',';
+            all += f->name;
+        }
+        return all;
+    }();
+    return list.c_str();
+}
+
+// Only for the message of a failed open: what the source probes as.
+const AVInputFormat* probedFormat(const char* url, AVIOInterruptCB interrupt)
+{
+    if (!*url)
+        return nullptr;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVIOContext* pb = nullptr;
+    const int r = avio_open2(&pb, url, AVIO_FLAG_READ, &interrupt, &options);
+    av_dict_free(&options);
+    if (r < 0)
+        return nullptr;
+    const AVInputFormat* f = nullptr;
+    if (av_probe_input_buffer2(pb, &f, url, nullptr, 0, 0) < 0)
+        f = nullptr;
+    avio_closep(&pb);
+    return f;
 }
 } // namespace
 
@@ -189,16 +242,16 @@ AVFormatContext* DemuxSource::openInput(const char* url, AVIOContext* io, AVIOIn
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "pattern_type", "none", 0); // image2: the name is one file
+    av_dict_set(&options, "format_whitelist", allowedDemuxers(), 0);
     const int rc = avformat_open_input(&ctx, url, nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) {
-        debugSay("opening %s failed: %s", *url ? url : "a stream", errorText(rc).c_str());
+        const AVInputFormat* f = rc == AVERROR(EINVAL) ? probedFormat(url, interrupt) : nullptr;
+        if (nestingDemuxer(f))
+            debugSay("opening %s failed: it is a %s list of other files, which is not read", url, f->name);
+        else
+            debugSay("opening %s failed: %s", *url ? url : "a stream", errorText(rc).c_str());
         return nullptr; // freed by avformat_open_input
-    }
-    if (nestingDemuxer(ctx->iformat)) {
-        debugSay("%s is a %s list of other files: not opened", url, ctx->iformat->name);
-        avformat_close_input(&ctx);
-        return nullptr;
     }
     // The probe decodes a picture: a huge declared size must not take the
     // memory of the machine.
