@@ -221,8 +221,9 @@ private slots:
         QCOMPARE(first->thumbPath(), expected);
         QCOMPARE(first->getVideoItemInfo()->m_strThumbPath, expected);
         QVERIFY(QRegularExpression("/Temp/[0-9a-f]{32}\\.JPG$").match(expected).hasMatch());
+        // Written as the item keeps it: at the row's size, not the source's.
         QImage written(expected);
-        QCOMPARE(written.size(), QSize(640, 360));
+        QCOMPARE(written.size(), QSize(196, 110));
 
         // A second row of the same source reuses the file: a marker put in
         // its place survives.
