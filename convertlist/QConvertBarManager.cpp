@@ -49,19 +49,26 @@ void QConvertBarManager::addConvertItem(VideoConvertBar* bar)
     m_barList.append(bar);
     if (m_barLayout)
         m_barLayout->addWidget(bar);
-    SearchTextChanged(m_searchText);
+    // Only the new row is filtered: walking every row for each added one
+    // made an import of a thousand files quadratic.
+    showIfMatching(bar, m_searchText);
     emit seedContainerIsEmpty(true);
 }
 
 void QConvertBarManager::SearchTextChanged(QString text)
 {
     m_showBarList.clear();
-    for (VideoConvertBar* bar : qAsConst(m_barList)) {
-        const bool match = bar->getVideoName().indexOf(text, 0, Qt::CaseInsensitive) >= 0;
-        bar->setHidden(!match);
-        if (match)
-            m_showBarList.append(bar);
-    }
+    for (VideoConvertBar* bar : qAsConst(m_barList))
+        showIfMatching(bar, text);
+}
+
+void QConvertBarManager::showIfMatching(VideoConvertBar* bar, const QString& text)
+{
+    ++m_filterChecks;
+    const bool match = bar->getVideoName().indexOf(text, 0, Qt::CaseInsensitive) >= 0;
+    bar->setHidden(!match);
+    if (match)
+        m_showBarList.append(bar);
 }
 
 void QConvertBarManager::ContainerIsEmpty()

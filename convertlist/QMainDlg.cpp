@@ -35,6 +35,7 @@
 #include "editor/QVideoEditingDlg.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 QMainDlg::QMainDlg(QWidget* parent)
@@ -359,8 +360,8 @@ void QMainDlg::keyPressEvent(QKeyEvent* event)
 void QMainDlg::paintEvent(QPaintEvent* event)
 {
     QDropWidget::paintEvent(event);
-    QPixmap picture(QIAnyUtil::getResourcePath() + "/image/bg_noFile.png");
-    picture.setDevicePixelRatio(2.0);
+    // Decoded once, not on every paint.
+    const QPixmap picture = SkinImageCache::pixmap(QIAnyUtil::getResourcePath() + "/image/bg_noFile.png", 2.0);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const int x = (width() - picture.width() / 2) / 2;

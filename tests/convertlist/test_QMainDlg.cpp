@@ -11,6 +11,7 @@
 #include "convertlist/QLoadingDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 // QApplication sends drops only to the target of a real drag in progress.
 class DropPage : public QMainDlg
@@ -118,6 +119,19 @@ private slots:
         QCOMPARE(dlg.m_labDrag->palette().color(QPalette::WindowText), QColor(36, 35, 44));
         QVERIFY(QMetaType::type("QPoint") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("BqVideoConvertItem*") != QMetaType::UnknownType);
+    }
+
+    // The empty list's picture was read from disk on every paint.
+    void paintingReadsNoFile()
+    {
+        QMainDlg dlg;
+        dlg.resize(800, 500);
+        QImage canvas(800, 500, QImage::Format_ARGB32);
+        dlg.render(&canvas);
+        const int decodes = SkinImageCache::decodeCount();
+        for (int i = 0; i < 20; ++i)
+            dlg.render(&canvas);
+        QCOMPARE(SkinImageCache::decodeCount(), decodes);
     }
 
     void filterIsTheWholeText()

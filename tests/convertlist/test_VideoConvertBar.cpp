@@ -17,6 +17,9 @@
 #include "common/QConverterOperate.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
+#include "toolkit_b/controls/SkinImageCache.h"
+#include "convertlist/QConvertBarManager.h"
+#include <QVBoxLayout>
 
 #include <QListWidget>
 
@@ -838,6 +841,35 @@ private slots:
         VideoConvertBar again;
         QVERIFY(VideoConvertBar::g_btnEditTImage && !VideoConvertBar::g_btnEditTImage->isNull());
         QVERIFY(VideoConvertBar::g_btnMarkImage && !VideoConvertBar::g_btnMarkImage->isNull());
+    }
+
+    // Adding a row to a long list costs what adding it to a short one does:
+    // the search filter looked at every row for each added one, and every
+    // row decoded its own skin pictures.
+    void perRowCostStaysFlat()
+    {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        QConvertBarManager manager(layout);
+        BqVideoConvertItem* item = rows::add(TestMedia::fixture("tiny.mp4"));
+        QVERIFY(item);
+        auto addRow = [&] {
+            auto* row = new VideoConvertBar;
+            row->resize(900, 71);
+            row->setVideoItemInfo(item);
+            manager.addConvertItem(row);
+        };
+        addRow();
+        const int decodes = SkinImageCache::decodeCount();
+        const int checks = manager.filterChecks();
+        for (int i = 0; i < 300; ++i)
+            addRow();
+        QCOMPARE(manager.filterChecks() - checks, 300);
+        QCOMPARE(SkinImageCache::decodeCount(), decodes);
+        // A search still looks at every row once.
+        manager.SearchTextChanged("tiny");
+        QCOMPARE(manager.filterChecks() - checks, 300 + 301);
+        manager.SearchTextChanged(QString());
     }
 
     void rebindingAfterAReorder()
