@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "common/FreedMemory.h"
 #include "convertlist/VideoConvertBar.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
@@ -115,6 +116,18 @@ void QConvertBarManager::removeBar(VideoConvertBar* bar)
     delete bar;
     if (item)
         items()->RemoveOne(item);
+    ++m_removedRows;
+}
+
+// Rows and their items freed by the hundred stay with the allocator unless
+// handed back; a few at a time are not worth it.
+void QConvertBarManager::giveBackAfterRemoval()
+{
+    constexpr int kManyRows = 20;
+    if (m_removedRows < kManyRows)
+        return;
+    m_removedRows = 0;
+    FreedMemory::giveBack();
 }
 
 void QConvertBarManager::deleteSelectedBar()
@@ -127,6 +140,7 @@ void QConvertBarManager::deleteSelectedBar()
         removeBar(bar);
     SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::deleteAllBar()
@@ -138,6 +152,7 @@ void QConvertBarManager::deleteAllBar()
     m_deleteBar = m_currentBar = m_anchorBar = nullptr;
     SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 // A refusal by the desktop is shown with its reason; a gone source or a
@@ -173,6 +188,7 @@ void QConvertBarManager::OnClearInvalidFile()
     if (m_showBarList.isEmpty())
         SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::deleteConvertBar(BqVideoConvertItem* item)
@@ -199,6 +215,7 @@ void QConvertBarManager::OnBarbtnDelete()
     if (m_showBarList.isEmpty())
         SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::updateBarProgress(BqVideoConvertItem* item, int progress)

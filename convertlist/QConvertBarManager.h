@@ -63,10 +63,12 @@ public slots:
 private:
     void removeBar(VideoConvertBar* bar);
     void showIfMatching(VideoConvertBar* bar, const QString& text);
+    void giveBackAfterRemoval();
     void pressed(VideoConvertBar* sender);
 
     QString m_searchText;
     int m_filterChecks = 0;
+    int m_removedRows = 0;
     VideoConvertBar* m_deleteBar = nullptr;
     VideoConvertBar* m_currentBar = nullptr;
     VideoConvertBar* m_anchorBar = nullptr;

@@ -18,6 +18,7 @@
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
 #include "common/AttributeSetting.h"
+#include "common/FreedMemory.h"
 #include "common/QConverterOperate.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QLoadingDlg.h"
@@ -720,6 +721,8 @@ void QMainDlg::ConvertTotalFinished()
         return;
     emit emitIsStartConverter(false);
     m_barManager->ContainerIsEmpty();
+    // The run's decoders and encoders freed hundreds of megabytes.
+    FreedMemory::giveBack();
     runAfterAllAction();
 }
 
@@ -776,6 +779,7 @@ void QMainDlg::MergerTotalFinished()
     m_saveFileDlg = nullptr;
     emit sendConvertedCount();
     SaveConvertedInfo(&m_mergeInfo);
+    FreedMemory::giveBack();
     runAfterAllAction();
 }
 

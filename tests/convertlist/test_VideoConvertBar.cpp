@@ -19,6 +19,7 @@
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 #include "convertlist/QConvertBarManager.h"
+#include "common/FreedMemory.h"
 #include <QVBoxLayout>
 
 #include <QListWidget>
@@ -851,25 +852,41 @@ private slots:
         QWidget host;
         auto* layout = new QVBoxLayout(&host);
         QConvertBarManager manager(layout);
-        BqVideoConvertItem* item = rows::add(TestMedia::fixture("tiny.mp4"));
-        QVERIFY(item);
+        const QString source = TestMedia::fixture("tiny.mp4");
         auto addRow = [&] {
+            BqVideoConvertItem* item = rows::add(source);
+            if (!item)
+                return false;
             auto* row = new VideoConvertBar;
             row->resize(900, 71);
             row->setVideoItemInfo(item);
             manager.addConvertItem(row);
+            return true;
         };
-        addRow();
+        QVERIFY(addRow());
         const int decodes = SkinImageCache::decodeCount();
         const int checks = manager.filterChecks();
-        for (int i = 0; i < 300; ++i)
-            addRow();
-        QCOMPARE(manager.filterChecks() - checks, 300);
+        constexpr int kMore = 150;
+        for (int i = 0; i < kMore; ++i)
+            QVERIFY(addRow());
+        QCOMPARE(manager.filterChecks() - checks, kMore);
         QCOMPARE(SkinImageCache::decodeCount(), decodes);
         // A search still looks at every row once.
         manager.SearchTextChanged("tiny");
-        QCOMPARE(manager.filterChecks() - checks, 300 + 301);
+        QCOMPARE(manager.filterChecks() - checks, kMore + kMore + 1);
         manager.SearchTextChanged(QString());
+
+        // Emptying the long list hands its memory back; a few removed rows
+        // do not ask for it.
+        const int givenBack = FreedMemory::requests();
+        for (int i = 0; i < 3; ++i) {
+            manager.deleteConvertBar(manager.bars().first()->getVideoItemInfo());
+            QCOMPARE(FreedMemory::requests(), givenBack);
+        }
+        QCOMPARE(manager.bars().size(), kMore + 1 - 3);
+        manager.deleteAllBar();
+        QVERIFY(manager.bars().isEmpty());
+        QCOMPARE(FreedMemory::requests() - givenBack, 1);
     }
 
     void rebindingAfterAReorder()
