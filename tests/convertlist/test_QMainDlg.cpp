@@ -66,19 +66,24 @@ class TestQMainDlg : public QObject
     // Answers the next modal file dialog: records the folder it opened in,
     // then picks the given file (or cancels for an empty name), again until
     // the dialog has gone (its model loads the folder after it shows).
-    static void answerFileDialog(QString* folder, const QString& pick, bool seen = false)
+    // seen: the follow-up of an accepted dialog, which acts on that same
+    // dialog only (an import done within the delay may already have opened
+    // the next one).
+    static void answerFileDialog(QString* folder, const QString& pick, QPointer<QFileDialog> seen = nullptr)
     {
-        QTimer::singleShot(50, [folder, pick, seen] {
+        const bool followUp = !seen.isNull();
+        QTimer::singleShot(50, [folder, pick, seen, followUp] {
             QFileDialog* dialog = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible() && qobject_cast<QFileDialog*>(top))
                     dialog = static_cast<QFileDialog*>(top);
+            if (followUp && (seen.isNull() || dialog != seen.data()))
+                return;
             if (!dialog) {
-                if (!seen)
-                    answerFileDialog(folder, pick, false);
+                answerFileDialog(folder, pick);
                 return;
             }
-            if (!seen)
+            if (!followUp)
                 *folder = dialog->directory().absolutePath();
             if (pick.isEmpty()) {
                 dialog->reject();
@@ -87,7 +92,7 @@ class TestQMainDlg : public QObject
             if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
                 edit->setText(pick);
             static_cast<QDialog*>(dialog)->accept();
-            answerFileDialog(folder, pick, true);
+            answerFileDialog(folder, pick, dialog);
         });
     }
 
