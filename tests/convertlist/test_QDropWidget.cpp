@@ -183,6 +183,38 @@ private slots:
         QVERIFY(!widget.timerActive());
     }
 
+    // Sources are probed together; the slow first one still comes first
+    // and every item keeps the user's place (a file that is not media, in
+    // the middle, gives nothing, as before).
+    void orderKeptWhileProbedTogether()
+    {
+        QTemporaryDir dir;
+        QStringList sources{TestMedia::fixture("hd1080.mp4")};
+        QStringList expected{"hd1080.mp4"};
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QString("tiny%1.mp4").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(QFile::copy(TestMedia::fixture("tiny.mp4"), dir.filePath(name)));
+            sources << dir.filePath(name);
+            expected << name;
+        }
+        QFile text(dir.filePath("notes.mp4"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a video");
+        text.close();
+        sources.insert(5, text.fileName());
+        DropWidgetProbe widget;
+        ImportRecorder recorder(&widget);
+        widget.StartTraversalThread(sources);
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(recorder.itemNames(), expected);
+        const QList<BqVideoConvertItem*> listed = manager()->GetItemList();
+        QCOMPARE(listed.size(), expected.size());
+        for (int i = 0; i < listed.size(); ++i) {
+            QCOMPARE(listed[i]->m_strFileName, expected[i]);
+            QCOMPARE(listed[i]->m_nIndex, i);
+        }
+    }
+
     void sourcesBecomeItems_data()
     {
         QTest::addColumn<QString>("source");
