@@ -2,6 +2,7 @@
 #include "app/PlatformChoice.h"
 #include "app/QBaseEvent.h"
 #include "app/QPlayDlgFactory.h"
+#include "common/FreedMemory.h"
 #include "player/QPlayDlg.h"
 #include "common/QUiAnyUtiliy.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    FreedMemory::limitArenas();
     // Stay-on-top bars need a real X window stack: on Wayland, XWayland.
     PlatformChoice::apply();
 

@@ -24,3 +24,10 @@ int FreedMemory::requests()
 {
     return g_requests.load();
 }
+
+void FreedMemory::limitArenas()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}

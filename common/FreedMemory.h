@@ -11,4 +11,11 @@ void giveBack();
 // Requests since start-up (for tests).
 int requests();
 
+// Caps the allocator's arenas, before the threads start. Every probe,
+// thumbnail and decoder thread otherwise gets an arena of its own, whose
+// pages a few live objects keep from ever being given back: after a
+// parallel import of 100 1080p files, 2.9 MB an item stayed after a trim,
+// 0.55 MB with two arenas.
+void limitArenas();
+
 } // namespace FreedMemory

@@ -18,6 +18,7 @@
 
 #include <vector>
 
+#include "common/FreedMemory.h"
 #include "convertlist/QInfoHelpClass.h"
 #include "convertlist/ScopedInfoHandle.h"
 #include "core/BqVideoConvertItem.h"
@@ -357,6 +358,8 @@ void QDropWidget::OnExecute()
     pool.waitForDone();
     for (int i = listed; i < n; ++i)
         dropItems(found[size_t(i)]);
+    // The probes' and thumbnails' buffers are freed now.
+    FreedMemory::giveBack();
     // The end is emitted on the GUI thread, behind every report and item
     // this run has queued there: once it arrives the next run may start.
     QMetaObject::invokeMethod(

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BenchStats.h"
+#include "common/FreedMemory.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QMainDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv)
 {
     // Settings and thumbnails go to a scratch home, not the user's.
     if (argc > 1 && QByteArray(argv[1]) == "--child") {
+        // As the program does at its start.
+        FreedMemory::limitArenas();
         QApplication app(argc, argv);
         return argc > 3 ? child(QString::fromLocal8Bit(argv[2]), QString(argv[3]).toInt()) : 2;
     }

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QSemaphore>
 #include <QTemporaryDir>
+
+#include "common/FreedMemory.h"
 #include <QUrl>
 #include <QtTest>
 
@@ -204,9 +206,12 @@ private slots:
         sources.insert(5, text.fileName());
         DropWidgetProbe widget;
         ImportRecorder recorder(&widget);
+        const int givenBack = FreedMemory::requests();
         widget.StartTraversalThread(sources);
         QVERIFY(waitFinished(recorder));
         QCOMPARE(recorder.itemNames(), expected);
+        // The probes' freed buffers go back to the system once, at the end.
+        QCOMPARE(FreedMemory::requests() - givenBack, 1);
         const QList<BqVideoConvertItem*> listed = manager()->GetItemList();
         QCOMPARE(listed.size(), expected.size());
         for (int i = 0; i < listed.size(); ++i) {
