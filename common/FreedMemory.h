@@ -15,7 +15,8 @@ int requests();
 // thumbnail and decoder thread otherwise gets an arena of its own, whose
 // pages a few live objects keep from ever being given back: after a
 // parallel import of 100 1080p files, 2.9 MB an item stayed after a trim,
-// 0.55 MB with two arenas.
+// 0.55 MB with two arenas and 0.59 MB with four, which the GUI thread
+// contends for less.
 void limitArenas();
 
 } // namespace FreedMemory

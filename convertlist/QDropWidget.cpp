@@ -320,7 +320,9 @@ void QDropWidget::OnExecute()
     std::vector<QList<BqVideoConvertItem*>> found(size_t(qMax(n, 0)));
     std::vector<char> done(size_t(qMax(n, 0)), 0);
     QThreadPool pool;
-    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    // Half the cores: each thumbnail may decode on a few threads, and the
+    // GUI thread, which makes the rows, must not wait for a core.
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() / 2));
     for (int i = 0; i < n; ++i)
         pool.start([&, i] {
             QList<BqVideoConvertItem*> items;
