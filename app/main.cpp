@@ -5,6 +5,7 @@
 #include "app/QLaunchOptions.h"
 #include "app/QPlayDlgFactory.h"
 #include "app/QSingleInstance.h"
+#include "common/FreedMemory.h"
 #include "common/QIAnyUtil.h"
 #include "common/QUiAnyUtiliy.h"
 #include "player/QPlayDlg.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     if (early.action == QLaunchOptions::Help || early.action == QLaunchOptions::Version)
         return answer(early);
 
+    FreedMemory::limitArenas();
     // Stay-on-top bars need a real X window stack: on Wayland, XWayland.
     PlatformChoice::apply();
 

@@ -1,6 +1,6 @@
-// The benchmarks' test clip: 20 s of 1080p30 H.264 (a key frame every 2 s)
-// in four coloured quadrants, the frame number written as 10 black/white
-// blocks in the top-right one, with a 440 Hz tone.
+// The benchmarks' test clip: 20 s of 1080p30 H.264 (a key frame every 2 s
+// unless asked otherwise) in four coloured quadrants, the frame number
+// written as 10 black/white blocks in the top-right one, with a 440 Hz tone.
 #pragma once
 
 #include <QImage>
@@ -20,7 +20,8 @@ inline QRect block(int k)
     return QRect(960 + 12 + 94 * (kBits - 1 - k), 40, 80, 120);
 }
 
-inline bool make(const QString& path)
+// gop: frames between key frames (60: one every 2 s).
+inline bool make(const QString& path, int gop = 60)
 {
     QString chain = QStringLiteral("color=c=red:s=1920x1080:r=30:d=20"
                                    ",drawbox=x=960:y=0:w=960:h=540:color=blue:t=fill"
@@ -41,7 +42,7 @@ inline bool make(const QString& path)
         QStringLiteral("ffmpeg"),
         {"-v",       "error",   "-nostdin", "-y",       "-f",        "lavfi",
          "-i",       chain,     "-f",       "lavfi",    "-i",        "sine=frequency=440:sample_rate=48000:duration=20",
-         "-c:v",     "libx264", "-preset",  "veryfast", "-g",        "60",
+         "-c:v",     "libx264", "-preset",  "veryfast", "-g",        QString::number(gop),
          "-pix_fmt", "yuv420p", "-c:a",     "aac",      "-movflags", "+faststart",
          path});
     return ff.waitForFinished(300000) && ff.exitCode() == 0;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "toolkit_b/controls/SkinImageCache.h"
+
 MouseImageWidget::MouseImageWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -24,11 +26,12 @@ void MouseImageWidget::setAllImage(QString background, QImage* video, QString st
     }
     delete m_pStateImage;
     m_pStateImage = nullptr;
+    // Every row shows the same skin pictures: shared, decoded once.
     if (!background.isEmpty())
-        m_pBackground = new QPixmap(background);
+        m_pBackground = new QPixmap(SkinImageCache::pixmap(background, 2.0));
     m_pVideoImage = video;
     if (!state.isEmpty())
-        m_pStateImage = new QPixmap(state);
+        m_pStateImage = new QPixmap(SkinImageCache::pixmap(state, 2.0));
     if (m_pBackground)
         m_pBackground->setDevicePixelRatio(2.0);
     if (m_pStateImage)
@@ -40,7 +43,7 @@ void MouseImageWidget::setAllImage(QString background, QImage* video, QString st
 
 void MouseImageWidget::setIcon(QString path)
 {
-    m_iconPixmap = QPixmap(path);
+    m_iconPixmap = SkinImageCache::pixmap(path);
     update();
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "common/FreedMemory.h"
 #include "convertlist/VideoConvertBar.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
@@ -49,19 +50,26 @@ void QConvertBarManager::addConvertItem(VideoConvertBar* bar)
     m_barList.append(bar);
     if (m_barLayout)
         m_barLayout->addWidget(bar);
-    SearchTextChanged(m_searchText);
+    // Only the new row is filtered: walking every row for each added one
+    // made an import of a thousand files quadratic.
+    showIfMatching(bar, m_searchText);
     emit seedContainerIsEmpty(true);
 }
 
 void QConvertBarManager::SearchTextChanged(QString text)
 {
     m_showBarList.clear();
-    for (VideoConvertBar* bar : qAsConst(m_barList)) {
-        const bool match = bar->getVideoName().indexOf(text, 0, Qt::CaseInsensitive) >= 0;
-        bar->setHidden(!match);
-        if (match)
-            m_showBarList.append(bar);
-    }
+    for (VideoConvertBar* bar : qAsConst(m_barList))
+        showIfMatching(bar, text);
+}
+
+void QConvertBarManager::showIfMatching(VideoConvertBar* bar, const QString& text)
+{
+    ++m_filterChecks;
+    const bool match = bar->getVideoName().indexOf(text, 0, Qt::CaseInsensitive) >= 0;
+    bar->setHidden(!match);
+    if (match)
+        m_showBarList.append(bar);
 }
 
 void QConvertBarManager::ContainerIsEmpty()
@@ -108,6 +116,18 @@ void QConvertBarManager::removeBar(VideoConvertBar* bar)
     delete bar;
     if (item)
         items()->RemoveOne(item);
+    ++m_removedRows;
+}
+
+// Rows and their items freed by the hundred stay with the allocator unless
+// handed back; a few at a time are not worth it.
+void QConvertBarManager::giveBackAfterRemoval()
+{
+    constexpr int kManyRows = 20;
+    if (m_removedRows < kManyRows)
+        return;
+    m_removedRows = 0;
+    FreedMemory::giveBack();
 }
 
 void QConvertBarManager::deleteSelectedBar()
@@ -120,6 +140,7 @@ void QConvertBarManager::deleteSelectedBar()
         removeBar(bar);
     SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::deleteAllBar()
@@ -131,6 +152,7 @@ void QConvertBarManager::deleteAllBar()
     m_deleteBar = m_currentBar = m_anchorBar = nullptr;
     SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 // A refusal by the desktop is shown with its reason; a gone source or a
@@ -166,6 +188,7 @@ void QConvertBarManager::OnClearInvalidFile()
     if (m_showBarList.isEmpty())
         SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::deleteConvertBar(BqVideoConvertItem* item)
@@ -192,6 +215,7 @@ void QConvertBarManager::OnBarbtnDelete()
     if (m_showBarList.isEmpty())
         SearchTextChanged(m_searchText);
     ContainerIsEmpty();
+    giveBackAfterRemoval();
 }
 
 void QConvertBarManager::updateBarProgress(BqVideoConvertItem* item, int progress)

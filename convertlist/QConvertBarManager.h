@@ -23,6 +23,8 @@ public:
     ~QConvertBarManager() override;
 
     void SearchTextChanged(QString text);
+    // Rows compared with the search text since construction (for tests).
+    int filterChecks() const { return m_filterChecks; }
     VideoConvertBar* getBarFromVideoConvertItem(BqVideoConvertItem* item) const;
 
     const QList<VideoConvertBar*>& bars() const { return m_barList; }
@@ -60,9 +62,13 @@ public slots:
 
 private:
     void removeBar(VideoConvertBar* bar);
+    void showIfMatching(VideoConvertBar* bar, const QString& text);
+    void giveBackAfterRemoval();
     void pressed(VideoConvertBar* sender);
 
     QString m_searchText;
+    int m_filterChecks = 0;
+    int m_removedRows = 0;
     VideoConvertBar* m_deleteBar = nullptr;
     VideoConvertBar* m_currentBar = nullptr;
     VideoConvertBar* m_anchorBar = nullptr;

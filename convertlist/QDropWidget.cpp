@@ -6,11 +6,19 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QHash>
 #include <QMutexLocker>
+#include <QStorageInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
+#include <vector>
+
+#include "common/FreedMemory.h"
 #include "convertlist/QInfoHelpClass.h"
 #include "convertlist/ScopedInfoHandle.h"
 #include "core/BqVideoConvertItem.h"
@@ -240,6 +248,65 @@ bool QDropWidget::IsSupportSuffix(QString suffix)
     return !m_noSupportType.contains(suffix.toLower());
 }
 
+namespace {
+
+// Optical drives and disc images seek slowly: at most two of their sources
+// are read at once, whatever the pool's size.
+class DiscTurns
+{
+public:
+    static constexpr int kAtOnce = 2;
+
+    void enter(const QString& disc)
+    {
+        QMutexLocker lock(&m_lock);
+        while (m_busy.value(disc) >= kAtOnce)
+            m_free.wait(&m_lock);
+        ++m_busy[disc];
+    }
+    void leave(const QString& disc)
+    {
+        QMutexLocker lock(&m_lock);
+        --m_busy[disc];
+        m_free.wakeAll();
+    }
+
+private:
+    QMutex m_lock;
+    QWaitCondition m_free;
+    QHash<QString, int> m_busy;
+};
+
+DiscTurns& discTurns()
+{
+    static DiscTurns turns;
+    return turns;
+}
+
+// The drive of a disc folder, or the image file itself.
+QString discOf(const QString& source)
+{
+    const QFileInfo file(source);
+    if (file.isDir()) {
+        const QByteArray device = QStorageInfo(source).device();
+        if (!device.isEmpty())
+            return QString::fromLocal8Bit(device);
+    }
+    return file.canonicalFilePath().isEmpty() ? source : file.canonicalFilePath();
+}
+
+// Items probed for a run that stopped: they belong to the GUI thread.
+void dropItems(const QList<BqVideoConvertItem*>& items)
+{
+    for (BqVideoConvertItem* item : items)
+        if (item)
+            item->deleteLater();
+}
+
+} // namespace
+
+// Sources are probed (and their thumbnails taken) on a bounded pool, and
+// listed here, in the user's order, as each one's turn comes.
 void QDropWidget::OnExecute()
 {
     const QStringList sources = loadingEffectivePath(m_pathList);
@@ -247,8 +314,54 @@ void QDropWidget::OnExecute()
     const int c = freezeSearchCount();
     sendLoadingData(tr("Searching..."), QString(), c);
     const int n = sources.size();
-    for (int i = 0; i < n && !m_bStopTraversal; ++i)
-        importSource(sources.at(i), i, n, c);
+
+    QMutex lock;
+    QWaitCondition doneOne;
+    std::vector<QList<BqVideoConvertItem*>> found(size_t(qMax(n, 0)));
+    std::vector<char> done(size_t(qMax(n, 0)), 0);
+    QThreadPool pool;
+    // Half the cores: each thumbnail may decode on a few threads, and the
+    // GUI thread, which makes the rows, must not wait for a core.
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() / 2));
+    for (int i = 0; i < n; ++i)
+        pool.start([&, i] {
+            QList<BqVideoConvertItem*> items;
+            if (!m_bStopTraversal)
+                items = importSource(sources.at(i));
+            QMutexLocker locked(&lock);
+            found[size_t(i)] = items;
+            done[size_t(i)] = 1;
+            doneOne.wakeAll();
+        });
+
+    BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
+    const double step = n > 0 ? double(100 - c) / n : 0;
+    int listed = 0;
+    for (; listed < n && !m_bStopTraversal; ++listed) {
+        const QString count = QStringLiteral("%1/%2").arg(listed + 1).arg(n);
+        sendLoadingData(sources.at(listed), count, c + listed * step);
+        QList<BqVideoConvertItem*> items;
+        {
+            QMutexLocker locked(&lock);
+            while (!done[size_t(listed)])
+                doneOne.wait(&lock);
+            items.swap(found[size_t(listed)]);
+        }
+        for (int k = 0; k < items.size(); ++k) {
+            if (m_bStopTraversal) {
+                dropItems(items.mid(k));
+                break;
+            }
+            emit emitConvertItem(manager->AppendProbedItem(items.at(k)));
+            sendLoadingData(sources.at(listed), count, c + listed * step + (k + 1) * step / items.size());
+        }
+    }
+    // Stopped: what the pool still probes is not listed.
+    pool.waitForDone();
+    for (int i = listed; i < n; ++i)
+        dropItems(found[size_t(i)]);
+    // The probes' and thumbnails' buffers are freed now.
+    FreedMemory::giveBack();
     // The end is emitted on the GUI thread, behind every report and item
     // this run has queued there: once it arrives the next run may start.
     QMetaObject::invokeMethod(
@@ -265,44 +378,40 @@ void QDropWidget::executeEnded()
     emit emitExecuteFinished();
 }
 
-void QDropWidget::importSource(const QString& source, int i, int n, int c)
+QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source)
 {
-    const QString count = QStringLiteral("%1/%2").arg(i + 1).arg(n);
-    const double step = double(100 - c) / n;
-    sendLoadingData(source, count, c + double((100 - c) * i) / n);
-
+    QList<BqVideoConvertItem*> items;
     ScopedInfoHandle handle;
     void* info = handle.get();
     const QByteArray utf8 = source.toUtf8();
     QString path = source;
-    BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
+    // A program that is not media stays as a null entry: it is reported
+    // as before, in its place.
+    auto probe = [&](int program, bool disc) {
+        items << BqVideoConvertManager::ProbeConvertItem(&path, info, program, disc);
+    };
 
     DVDCheckedInfo checked;
     if (QInfoHelpClass::IsDVDCheckedFile(source, &checked)) {
-        if (Info_OpenDVD(info, utf8.constData()) != 1)
-            return;
-        const int titles = int(Info_GetProgrCount(info));
-        if (checked.format == QLatin1String("DVD") || checked.format == QLatin1String("Bluray")) {
-            for (int j = 0; j < titles; ++j) {
-                if (m_bStopTraversal)
-                    break;
-                emit emitConvertItem(manager->CreateConvertItemInfoEx(&path, info, j, true));
-                sendLoadingData(source, count, c + i * step + (j + 1) * step / titles);
+        const QString disc = discOf(source);
+        discTurns().enter(disc);
+        if (Info_OpenDVD(info, utf8.constData()) == 1) {
+            const int titles = int(Info_GetProgrCount(info));
+            if (checked.format == QLatin1String("DVD") || checked.format == QLatin1String("Bluray")) {
+                for (int j = 0; j < titles && !m_bStopTraversal; ++j)
+                    probe(j, true);
+            } else if (checked.format == QLatin1String("ACD")) {
+                probe(0, true);
             }
-        } else if (checked.format == QLatin1String("ACD")) {
-            emit emitConvertItem(manager->CreateConvertItemInfoEx(&path, info, 0, true));
-            sendLoadingData(source, count, c + double((100 - c) * (i + 1)) / n);
         }
-        return;
+        discTurns().leave(disc);
+        return items;
     }
 
     if (Info_Open(info, utf8.constData()) != 1)
-        return;
+        return items;
     const int programs = int(Info_GetProgrCount(info));
-    for (int k = 0; k < programs; ++k) {
-        if (m_bStopTraversal)
-            break;
-        emit emitConvertItem(manager->CreateConvertItemInfoEx(&path, info, k, false));
-        sendLoadingData(source, count, c + i * step + (k + 1) * step / programs);
-    }
+    for (int k = 0; k < programs && !m_bStopTraversal; ++k)
+        probe(k, false);
+    return items;
 }

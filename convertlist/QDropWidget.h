@@ -81,7 +81,9 @@ protected:
 private:
     int freezeSearchCount();
     void stopTimerFromWorker();
-    void importSource(const QString& source, int i, int n, int c);
+    // The items of one source (its programs or disc titles), probed on the
+    // calling thread; not yet listed.
+    QList<BqVideoConvertItem*> importSource(const QString& source);
 
     // Set from the start of a run until its end reaches the GUI thread.
     bool m_bRunning = false;

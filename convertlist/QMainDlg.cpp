@@ -18,6 +18,7 @@
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
 #include "common/AttributeSetting.h"
+#include "common/FreedMemory.h"
 #include "common/QConverterOperate.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QLoadingDlg.h"
@@ -35,6 +36,7 @@
 #include "editor/QVideoEditingDlg.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 QMainDlg::QMainDlg(QWidget* parent)
@@ -359,8 +361,8 @@ void QMainDlg::keyPressEvent(QKeyEvent* event)
 void QMainDlg::paintEvent(QPaintEvent* event)
 {
     QDropWidget::paintEvent(event);
-    QPixmap picture(QIAnyUtil::getResourcePath() + "/image/bg_noFile.png");
-    picture.setDevicePixelRatio(2.0);
+    // Decoded once, not on every paint.
+    const QPixmap picture = SkinImageCache::pixmap(QIAnyUtil::getResourcePath() + "/image/bg_noFile.png", 2.0);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const int x = (width() - picture.width() / 2) / 2;
@@ -719,6 +721,8 @@ void QMainDlg::ConvertTotalFinished()
         return;
     emit emitIsStartConverter(false);
     m_barManager->ContainerIsEmpty();
+    // The run's decoders and encoders freed hundreds of megabytes.
+    FreedMemory::giveBack();
     runAfterAllAction();
 }
 
@@ -775,6 +779,7 @@ void QMainDlg::MergerTotalFinished()
     m_saveFileDlg = nullptr;
     emit sendConvertedCount();
     SaveConvertedInfo(&m_mergeInfo);
+    FreedMemory::giveBack();
     runAfterAllAction();
 }
 

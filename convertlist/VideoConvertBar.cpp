@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "core/MD5.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 QImage* VideoConvertBar::g_btnEditImage = nullptr;
 QImage* VideoConvertBar::g_btnEditTImage = nullptr;
@@ -39,7 +41,7 @@ QString resource(const char* relative)
 void loadShared(QImage*& image, const char* relative)
 {
     if (!image)
-        image = new QImage(resource(relative));
+        image = new QImage(SkinImageCache::image(resource(relative), 2.0));
 }
 
 QString cutAtLastDot(const QString& name)
@@ -55,6 +57,24 @@ QRect stripHalf(const QImage* strip, int state)
         return QRect();
     const int half = strip->height() / 2;
     return QRect(0, state >= 2 ? 0 : half, strip->width(), half);
+}
+
+// One copy of each half of a shared strip for all rows, at the ratio the
+// buttons draw it (a copy per row cost every row its own pictures).
+QImage sharedHalf(const QImage* strip, int state)
+{
+    static QHash<QPair<qint64, int>, QImage> halves;
+    const QRect part = stripHalf(strip, state);
+    if (part.isEmpty())
+        return QImage();
+    const QPair<qint64, int> key(strip->cacheKey(), part.y());
+    auto found = halves.constFind(key);
+    if (found != halves.constEnd())
+        return *found;
+    QImage half = strip->copy(part);
+    half.setDevicePixelRatio(2.0);
+    halves.insert(key, half);
+    return half;
 }
 
 const QImage& backgroundStrip()
@@ -405,10 +425,12 @@ void VideoConvertBar::resetStaticControls(int state)
     name.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
     name.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
     m_labVideoName->setPalette(name);
-    if (g_btnEditTImage)
-        RefreshBtn(*g_btnEditTImage, stripHalf(g_btnEditTImage, state), m_btnEditName);
-    if (g_btnEditImage)
-        RefreshBtn(*g_btnEditImage, stripHalf(g_btnEditImage, state), m_btnEdit);
+    for (auto [strip, button] :
+         {std::make_pair(g_btnEditTImage, m_btnEditName), std::make_pair(g_btnEditImage, m_btnEdit)}) {
+        QImage half = strip ? sharedHalf(strip, state) : QImage();
+        if (!half.isNull())
+            button->setButtonImage(half, true);
+    }
 }
 
 void VideoConvertBar::drawIconText(QPainter& painter, int state)

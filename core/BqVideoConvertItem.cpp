@@ -1,9 +1,13 @@
 #include "core/BqVideoConvertItem.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <climits>
 
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
@@ -309,6 +313,62 @@ QString BqVideoConvertItem::GetProgramNameEx_Info(void* info, unsigned programIn
     return name;
 }
 
+QSize BqVideoConvertItem::coverSize(QSize source)
+{
+    if (source.width() <= 0 || source.height() <= 0)
+        return QSize();
+    // The smallest size that still fills the box; a smaller picture stays.
+    const double scale = qMax(double(kCoverWidth) / source.width(), double(kCoverHeight) / source.height());
+    QSize kept = scale >= 1.0
+        ? source
+        : QSize(qMax(1, qRound(source.width() * scale)), qMax(1, qRound(source.height() * scale)));
+    // A panorama or a thin strip would keep a long side the row never
+    // shows: cap it, and the short side follows.
+    if (kept.width() > kCoverLongest)
+        kept = QSize(kCoverLongest, qMax(1, qRound(double(kept.height()) * kCoverLongest / kept.width())));
+    if (kept.height() > kCoverLongest)
+        kept = QSize(qMax(1, qRound(double(kept.width()) * kCoverLongest / kept.height())), kCoverLongest);
+    return kept;
+}
+
+namespace {
+
+// A picture file decoded straight to the kept cover size (JPEG decodes at a
+// reduced scale; other formats are scaled after decoding).
+QImage readCover(const unsigned char* data, int size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    const QSize kept = BqVideoConvertItem::coverSize(full);
+    if (kept.isValid() && kept != full)
+        reader.setScaledSize(kept);
+    QImage picture = reader.read();
+    // Formats that report no size up front.
+    const QSize wanted = BqVideoConvertItem::coverSize(picture.size());
+    if (!picture.isNull() && wanted != picture.size())
+        picture = picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
+} // namespace
+
+bool BqVideoConvertItem::takeCover(const unsigned char* data, int size)
+{
+    if (!data || size <= 0)
+        return false;
+    QImage picture = readCover(data, size);
+    if (picture.isNull())
+        return false;
+    if (!m_pCoverImage)
+        m_pCoverImage = new QImage();
+    *m_pCoverImage = picture;
+    return true;
+}
+
 void BqVideoConvertItem::updateCoverInfo(const void* coverValue)
 {
     if (!coverValue)
@@ -317,11 +377,8 @@ void BqVideoConvertItem::updateCoverInfo(const void* coverValue)
     const unsigned size = MetaValue_GetSize(coverValue);
     if (!m_pCoverImage)
         m_pCoverImage = new QImage();
-    if (data && size > 0 && m_pCoverImage->loadFromData(data, int(size))) {
-        m_coverData = QByteArray(reinterpret_cast<const char*>(data), int(size));
-        m_nCoverSize = int(size);
+    if (size <= unsigned(INT_MAX) && takeCover(data, int(size)))
         return;
-    }
     // Not a picture Qt reads: let the library decode it as a media stream.
     void* handle = Info_Create(0xFFFFFFFF);
     void* image = Info_GetCoverImage(data, size, 0);
@@ -331,17 +388,31 @@ void BqVideoConvertItem::updateCoverInfo(const void* coverValue)
     Info_FreeCoverImage(image);
 }
 
+// The item keeps the cover only as a picture at the size the list draws it
+// (coverSize): a full-size frame and its encoded bytes cost about 9 MB for
+// each 1080p item of the list.
 void BqVideoConvertItem::setCoverInfo(void* info)
 {
-    unsigned char* image = Info_GetVideoImage(info, Info_GetDuration(info) / 3, 1, 0, 0, 0);
+    QSize display(int(Info_GetVideoWidth(info)), int(Info_GetVideoHeight(info)));
+    const unsigned ax = Info_GetVideoAspectRatioX(info);
+    const unsigned ay = Info_GetVideoAspectRatioY(info);
+    if (ax && ay && display.height() > 0)
+        display.setWidth(qMax(1, int(qint64(display.height()) * ax / ay)));
+    // One side is asked for and the library keeps the display aspect; the
+    // side is the one that decides how the box is filled.
+    unsigned width = 0, height = 0;
+    const QSize kept = coverSize(display);
+    if (kept.isValid() && kept != display) {
+        if (qint64(display.width()) * kCoverHeight >= qint64(display.height()) * kCoverWidth)
+            height = unsigned(kept.height());
+        else
+            width = unsigned(kept.width());
+    }
+    unsigned char* image = Info_GetVideoImage(info, Info_GetDuration(info) / 3, 1, width, height, 0);
     if (image) {
-        if (!m_pCoverImage)
-            m_pCoverImage = new QImage();
-        const int size = int(Image_GetSize(image));
-        if (size > 0 && m_pCoverImage->loadFromData(image, size)) {
-            m_coverData = QByteArray(reinterpret_cast<const char*>(image), size);
-            m_nCoverSize = size;
-        }
+        const unsigned size = Image_GetSize(image);
+        if (size > 0 && size <= unsigned(INT_MAX))
+            takeCover(image, int(size));
     }
     Info_FreeVideoImage(info, image);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,14 @@ public:
     static QString GetProgramNameEx_Info(void* info, unsigned programIndex);
     void updateCoverInfo(const void* coverValue);
     void setCoverInfo(void* info);
+    // The largest cover anything draws is the list row's 76 x 55 thumbnail,
+    // at pixel ratio 2; a cover is kept at the smallest size that fills that
+    // box (the row crops it to the box), never enlarged, its long side
+    // capped. An invalid size for an empty one.
+    static constexpr int kCoverWidth = 152;
+    static constexpr int kCoverHeight = 110;
+    static constexpr int kCoverLongest = 4 * kCoverWidth;
+    static QSize coverSize(QSize source);
     void getAudioList(void* info, QStringList& list);
     void getSubltList(void* info, QList<subltItemInfo*>& list, const QString& sourcePath);
     void getMediaTrackInfo(void* info);
@@ -111,9 +120,9 @@ public:
     int m_nVideoHeight = 0;
     bool m_bHasVideo = true;
     bool m_bHasAudio = true;
+    // The cover, at most the size coverSize gives (the list's thumbnail);
+    // no other form of it is kept.
     QImage* m_pCoverImage = nullptr;
-    QByteArray m_coverData;
-    int m_nCoverSize = 0;
     bool m_bDisc = false;
     int m_nProgramIndex = 0;
     uint64_t m_nTrimStart = 0;
@@ -145,6 +154,7 @@ private:
     void resetSplitInfo(void* info);
     void readStreamLists(void* info);
     void fillEditConfig(void* info);
+    bool takeCover(const unsigned char* data, int size);
 
     static QString converterFolder();
     void appendSegment(uint64_t start, uint64_t end);

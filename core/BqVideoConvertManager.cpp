@@ -92,6 +92,27 @@ BqVideoConvertItem* BqVideoConvertManager::CreateConvertItemInfoEx(QString* path
     return appendProbed(item, item->setVideoPathAndInfo(path, info, programIndex, disc));
 }
 
+BqVideoConvertItem* BqVideoConvertManager::ProbeConvertItem(QString* path, void* info, int programIndex, bool disc)
+{
+    auto* item = new BqVideoConvertItem(nullptr);
+    if (!item->setVideoPathAndInfo(path, info, programIndex, disc)) {
+        delete item;
+        return nullptr;
+    }
+    adoptIntoMainThread(item);
+    return item;
+}
+
+BqVideoConvertItem* BqVideoConvertManager::AppendProbedItem(BqVideoConvertItem* item)
+{
+    if (!item)
+        return nullptr;
+    QMutexLocker lock(&m_mutex);
+    item->setIndex(m_itemList.size());
+    m_itemList.append(item);
+    return item;
+}
+
 int BqVideoConvertManager::addConverItem(BqVideoConvertItem* item, int pos)
 {
     if (!item)

@@ -23,6 +23,12 @@ public:
     BqVideoConvertItem* CreateConvertItemInfo(QString* path, int programIndex, bool disc);
     BqVideoConvertItem* CreateConvertItemInfoEx(QString* path, void* info, int programIndex, bool disc);
     int addConverItem(BqVideoConvertItem* item, int pos);
+    // The two halves of CreateConvertItemInfoEx, so that sources can be
+    // probed on several threads and listed in the user's order: the probe
+    // runs on the calling thread and gives an item the GUI thread owns (null
+    // when the source is not media); the append adds it to the list.
+    static BqVideoConvertItem* ProbeConvertItem(QString* path, void* info, int programIndex, bool disc);
+    BqVideoConvertItem* AppendProbedItem(BqVideoConvertItem* item);
 
     bool IsValid(int i) const;
     int GetItemCount() const;

@@ -1,4 +1,5 @@
 #include "toolkit_a/QBQMessageDlg.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ QRect screenGeometry()
 
 QPixmap* loadRatio2(const QString& path)
 {
-    QPixmap* pixmap = new QPixmap(path);
+    QPixmap* pixmap = new QPixmap(SkinImageCache::pixmap(path, 2));
     pixmap->setDevicePixelRatio(2);
     return pixmap;
 }

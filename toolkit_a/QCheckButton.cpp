@@ -1,4 +1,5 @@
 #include "toolkit_a/QCheckButton.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -20,9 +21,9 @@ void QCheckButton::setCheckImage(QString checkedPath, QString uncheckedPath)
 {
     delete m_pChecked;
     delete m_pUnchecked;
-    m_pChecked = new QPixmap(checkedPath);
+    m_pChecked = new QPixmap(SkinImageCache::pixmap(checkedPath, 2));
     m_pChecked->setDevicePixelRatio(2);
-    m_pUnchecked = new QPixmap(uncheckedPath);
+    m_pUnchecked = new QPixmap(SkinImageCache::pixmap(uncheckedPath, 2));
     m_pUnchecked->setDevicePixelRatio(2);
     m_rcImage.setWidth(m_pChecked->width() / 2);
     m_rcImage.setHeight(m_pChecked->height() / 2);

@@ -1,4 +1,5 @@
 #include "toolkit_a/QCustomImageWidget.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -83,7 +84,7 @@ void QCustomImageWidget::setTextColor(QColor normal, QColor hover, QColor presse
 bool QCustomImageWidget::setBtnIcon(QString path, bool strip)
 {
     delete m_pIcon;
-    m_pIcon = new QPixmap(path);
+    m_pIcon = new QPixmap(SkinImageCache::pixmap(path, 2));
     m_pIcon->setDevicePixelRatio(2);
     m_bIconStrip = strip;
     update();

@@ -1,4 +1,5 @@
 #include "toolkit_a/QDualSlider.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -16,7 +17,7 @@ namespace {
 QPixmap* loadRatio2(QPixmap* old, const QString& path)
 {
     delete old;
-    QPixmap* pixmap = new QPixmap(path);
+    QPixmap* pixmap = new QPixmap(SkinImageCache::pixmap(path, 2));
     pixmap->setDevicePixelRatio(2);
     return pixmap;
 }

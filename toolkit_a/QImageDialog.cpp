@@ -1,4 +1,5 @@
 #include "toolkit_a/QImageDialog.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,7 +24,7 @@ QImageDialog::~QImageDialog()
 bool QImageDialog::SetImageBackgroud(QString path)
 {
     delete m_pBackground;
-    m_pBackground = new QImage(path);
+    m_pBackground = new QImage(SkinImageCache::image(path, 2));
     m_pBackground->setDevicePixelRatio(2);
     setFixedSize(m_pBackground->width() / 2, m_pBackground->height() / 2);
     return true;

@@ -1,4 +1,5 @@
 #include "toolkit_a/QImageWidget.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,7 +27,7 @@ QImageWidget::~QImageWidget()
 void QImageWidget::loadImage(const QString& path)
 {
     delete m_pBackground;
-    m_pBackground = new QImage(path);
+    m_pBackground = new QImage(SkinImageCache::image(path, 2));
     m_pBackground->setDevicePixelRatio(2);
 }
 

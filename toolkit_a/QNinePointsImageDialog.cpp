@@ -1,4 +1,5 @@
 #include "toolkit_a/QNinePointsImageDialog.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ QNinePointsImageDialog::~QNinePointsImageDialog()
 void QNinePointsImageDialog::setBackgroundImage(QString path, bool resizable)
 {
     delete m_pBackground;
-    m_pBackground = new QImage(path);
+    m_pBackground = new QImage(SkinImageCache::image(path, 2));
     m_pBackground->setDevicePixelRatio(2);
     const int w = m_pBackground->width() / 2;
     const int h = m_pBackground->height() / 2;
@@ -51,7 +52,7 @@ void QNinePointsImageDialog::setGridViewInfo(rectSize topLeft, rectSize topRight
 void QNinePointsImageDialog::setLogoImage(QString path)
 {
     delete m_pLogo;
-    m_pLogo = new QImage(path);
+    m_pLogo = new QImage(SkinImageCache::image(path));
     m_rcLogo.setWidth(m_pLogo->width() / 2);
     m_rcLogo.setHeight(m_pLogo->height() / 2);
     repaint();

@@ -1,4 +1,5 @@
 #include "toolkit_a/QTextImageButton.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -102,7 +103,7 @@ void QTextImageButton::setTextColor(QColor normal, QColor hover, QColor pressed,
 bool QTextImageButton::setBtnIcon(QString path)
 {
     delete m_pIcon;
-    m_pIcon = new QPixmap(path);
+    m_pIcon = new QPixmap(SkinImageCache::pixmap(path));
     update();
     return true;
 }

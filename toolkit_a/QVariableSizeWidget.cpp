@@ -1,4 +1,5 @@
 #include "toolkit_a/QVariableSizeWidget.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ QVariableSizeWidget::~QVariableSizeWidget()
 void QVariableSizeWidget::loadBackground(const QString& path)
 {
     delete m_pBackground;
-    m_pBackground = new QImage(path);
+    m_pBackground = new QImage(SkinImageCache::image(path, 2));
     m_pBackground->setDevicePixelRatio(2);
 }
 
@@ -68,7 +69,7 @@ void QVariableSizeWidget::setGridViewInfo(rectSize topLeft, rectSize topRight, r
 void QVariableSizeWidget::setLogoImage(QString path)
 {
     delete m_pLogo;
-    m_pLogo = new QImage(path);
+    m_pLogo = new QImage(SkinImageCache::image(path, 2));
     m_pLogo->setDevicePixelRatio(2);
     m_rcLogo.setSize(QSize(m_pLogo->width() / 2, m_pLogo->height() / 2));
     repaint();

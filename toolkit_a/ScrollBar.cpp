@@ -1,4 +1,5 @@
 #include "toolkit_a/ScrollBar.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -23,7 +24,7 @@ ScrollBar::~ScrollBar()
 static void replacePixmap(QPixmap*& slot, const QString& path)
 {
     delete slot;
-    slot = new QPixmap(path);
+    slot = new QPixmap(SkinImageCache::pixmap(path));
 }
 
 void ScrollBar::setImageBackground(QString path)

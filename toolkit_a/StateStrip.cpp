@@ -1,4 +1,5 @@
 #include "toolkit_a/StateStrip.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,7 @@ StateStrip::StateStrip(QWidget* host)
 
 void StateStrip::load(const QString& path)
 {
-    m_image = QImage(path);
+    m_image = SkinImageCache::image(path, 2);
     // Skins are drawn at twice their logical size whatever the screen's ratio.
     m_image.setDevicePixelRatio(2);
     m_loaded = true;

@@ -1,4 +1,5 @@
 #include "toolkit_a/qSliderCtrl.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ qSliderCtrl::~qSliderCtrl()
 bool qSliderCtrl::setBottomImage(QString path)
 {
     delete m_pGroove;
-    m_pGroove = new QPixmap(path);
+    m_pGroove = new QPixmap(SkinImageCache::pixmap(path, 2));
     m_pGroove->setDevicePixelRatio(2);
     m_nGrooveWidth = m_pGroove->width() / 2;
     m_nGrooveHeight = m_pGroove->height() / 2;
@@ -33,7 +34,7 @@ bool qSliderCtrl::setBottomImage(QString path)
 bool qSliderCtrl::setTopImage(QString path)
 {
     delete m_pFill;
-    m_pFill = new QPixmap(path);
+    m_pFill = new QPixmap(SkinImageCache::pixmap(path, 2));
     m_pFill->setDevicePixelRatio(2);
     return true;
 }

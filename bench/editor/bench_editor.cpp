@@ -1,6 +1,8 @@
 // Opens the editor window ten times on the 1080p benchmark clip and times
-// each open from show() until the wait dialog has closed and the processed
-// (right) surface has drawn its first frame.
+// each open from the click, before the window is built, until the wait
+// dialog has closed and the processed (right) surface has drawn its first
+// frame. Targets: median at most 300 ms, worst at most 500 ms; a missed
+// target or an open that never gets ready exits non-zero.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -37,12 +40,16 @@ int main(int argc, char** argv)
     std::vector<qint64> times;
     bool ok = true;
     for (int i = 0; i < opens; ++i) {
-        QVideoEditingDlg dlg;
+        // The user's wait starts at the click: building the window counts.
+        QElapsedTimer clock;
+        clock.start();
+        auto owned = std::make_unique<QVideoEditingDlg>();
+        QVideoEditingDlg& dlg = *owned;
+        const qint64 built = clock.elapsed();
         VEEditConfig config;
         dlg.setVideoFile(clip, 0, 0);
         dlg.setEditConfig(config);
         dlg.move(20, 20);
-        QElapsedTimer clock;
         // Where the time goes: the worker's cover picture (source opened,
         // thumbnail taken) and its end, seen on its own thread.
         std::atomic<qint64> cover{-1}, workerEnd{-1};
@@ -68,7 +75,6 @@ int main(int argc, char** argv)
                 drawn = clock.elapsed();
         });
         poll.start(1);
-        clock.start();
         dlg.show();
         while ((loaded < 0 || drawn < 0) && clock.elapsed() < 10000)
             QTest::qWait(1);
@@ -80,10 +86,12 @@ int main(int argc, char** argv)
             continue;
         }
         const qint64 ready = std::max(loaded, drawn);
-        std::printf("open %2d: cover %4lld ms, worker done %4lld ms, completed %4lld ms, wait dialog closed %4lld ms, "
+        std::printf("open %2d: built %4lld ms, cover %4lld ms, worker done %4lld ms, completed %4lld ms, wait dialog "
+                    "closed %4lld ms, "
                     "first processed frame %4lld ms\n",
-                    i + 1, static_cast<long long>(cover.load()), static_cast<long long>(workerEnd.load()),
-                    static_cast<long long>(completed), static_cast<long long>(loaded), static_cast<long long>(drawn));
+                    i + 1, static_cast<long long>(built), static_cast<long long>(cover.load()),
+                    static_cast<long long>(workerEnd.load()), static_cast<long long>(completed),
+                    static_cast<long long>(loaded), static_cast<long long>(drawn));
         times.push_back(ready);
         dlg.hide();
     }
@@ -91,9 +99,10 @@ int main(int argc, char** argv)
     std::sort(sorted.begin(), sorted.end());
     const qint64 median = sorted.empty() ? -1 : sorted[sorted.size() / 2];
     const qint64 worst = sorted.empty() ? -1 : sorted.back();
-    std::printf("open to ready: %zu of %d, median %lld ms, worst %lld ms (bar 500 ms, median)\n", times.size(), opens,
-                static_cast<long long>(median), static_cast<long long>(worst));
-    ok = ok && median >= 0 && median < 500;
+    std::printf("click to ready: %zu of %d, median %lld ms (target at most 300 ms), worst %lld ms (target at most "
+                "500 ms)\n",
+                times.size(), opens, static_cast<long long>(median), static_cast<long long>(worst));
+    ok = ok && median >= 0 && median <= 300 && worst <= 500;
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 2;
 }

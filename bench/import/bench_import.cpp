@@ -1,83 +1,191 @@
-// Imports copies of a small generated clip into the list page and reports
-// the longest gap between ticks of a 10 ms GUI-thread timer while the rows
-// appear (target: at most 50 ms), with the import's wall time.
+// Imports copies of a clip into the list page as the user does (a real
+// window on xcb) and measures, per run in a fresh process: the wall time
+// from the call to the painted list of every row, the memory the list
+// holds per item (RSS after minus before, over the items), peak RSS, the
+// longest gap of a 10 ms GUI-thread timer and the GUI thread's CPU per row.
+// Two sets: 1,000 small clips and 100 1080p clips, five runs each; exits
+// non-zero when a target is missed or a run fails.
+//
+// Run by hand under xvfb-run: build/bin/bench_import [fixture folder] [runs]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+#include <malloc.h>
+#include <vector>
 
+#include "bench/BenchStats.h"
+#include "common/FreedMemory.h"
 #include "convertlist/QConvertBarManager.h"
 #include "convertlist/QMainDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
 
-int main(int argc, char** argv)
-{
-    // Settings and thumbnails go to a scratch home, not the user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString fixtures = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(JX_DEFAULT_FIXTURES);
-    const int count = argc > 2 ? QString(argv[2]).toInt() : 1000;
-    Global_Init(1, 0);
+namespace {
 
+struct Set
+{
+    const char* name;
+    const char* fixture;
+    int count;
+    double wallTargetMs;
+};
+
+const Set kSets[] = {
+    {"1,000 small files", "tiny.mp4", 1000, 4000},
+    {"100 1080p files", "hd1080.mp4", 100, 3000},
+};
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// One import in this process; prints one "result" line for the parent.
+int child(const QString& fixture, int count)
+{
     QTemporaryDir dir;
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString path = QString("%1/clip%2.mp4").arg(dir.path()).arg(i, 4, 10, QLatin1Char('0'));
-        if (!QFile::copy(fixtures + "/tiny.mp4", path)) {
-            std::fprintf(stderr, "cannot copy %s/tiny.mp4 (are the fixtures made?)\n", qPrintable(fixtures));
+        // Links: the same bytes under a thousand names, no copies.
+        if (!QFile::link(fixture, path) && !QFile::copy(fixture, path)) {
+            std::fprintf(stderr, "cannot place %s (are the fixtures made?)\n", qPrintable(fixture));
             return 1;
         }
         paths << path;
     }
-
+    Global_Init(1, 0);
     QMainDlg page;
     page.resize(884, 560);
     page.show();
+    // Settle: the window mapped and painted before the figure "before".
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long rssBefore = BenchStats::statusKb("VmRSS");
 
     QElapsedTimer clock;
-    qint64 last = -1;
-    qint64 longest = 0;
-    qint64 longestAt = 0;
-    int rowsAt = 0;
+    qint64 last = -1, longest = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (last >= 0 && now - last > longest) {
+        if (last >= 0 && now - last > longest)
             longest = now - last;
-            longestAt = now;
-            rowsAt = page.barManager()->bars().size();
-        }
         last = now;
     });
-    qint64 importEnd = -1;
-    QObject::connect(&page, &QDropWidget::emitExecuteFinished, &app, [&] { importEnd = clock.elapsed(); });
-    // Done when every row is there (or a minute after the import's end).
+    bool workerDone = false;
+    QObject::connect(&page, &QDropWidget::emitExecuteFinished, [&] { workerDone = true; });
+    qint64 wall = -1;
     QTimer done;
-    QObject::connect(&done, &QTimer::timeout, &app, [&] {
-        if (importEnd >= 0 && (page.barManager()->bars().size() >= count || clock.elapsed() - importEnd > 60000))
-            app.quit();
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        if (workerDone && page.barManager()->bars().size() >= count) {
+            // The user sees the list when it is painted.
+            page.repaint();
+            wall = clock.elapsed();
+            QCoreApplication::quit();
+        } else if (clock.elapsed() > 300000) {
+            QCoreApplication::quit();
+        }
     });
-    done.start(50);
+    const double cpuBefore = threadCpuMs();
     clock.start();
     ticker.start(10);
+    done.start(5);
     page.addImportFile(paths);
-    app.exec();
+    QCoreApplication::exec();
+    const double cpu = threadCpuMs() - cpuBefore;
+    const int rows = page.barManager()->bars().size();
+    const long rssAfter = BenchStats::statusKb("VmRSS");
+    const long peak = BenchStats::statusKb("VmHWM");
+    // What of the growth is live and what the allocator merely keeps.
+    malloc_trim(0);
+    const long rssTrimmed = BenchStats::statusKb("VmRSS");
+    std::printf("result %d %lld %lld %.3f %ld %ld %ld %ld\n", rows, static_cast<long long>(wall),
+                static_cast<long long>(longest), rows ? cpu / rows : -1.0, rssBefore, rssAfter, peak, rssTrimmed);
+    return wall < 0 ? 1 : 0;
+}
 
-    QTextStream out(stdout);
-    out << "clips imported: " << page.barManager()->bars().size() << " of " << count << "\n";
-    out << "wall time: " << clock.elapsed() << " ms (import worker ended at " << importEnd << " ms)\n";
-    out << "longest GUI-thread timer gap: " << longest << " ms (target at most 50 ms), ending at " << longestAt
-        << " ms with " << rowsAt << " rows\n";
-    return 0;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Settings and thumbnails go to a scratch home, not the user's.
+    if (argc > 1 && QByteArray(argv[1]) == "--child") {
+        // As the program does at its start.
+        FreedMemory::limitArenas();
+        QApplication app(argc, argv);
+        return argc > 3 ? child(QString::fromLocal8Bit(argv[2]), QString(argv[3]).toInt()) : 2;
+    }
+    QCoreApplication core(argc, argv);
+    const QString fixtures = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(JX_DEFAULT_FIXTURES);
+    const int runs = argc > 2 ? qMax(5, QString(argv[2]).toInt()) : 5;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "bench_import: no X server (run it under xvfb-run; the user's platform is xcb)\n");
+        return 1;
+    }
+    bool allMet = true;
+    for (const Set& set : kSets) {
+        std::printf("== %s (%s), %d runs\n", set.name, set.fixture, runs);
+        std::vector<double> wall, perItem, gap, cpuRow, peak;
+        int failed = 0;
+        for (int run = 1; run <= runs; ++run) {
+            QTemporaryDir home;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* sub : {"home", "config", "data", "cache"})
+                QDir().mkpath(home.filePath(sub));
+            env.insert("HOME", home.filePath("home"));
+            env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+            env.insert("XDG_DATA_HOME", home.filePath("data"));
+            env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.remove("DBUS_SESSION_BUS_ADDRESS");
+            QProcess one;
+            one.setProcessEnvironment(env);
+            one.setProcessChannelMode(QProcess::SeparateChannels);
+            one.start(QCoreApplication::applicationFilePath(),
+                      {"--child", fixtures + "/" + set.fixture, QString::number(set.count)});
+            one.waitForFinished(600000);
+            const QByteArray out = one.readAllStandardOutput();
+            QList<QByteArray> f;
+            for (const QByteArray& line : out.split('\n'))
+                if (line.startsWith("result "))
+                    f = line.split(' ');
+            if (one.exitCode() != 0 || f.size() < 9 || f[1].toInt() != set.count) {
+                ++failed;
+                std::printf("run %d: FAILED (exit %d, %s)\n", run, one.exitCode(),
+                            f.size() >= 2 ? qPrintable(QString("%1 rows").arg(QString(f[1]))) : "no result");
+                continue;
+            }
+            const double kb = (f[6].toDouble() - f[5].toDouble()) / set.count;
+            const double liveKb = (f[8].toDouble() - f[5].toDouble()) / set.count;
+            std::printf("run %d: %s ms to the painted list, %.1f KB per item (RSS %s -> %s KB; %.1f KB live after "
+                        "malloc_trim), peak RSS %s KB, longest GUI gap %s ms, GUI CPU %s ms per row\n",
+                        run, f[2].constData(), kb, f[5].constData(), f[6].constData(), liveKb, f[7].constData(),
+                        f[3].constData(), f[4].constData());
+            wall.push_back(f[2].toDouble());
+            perItem.push_back(kb);
+            gap.push_back(f[3].toDouble());
+            cpuRow.push_back(f[4].toDouble());
+            peak.push_back(f[7].toDouble() / 1024);
+        }
+        allMet &= failed == 0;
+        allMet &= BenchStats::check("import wall time", wall, set.wallTargetMs, "ms");
+        allMet &= BenchStats::check("memory per item", perItem, 200, "KB");
+        allMet &= BenchStats::check("longest GUI-thread gap", gap, 50, "ms");
+        if (set.count >= 1000)
+            allMet &= BenchStats::check("GUI CPU per row", cpuRow, 2, "ms");
+        std::printf("peak RSS: median %.0f MB, worst %.0f MB; failed runs: %d\n", BenchStats::median(peak),
+                    BenchStats::worst(peak), failed);
+    }
+    std::printf("%s\n", allMet ? "all targets met" : "TARGETS MISSED");
+    return allMet ? 0 : 1;
 }

@@ -1,8 +1,11 @@
-// Makes a 20 s 1080p30 H.264 clip (a key frame every 2 s) whose frame number
-// is written as 10 blocks, shows it in the editor's two surfaces through
-// BQPlayerManager with a crop and a text watermark, plays 15 s and counts
-// the frames the views skipped or refused, then times 20 exact seeks while
-// paused until the original surface shows the asked frame.
+// Makes 20 s 1080p30 H.264 clips whose frame number is written as 10
+// blocks, one with a key frame every 2 s and one every 10 s, and shows each
+// in the editor's two surfaces through BQPlayerManager with a crop and a
+// text watermark. Five runs each of 10 s of play with a seek every 2.5 s
+// while playing: the pictures each surface drew are counted against the
+// wall time (what the user sees), not the player's clock. Then 20 exact
+// seeks while paused, timed until the original surface shows the asked
+// frame. Reports the median and the worst; exits non-zero on a miss.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -32,16 +35,138 @@ qint64 median(std::vector<qint64> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
+constexpr int kRuns = 5;
+constexpr int kPlayMs = 10000;
+constexpr int kSeekEveryMs = 2500;
+constexpr double kLostTarget = 1.0; // per cent
+constexpr qint64 kSeekTargetMs = 150;
+
+// One clip: the runs of play with seeks, then the paused seeks.
+bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElementWindow* original,
+               QMediaElementWindow* preview)
+{
+    std::printf("== %s\n", label);
+    BQPlayerManager manager;
+    manager.setMediaOriginalWindow(original);
+    manager.setMediaPreviewWindow(preview);
+    VEEditConfig config;
+    config.outputWidth = 1280;
+    config.outputHeight = 720;
+    if (!manager.setPlayFile(clip, config, 3)) {
+        std::fprintf(stderr, "the player could not open the clip\n");
+        return false;
+    }
+    manager.resizeVideoWindow();
+    VECropSettings crop;
+    crop.cropRect = VENormRect{0.1, 0.1, 0.8, 0.8};
+    manager.setCropSettings(crop);
+    VEWatermarkSettings text;
+    text.text.text = "Preview";
+    text.text.posX = 0.05;
+    text.text.posY = 0.05;
+    manager.setCurrentWatermarkSettings(text, 0, true);
+    QTest::qWait(500);
+    Q_UNUSED(host);
+
+    QBQVideoShowWidget* views[2] = {original->m_videoElement, preview->m_videoElement};
+    const char* names[2] = {"original", "preview"};
+    std::vector<double> lost[2];
+    bool ok = true;
+    for (int run = 1; run <= kRuns; ++run) {
+        manager.progressValueChange(0.0);
+        QTest::qWait(300);
+        int drawn0[2], dropped0[2];
+        for (int i = 0; i < 2; ++i) {
+            drawn0[i] = views[i]->drawnCount();
+            dropped0[i] = views[i]->droppedCount();
+        }
+        QElapsedTimer wall;
+        wall.start();
+        manager.onPlay();
+        // Seeks while playing, forward and back, off the key frames.
+        const double marks[] = {0.55, 0.2, 0.7, 0.35};
+        int next = 0;
+        while (wall.elapsed() < kPlayMs) {
+            QTest::qWait(10);
+            if (next < 4 && wall.elapsed() >= (next + 1) * kSeekEveryMs)
+                manager.progressValueChange(marks[next++]);
+        }
+        const qint64 playedMs = wall.elapsed();
+        manager.onPause();
+        QTest::qWait(200);
+        const int expected = int(playedMs * kFps / 1000.0);
+        std::printf("run %d: %lld ms of play with %d seeks, %d pictures due", run, static_cast<long long>(playedMs),
+                    next, expected);
+        for (int i = 0; i < 2; ++i) {
+            const int drawn = views[i]->drawnCount() - drawn0[i];
+            const int refused = views[i]->droppedCount() - dropped0[i];
+            const int missing = std::max(0, expected - drawn) + refused;
+            const double share = expected ? 100.0 * missing / expected : 100.0;
+            lost[i].push_back(share);
+            std::printf("; %s drew %d, refused %d: %.2f %% lost", names[i], drawn, refused, share);
+        }
+        std::printf("\n");
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::vector<double> v = lost[i];
+        std::sort(v.begin(), v.end());
+        const double m = v[v.size() / 2], w = v.back();
+        const bool met = m <= kLostTarget && w <= kLostTarget;
+        std::printf("%s pictures lost: median %.2f %%, worst %.2f %% (target at most %.1f %%): %s\n", names[i], m, w,
+                    kLostTarget, met ? "ok" : "MISSED");
+        ok = ok && met;
+    }
+
+    // 20 exact seeks while paused, spread over the clip, off the key frames.
+    std::vector<qint64> times;
+    int wrong = 0;
+    const uint64_t length = manager.getPlaylength();
+    for (int i = 0; i < 20; ++i) {
+        const int frame = 17 + i * 29; // 17 ... 568
+        // The frame's own time, rounded up to the microsecond: the library
+        // shows the first frame at or after the asked time.
+        const double t = std::ceil(frame * 1e6 / kFps);
+        QElapsedTimer clock;
+        clock.start();
+        manager.progressValueChange(t / double(length));
+        qint64 shown = -1;
+        while (clock.elapsed() < 3000) {
+            QApplication::processEvents();
+            if (frameNumber(original->m_videoElement->grabFramebuffer()) == frame) {
+                shown = clock.elapsed();
+                break;
+            }
+            QTest::qWait(2);
+        }
+        if (shown < 0) {
+            ++wrong;
+            std::printf("seek to frame %d: the view shows frame %d\n", frame,
+                        frameNumber(original->m_videoElement->grabFramebuffer()));
+        } else
+            times.push_back(shown);
+    }
+    const qint64 worst = times.empty() ? -1 : *std::max_element(times.begin(), times.end());
+    const bool met = wrong == 0 && median(times) <= kSeekTargetMs && worst <= kSeekTargetMs;
+    std::printf("paused seeks: %zu of 20 shown their frame, median %lld ms, worst %lld ms (target at most %lld ms): "
+                "%s\n",
+                times.size(), static_cast<long long>(median(times)), static_cast<long long>(worst),
+                static_cast<long long>(kSeekTargetMs), met ? "ok" : "MISSED");
+    manager.setMediaPreviewWindow(nullptr);
+    manager.setMediaOriginalWindow(nullptr);
+    return ok && met;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir work;
-    const QString clip = work.filePath(QStringLiteral("preview-1080p30.mp4"));
-    std::printf("making the clip...\n");
-    if (!BenchClip::make(clip)) {
-        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+    const QString gop2 = work.filePath(QStringLiteral("preview-gop2s.mp4"));
+    const QString gop10 = work.filePath(QStringLiteral("preview-gop10s.mp4"));
+    std::printf("making the clips...\n");
+    if (!BenchClip::make(gop2, 60) || !BenchClip::make(gop10, 300)) {
+        std::fprintf(stderr, "ffmpeg could not make the clips\n");
         return 1;
     }
 
@@ -58,109 +183,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no window or no OpenGL context\n");
         return 1;
     }
-
-    BQPlayerManager manager;
-    manager.setMediaOriginalWindow(original);
-    manager.setMediaPreviewWindow(preview);
-    VEEditConfig config;
-    config.outputWidth = 1280;
-    config.outputHeight = 720;
-    if (!manager.setPlayFile(clip, config, 3)) {
-        std::fprintf(stderr, "the player could not open the clip\n");
-        return 1;
-    }
-    manager.resizeVideoWindow();
-    VECropSettings crop;
-    crop.cropRect = VENormRect{0.1, 0.1, 0.8, 0.8};
-    manager.setCropSettings(crop);
-    VEWatermarkSettings text;
-    text.text.text = "Preview";
-    text.text.posX = 0.05;
-    text.text.posY = 0.05;
-    manager.setCurrentWatermarkSettings(text, 0, true);
-    QTest::qWait(500);
-
-    // 15 s of play.
-    BQPlayerClass* player = manager.getPlayerClass();
-    QBQVideoShowWidget* views[2] = {original->m_videoElement, preview->m_videoElement};
-    int drawn0[2], dropped0[2];
-    for (int i = 0; i < 2; ++i) {
-        drawn0[i] = views[i]->drawnCount();
-        dropped0[i] = views[i]->droppedCount();
-    }
-    const uint64_t start = player->GetVideoTime_Player();
-    manager.onPlay();
-    QTest::qWait(qEnvironmentVariableIntValue("BENCH_PLAY_MS") ? qEnvironmentVariableIntValue("BENCH_PLAY_MS") : 15000);
-    const uint64_t end = player->GetVideoTime_Player();
-    manager.onPause();
-    QTest::qWait(200);
-    const int played = int((end - start) * kFps / 1e6 + 0.5);
-    std::printf("played %d frames (%.2f s of video)\n", played, (end - start) / 1e6);
-    bool ok = true;
-    const char* names[2] = {"original", "preview"};
-    for (int i = 0; i < 2; ++i) {
-        const int drawn = views[i]->drawnCount() - drawn0[i];
-        const int refused = views[i]->droppedCount() - dropped0[i];
-        // The screen timer is off while playing, so every frame drawn is one played.
-        const int skipped = std::max(0, played - drawn);
-        const double share = played ? 100.0 * (skipped + refused) / played : 100.0;
-        std::printf("%-8s drawn %d, refused %d, skipped %d: %.2f %% lost (bar 1 %%)\n", names[i], drawn, refused,
-                    skipped, share);
-        ok = ok && share <= 1.0;
-    }
-
-    // 20 exact seeks while paused, spread over the clip, off the key frames.
-    std::vector<qint64> times, seekCalls, draws, grabs;
-    int wrong = 0;
-    const uint64_t length = manager.getPlaylength();
-    for (int i = 0; i < 20; ++i) {
-        const int frame = 17 + i * 29; // 17 ... 568
-        // The frame's own time, rounded up to the microsecond: the library
-        // shows the first frame at or after the asked time.
-        const double t = std::ceil(frame * 1e6 / kFps);
-        QElapsedTimer clock;
-        const int drawnBefore = original->m_videoElement->drawnCount();
-        clock.start();
-        manager.progressValueChange(t / double(length));
-        // Where the time goes: the seek call (it returns once the picture
-        // at the target is decoded), the first picture drawn after it, and
-        // reading the view back to check it.
-        seekCalls.push_back(clock.elapsed());
-        qint64 shown = -1, firstDraw = -1;
-        while (clock.elapsed() < 3000) {
-            QApplication::processEvents();
-            if (firstDraw < 0 && original->m_videoElement->drawnCount() > drawnBefore)
-                firstDraw = clock.elapsed();
-            QElapsedTimer grab;
-            grab.start();
-            const int seen = frameNumber(original->m_videoElement->grabFramebuffer());
-            grabs.push_back(grab.elapsed());
-            if (seen == frame) {
-                shown = clock.elapsed();
-                break;
-            }
-            QTest::qWait(2);
-        }
-        if (firstDraw >= 0)
-            draws.push_back(firstDraw);
-        if (shown < 0) {
-            ++wrong;
-            const QImage seen = original->m_videoElement->grabFramebuffer();
-            std::printf("seek to frame %d: the view shows frame %d\n", frame, frameNumber(seen));
-            if (i == 0)
-                seen.save(work.filePath("seen.png"));
-        } else
-            times.push_back(shown);
-    }
-    const qint64 worst = times.empty() ? -1 : *std::max_element(times.begin(), times.end());
-    std::printf("seeks: %zu of 20 shown their frame, median %lld ms, worst %lld ms (bar 150 ms)\n", times.size(),
-                static_cast<long long>(median(times)), static_cast<long long>(worst));
-    std::printf("  seek call median %lld ms, first picture drawn after %lld ms, a read-back of the view %lld ms\n",
-                static_cast<long long>(median(seekCalls)), static_cast<long long>(median(draws)),
-                static_cast<long long>(median(grabs)));
-    ok = ok && wrong == 0 && median(times) <= 150 && worst <= 150;
-    manager.setMediaPreviewWindow(nullptr);
-    manager.setMediaOriginalWindow(nullptr);
-    std::printf("%s\n", ok ? "PASS" : "FAIL");
+    bool ok = benchClip(gop2, "key frame every 2 s", host, original, preview);
+    ok = benchClip(gop10, "key frame every 10 s", host, original, preview) && ok;
+    std::printf("%s\n", ok ? "all targets met" : "TARGETS MISSED");
     return ok ? 0 : 2;
 }

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QSemaphore>
 #include <QTemporaryDir>
+
+#include "common/FreedMemory.h"
 #include <QUrl>
 #include <QtTest>
 
@@ -181,6 +183,41 @@ private slots:
                               report(b, "2/2", half), "I:clip.mkv", report(b, "2/2", 100), "F"}));
         QCOMPARE(manager()->GetItemCount(), 2);
         QVERIFY(!widget.timerActive());
+    }
+
+    // Sources are probed together; the slow first one still comes first
+    // and every item keeps the user's place (a file that is not media, in
+    // the middle, gives nothing, as before).
+    void orderKeptWhileProbedTogether()
+    {
+        QTemporaryDir dir;
+        QStringList sources{TestMedia::fixture("hd1080.mp4")};
+        QStringList expected{"hd1080.mp4"};
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QString("tiny%1.mp4").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(QFile::copy(TestMedia::fixture("tiny.mp4"), dir.filePath(name)));
+            sources << dir.filePath(name);
+            expected << name;
+        }
+        QFile text(dir.filePath("notes.mp4"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a video");
+        text.close();
+        sources.insert(5, text.fileName());
+        DropWidgetProbe widget;
+        ImportRecorder recorder(&widget);
+        const int givenBack = FreedMemory::requests();
+        widget.StartTraversalThread(sources);
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(recorder.itemNames(), expected);
+        // The probes' freed buffers go back to the system once, at the end.
+        QCOMPARE(FreedMemory::requests() - givenBack, 1);
+        const QList<BqVideoConvertItem*> listed = manager()->GetItemList();
+        QCOMPARE(listed.size(), expected.size());
+        for (int i = 0; i < listed.size(); ++i) {
+            QCOMPARE(listed[i]->m_strFileName, expected[i]);
+            QCOMPARE(listed[i]->m_nIndex, i);
+        }
     }
 
     void sourcesBecomeItems_data()

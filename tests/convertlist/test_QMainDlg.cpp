@@ -11,6 +11,7 @@
 #include "convertlist/QLoadingDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 // QApplication sends drops only to the target of a real drag in progress.
 class DropPage : public QMainDlg
@@ -65,19 +66,24 @@ class TestQMainDlg : public QObject
     // Answers the next modal file dialog: records the folder it opened in,
     // then picks the given file (or cancels for an empty name), again until
     // the dialog has gone (its model loads the folder after it shows).
-    static void answerFileDialog(QString* folder, const QString& pick, bool seen = false)
+    // seen: the follow-up of an accepted dialog, which acts on that same
+    // dialog only (an import done within the delay may already have opened
+    // the next one).
+    static void answerFileDialog(QString* folder, const QString& pick, QPointer<QFileDialog> seen = nullptr)
     {
-        QTimer::singleShot(50, [folder, pick, seen] {
+        const bool followUp = !seen.isNull();
+        QTimer::singleShot(50, [folder, pick, seen, followUp] {
             QFileDialog* dialog = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible() && qobject_cast<QFileDialog*>(top))
                     dialog = static_cast<QFileDialog*>(top);
+            if (followUp && (seen.isNull() || dialog != seen.data()))
+                return;
             if (!dialog) {
-                if (!seen)
-                    answerFileDialog(folder, pick, false);
+                answerFileDialog(folder, pick);
                 return;
             }
-            if (!seen)
+            if (!followUp)
                 *folder = dialog->directory().absolutePath();
             if (pick.isEmpty()) {
                 dialog->reject();
@@ -86,7 +92,7 @@ class TestQMainDlg : public QObject
             if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
                 edit->setText(pick);
             static_cast<QDialog*>(dialog)->accept();
-            answerFileDialog(folder, pick, true);
+            answerFileDialog(folder, pick, dialog);
         });
     }
 
@@ -118,6 +124,19 @@ private slots:
         QCOMPARE(dlg.m_labDrag->palette().color(QPalette::WindowText), QColor(36, 35, 44));
         QVERIFY(QMetaType::type("QPoint") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("BqVideoConvertItem*") != QMetaType::UnknownType);
+    }
+
+    // The empty list's picture was read from disk on every paint.
+    void paintingReadsNoFile()
+    {
+        QMainDlg dlg;
+        dlg.resize(800, 500);
+        QImage canvas(800, 500, QImage::Format_ARGB32);
+        dlg.render(&canvas);
+        const int decodes = SkinImageCache::decodeCount();
+        for (int i = 0; i < 20; ++i)
+            dlg.render(&canvas);
+        QCOMPARE(SkinImageCache::decodeCount(), decodes);
     }
 
     void filterIsTheWholeText()

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "common/FreedMemory.h"
 #include "tests/convertlist/ConvertRunSupport.h"
 #include "convertlist/QSaveFileDlg.h"
 #include "convertlist/QShowIsLosslassDlg.h"
@@ -142,11 +143,14 @@ private slots:
         QSignalSpy converting(&dlg, &QMainDlg::emitIsStartConverter);
         QSignalSpy counted(&dlg, &QMainDlg::sendConvertedCount);
         const QList<BqVideoConvertItem*> list = items()->GetItemList();
+        const int givenBack = FreedMemory::requests();
         dlg.OnConvert(false);
         QCOMPARE(converting.size(), 1);
         QCOMPARE(converting[0][0].toBool(), true);
         QVERIFY(waitIdle(converting));
         QCOMPARE(counted.size(), 2);
+        // The run's freed memory goes back to the system once, at its end.
+        QCOMPARE(FreedMemory::requests() - givenBack, 1);
         for (BqVideoConvertItem* item : list)
             QCOMPARE(seen[item].mid(0, 3),
                      (QList<int>{QConvertState_Waiting, QConvertState_Converting, QConvertState_Converted}));

@@ -17,6 +17,10 @@
 #include "common/QConverterOperate.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
+#include "toolkit_b/controls/SkinImageCache.h"
+#include "convertlist/QConvertBarManager.h"
+#include "common/FreedMemory.h"
+#include <QVBoxLayout>
 
 #include <QListWidget>
 
@@ -221,8 +225,9 @@ private slots:
         QCOMPARE(first->thumbPath(), expected);
         QCOMPARE(first->getVideoItemInfo()->m_strThumbPath, expected);
         QVERIFY(QRegularExpression("/Temp/[0-9a-f]{32}\\.JPG$").match(expected).hasMatch());
+        // Written as the item keeps it: at the row's size, not the source's.
         QImage written(expected);
-        QCOMPARE(written.size(), QSize(640, 360));
+        QCOMPARE(written.size(), QSize(196, 110));
 
         // A second row of the same source reuses the file: a marker put in
         // its place survives.
@@ -837,6 +842,51 @@ private slots:
         VideoConvertBar again;
         QVERIFY(VideoConvertBar::g_btnEditTImage && !VideoConvertBar::g_btnEditTImage->isNull());
         QVERIFY(VideoConvertBar::g_btnMarkImage && !VideoConvertBar::g_btnMarkImage->isNull());
+    }
+
+    // Adding a row to a long list costs what adding it to a short one does:
+    // the search filter looked at every row for each added one, and every
+    // row decoded its own skin pictures.
+    void perRowCostStaysFlat()
+    {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        QConvertBarManager manager(layout);
+        const QString source = TestMedia::fixture("tiny.mp4");
+        auto addRow = [&] {
+            BqVideoConvertItem* item = rows::add(source);
+            if (!item)
+                return false;
+            auto* row = new VideoConvertBar;
+            row->resize(900, 71);
+            row->setVideoItemInfo(item);
+            manager.addConvertItem(row);
+            return true;
+        };
+        QVERIFY(addRow());
+        const int decodes = SkinImageCache::decodeCount();
+        const int checks = manager.filterChecks();
+        constexpr int kMore = 150;
+        for (int i = 0; i < kMore; ++i)
+            QVERIFY(addRow());
+        QCOMPARE(manager.filterChecks() - checks, kMore);
+        QCOMPARE(SkinImageCache::decodeCount(), decodes);
+        // A search still looks at every row once.
+        manager.SearchTextChanged("tiny");
+        QCOMPARE(manager.filterChecks() - checks, kMore + kMore + 1);
+        manager.SearchTextChanged(QString());
+
+        // Emptying the long list hands its memory back; a few removed rows
+        // do not ask for it.
+        const int givenBack = FreedMemory::requests();
+        for (int i = 0; i < 3; ++i) {
+            manager.deleteConvertBar(manager.bars().first()->getVideoItemInfo());
+            QCOMPARE(FreedMemory::requests(), givenBack);
+        }
+        QCOMPARE(manager.bars().size(), kMore + 1 - 3);
+        manager.deleteAllBar();
+        QVERIFY(manager.bars().isEmpty());
+        QCOMPARE(FreedMemory::requests() - givenBack, 1);
     }
 
     void rebindingAfterAReorder()

@@ -51,6 +51,8 @@ class TestBqVideoConvertItem : public QObject
 private slots:
     void init();
     void constructedState();
+    void coverSize_data();
+    void coverSize();
     void unsplitNamesNeverRepeat();
     void existingFilesPushTheNumber();
     void splitItemUsesSubfolder();
@@ -129,6 +131,29 @@ void TestBqVideoConvertItem::constructedState()
     QCOMPARE(item.m_editConfig.programInfo.subtlType, -1);
     QCOMPARE(item.m_splitInfo.nSplitMode, 0);
     QCOMPARE(item.splitCount(), 0);
+}
+
+void TestBqVideoConvertItem::coverSize_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("kept");
+    QTest::newRow("4K 16:9") << QSize(3840, 2160) << QSize(196, 110);
+    QTest::newRow("square art") << QSize(3000, 3000) << QSize(152, 152);
+    QTest::newRow("portrait") << QSize(1080, 1920) << QSize(152, 270);
+    QTest::newRow("the box itself") << QSize(152, 110) << QSize(152, 110);
+    QTest::newRow("smaller: never enlarged") << QSize(100, 80) << QSize(100, 80);
+    QTest::newRow("thin on one side only") << QSize(120, 2000) << QSize(36, 608);
+    QTest::newRow("panorama: long side capped") << QSize(40000, 1000) << QSize(608, 15);
+    QTest::newRow("strip: long side capped") << QSize(500, 20000) << QSize(15, 608);
+    QTest::newRow("empty") << QSize(0, 0) << QSize();
+    QTest::newRow("no height") << QSize(640, 0) << QSize();
+}
+
+void TestBqVideoConvertItem::coverSize()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, kept);
+    QCOMPARE(BqVideoConvertItem::coverSize(source), kept);
 }
 
 void TestBqVideoConvertItem::unsplitNamesNeverRepeat()

@@ -49,6 +49,8 @@ private slots:
     void streamsAgreeWithFfprobe_data();
     void streamsAgreeWithFfprobe();
     void embeddedCover();
+    void coverKeptAtDrawnSize_data();
+    void coverKeptAtDrawnSize();
     void turnedSourceIsUpright();
     void programsGiveOneItemEach();
     void refusedSources_data();
@@ -124,11 +126,10 @@ void TestBqVideoConvertItemProbe::chaptersTwoAudioAndSubtitles()
     QVERIFY(!item.m_editConfig.subtitleTracks[1].bSelected);
     QCOMPARE(item.m_editConfig.audioTracks.size(), 2);
 
-    // No embedded art: the cover is the frame at a third of the duration.
+    // No embedded art: the cover is the frame at a third of the duration,
+    // at the size the list row draws it.
     QVERIFY(item.m_pCoverImage);
-    QCOMPARE(item.m_pCoverImage->size(), QSize(640, 360));
-    QCOMPARE(item.m_nCoverSize, item.m_coverData.size());
-    QVERIFY(item.m_nCoverSize > 0);
+    QCOMPARE(item.m_pCoverImage->size(), QSize(196, 110));
 }
 
 void TestBqVideoConvertItemProbe::sideSubtitleFiles()
@@ -283,10 +284,16 @@ void TestBqVideoConvertItemProbe::embeddedCover()
     QVERIFY(item.setVideoPath(&source, 0, false));
     QVERIFY(item.m_bHasAudio);
     QVERIFY(item.m_pCoverImage);
-    QCOMPARE(item.m_pCoverImage->size(), QSize(300, 300));
-    QImage expected(fixture("cover.png"));
-    QCOMPARE(item.m_pCoverImage->pixel(150, 150), expected.pixel(150, 150));
-    QCOMPARE(item.m_nCoverSize, item.m_coverData.size());
+    // Kept at the row's size: 300 x 300 art fills the 152 x 110 box at 152.
+    QCOMPARE(item.m_pCoverImage->size(), QSize(152, 152));
+    const QImage expected =
+        QImage(fixture("cover.png")).scaled(152, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const QPoint at : {QPoint(76, 76), QPoint(30, 40), QPoint(120, 110)}) {
+        const QColor got(item.m_pCoverImage->pixel(at)), want(expected.pixel(at));
+        QVERIFY2(qAbs(got.red() - want.red()) <= 24 && qAbs(got.green() - want.green()) <= 24 &&
+                     qAbs(got.blue() - want.blue()) <= 24,
+                 qPrintable(QString("%1,%2: %3, want %4").arg(at.x()).arg(at.y()).arg(got.name(), want.name())));
+    }
 
     // An audio file without art has no cover.
     BqVideoConvertItem tone;
@@ -295,6 +302,52 @@ void TestBqVideoConvertItemProbe::embeddedCover()
     QVERIFY(!tone.m_bHasVideo);
     QVERIFY(!tone.m_pCoverImage || tone.m_pCoverImage->isNull());
     QCOMPARE(tone.m_audioList.size(), 1);
+}
+
+void TestBqVideoConvertItemProbe::coverKeptAtDrawnSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("cover");
+    // 152 x 110 filled, aspect kept: 16:9 by its height, portrait and 4:3 by
+    // the width.
+    QTest::newRow("1080p") << "hd1080.mp4" << QSize(196, 110);
+    QTest::newRow("720p") << "hd720.mp4" << QSize(196, 110);
+    QTest::newRow("portrait") << "rot90.mp4" << QSize(152, 203);
+    QTest::newRow("4:3") << "small.mp4" << QSize(152, 114);
+}
+
+// A full-size frame per item (8 MB at 1080p) made a list of a thousand
+// items need gigabytes; the cover is kept only as the row draws it.
+void TestBqVideoConvertItemProbe::coverKeptAtDrawnSize()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, cover);
+    BqVideoConvertItem item;
+    QString source = fixture(file);
+    QVERIFY(item.setVideoPath(&source, 0, false));
+    QVERIFY(item.m_pCoverImage);
+    QCOMPARE(item.m_pCoverImage->size(), cover);
+    QVERIFY(item.m_pCoverImage->sizeInBytes() <= 200 * 1024);
+    // The picture is the frame's, scaled: testsrc2's colour bars are where
+    // ffmpeg's own scaled frame has them.
+    QByteArray png;
+    QVERIFY(TestMedia::ffmpeg({"-ss", QString::number(item.m_nDuration / 3 / 1e6, 'f', 3), "-i", source, "-frames:v",
+                               "1", "-vf", QString("scale=%1:%2").arg(cover.width()).arg(cover.height()), "-f",
+                               "image2pipe", "-c:v", "png", "-"},
+                              &png));
+    const QImage reference = QImage::fromData(png, "PNG");
+    QCOMPARE(reference.size(), cover);
+    int close = 0;
+    // Points off the middle lines, where the turned clip's quadrants meet.
+    for (double fy : {0.2, 0.35, 0.65, 0.8})
+        for (double fx : {0.1, 0.3, 0.7, 0.9}) {
+            const QPoint at(int(fx * cover.width()), int(fy * cover.height()));
+            const QColor got(item.m_pCoverImage->pixel(at)), want(reference.pixel(at));
+            close += qAbs(got.red() - want.red()) <= 40 && qAbs(got.green() - want.green()) <= 40 &&
+                qAbs(got.blue() - want.blue()) <= 40;
+        }
+    // The moving parts of the pattern may differ by a frame.
+    QVERIFY2(close >= 13, qPrintable(QString("%1 of 16 points agree").arg(close)));
 }
 
 void TestBqVideoConvertItemProbe::programsGiveOneItemEach()

@@ -1,3 +1,4 @@
 jx_add_qtest(test_QBaseImageDraw SOURCES test_QBaseImageDraw.cpp LIBS toolkit_b)
 jx_add_qtest(test_QBQBaseButton SOURCES test_QBQBaseButton.cpp LIBS toolkit_b)
 jx_add_qtest(test_QProgressIndicator SOURCES test_QProgressIndicator.cpp LIBS toolkit_b)
+jx_add_qtest(test_SkinImageCache SOURCES test_SkinImageCache.cpp LIBS toolkit_b)

@@ -1,6 +1,7 @@
 #include "toolkit_b/controls/QBQBaseBoxDraw.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -55,9 +56,9 @@ void QBQBaseBoxDraw::setCheckImage(QString checked, QString unchecked, QString p
 {
     if (!QFile::exists(checked))
         return;
-    QImage c(checked), u(unchecked), p;
+    QImage c = SkinImageCache::image(checked, 2.0), u = SkinImageCache::image(unchecked, 2.0), p;
     if (!partial.isEmpty())
-        p = QImage(partial);
+        p = SkinImageCache::image(partial, 2.0);
     setCheckImage(&c, &u, partial.isEmpty() || p.isNull() ? nullptr : &p, unused, twoFrames, true);
 }
 

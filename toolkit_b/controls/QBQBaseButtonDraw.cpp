@@ -1,6 +1,7 @@
 #include "toolkit_b/controls/QBQBaseButtonDraw.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -85,7 +86,7 @@ bool QBQBaseButtonDraw::setButtonImage(QString path, bool grid)
 {
     if (!QFile::exists(path))
         return false;
-    QImage image(path);
+    QImage image = SkinImageCache::image(path, 2.0);
     setButtonImage(&image, grid, true);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "toolkit_b/controls/QBaseImageDraw.h"
 
+#include "toolkit_b/controls/SkinImageCache.h"
+
 #include <algorithm>
 
 namespace {
@@ -62,9 +64,7 @@ void QBaseImageDraw::drawBtnImageBg(QPainter& painter, QRect target, QImage& ima
 
 QImage QBaseImageDraw::loadImage(const QString& path)
 {
-    QImage image(path);
-    image.setDevicePixelRatio(2.0);
-    return image;
+    return SkinImageCache::image(path, 2.0);
 }
 
 QImage QBaseImageDraw::stateFrame(const QImage& strip, int index)

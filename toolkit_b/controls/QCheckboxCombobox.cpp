@@ -2,6 +2,7 @@
 
 #include "toolkit_b/controls/QBQComboBoxItem.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -36,8 +37,10 @@ void QCheckboxCombobox::setCheckImage(QString checkedPath, QString uncheckedPath
 {
     if (!QFile::exists(checkedPath))
         return;
-    d->checked = new QImage(checkedPath);
-    d->unchecked = new QImage(uncheckedPath);
+    // Shared with every other control showing these files, at the pixel
+    // ratio the check boxes draw them with (a change would copy them).
+    d->checked = new QImage(SkinImageCache::image(checkedPath, 2.0));
+    d->unchecked = new QImage(SkinImageCache::image(uncheckedPath, 2.0));
     d->images << d->checked << d->unchecked;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit_b/frame/QBaseDrawWidget.h"
 
 #include "toolkit_b/controls/QBaseImageDraw.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 #include "toolkit_b/native/BqMacosInterface.h"
 
 #include <QFile>
@@ -350,7 +351,7 @@ void QBaseDrawWidget::setBackgroundImage(QString path, bool flag)
 {
     if (!QFile::exists(path))
         return;
-    setBackgroundImage(QImage(path), flag);
+    setBackgroundImage(SkinImageCache::image(path, 2.0), flag);
 }
 
 void QBaseDrawWidget::setBackgroundImage(QImage image, bool flag)
@@ -396,7 +397,7 @@ void QBaseDrawWidget::setLogoImage(QString path)
 {
     d->logo = QImage();
     if (QFile::exists(path)) {
-        d->logo = QImage(path);
+        d->logo = SkinImageCache::image(path);
         d->logoRect.setRight(d->logoRect.left() + d->logo.width() / 2 - 1);
         d->logoRect.setBottom(d->logoRect.top() + d->logo.height() / 2 - 1);
         repaintHost();

@@ -18,6 +18,8 @@ private slots:
     void otherFormatsBecomeBgra();
     void referencesKeepTheFrame();
     void emptyFrame();
+    void pictureThreadsFollowTheSize_data();
+    void pictureThreadsFollowTheSize();
 
 private:
     static AVFrame* decodeFirst(const QString& file);
@@ -127,6 +129,33 @@ void TestFrameHandle::emptyFrame()
     QVERIFY(!Frame_GetVideoData(frame, 0));
     Frame_Release(frame);
     QVERIFY(!jx::FrameHandle::fromPicture(nullptr));
+}
+
+void TestFrameHandle::pictureThreadsFollowTheSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("threads");
+    // 0: no setting (one thread per core otherwise).
+    QTest::newRow("160x120") << QSize(160, 120) << 0 << 1;
+    QTest::newRow("640x480") << QSize(640, 480) << 0 << 1;
+    QTest::newRow("just under 720p") << QSize(1280, 719) << 0 << 1;
+    QTest::newRow("720p") << QSize(1280, 720) << 0 << 2;
+    QTest::newRow("1080p") << QSize(1920, 1080) << 0 << 4;
+    QTest::newRow("4K") << QSize(3840, 2160) << 0 << 4;
+    QTest::newRow("1080p, one thread set") << QSize(1920, 1080) << 1 << 1;
+    QTest::newRow("small, eight set") << QSize(320, 240) << 8 << 1;
+    QTest::newRow("no size") << QSize(0, 0) << 0 << 1;
+}
+
+// A decoder with one thread per core for a small thumbnail spent most of
+// the import on opening its threads.
+void TestFrameHandle::pictureThreadsFollowTheSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, setting);
+    QFETCH(int, threads);
+    QCOMPARE(jx::FrameGrabber::pictureThreads(picture.width(), picture.height(), setting), threads);
 }
 
 QTEST_APPLESS_MAIN(TestFrameHandle)

@@ -1,5 +1,7 @@
 #include "platform/jxcodec/src/input/FrameGrabber.h"
 
+#include <algorithm>
+
 #include "platform/jxcodec/src/input/AvHeaders.h"
 #include "platform/jxcodec/src/input/DemuxSource.h"
 #include "platform/jxcodec/src/edit/DisplayTurn.h"
@@ -13,7 +15,8 @@ namespace {
 // wrong and we stop rather than decode the whole file.
 constexpr int kMaxFramesAfterSeek = 3000;
 
-AVCodecContext* openDecoder(const AVStream* st)
+// threads 0: the process-wide setting (one per core when unset).
+AVCodecContext* openDecoder(const AVStream* st, int threads)
 {
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec)
@@ -26,7 +29,7 @@ AVCodecContext* openDecoder(const AVStream* st)
         return nullptr;
     }
     dec->pkt_timebase = st->time_base;
-    dec->thread_count = GlobalSettings::decoderThreads();
+    dec->thread_count = threads > 0 ? threads : GlobalSettings::decoderThreads();
     // The way from the key frame may be long (a whole GOP): frame threads.
     dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     DemuxSource::limitDecoder(dec);
@@ -119,7 +122,8 @@ void decodeLoop(AVFormatContext* ctx, int streamIndex, AVCodecContext* dec, int 
 AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool seekNear)
 {
     const AVStream* st = ctx->streams[streamIndex];
-    AVCodecContext* dec = openDecoder(st);
+    AVCodecContext* dec = openDecoder(
+        st, FrameGrabber::pictureThreads(st->codecpar->width, st->codecpar->height, GlobalSettings::decoderThreads()));
     if (!dec)
         return nullptr;
     const bool fromStart = seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
@@ -175,11 +179,25 @@ AVFrame* FrameGrabber::grab(AVFormatContext* ctx, int streamIndex, int64_t timeU
     return picture;
 }
 
+// Each frame thread allocates its own buffers at open: on a small picture
+// that is most of a thumbnail's time (14 ms against 2 ms with one thread),
+// so threads go only where the way from the key frame is long enough in
+// pixels to pay for them.
+int FrameGrabber::pictureThreads(int width, int height, int setting)
+{
+    const int64_t pixels = int64_t(std::max(width, 0)) * std::max(height, 0);
+    int threads = pixels < int64_t(1280) * 720 ? 1 : pixels < int64_t(1920) * 1080 ? 2 : 4;
+    if (setting > 0)
+        threads = std::min(threads, setting);
+    return threads;
+}
+
 bool FrameGrabber::hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int maxFrames)
 {
     if (!ctx || streamIndex < 0 || unsigned(streamIndex) >= ctx->nb_streams)
         return false;
-    AVCodecContext* dec = openDecoder(ctx->streams[streamIndex]);
+    // A long sequential decode from the start: every thread pays here.
+    AVCodecContext* dec = openDecoder(ctx->streams[streamIndex], 0);
     if (!dec)
         return false;
     rewind(ctx);

@@ -21,6 +21,10 @@ public:
     // Decodes up to maxFrames pictures from the start and tells whether any
     // carries closed captions (A/53 side data).
     static bool hasClosedCaptions(AVFormatContext* ctx, int streamIndex, int maxFrames);
+
+    // Decoder threads for one picture of this size: one below 720p, where
+    // opening more costs more than they save. setting > 0 caps the count.
+    static int pictureThreads(int width, int height, int setting);
 };
 
 } // namespace jx
