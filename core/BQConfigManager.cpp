@@ -53,10 +53,12 @@ void BQConfigManager::setEditConfig(void* handle, VEEditConfig config)
     const VEProgramValueInfo& program = config.programInfo;
     Config_SetProgrIndex(handle, program.ProgramIndex);
 
+    // -1 tells the library to write no sound; with no track ticked the
+    // index is left unset, so the source's main track is taken.
     if (program.audioType == -1)
         Config_SetAudioIndex(handle, -1);
-    else
-        Config_SetAudioIndex(handle, firstSelected(config.audioTracks));
+    else if (const int chosen = firstSelected(config.audioTracks); chosen >= 0)
+        Config_SetAudioIndex(handle, chosen);
 
     if (config.m_bLossless) {
         uint64_t mask = 0;

@@ -77,7 +77,8 @@ void TestBQConfigManager::resetRecord()
         "Config_SetVideoContrast(100)",
         "Config_SetVideoHue(0)",
         "Config_SetProgrIndex(0)",
-        "Config_SetAudioIndex(-1)",
+        // No track ticked: the index stays unset, so the main track is kept
+        // (-1 would mean no sound at all).
         "Config_SetSubtlIndex(-1)",
         "Config_SetSubtlAlpha(255)",
         "Config_SetSubtlScale(100,100)",
@@ -196,6 +197,12 @@ void TestBQConfigManager::sections_data()
         VEEditConfig c;
         c.audioTracks << audioTrack(false) << audioTrack(true) << audioTrack(true);
         QTest::newRow("encoding, first selected audio") << c << kAudioChoice << QStringList{"Config_SetAudioIndex(1)"};
+    }
+    {
+        // Tracks listed, none ticked: the main track, not silence.
+        VEEditConfig c;
+        c.audioTracks << audioTrack(false) << audioTrack(false);
+        QTest::newRow("encoding, no audio ticked") << c << kAudioChoice << QStringList{};
     }
     {
         VEEditConfig c;
