@@ -73,7 +73,7 @@ QMainDlg::~QMainDlg()
 
 QString QMainDlg::importFilter()
 {
-    return tr(kImportFilter).arg(QString::fromLatin1(kImportVideoPatterns));
+    return tr(kImportFilter).arg(importPatterns());
 }
 
 void QMainDlg::Init()
@@ -260,6 +260,9 @@ void QMainDlg::addConvertItem(BqVideoConvertItem* item)
 
 void QMainDlg::loadingExecuteState(LoadingData data)
 {
+    // Reports the worker queued before it saw a Cancel bring no dialog back.
+    if (m_bStopTraversal)
+        return;
     if (!m_loadingDlg) {
         m_loadingDlg = new QLoadingDlg(this);
         connect(m_loadingDlg, &QLoadingDlg::seedStopAddFile, this, &QMainDlg::stopAddFile);
@@ -275,6 +278,17 @@ void QMainDlg::executeFinished()
 {
     delete m_loadingDlg;
     m_loadingDlg = nullptr;
+    const QList<SkippedSource> skipped = skippedSources();
+    if (skipped.isEmpty())
+        return;
+    // After the end has reached every receiver: the box runs its own loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, skipped] {
+            QBQMessageBox::ShowMessage(this, skippedText(skipped), QString(), QBQMessageBox::WarningIcon,
+                                       QBQMessageBox::OkButton);
+        },
+        Qt::QueuedConnection);
 }
 
 // Items already sent stay in the list.
@@ -604,6 +618,7 @@ void QMainDlg::CenterDlg(QWidget* parent, QWidget* dialog)
 
 void QMainDlg::startMeger()
 {
+    BqVideoConvertItem::clearOutputFileList();
     emit emitIsStartConverter(true);
     if (!m_saveFileDlg) {
         m_saveFileDlg = new QSaveFileDlg(this);
@@ -625,6 +640,10 @@ void QMainDlg::startMeger()
 
 void QMainDlg::startConvert()
 {
+    m_nRunFailures = 0;
+    // Names come from what exists now: a stopped or failed run's outputs
+    // were removed, and their names are free again.
+    BqVideoConvertItem::clearOutputFileList();
     emit emitIsStartConverter(true);
     m_convertList = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
     QList<BqVideoConvertItem*> discs;
@@ -679,8 +698,11 @@ void QMainDlg::itemEnded(BqVideoConvertItem* item, bool success)
     if (!item)
         return;
     m_convertList.removeOne(item);
-    if (!success)
+    if (!success) {
+        if (!m_bStopping)
+            ++m_nRunFailures;
         return;
+    }
     convertedInfo info;
     item->getConvertedInfo(info);
     SaveConvertedInfo(&info);
@@ -719,6 +741,7 @@ void QMainDlg::ConvertTotalFinished()
         return;
     emit emitIsStartConverter(false);
     m_barManager->ContainerIsEmpty();
+    emit sendRunFailures(m_nRunFailures);
     runAfterAllAction();
 }
 

@@ -29,6 +29,8 @@ QImage* VideoConvertBar::g_btnCloseImage = nullptr;
 namespace {
 
 const int kRowHeight = 71;
+// The skin's red (the drop line's), lightened to read on the dark rows.
+const QColor kErrorColour(255, 110, 110);
 const char* const kDragMime = "application/x-dnditemdata";
 
 QString resource(const char* relative)
@@ -67,6 +69,18 @@ const QImage& iconStrip()
 {
     static const QImage image = QBaseImageDraw::loadImage(resource("/image/videodisplay/item_Icon.png"));
     return image;
+}
+
+// The length the output will have. A trimmed range ends on a frame, a few
+// milliseconds off the second the user chose: it shows rounded to that
+// second (a 6.994 s trim reads 00:00:07.00).
+uint64_t shownLength(const BqVideoConvertItem* item)
+{
+    const uint64_t end =
+        item->m_nTrimEnd && item->m_nTrimEnd < item->m_nDuration ? item->m_nTrimEnd : item->m_nDuration;
+    if (end <= item->m_nTrimStart || (item->m_nTrimStart == 0 && end == item->m_nDuration))
+        return item->m_nDuration;
+    return (end - item->m_nTrimStart + 500000) / 1000000 * 1000000;
 }
 
 QString normalisedFolder(QString path)
@@ -122,6 +136,19 @@ VideoConvertBar::VideoConvertBar(QWidget* parent)
     m_btnMask->setEnabled(false);
     m_btnMask->setStaticState(true);
     m_btnMask->hide();
+    // The failed state's place: over the thumbnail, where the progress shows.
+    m_converterState->setGeometry(m_videoIconWidget->geometry());
+    m_converterState->setAlignment(Qt::AlignCenter);
+    m_converterState->setAutoFillBackground(true);
+    m_converterState->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont failedFont(QStringLiteral("Tahoma"));
+    failedFont.setPixelSize(14);
+    failedFont.setBold(true);
+    m_converterState->setFont(failedFont);
+    QPalette failedPalette = m_converterState->palette();
+    failedPalette.setColor(QPalette::All, QPalette::WindowText, kErrorColour);
+    failedPalette.setColor(QPalette::All, QPalette::Window, QColor(20, 20, 26, 170));
+    m_converterState->setPalette(failedPalette);
     m_converterState->hide();
     setHoverButtonsVisible(false);
     connect(m_btnEditName, &QPushButton::clicked, this, &VideoConvertBar::OnBtnEditName);
@@ -152,6 +179,7 @@ void VideoConvertBar::ReleaseResources()
 
 void VideoConvertBar::retranslateUi()
 {
+    m_converterState->setText(QObject::tr("Failed"));
     m_btnClose->setToolTip(QObject::tr("&Delete"));
     m_btnEditName->setToolTip(QObject::tr("Rename"));
     m_btnEdit->setToolTip(QObject::tr("Edit"));
@@ -249,24 +277,28 @@ void VideoConvertBar::setVideoItemInfo(BqVideoConvertItem* item)
     storeThumbnail(listed);
     setThumbnail();
     updateBar();
-    m_strDuration = timeToQString(item->m_nDuration);
+    m_strDuration = timeToQString(shownLength(item));
     UpdateDataCombox();
     update();
 }
 
+// The row takes everything of its new item, its conversion state with it:
+// a row never keeps the look (or the enabled close button) of the item
+// that stood there before.
 void VideoConvertBar::updateItemInfo(BqVideoConvertItem* item)
 {
     if (!item)
         return;
     m_nIndex = item->Index();
-    if (item == m_pVideoItem)
-        return;
-    m_pVideoItem = item;
-    updateBar();
-    m_strThumbPath = item->m_strThumbPath;
-    setThumbnail();
-    m_strDuration = timeToQString(item->m_nDuration);
-    UpdateCombox();
+    if (item != m_pVideoItem) {
+        m_pVideoItem = item;
+        updateBar();
+        m_strThumbPath = item->m_strThumbPath;
+        setThumbnail();
+        m_strDuration = timeToQString(shownLength(item));
+        UpdateCombox();
+    }
+    setConvertState(item->getConvertState());
     update();
 }
 
@@ -350,7 +382,13 @@ void VideoConvertBar::setConvertState(QConvertState state)
     default:
         return;
     }
-    m_converterState->hide();
+    const bool failed = int(state) == QConvertState_Failed;
+    m_converterState->setVisible(failed);
+    const QString reason = failed && m_pVideoItem ? m_pVideoItem->failureReason() : QString();
+    // The label lets the mouse through to the play button below it, which
+    // carries the same tooltip.
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_converterState, m_videoIconWidget, m_btnPlayer})
+        widget->setToolTip(reason);
     m_progressBar->setVisible(overlay);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{m_btnClose, m_btnPlayer, m_btnEditName, m_btnEdit, m_cmbAudio, m_cmbSubtitle})
@@ -390,6 +428,7 @@ void VideoConvertBar::RefreshLocation()
     const int value = int(m_progressBar->value());
     m_progressBar->setGeometry(8, (h - thumb.height()) / 2, thumb.width(), thumb.height());
     m_progressBar->setValue(value);
+    m_converterState->setGeometry(thumb);
 }
 
 void VideoConvertBar::resetStaticControls(int state)
@@ -754,6 +793,9 @@ void VideoConvertBar::UpdateCombox()
         return;
     m_pVideoItem->setEditConfigBLossless(getAttributeSetting());
     InitComboxList(m_pVideoItem->m_editConfig);
+    // After an edit: a trim changes the length the row shows.
+    m_strDuration = timeToQString(shownLength(m_pVideoItem));
+    update();
 }
 
 void VideoConvertBar::InitComboxList(const VEEditConfig& settings)

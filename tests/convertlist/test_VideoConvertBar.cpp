@@ -317,7 +317,8 @@ private slots:
                                                           row.m_btnEdit, row.m_cmbAudio, row.m_cmbSubtitle})
             QVERIFY2(w->isEnabled() == controls, qPrintable(w->objectName()));
         QCOMPARE(row.m_videoIconWidget->isEnabled(), thumbnail);
-        QVERIFY(row.m_converterState->isHidden());
+        // Only a failure shows its label.
+        QCOMPARE(row.m_converterState->isHidden(), state != 5);
 
         // 3 changes nothing.
         row.setConvertState(QConvertState(3));
