@@ -309,13 +309,15 @@ void VideoConvertBar::updateBar()
     AttributeSetting* settings = getAttributeSetting();
     m_labVideoName->setText(cutAtLastDot(m_pVideoItem->m_strFileName));
     m_strFormat = m_pVideoItem->getOutExtentName(settings).toUpper();
-    if (settings->bLossless) {
+    if (settings->bLossless)
         m_strFormat += QObject::tr(" (Lossless)");
-        m_strResolution = QStringLiteral("%1x%2").arg(m_pVideoItem->m_nVideoWidth).arg(m_pVideoItem->m_nVideoHeight);
-    } else {
+    // An output without pictures has no size to show.
+    m_strResolution.clear();
+    if (m_pVideoItem->hasOutputPicture(*settings)) {
+        const bool lossless = settings->bLossless;
         m_strResolution = QStringLiteral("%1x%2")
-                              .arg(m_pVideoItem->getVideoWidth(*settings))
-                              .arg(m_pVideoItem->getVideoHeight(*settings));
+                              .arg(lossless ? m_pVideoItem->m_nVideoWidth : m_pVideoItem->getVideoWidth(*settings))
+                              .arg(lossless ? m_pVideoItem->m_nVideoHeight : m_pVideoItem->getVideoHeight(*settings));
     }
     update();
 }
@@ -475,7 +477,7 @@ void VideoConvertBar::drawIconText(QPainter& painter, int state)
                   {r + 222, r + 239, 180, m_strFormat}};
     for (int column = 0; column < 3; ++column) {
         const auto& group = groups[column];
-        if (!icons.isNull())
+        if (!icons.isNull() && !group.text.isEmpty())
             QBaseImageDraw::drawImage(painter, QRect(group.iconX, bandTop + (bandHeight - iconH) / 2, iconW, iconH),
                                       QRect(column * iconW, row * iconH, iconW, iconH), icons);
         if (!group.text.isEmpty())

@@ -889,12 +889,21 @@ void BqVideoConvertItem::getConvertedInfo(convertedInfo& info)
     AttributeSetting* s = getAttributeSetting();
     info.strConvertedPath = m_strOutputPath;
     info.strImgPath = m_strThumbPath;
-    info.strResolution = QStringLiteral("%1*%2").arg(getVideoWidth()).arg(getVideoHeight());
+    info.strResolution =
+        hasOutputPicture(*s) ? QStringLiteral("%1*%2").arg(getVideoWidth()).arg(getVideoHeight()) : QString();
     info.strSize = QIAnyUtil::size2String(quint64(QFileInfo(m_strOutputPath).size()));
     info.strExtend = getOutExtentName(s);
     info.strArtist = QString::fromUtf8(m_strArtist.c_str());
     info.strTime = getConvertedTime();
-    info.strFormat = getOutFormat(s);
+    // As the user knows it from the file's name, not the muxer's ("matroska").
+    info.strFormat = getOutExtentName(s).toUpper();
+}
+
+bool BqVideoConvertItem::hasOutputPicture(const AttributeSetting& setting) const
+{
+    if (setting.bLossless)
+        return m_nVideoWidth > 0 && m_nVideoHeight > 0;
+    return !setting.bOnlyAudio && getVideoWidth(setting) > 0 && getVideoHeight(setting) > 0;
 }
 
 void BqVideoConvertItem::setFailure(int error, uint64_t position)

@@ -72,6 +72,8 @@ public:
     // Whether a file can be made in the folder: tried, not read from the
     // mode bits (root passes those on a read-only or virtual file system).
     static bool canWriteFolder(const QString& folder);
+    // Whether the output under these settings carries pictures.
+    bool hasOutputPicture(const AttributeSetting& setting) const;
 
     // Output naming.
     QString getFilePath() const { return m_strFilePath; }

@@ -190,7 +190,37 @@ private slots:
                                         << "640x360";
         QTest::newRow("audio only") << "General Audio"
                                     << "1501" << false << "MP3"
-                                    << "0x0";
+                                    << "";
+    }
+
+    // After the editor's OK the row shows the trimmed length, to the
+    // nearest second: a trim ends on a frame, a little off the chosen second.
+    void trimmedLength_data()
+    {
+        QTest::addColumn<qlonglong>("start");
+        QTest::addColumn<qlonglong>("end");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("6.994 s from the start") << 0LL << 6994000LL << "00:00:07.00";
+        QTest::newRow("6.994 s from 1 s") << 1000000LL << 7994000LL << "00:00:07.00";
+        QTest::newRow("2.4 s") << 3000000LL << 5400000LL << "00:00:02.00";
+        QTest::newRow("end past the length") << 4000000LL << 99000000LL << "00:00:06.00";
+    }
+    void trimmedLength()
+    {
+        QFETCH(qlonglong, start);
+        QFETCH(qlonglong, end);
+        QFETCH(QString, shown);
+        VideoConvertBar* row = boundRow(TestMedia::fixture("multi.mkv"));
+        QVERIFY(row);
+        BqVideoConvertItem* item = row->getVideoItemInfo();
+        const QString whole = row->durationText();
+        item->m_editConfig.trimStart = item->m_nTrimStart = uint64_t(start);
+        item->m_editConfig.trimEnd = item->m_nTrimEnd = uint64_t(end);
+        row->UpdateCombox();
+        QCOMPARE(row->durationText(), shown);
+        item->m_nTrimStart = item->m_nTrimEnd = 0;
+        row->UpdateCombox();
+        QCOMPARE(row->durationText(), whole);
     }
 
     void formatTexts()
