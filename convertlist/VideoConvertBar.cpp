@@ -817,6 +817,7 @@ void VideoConvertBar::fillAudio(const VEEditConfig& settings)
     const VEProgramValueInfo& program = settings.programInfo;
     const bool lossless = settings.m_bLossless != 0;
     combo->deleteAllItem();
+    combo->setGroupItemText(tr("All Audio"));
     combo->setCheckMode(lossless);
     combo->addItem(tr("No Audio"));
     if (lossless && !tracks.isEmpty()) {
@@ -853,6 +854,7 @@ void VideoConvertBar::fillSubtitle(const VEEditConfig& settings)
     const bool lossless = settings.m_bLossless != 0;
     combo->deleteAllItem();
     combo->setCheckMode(lossless);
+    combo->setGroupItemText(tr("All Subtitle"));
     combo->addItem(tr("No Subtitle"));
     if (lossless) {
         if (!tracks.isEmpty()) {

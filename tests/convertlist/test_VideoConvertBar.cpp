@@ -392,6 +392,8 @@ private slots:
                                 QString::fromStdString(item->m_editConfig.audioTracks[1].track.displayText)};
         QCOMPARE(texts(audio), (QStringList{"No Audio", "All Audio"} + names));
         QCOMPARE(checks(audio), (QList<bool>{false, true, true, true}));
+        // The box names the tracks, as in encoding mode, not "All Audio".
+        QCOMPARE(audio->toolTip(), names.join(';'));
         // A track entry carries its record's index, fixed entries nothing.
         QCOMPARE(audio->itemData(2).toInt(), 0);
         QCOMPARE(audio->itemData(3).toInt(), 1);
@@ -399,6 +401,7 @@ private slots:
 
         audio->checkbox(3)->click();
         QCOMPARE(checks(audio), (QList<bool>{false, false, true, false}));
+        QCOMPARE(audio->toolTip(), names[0]);
         QVERIFY(item->m_editConfig.audioTracks[0].bSelected);
         QVERIFY(!item->m_editConfig.audioTracks[1].bSelected);
         QCOMPARE(item->m_editConfig.programInfo.audioType, 0);
@@ -406,6 +409,7 @@ private slots:
 
         audio->checkbox(2)->click();
         QCOMPARE(checks(audio), (QList<bool>{true, false, false, false}));
+        QCOMPARE(audio->toolTip(), QString("No Audio"));
         QCOMPARE(item->m_editConfig.programInfo.audioType, -1);
 
         audio->checkbox(1)->click();
