@@ -431,6 +431,7 @@ void VideoConvertBar::RefreshLocation()
     m_progressBar->setGeometry(8, (h - thumb.height()) / 2, thumb.width(), thumb.height());
     m_progressBar->setValue(value);
     m_converterState->setGeometry(thumb);
+    layoutName();
 }
 
 void VideoConvertBar::resetStaticControls(int state)
@@ -519,10 +520,25 @@ void VideoConvertBar::paintEvent(QPaintEvent* event)
     drawIconText(painter, state);
     drawDrapLine(painter);
 
-    const int r = m_videoIconWidget->geometry().right();
+    layoutName();
+}
+
+// The name takes the row's free width up to the edit button, and the
+// rename button follows the name as shown.
+void VideoConvertBar::layoutName()
+{
     const int h = height();
-    m_labVideoName->move(r + 10, (h / 2 - m_labVideoName->height()) / 2 + 4);
-    m_btnEditName->move(m_labVideoName->geometry().right() + 1 + 6, (h / 2 - m_btnEditName->height()) / 2 + 4);
+    const int left = m_videoIconWidget->geometry().right() + 10;
+    const int free = m_btnEdit->x() - 20 - (m_btnEditName->width() + 7) - left;
+    const int width = qMax(200, free);
+    if (m_labVideoName->width() != width) {
+        m_labVideoName->setFixedWidth(width);
+        m_labVideoName->setText(m_labVideoName->getName());
+    }
+    m_labVideoName->move(left, (h / 2 - m_labVideoName->height()) / 2 + 4);
+    const int text = m_labVideoName->getTextWidth();
+    const int shown = text > 0 ? qMin(text, width) : width;
+    m_btnEditName->move(left + shown + 1 + 6, (h / 2 - m_btnEditName->height()) / 2 + 4);
 }
 
 void VideoConvertBar::resizeEvent(QResizeEvent* event)

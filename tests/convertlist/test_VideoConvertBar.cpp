@@ -175,6 +175,31 @@ private slots:
         QCOMPARE(row->getVideoName(), name);
     }
 
+    // A long name takes the row's free width instead of a fixed 200 px.
+    void nameTakesTheFreeWidth()
+    {
+        const QString path = m_dir.path() + "/Summer holiday at the lake with the whole family, day two.mp4";
+        QVERIFY(QFile::copy(TestMedia::fixture("tiny.mp4"), path));
+        VideoConvertBar* row = boundRow(path);
+        QVERIFY(row);
+        row->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row));
+        RetractLabel* name = row->m_labVideoName;
+        QTRY_VERIFY(name->width() > 400);
+        QCOMPARE(name->text(), QString("Summer holiday at the lake with the whole family, day two"));
+        QVERIFY(name->geometry().right() < row->m_btnEdit->x());
+        QVERIFY(name->geometry().right() < row->m_cmbAudio->x() || name->geometry().bottom() < row->m_cmbAudio->y());
+        // The rename button follows the name, clear of it.
+        QVERIFY(row->m_btnEditName->x() > name->x() + name->getTextWidth());
+        QVERIFY(row->m_btnEditName->x() < name->x() + name->getTextWidth() + 20);
+        // A narrower row narrows it, still clear of the edit button.
+        const int wide = name->width();
+        row->resize(600, 71);
+        QTRY_VERIFY(name->width() < wide);
+        QVERIFY(name->geometry().right() < row->m_btnEdit->x());
+        row->hide();
+    }
+
     void formatTexts_data()
     {
         QTest::addColumn<QString>("category");
