@@ -13,6 +13,7 @@
 #include "common/QVideoSettingXml.h"
 #include "convertlist/QInfoHelpClass.h"
 #include "convertlist/QMainDlg.h"
+#include "core/BqVideoConvertItem.h"
 #include "format/FormatWidget.h"
 #include "format/QSettingDlg.h"
 #include "core/native/BqCommonInterface.h"
@@ -28,6 +29,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -128,6 +131,16 @@ void MainWindow::InitControls()
     connect(this, &MainWindow::emitFormatChange, m_mainDlg, &QMainDlg::sendFormatChanged);
     connect(this, &MainWindow::emitLosslessChange, m_mainDlg, &QMainDlg::sendLosslessChanged);
     connect(m_mainDlg, &QMainDlg::sendConvertedCount, m_btnConverted, &QBQBaseButton::addItemCount);
+    connect(m_mainDlg, &QMainDlg::sendRunFailures, this, &MainWindow::showRunFailures);
+
+    m_labFailed = new QLabel(centralwidget);
+    m_labFailed->setObjectName(QStringLiteral("m_labFailed"));
+    QInitCtrlStyle::InitFont(m_labFailed, 13);
+    QFont failedFont = m_labFailed->font();
+    failedFont.setBold(true);
+    m_labFailed->setFont(failedFont);
+    QInitCtrlStyle::InitPalette(m_labFailed, QPalette::WindowText, QColor(255, 110, 110));
+    m_labFailed->hide();
 
     m_editOutPaht->hide();
     const QString documents = QIAnyUtil::getDocumentPath();
@@ -429,6 +442,10 @@ void MainWindow::resetControlLocation()
     m_btnConvert->move(W - 28 - m_btnConvert->width(), bottomY(m_btnConvert));
     m_btnCancel->move(m_btnConvert->x(), bottomY(m_btnCancel));
     m_btnMerge->move(m_btnConvert->x() - 3 - m_btnMerge->width(), bottomY(m_btnMerge));
+    // Above the merge box: the bar's row has no room left at the smallest width.
+    if (m_labFailed)
+        m_labFailed->move(rightEdge(m_btnMerge) - m_labFailed->width() + 1,
+                          m_btnMerge->y() - m_labFailed->height() - 2);
 
     m_mainDlg->setGeometry(8, 80, W - 16, H - 148);
 }
@@ -445,6 +462,8 @@ void MainWindow::isStartConverter(bool converting)
 
 void MainWindow::bConvertState(bool converting)
 {
+    if (converting && m_labFailed)
+        m_labFailed->hide();
     m_btnConvert->setVisible(!converting);
     m_btnCancel->setVisible(converting);
     for (QWidget* w : std::initializer_list<QWidget*>{m_btnAddFile, m_btnLoadDvd, m_btnLoadMenu, m_btnFromt,
@@ -539,12 +558,35 @@ void MainWindow::onAddFile()
     m_mainDlg->addImportFile();
 }
 
+// A folder we cannot write to is refused here, not found out by every
+// item of the next run.
 void MainWindow::OnSelFolder()
 {
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Save to"), m_editOutPaht->text(), QFileDialog::ShowDirsOnly);
-    if (!folder.isEmpty())
-        SetOutPath(folder + "/");
+    if (folder.isEmpty())
+        return;
+    if (!BqVideoConvertItem::canWriteFolder(folder)) {
+        QBQMessageBox::ShowMessage(this,
+                                   tr("The folder \"%1\" cannot be written to. Please choose another folder.")
+                                       .arg(QDir::toNativeSeparators(folder)),
+                                   QString(), QBQMessageBox::WarningIcon, QBQMessageBox::OkButton);
+        return;
+    }
+    SetOutPath(folder + "/");
+}
+
+void MainWindow::showRunFailures(int count)
+{
+    if (count <= 0) {
+        m_labFailed->hide();
+        return;
+    }
+    m_labFailed->setText(count == 1 ? tr("1 item failed") : tr("%1 items failed").arg(count));
+    m_labFailed->setToolTip(tr("Point at a failed row for the reason."));
+    m_labFailed->adjustSize();
+    resetControlLocation();
+    m_labFailed->show();
 }
 
 void MainWindow::OnOpenConverterPath()

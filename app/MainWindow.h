@@ -38,6 +38,8 @@ public:
     // A drive's entry in the load menu: its mount point and its name.
     static QString driveActionText(const DriverInfo& info);
     QMenuBar* windowMenuBar() const { return m_menuBar; }
+    // The bottom bar's count of the last run's failed items.
+    QLabel* failedLabel() const { return m_labFailed; }
 
 signals:
     void emitFormatChange();
@@ -58,6 +60,7 @@ public slots:
     void ActShowLog();
     void ActOnAbout();
     void onAddFile();
+    void showRunFailures(int count);
     void onLoadDVD();
     void OnLoadMenu();
     void onConverted();
@@ -120,4 +123,5 @@ private:
     QMainDlg* m_mainDlg = nullptr;
     bool m_bLossless = false;
     FormatWidget* m_formatWidget = nullptr;
+    QLabel* m_labFailed = nullptr;
 };

@@ -101,9 +101,16 @@ void QConvertBarManager::retranslateUi()
         bar->retranslateUi();
 }
 
-// The common step of every removal: the row and its item go together.
+// The common step of every removal: the row and its item go together. An
+// item a driver holds (waiting or converting) stays, and so does its row.
 void QConvertBarManager::removeBar(VideoConvertBar* bar)
 {
+    if (BqVideoConvertItem* held = bar->getVideoItemInfo()) {
+        const QConvertState state = held->getConvertState();
+        if (state == QConvertState_Waiting || state == QConvertState_Converting)
+            return;
+        m_progress.remove(held);
+    }
     if (m_barLayout)
         m_barLayout->removeWidget(bar);
     m_barList.removeAll(bar);
@@ -220,6 +227,7 @@ void QConvertBarManager::OnBarbtnDelete()
 
 void QConvertBarManager::updateBarProgress(BqVideoConvertItem* item, int progress)
 {
+    m_progress.insert(item, progress);
     if (VideoConvertBar* bar = getBarFromVideoConvertItem(item))
         bar->setProgress(double(progress));
 }
@@ -300,8 +308,11 @@ void QConvertBarManager::respondFromInsertTo(int orginalPos, int insertPos, QDra
     items()->OrginalItemInsert(orginalPos, t);
     for (int i = 0; i < m_barList.size(); ++i) {
         VideoConvertBar* bar = m_barList.at(i);
-        if (BqVideoConvertItem* item = items()->GetItem(i))
+        if (BqVideoConvertItem* item = items()->GetItem(i)) {
             bar->updateItemInfo(item);
+            if (item->getConvertState() == QConvertState_Converting)
+                bar->setProgress(m_progress.value(item));
+        }
         bar->setMouseState(i == t ? QConvertMouseState_Selected : QConvertMouseState_Normal);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -75,4 +76,7 @@ private:
     QList<VideoConvertBar*> m_showBarList;
     QList<VideoConvertBar*> m_barList;
     QVBoxLayout* m_barLayout = nullptr;
+    // The last progress of each converting item, for the row that shows it
+    // after a reorder.
+    QHash<BqVideoConvertItem*, int> m_progress;
 };

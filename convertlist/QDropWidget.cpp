@@ -1,21 +1,25 @@
 #include "convertlist/QDropWidget.h"
 
+#include <QCollator>
 #include <QDebug>
-#include <QDirIterator>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QHash>
+#include <QMimeDatabase>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QThread>
 #include <QThreadPool>
-#include <QWaitCondition>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <QWaitCondition>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/FreedMemory.h"
@@ -28,7 +32,7 @@ const char* const QDropWidget::kImportFilter = QT_TRANSLATE_NOOP(
     "QMainDlg",
     "All Supported Formats(%1);;Apple Video files(*.m4v);;AVI Video files(*.avi);;High-definition files(*.mts *.ts "
     "*.m2ts *.m2t *.tp *.trp);; MPEG4 files(*.mp4 *.m4v);;MPEG files(*.mpg *.mpeg);;3GP files(*.3gp *.3g2);;Windows "
-    "Media Video(*.wmv *.asf);; Real Media files(*.rm *.rmvb);;audio files(*.wav;*.mp3;*.aac;*.m4a;*.wma;*.ogg;*.ape;"
+    "Media Video(*.wmv *.asf);; Real Media files(*.rm *.rmvb);;audio files(*.wav *.mp3 *.aac *.m4a *.wma *.ogg *.ape "
     "*.flac);;Video CD files(*.dat);; Quick Time files(*.mov);; Flash Video files(*.flv *.f4v);;MKV files(*.mkv);; "
     "Digital Video files(*.dv);;Microsoft Digital Video Recorder(*.dvr-ms);; Raw h.264 Video files(*.h.264);; "
     "Nullsoft Stream Video(*.nsv);;Unprotected VOB Files(*.vob);;WEBM Files(*.webm);;OGV Files(*.ogv);;All "
@@ -38,11 +42,37 @@ const char* const QDropWidget::kImportVideoPatterns =
     "*.m4v *.avi *.mts *.ts *.m2ts *.m2t *.tp *.trp *.mp4 *.mpg *.mpeg *.3gp *.3g2 *.wmv *.asf *.rm *.rmvb *.dat "
     "*.mov *.flv *.f4v *.mkv *.dv *.dvr-ms *.h.264 *.nsv *.vob *.webm *.ogv";
 
+const char* const QDropWidget::kImportAudioPatterns = "*.wav *.mp3 *.aac *.m4a *.wma *.ogg *.ape *.flac";
+
+// Containers the library reads that no entry of the filter names: a single
+// such file imports, so a folder of them must too.
+const char* const QDropWidget::kImportMorePatterns =
+    "*.mka *.mk3d *.opus *.oga *.aif *.aiff *.aifc *.mxf *.m2v *.m1v *.m2p *.ac3 *.eac3 *.dts *.mp2 *.wv *.amr "
+    "*.au *.caf *.ogm";
+
+QString QDropWidget::importPatterns()
+{
+    return QString::fromLatin1(kImportVideoPatterns) + QLatin1Char(' ') + QString::fromLatin1(kImportAudioPatterns) +
+        QLatin1Char(' ') + QString::fromLatin1(kImportMorePatterns);
+}
+
+QString QDropWidget::skippedText(const QList<SkippedSource>& skipped)
+{
+    const int shown = qMin(skipped.size(), 10);
+    QStringList lines;
+    lines << (skipped.size() == 1 ? tr("This file was not added:") : tr("These files were not added:"));
+    for (int i = 0; i < shown; ++i)
+        lines << tr("%1: %2").arg(QFileInfo(skipped.at(i).path).fileName(), skipped.at(i).reason);
+    if (skipped.size() > shown)
+        lines << tr("and %1 more").arg(skipped.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 const QStringList& QDropWidget::folderSuffixes()
 {
     static const QStringList suffixes = [] {
         QStringList list;
-        const QString filter = QString::fromLatin1(kImportFilter).arg(QString::fromLatin1(kImportVideoPatterns));
+        const QString filter = QString::fromLatin1(kImportFilter).arg(importPatterns());
         for (const QString& part : filter.split(QStringLiteral(";;"))) {
             const QString entry = part.trimmed();
             if (entry == QLatin1String("All files(*.*)"))
@@ -51,8 +81,8 @@ const QStringList& QDropWidget::folderSuffixes()
             const int close = entry.lastIndexOf(QLatin1Char(')'));
             if (open < 0 || close <= open)
                 continue;
-            const QStringList patterns = entry.mid(open + 1, close - open - 1)
-                                             .split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
+            const QStringList patterns =
+                entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString& pattern : patterns) {
                 if (pattern.startsWith(QLatin1String("*.")))
                     list << pattern.mid(1).toLower();
@@ -120,6 +150,7 @@ void QDropWidget::StartTraversalThread(QStringList pathList)
     QUtilThread::Stop();
     m_searchCount = 0;
     m_pathList = pathList;
+    m_skipped.clear();
     m_bStopTraversal = false;
     {
         QMutexLocker lock(&m_searchLock);
@@ -210,6 +241,8 @@ QStringList QDropWidget::loadingEffectivePath(QStringList pathList)
             sources << loadingFolder(entry);
         else if (IsSupportFile(entry))
             sources << entry;
+        else if (!entry.isEmpty())
+            skip(entry, QFileInfo::exists(entry) ? tr("unsupported") : tr("not found"));
     }
     return sources;
 }
@@ -219,17 +252,69 @@ QStringList QDropWidget::loadingFolder(QString folder)
     QStringList found;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return found;
-    // Regular files only: links are neither listed nor followed, hidden
-    // files and folders are left out.
-    QDirIterator it(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (!m_bStopTraversal && it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
+    walkFolder(QFileInfo(folder).absoluteFilePath(), found);
+    return found;
+}
+
+// As a file manager lists them: the folder's own files in natural name
+// order (part2 before part10), then each subfolder the same way. Links are
+// neither listed nor followed; hidden files and folders are left out.
+void QDropWidget::walkFolder(const QString& folder, QStringList& found)
+{
+    // The C locale compares code points and ignores the numeric mode: such
+    // a system sorts as English does.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto natural = [&collator](const QFileInfo& a, const QFileInfo& b) {
+        const int order = collator.compare(a.fileName(), b.fileName());
+        return order != 0 ? order < 0 : a.fileName() < b.fileName();
+    };
+    const QDir dir(folder);
+    QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    std::sort(files.begin(), files.end(), natural);
+    for (const QFileInfo& info : qAsConst(files)) {
+        if (m_bStopTraversal)
+            return;
         const QString path = info.absoluteFilePath();
         if (isFolderMediaName(info.fileName()) && IsSupportFile(path))
             found << path;
     }
-    return found;
+    QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+    std::sort(folders.begin(), folders.end(), natural);
+    for (const QFileInfo& info : qAsConst(folders)) {
+        if (m_bStopTraversal)
+            return;
+        walkFolder(info.absoluteFilePath(), found);
+    }
+}
+
+void QDropWidget::skip(const QString& path, const QString& reason)
+{
+    m_skipped << SkippedSource{path, reason};
+}
+
+// Why a file the library could not open is no media: text or a picture is
+// not a media file; anything else that claims a media name is damaged.
+QString QDropWidget::unreadableReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return tr("not found");
+    if (info.size() == 0)
+        return tr("damaged");
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
+    const QString name = type.name();
+    if (name.startsWith(QLatin1String("video/")) || name.startsWith(QLatin1String("audio/")) ||
+        type.inherits(QStringLiteral("application/ogg")) || name.contains(QLatin1String("matroska")) ||
+        name.contains(QLatin1String("realmedia")) || name == QLatin1String("application/mxf"))
+        return tr("damaged");
+    if (type.isDefault() && isFolderMediaName(info.fileName()))
+        return tr("damaged");
+    return tr("not a media file");
 }
 
 bool QDropWidget::IsSupportFile(QString path)
@@ -318,6 +403,7 @@ void QDropWidget::OnExecute()
     QMutex lock;
     QWaitCondition doneOne;
     std::vector<QList<BqVideoConvertItem*>> found(size_t(qMax(n, 0)));
+    std::vector<QString> why(size_t(qMax(n, 0)));
     std::vector<char> done(size_t(qMax(n, 0)), 0);
     QThreadPool pool;
     // Half the cores: each thumbnail may decode on a few threads, and the
@@ -326,10 +412,12 @@ void QDropWidget::OnExecute()
     for (int i = 0; i < n; ++i)
         pool.start([&, i] {
             QList<BqVideoConvertItem*> items;
+            QString reason;
             if (!m_bStopTraversal)
-                items = importSource(sources.at(i));
+                items = importSource(sources.at(i), &reason);
             QMutexLocker locked(&lock);
             found[size_t(i)] = items;
+            why[size_t(i)] = reason;
             done[size_t(i)] = 1;
             doneOne.wakeAll();
         });
@@ -338,23 +426,32 @@ void QDropWidget::OnExecute()
     const double step = n > 0 ? double(100 - c) / n : 0;
     int listed = 0;
     for (; listed < n && !m_bStopTraversal; ++listed) {
+        const QString& source = sources.at(listed);
         const QString count = QStringLiteral("%1/%2").arg(listed + 1).arg(n);
-        sendLoadingData(sources.at(listed), count, c + listed * step);
+        sendLoadingData(source, count, c + listed * step);
         QList<BqVideoConvertItem*> items;
+        QString reason;
         {
             QMutexLocker locked(&lock);
             while (!done[size_t(listed)])
                 doneOne.wait(&lock);
             items.swap(found[size_t(listed)]);
+            reason.swap(why[size_t(listed)]);
         }
+        // Items listed, so that a source giving none is told of.
+        int built = 0;
         for (int k = 0; k < items.size(); ++k) {
             if (m_bStopTraversal) {
                 dropItems(items.mid(k));
                 break;
             }
-            emit emitConvertItem(manager->AppendProbedItem(items.at(k)));
-            sendLoadingData(sources.at(listed), count, c + listed * step + (k + 1) * step / items.size());
+            BqVideoConvertItem* item = manager->AppendProbedItem(items.at(k));
+            built += item ? 1 : 0;
+            emit emitConvertItem(item);
+            sendLoadingData(source, count, c + listed * step + (k + 1) * step / items.size());
         }
+        if (built == 0 && !m_bStopTraversal)
+            skip(source, reason.isEmpty() ? tr("unsupported") : reason);
     }
     // Stopped: what the pool still probes is not listed.
     pool.waitForDone();
@@ -362,12 +459,18 @@ void QDropWidget::OnExecute()
         dropItems(found[size_t(i)]);
     // The probes' and thumbnails' buffers are freed now.
     FreedMemory::giveBack();
+    // A cancelled run tells nothing of what it skipped: the user stopped it.
+    QList<SkippedSource> skipped;
+    if (!m_bStopTraversal)
+        skipped = std::move(m_skipped);
+    m_skipped.clear();
     // The end is emitted on the GUI thread, behind every report and item
     // this run has queued there: once it arrives the next run may start.
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, skipped] {
             m_bRunning = false;
+            m_lastSkipped = skipped;
             executeEnded();
         },
         Qt::QueuedConnection);
@@ -378,7 +481,7 @@ void QDropWidget::executeEnded()
     emit emitExecuteFinished();
 }
 
-QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source)
+QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source, QString* why)
 {
     QList<BqVideoConvertItem*> items;
     ScopedInfoHandle handle;
@@ -391,6 +494,8 @@ QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source)
         items << BqVideoConvertManager::ProbeConvertItem(&path, info, program, disc);
     };
 
+    // Items built, so that a source giving none is told of.
+    int built = 0;
     DVDCheckedInfo checked;
     if (QInfoHelpClass::IsDVDCheckedFile(source, &checked)) {
         const QString disc = discOf(source);
@@ -403,13 +508,17 @@ QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source)
             } else if (checked.format == QLatin1String("ACD")) {
                 probe(0, true);
             }
+        } else {
+            *why = tr("damaged");
         }
         discTurns().leave(disc);
         return items;
     }
 
-    if (Info_Open(info, utf8.constData()) != 1)
+    if (Info_Open(info, utf8.constData()) != 1) {
+        *why = unreadableReason(source);
         return items;
+    }
     const int programs = int(Info_GetProgrCount(info));
     for (int k = 0; k < programs && !m_bStopTraversal; ++k)
         probe(k, false);

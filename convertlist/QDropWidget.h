@@ -24,6 +24,14 @@ struct LoadingData
 };
 Q_DECLARE_METATYPE(LoadingData)
 
+// A source an import run could not take, with why in a few words for the
+// user ("not a media file", "damaged", "unsupported").
+struct SkippedSource
+{
+    QString path;
+    QString reason;
+};
+
 // The drop target and import worker of the list page: turns paths (drops,
 // the file dialog, disc folders, images, drives) into list items on its own
 // thread and reports them by queued signals.
@@ -32,14 +40,21 @@ class QDropWidget : public QBQWidget, public QUtilThread
     Q_OBJECT
 
 public:
-    // The open-file dialog's filter; "%1" takes kImportVideoPatterns. The
-    // list page translates it; folders import what it offers.
+    // The open-file dialog's filter; "%1" takes importPatterns(). The list
+    // page translates it; folders import what it offers.
     static const char* const kImportFilter;
     static const char* const kImportVideoPatterns;
+    // Audio, and the other endings a single import takes, for "All
+    // Supported Formats" beside the video patterns.
+    static const char* const kImportAudioPatterns;
+    static const char* const kImportMorePatterns;
+    static QString importPatterns();
     // The name endings a folder walk imports, lower case with their dot:
     // every pattern of the filter but "All files(*.*)", plus ".iso", ".cue".
     static const QStringList& folderSuffixes();
     static bool isFolderMediaName(const QString& fileName);
+    // At most 10 file names with their reasons, then "and N more".
+    static QString skippedText(const QList<SkippedSource>& skipped);
 
     explicit QDropWidget(QWidget* parent = nullptr);
     ~QDropWidget() override;
@@ -52,6 +67,8 @@ public:
 
     // The search timer's period; 2000 ms unless a test shortens it.
     void setSearchInterval(int ms);
+    // What the last finished run skipped, in its order (GUI thread).
+    QList<SkippedSource> skippedSources() const { return m_lastSkipped; }
 
 signals:
     void emitConvertItem(BqVideoConvertItem* item);
@@ -82,8 +99,12 @@ private:
     int freezeSearchCount();
     void stopTimerFromWorker();
     // The items of one source (its programs or disc titles), probed on the
-    // calling thread; not yet listed.
-    QList<BqVideoConvertItem*> importSource(const QString& source);
+    // calling thread; not yet listed. A source that opens not at all says
+    // why in `why`.
+    QList<BqVideoConvertItem*> importSource(const QString& source, QString* why);
+    void walkFolder(const QString& folder, QStringList& found);
+    void skip(const QString& path, const QString& reason);
+    static QString unreadableReason(const QString& path);
 
     // Set from the start of a run until its end reaches the GUI thread.
     bool m_bRunning = false;
@@ -93,4 +114,7 @@ private:
     bool m_bSearchFrozen = false;
     mutable QMutex m_typeLock;
     int m_searchInterval = 2000;
+    // Worker side while a run goes; handed to m_lastSkipped with its end.
+    QList<SkippedSource> m_skipped;
+    QList<SkippedSource> m_lastSkipped;
 };

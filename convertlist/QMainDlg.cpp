@@ -75,7 +75,7 @@ QMainDlg::~QMainDlg()
 
 QString QMainDlg::importFilter()
 {
-    return tr(kImportFilter).arg(QString::fromLatin1(kImportVideoPatterns));
+    return tr(kImportFilter).arg(importPatterns());
 }
 
 void QMainDlg::Init()
@@ -262,6 +262,9 @@ void QMainDlg::addConvertItem(BqVideoConvertItem* item)
 
 void QMainDlg::loadingExecuteState(LoadingData data)
 {
+    // Reports the worker queued before it saw a Cancel bring no dialog back.
+    if (m_bStopTraversal)
+        return;
     if (!m_loadingDlg) {
         m_loadingDlg = new QLoadingDlg(this);
         connect(m_loadingDlg, &QLoadingDlg::seedStopAddFile, this, &QMainDlg::stopAddFile);
@@ -277,6 +280,17 @@ void QMainDlg::executeFinished()
 {
     delete m_loadingDlg;
     m_loadingDlg = nullptr;
+    const QList<SkippedSource> skipped = skippedSources();
+    if (skipped.isEmpty())
+        return;
+    // After the end has reached every receiver: the box runs its own loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, skipped] {
+            QBQMessageBox::ShowMessage(this, skippedText(skipped), QString(), QBQMessageBox::WarningIcon,
+                                       QBQMessageBox::OkButton);
+        },
+        Qt::QueuedConnection);
 }
 
 // Items already sent stay in the list.
@@ -606,6 +620,7 @@ void QMainDlg::CenterDlg(QWidget* parent, QWidget* dialog)
 
 void QMainDlg::startMeger()
 {
+    BqVideoConvertItem::clearOutputFileList();
     emit emitIsStartConverter(true);
     if (!m_saveFileDlg) {
         m_saveFileDlg = new QSaveFileDlg(this);
@@ -627,6 +642,10 @@ void QMainDlg::startMeger()
 
 void QMainDlg::startConvert()
 {
+    m_nRunFailures = 0;
+    // Names come from what exists now: a stopped or failed run's outputs
+    // were removed, and their names are free again.
+    BqVideoConvertItem::clearOutputFileList();
     emit emitIsStartConverter(true);
     m_convertList = BqVideoConvertManager::getConvertManagerObject()->GetItemList();
     QList<BqVideoConvertItem*> discs;
@@ -681,8 +700,11 @@ void QMainDlg::itemEnded(BqVideoConvertItem* item, bool success)
     if (!item)
         return;
     m_convertList.removeOne(item);
-    if (!success)
+    if (!success) {
+        if (!m_bStopping)
+            ++m_nRunFailures;
         return;
+    }
     convertedInfo info;
     item->getConvertedInfo(info);
     SaveConvertedInfo(&info);
@@ -723,6 +745,7 @@ void QMainDlg::ConvertTotalFinished()
     m_barManager->ContainerIsEmpty();
     // The run's decoders and encoders freed hundreds of megabytes.
     FreedMemory::giveBack();
+    emit sendRunFailures(m_nRunFailures);
     runAfterAllAction();
 }
 

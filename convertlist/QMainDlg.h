@@ -60,6 +60,8 @@ signals:
     void sendLosslessChanged();
     void emitIsStartConverter(bool converting);
     void sendConvertedCount();
+    // At the end of a run: how many of its items failed (0 for none).
+    void sendRunFailures(int count);
 
 public slots:
     void addImportFile();
@@ -149,6 +151,7 @@ private:
     // Set while our own Stop or Cancel runs: the drivers report it within
     // the call, as they report a failure.
     bool m_bStopping = false;
+    int m_nRunFailures = 0;
     // Imported items wait here for their rows, which are made a few at a
     // time so that the window keeps answering during a large import; the
     // import's end is reported once the last of them has its row.

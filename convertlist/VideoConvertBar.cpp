@@ -31,6 +31,8 @@ QImage* VideoConvertBar::g_btnCloseImage = nullptr;
 namespace {
 
 const int kRowHeight = 71;
+// The skin's red (the drop line's), lightened to read on the dark rows.
+const QColor kErrorColour(255, 110, 110);
 const char* const kDragMime = "application/x-dnditemdata";
 
 QString resource(const char* relative)
@@ -89,6 +91,18 @@ const QImage& iconStrip()
     return image;
 }
 
+// The length the output will have. A trimmed range ends on a frame, a few
+// milliseconds off the second the user chose: it shows rounded to that
+// second (a 6.994 s trim reads 00:00:07.00).
+uint64_t shownLength(const BqVideoConvertItem* item)
+{
+    const uint64_t end =
+        item->m_nTrimEnd && item->m_nTrimEnd < item->m_nDuration ? item->m_nTrimEnd : item->m_nDuration;
+    if (end <= item->m_nTrimStart || (item->m_nTrimStart == 0 && end == item->m_nDuration))
+        return item->m_nDuration;
+    return (end - item->m_nTrimStart + 500000) / 1000000 * 1000000;
+}
+
 QString normalisedFolder(QString path)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -142,6 +156,19 @@ VideoConvertBar::VideoConvertBar(QWidget* parent)
     m_btnMask->setEnabled(false);
     m_btnMask->setStaticState(true);
     m_btnMask->hide();
+    // The failed state's place: over the thumbnail, where the progress shows.
+    m_converterState->setGeometry(m_videoIconWidget->geometry());
+    m_converterState->setAlignment(Qt::AlignCenter);
+    m_converterState->setAutoFillBackground(true);
+    m_converterState->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont failedFont(QStringLiteral("Tahoma"));
+    failedFont.setPixelSize(14);
+    failedFont.setBold(true);
+    m_converterState->setFont(failedFont);
+    QPalette failedPalette = m_converterState->palette();
+    failedPalette.setColor(QPalette::All, QPalette::WindowText, kErrorColour);
+    failedPalette.setColor(QPalette::All, QPalette::Window, QColor(20, 20, 26, 170));
+    m_converterState->setPalette(failedPalette);
     m_converterState->hide();
     setHoverButtonsVisible(false);
     connect(m_btnEditName, &QPushButton::clicked, this, &VideoConvertBar::OnBtnEditName);
@@ -172,6 +199,7 @@ void VideoConvertBar::ReleaseResources()
 
 void VideoConvertBar::retranslateUi()
 {
+    m_converterState->setText(QObject::tr("Failed"));
     m_btnClose->setToolTip(QObject::tr("&Delete"));
     m_btnEditName->setToolTip(QObject::tr("Rename"));
     m_btnEdit->setToolTip(QObject::tr("Edit"));
@@ -269,24 +297,28 @@ void VideoConvertBar::setVideoItemInfo(BqVideoConvertItem* item)
     storeThumbnail(listed);
     setThumbnail();
     updateBar();
-    m_strDuration = timeToQString(item->m_nDuration);
+    m_strDuration = timeToQString(shownLength(item));
     UpdateDataCombox();
     update();
 }
 
+// The row takes everything of its new item, its conversion state with it:
+// a row never keeps the look (or the enabled close button) of the item
+// that stood there before.
 void VideoConvertBar::updateItemInfo(BqVideoConvertItem* item)
 {
     if (!item)
         return;
     m_nIndex = item->Index();
-    if (item == m_pVideoItem)
-        return;
-    m_pVideoItem = item;
-    updateBar();
-    m_strThumbPath = item->m_strThumbPath;
-    setThumbnail();
-    m_strDuration = timeToQString(item->m_nDuration);
-    UpdateCombox();
+    if (item != m_pVideoItem) {
+        m_pVideoItem = item;
+        updateBar();
+        m_strThumbPath = item->m_strThumbPath;
+        setThumbnail();
+        m_strDuration = timeToQString(shownLength(item));
+        UpdateCombox();
+    }
+    setConvertState(item->getConvertState());
     update();
 }
 
@@ -297,13 +329,15 @@ void VideoConvertBar::updateBar()
     AttributeSetting* settings = getAttributeSetting();
     m_labVideoName->setText(cutAtLastDot(m_pVideoItem->m_strFileName));
     m_strFormat = m_pVideoItem->getOutExtentName(settings).toUpper();
-    if (settings->bLossless) {
+    if (settings->bLossless)
         m_strFormat += QObject::tr(" (Lossless)");
-        m_strResolution = QStringLiteral("%1x%2").arg(m_pVideoItem->m_nVideoWidth).arg(m_pVideoItem->m_nVideoHeight);
-    } else {
+    // An output without pictures has no size to show.
+    m_strResolution.clear();
+    if (m_pVideoItem->hasOutputPicture(*settings)) {
+        const bool lossless = settings->bLossless;
         m_strResolution = QStringLiteral("%1x%2")
-                              .arg(m_pVideoItem->getVideoWidth(*settings))
-                              .arg(m_pVideoItem->getVideoHeight(*settings));
+                              .arg(lossless ? m_pVideoItem->m_nVideoWidth : m_pVideoItem->getVideoWidth(*settings))
+                              .arg(lossless ? m_pVideoItem->m_nVideoHeight : m_pVideoItem->getVideoHeight(*settings));
     }
     update();
 }
@@ -370,7 +404,13 @@ void VideoConvertBar::setConvertState(QConvertState state)
     default:
         return;
     }
-    m_converterState->hide();
+    const bool failed = int(state) == QConvertState_Failed;
+    m_converterState->setVisible(failed);
+    const QString reason = failed && m_pVideoItem ? m_pVideoItem->failureReason() : QString();
+    // The label lets the mouse through to the play button below it, which
+    // carries the same tooltip.
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_converterState, m_videoIconWidget, m_btnPlayer})
+        widget->setToolTip(reason);
     m_progressBar->setVisible(overlay);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{m_btnClose, m_btnPlayer, m_btnEditName, m_btnEdit, m_cmbAudio, m_cmbSubtitle})
@@ -410,6 +450,8 @@ void VideoConvertBar::RefreshLocation()
     const int value = int(m_progressBar->value());
     m_progressBar->setGeometry(8, (h - thumb.height()) / 2, thumb.width(), thumb.height());
     m_progressBar->setValue(value);
+    m_converterState->setGeometry(thumb);
+    layoutName();
 }
 
 void VideoConvertBar::resetStaticControls(int state)
@@ -458,7 +500,7 @@ void VideoConvertBar::drawIconText(QPainter& painter, int state)
                   {r + 222, r + 239, 180, m_strFormat}};
     for (int column = 0; column < 3; ++column) {
         const auto& group = groups[column];
-        if (!icons.isNull())
+        if (!icons.isNull() && !group.text.isEmpty())
             QBaseImageDraw::drawImage(painter, QRect(group.iconX, bandTop + (bandHeight - iconH) / 2, iconW, iconH),
                                       QRect(column * iconW, row * iconH, iconW, iconH), icons);
         if (!group.text.isEmpty())
@@ -500,10 +542,25 @@ void VideoConvertBar::paintEvent(QPaintEvent* event)
     drawIconText(painter, state);
     drawDrapLine(painter);
 
-    const int r = m_videoIconWidget->geometry().right();
+    layoutName();
+}
+
+// The name takes the row's free width up to the edit button, and the
+// rename button follows the name as shown.
+void VideoConvertBar::layoutName()
+{
     const int h = height();
-    m_labVideoName->move(r + 10, (h / 2 - m_labVideoName->height()) / 2 + 4);
-    m_btnEditName->move(m_labVideoName->geometry().right() + 1 + 6, (h / 2 - m_btnEditName->height()) / 2 + 4);
+    const int left = m_videoIconWidget->geometry().right() + 10;
+    const int free = m_btnEdit->x() - 20 - (m_btnEditName->width() + 7) - left;
+    const int width = qMax(200, free);
+    if (m_labVideoName->width() != width) {
+        m_labVideoName->setFixedWidth(width);
+        m_labVideoName->setText(m_labVideoName->getName());
+    }
+    m_labVideoName->move(left, (h / 2 - m_labVideoName->height()) / 2 + 4);
+    const int text = m_labVideoName->getTextWidth();
+    const int shown = text > 0 ? qMin(text, width) : width;
+    m_btnEditName->move(left + shown + 1 + 6, (h / 2 - m_btnEditName->height()) / 2 + 4);
 }
 
 void VideoConvertBar::resizeEvent(QResizeEvent* event)
@@ -776,6 +833,9 @@ void VideoConvertBar::UpdateCombox()
         return;
     m_pVideoItem->setEditConfigBLossless(getAttributeSetting());
     InitComboxList(m_pVideoItem->m_editConfig);
+    // After an edit: a trim changes the length the row shows.
+    m_strDuration = timeToQString(shownLength(m_pVideoItem));
+    update();
 }
 
 void VideoConvertBar::InitComboxList(const VEEditConfig& settings)
@@ -795,6 +855,7 @@ void VideoConvertBar::fillAudio(const VEEditConfig& settings)
     const VEProgramValueInfo& program = settings.programInfo;
     const bool lossless = settings.m_bLossless != 0;
     combo->deleteAllItem();
+    combo->setGroupItemText(tr("All Audio"));
     combo->setCheckMode(lossless);
     combo->addItem(tr("No Audio"));
     if (lossless && !tracks.isEmpty()) {
@@ -831,6 +892,7 @@ void VideoConvertBar::fillSubtitle(const VEEditConfig& settings)
     const bool lossless = settings.m_bLossless != 0;
     combo->deleteAllItem();
     combo->setCheckMode(lossless);
+    combo->setGroupItemText(tr("All Subtitle"));
     combo->addItem(tr("No Subtitle"));
     if (lossless) {
         if (!tracks.isEmpty()) {

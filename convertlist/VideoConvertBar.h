@@ -117,6 +117,7 @@ private:
     void fillAudio(const VEEditConfig& settings);
     void fillSubtitle(const VEEditConfig& settings);
     void connectCombos(bool on);
+    void layoutName();
     void RefreshLocation();
     void resetStaticControls(int state);
     void drawIconText(QPainter& painter, int state);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryFile>
 
 #include <climits>
 
@@ -970,10 +971,64 @@ void BqVideoConvertItem::getConvertedInfo(convertedInfo& info)
     AttributeSetting* s = getAttributeSetting();
     info.strConvertedPath = m_strOutputPath;
     info.strImgPath = m_strThumbPath;
-    info.strResolution = QStringLiteral("%1*%2").arg(getVideoWidth()).arg(getVideoHeight());
+    info.strResolution =
+        hasOutputPicture(*s) ? QStringLiteral("%1*%2").arg(getVideoWidth()).arg(getVideoHeight()) : QString();
     info.strSize = QIAnyUtil::size2String(quint64(QFileInfo(m_strOutputPath).size()));
     info.strExtend = getOutExtentName(s);
     info.strArtist = QString::fromUtf8(m_strArtist.c_str());
     info.strTime = getConvertedTime();
-    info.strFormat = getOutFormat(s);
+    // As the user knows it from the file's name, not the muxer's ("matroska").
+    info.strFormat = getOutExtentName(s).toUpper();
+}
+
+bool BqVideoConvertItem::hasOutputPicture(const AttributeSetting& setting) const
+{
+    if (setting.bLossless)
+        return m_nVideoWidth > 0 && m_nVideoHeight > 0;
+    return !setting.bOnlyAudio && getVideoWidth(setting) > 0 && getVideoHeight(setting) > 0;
+}
+
+void BqVideoConvertItem::setFailure(int error, uint64_t position)
+{
+    m_nFailure = error;
+    m_nFailurePosition = position;
+}
+
+// What the user can act on comes first: a source that went away, or a
+// folder that cannot take the output, whatever the library said.
+QString BqVideoConvertItem::failureReason() const
+{
+    const auto text = [](const char* sentence) { return QCoreApplication::translate("BqVideoConvertItem", sentence); };
+    if (!m_bDisc && !QFileInfo::exists(m_strFilePath))
+        return text("the source file is gone");
+    QString folder = m_strOutputDir;
+    if (folder.isEmpty() && !m_strOutputPath.isEmpty())
+        folder = QFileInfo(m_strOutputPath).path();
+    if (m_nFailure == 3 || (!folder.isEmpty() && !canWriteFolder(folder)))
+        return text("cannot write to the output folder");
+    switch (m_nFailure) {
+    case 1: {
+        const uint64_t s = (m_nTrimStart + m_nFailurePosition) / 1000000;
+        if (s == 0 && m_nFailurePosition == 0)
+            return text("the source could not be read");
+        const QString at = s >= 3600 ? QStringLiteral("%1:%2:%3")
+                                           .arg(s / 3600)
+                                           .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+                                           .arg(s % 60, 2, 10, QLatin1Char('0'))
+                                     : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+        return text("the source could not be read past %1").arg(at);
+    }
+    case 2:
+        return text("the output could not be encoded");
+    default:
+        return text("the source could not be opened for conversion");
+    }
+}
+
+bool BqVideoConvertItem::canWriteFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
+    return probe.open();
 }

@@ -74,6 +74,15 @@ public:
     int Index() const { return m_nIndex; }
     void setConvertState(QConvertState state) { m_convertState = state; }
     QConvertState getConvertState() const { return m_convertState; }
+    // The last failure as the converter gave it (see IAVConverter::failure)
+    // and, from it and the files, a sentence for the user.
+    void setFailure(int error, uint64_t position);
+    QString failureReason() const;
+    // Whether a file can be made in the folder: tried, not read from the
+    // mode bits (root passes those on a read-only or virtual file system).
+    static bool canWriteFolder(const QString& folder);
+    // Whether the output under these settings carries pictures.
+    bool hasOutputPicture(const AttributeSetting& setting) const;
 
     // Output naming.
     QString getFilePath() const { return m_strFilePath; }
@@ -140,6 +149,8 @@ public:
     VEEditConfig m_editConfig;
     int m_nIndex = -1;
     QConvertState m_convertState = QConvertState_Idle;
+    int m_nFailure = 0;
+    uint64_t m_nFailurePosition = 0;
 
     // Every output path handed out since start-up.
     static QStringList m_sOutputFileList;

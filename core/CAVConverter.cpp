@@ -178,13 +178,14 @@ bool CAVConverter::StartConvert(const char* source, const char* target, const CA
 
     m_hConfig = CreateSettings(param);
     if (m_hConfig) {
-        printf("video: 0x%0x, %u*%u, %u fps, %u kbps %u\nAudio: 0x%0x, %u Hz, %u bps, %u\n", param->nVideoCodecId,
+        qDebug("video: 0x%0x, %u*%u, %u fps, %u kbps %u\nAudio: 0x%0x, %u Hz, %u bps, %u", param->nVideoCodecId,
                param->nWidth, param->nHeight, param->nFrameRate100, param->nVideoBitRate, param->nVideoQuality,
                param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate, param->nChannels);
-        fflush(stdout);
     }
 
     m_param = *param;
+    m_nFailure = 0;
+    m_nFailurePosition = 0;
 
     if (deferOpen) {
         free(m_szSource);
@@ -197,7 +198,11 @@ bool CAVConverter::StartConvert(const char* source, const char* target, const CA
         return Start();
     }
 
+    m_nFailure = 0;
+    m_nFailurePosition = 0;
     const int result = OpenLadder(source, target);
+    if (result != 1)
+        noteFailure(converter, -1);
     m_bStop = false;
     bool running = false;
     if (result == 1) {
@@ -302,6 +307,20 @@ void CAVConverter::SetChapter(void* settings, const CAVEncodeParam* param)
     Info_Release(info);
 }
 
+void CAVConverter::noteFailure(void* converter, int fallback)
+{
+    const int error = Converter_GetError(converter);
+    m_nFailurePosition = Converter_GetValueB(converter);
+    m_nFailure = error != 0 ? error : fallback;
+}
+
+int CAVConverter::failure(uint64_t* position) const
+{
+    if (position)
+        *position = m_nFailurePosition;
+    return m_nFailure;
+}
+
 void CAVConverter::Report(unsigned percent, convertState state)
 {
     if (m_pfnCallback)
@@ -354,6 +373,7 @@ void CAVConverter::OnExecute()
             return;
         }
         if (result != 1) {
+            noteFailure(m_hConverter, -1);
             // The failed open is closed before the report so the driver
             // may remove what it left.
             CloseAndReleaseConverter();
@@ -377,6 +397,7 @@ void CAVConverter::PollConversion()
                 return;
             }
             // Stopped without being asked: it cannot end any more.
+            noteFailure(converter, -1);
             CloseAndReleaseConverter();
             Report(0, convertState_Failed);
             EndRun();
@@ -400,6 +421,8 @@ void CAVConverter::PollConversion()
 
     // An error end is a failure, never a finish.
     const bool failed = Converter_GetError(converter) != 0;
+    if (failed)
+        noteFailure(converter, 1);
     CloseAndReleaseConverter();
     if (failed)
         Report(0, convertState_Failed);
@@ -457,7 +480,7 @@ void CAVConverter::StopConvert()
             Global_SetBreak(0);
         }
         if (Converter_Stop(m_hConverter) == 0)
-            puts("stop convert failed! \r");
+            qDebug("stop convert failed!");
     }
     // Waits only for a worker that exists; returns at once when none runs.
     Stop();
@@ -552,7 +575,7 @@ void CAVConverter::StopMerger(bool wait)
     if (wait)
         m_bStop = true;
     if (Merger_Stop(m_hMerger) == 0)
-        puts("stop Merger failed! \r");
+        qDebug("stop Merger failed!");
     // Never close the merger under a worker that still polls it.
     Stop();
     Merger_Close(m_hMerger);
@@ -573,10 +596,9 @@ bool CAVConverter::StartWithTrack(const char* target, const CAVEncodeParam* para
         Config_EnableVideo(settings, 1);
         Config_EnableAudio(settings, 1);
         Config_SetSubtlIndex(settings, 0);
-        printf("[Start]: video(0x%0x, %u*%u, %u fps, %u kbps %u) Audio(0x%0x, %u Hz, %u bps, %u)\n",
-               param->nVideoCodecId, param->nWidth, param->nHeight, param->nFrameRate100, param->nVideoBitRate,
-               param->nVideoQuality, param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate, param->nChannels);
-        fflush(stdout);
+        qDebug("[Start]: video(0x%0x, %u*%u, %u fps, %u kbps %u) Audio(0x%0x, %u Hz, %u bps, %u)", param->nVideoCodecId,
+               param->nWidth, param->nHeight, param->nFrameRate100, param->nVideoBitRate, param->nVideoQuality,
+               param->nAudioCodecId, param->nSampleRate, param->nAudioBitRate, param->nChannels);
     }
     TrackRecord* video = GetTracksInfoOfType(1);
     TrackRecord* audio = GetTracksInfoOfType(2);
@@ -622,8 +644,8 @@ void CAVConverter::AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDe
     switch (kind) {
     case 1:
         track = Track_Create(1);
-        printf("[AddTrack]: video format = 0x%0x, width = %u, height = %u, frameRate = %u, frameRateScale = "
-               "%u,esDataLength = %u\n",
+        qDebug("[AddTrack]: video format = 0x%0x, width = %u, height = %u, frameRate = %u, frameRateScale = "
+               "%u,esDataLength = %u",
                codec, desc->width, desc->height, desc->frameRate, desc->frameRateScale, desc->esDataLength);
         Track_SetCodec(track, codec);
         Track_SetValueA(track, desc->width, desc->height);
@@ -633,7 +655,7 @@ void CAVConverter::AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDe
         break;
     case 2:
         track = Track_Create(2);
-        printf("[AddTrack]: audio format = 0x%0x\n", codec);
+        qDebug("[AddTrack]: audio format = 0x%0x", codec);
         Track_SetCodec(track, codec);
         Track_SetValueD(track, desc->audioValueA);
         Track_SetValueE(track, desc->audioValueB);
@@ -641,7 +663,7 @@ void CAVConverter::AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDe
         break;
     case 8:
         track = Track_Create(8);
-        printf("[AddTrack]: subtitle format = 0x%0x\n", codec);
+        qDebug("[AddTrack]: subtitle format = 0x%0x", codec);
         Track_SetCodec(track, codec);
         Track_SetTimeBase(track, 1000, 1);
         break;

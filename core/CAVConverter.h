@@ -37,6 +37,7 @@ public:
     void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) override;
     bool AddPacketToTrack(unsigned id, CTrackPacket* packet) override;
     void StopWithTrack() override;
+    int failure(uint64_t* position) const override;
 
     // Releases the handles and the parameter copy without closing them; a
     // run still going is ended first.
@@ -61,6 +62,8 @@ private:
     void CloseAndReleaseConverter();
     void EndRun();
     void StopRunningWorker();
+    // Remembers why the run failed, from the handle before it closes.
+    void noteFailure(void* converter, int fallback);
 
     void* m_hConverter = nullptr; // written under m_handleLock
     void* m_hMerger = nullptr;
@@ -79,4 +82,7 @@ private:
     AVConvertCallback m_pfnCallback = nullptr;
     QList<TrackRecord*> m_tracks;
     int m_nMergeTasks = 0; // tasks added to the current merge
+    // Written by the worker before its failure report, read after it.
+    std::atomic<int> m_nFailure{0};
+    std::atomic<uint64_t> m_nFailurePosition{0};
 };

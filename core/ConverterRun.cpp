@@ -51,6 +51,16 @@ bool ConverterRun::addMergerTask(const QByteArray& source, const CAVEncodeParam&
     return m_converter->AddMergerTask(source.constData(), &param, m_driver, callback);
 }
 
+int ConverterRun::failure(uint64_t* position) const
+{
+    if (!m_converter) {
+        if (position)
+            *position = 0;
+        return 0;
+    }
+    return m_converter->failure(position);
+}
+
 void ConverterRun::stop()
 {
     if (m_converter) {

@@ -27,6 +27,8 @@ public:
 
     bool hasConverter() const { return m_converter != nullptr; }
     bool isMerging() const { return m_converter && m_merge; }
+    // As IAVConverter::failure, of the last conversion; 0 when none is kept.
+    int failure(uint64_t* position) const;
 
     // Ends the run at once; a merge's output is left incomplete.
     void stop();

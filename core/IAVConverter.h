@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/CTrackDesc.h"
 #include "core/CTrackPacket.h"
 #include "core/convertState.h"
@@ -24,6 +26,15 @@ public:
     virtual void AddTrack(unsigned id, unsigned kind, unsigned codec, CTrackDesc* desc) = 0;
     virtual bool AddPacketToTrack(unsigned id, CTrackPacket* packet) = 0;
     virtual void StopWithTrack() = 0;
+    // Why the last conversion failed: the library's error code (1 reading
+    // the source, 2 encoding, 3 writing), -1 for a failed open, 0 for none;
+    // position takes the output time reached, in microseconds.
+    virtual int failure(uint64_t* position) const
+    {
+        if (position)
+            *position = 0;
+        return 0;
+    }
     virtual ~IAVConverter() { }
 };
 

@@ -58,6 +58,7 @@ void QMultiConvertItem::startConverter(bool first)
         m_pItem->m_nCurSplitIndex = 0;
         m_bStop = false;
         m_bEnded = false;
+        m_pItem->setFailure(0, 0);
         m_pItem->getValidOutputName();
         m_pItem->getConverOutputDir();
     } else if (m_bStop || m_bEnded) {
@@ -139,6 +140,11 @@ void QMultiConvertItem::updateConvertProgress(int percent, convertState state)
 
 void QMultiConvertItem::segmentEnded(convertState state)
 {
+    if (state == convertState_Failed) {
+        uint64_t position = 0;
+        const int error = m_run.failure(&position);
+        m_pItem->setFailure(error, position);
+    }
     // The edited tags go into the output before anyone hears it finished.
     if (state == convertState_Finished &&
         m_tagWriter->start(m_pItem->m_editConfig.audioTags, {m_pItem->getOutputPath()}))

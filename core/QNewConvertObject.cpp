@@ -151,8 +151,10 @@ void QNewConvertObject::StartToConvert(BqVideoConvertItem* item)
     const QByteArray target = item->getConverPath().toUtf8();
     CAVEncodeParam param;
     item->getEncodeParam(&param);
+    item->setFailure(0, 0);
     const bool started = !target.isEmpty() && m_run.startConvert(source, target, param, NewConvertPro, true);
     if (!started) {
+        noteFailure(item);
         updateConvertState(item, QConvertState_Failed);
         OneConvertFinishedCount(false);
     }
@@ -211,6 +213,8 @@ void QNewConvertObject::UpdataConvertPro(unsigned int percent, convertState stat
     case convertState_Failed:
     case convertState_Stopped:
         // A stop nobody asked for is a failure of this item.
+        if (m_pCurrentItem && !m_bMerge)
+            noteFailure(m_pCurrentItem);
         updateConvertState(m_pCurrentItem, QConvertState_Failed);
         if (m_bMerge)
             MergeFailed();
@@ -251,6 +255,13 @@ void QNewConvertObject::StartToMerger(BqVideoConvertItem* item)
         updateConvertState(item, QConvertState_Failed);
         MergeFailed();
     }
+}
+
+void QNewConvertObject::noteFailure(BqVideoConvertItem* item)
+{
+    uint64_t position = 0;
+    const int error = m_run.failure(&position);
+    item->setFailure(error, position);
 }
 
 void QNewConvertObject::MergeFailed()

@@ -77,6 +77,7 @@ private:
     void OneConvertFinishedCount(bool ok);
     void OneMergerFinishedCount(bool ok);
     void MergeFailed();
+    void noteFailure(BqVideoConvertItem* item);
     static void removeOutput(const QString& path);
     // Joins a tag write in progress; true when there was one (its item's
     // media is whole and now tagged).

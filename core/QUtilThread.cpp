@@ -42,10 +42,8 @@ bool QUtilThread::Stop()
         std::lock_guard<std::mutex> lock(m_threadLock);
         finished = std::move(m_thread);
     }
-    qDebug() << "stop-----1";
     if (finished.joinable())
         finished.join();
-    qDebug() << "stop-----2";
     return true;
 }
 

@@ -358,6 +358,171 @@ private slots:
         }
     }
 
+    // Files in natural name order, the folder's own before its subfolders',
+    // whatever order they were made in; the import keeps that order.
+    void folderWalkIsInNaturalOrder()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/parts";
+        QVERIFY(QDir().mkpath(root + "/extra 10"));
+        QVERIFY(QDir().mkpath(root + "/Extra 2"));
+        const QStringList made = {"part10.mp4",     "Part3.mp4",       "part1.mp4",     "part2.mp4",
+                                  "extra 10/b.mp4", "Extra 2/a11.mp4", "Extra 2/a9.mp4"};
+        for (const QString& name : made)
+            QVERIFY(place(TestMedia::fixture("tiny.mp4"), root + "/" + name));
+        const QStringList order = {"part1.mp4",      "part2.mp4",       "Part3.mp4",     "part10.mp4",
+                                   "Extra 2/a9.mp4", "Extra 2/a11.mp4", "extra 10/b.mp4"};
+        QStringList expected;
+        for (const QString& name : order)
+            expected << root + "/" + name;
+
+        DropWidgetProbe widget;
+        QCOMPARE(widget.loadingFolder(root), expected);
+        ImportRecorder recorder(&widget);
+        widget.StartTraversalThread({root});
+        QVERIFY(waitFinished(recorder));
+        QStringList paths;
+        for (const ImportEvent& e : recorder.items())
+            paths << e.path;
+        QCOMPARE(paths, expected);
+    }
+
+    // A folder takes what a single import takes: containers the filter's
+    // own entries do not name still import from a folder.
+    void folderTakesWhatASingleFileTakes()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/more";
+        QVERIFY(QDir().mkpath(root));
+        const QString tone = "sine=frequency=440:duration=0.5";
+        const QString picture = "testsrc=size=64x48:rate=25:duration=0.5";
+        const QList<QStringList> makes = {
+            {"-f", "lavfi", "-i", tone, "-c:a", "flac", root + "/a.mka"},
+            {"-f", "lavfi", "-i", tone, "-c:a", "libopus", root + "/b.opus"},
+            {"-f", "lavfi", "-i", tone, root + "/c.aif"},
+            {"-f", "lavfi", "-i", picture, "-c:v", "mpeg2video", root + "/d.mxf"},
+            {"-f", "lavfi", "-i", picture, "-c:v", "mpeg2video", "-f", "mpeg2video", root + "/e.m2v"},
+        };
+        for (const QStringList& args : makes) {
+            QByteArray err;
+            QVERIFY2(TestMedia::ffmpeg(args, nullptr, &err), err.constData());
+        }
+        DropWidgetProbe widget;
+        const QStringList names = {"a.mka", "b.opus", "c.aif", "d.mxf", "e.m2v"};
+        for (const QString& name : names) {
+            ImportRecorder single(&widget);
+            widget.StartTraversalThread({root + "/" + name});
+            QVERIFY(waitFinished(single));
+            QCOMPARE(single.itemNames(), QStringList{name});
+        }
+        ImportRecorder recorder(&widget);
+        widget.StartTraversalThread({root});
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(recorder.itemNames(), names);
+        QVERIFY(widget.skippedSources().isEmpty());
+    }
+
+    // Every source that gives no item is named with why;
+    // files a folder walk does not take (pictures, notes) are not sources.
+    void skippedSourcesAreNamed()
+    {
+        QTemporaryDir dir;
+        const QString empty = dir.path() + "/empty.mp4";
+        QVERIFY(touch(empty, QByteArray()));
+        const QString readme = dir.path() + "/README";
+        QVERIFY(touch(readme));
+        const QString folder = dir.path() + "/folder";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(touch(folder + "/story.mp4", "Once upon a time, in a text file.\n"));
+        QVERIFY(place(TestMedia::fixture("cover.png"), folder + "/cover.jpg"));
+        QVERIFY(place(TestMedia::fixture("tiny.mp4"), folder + "/good.mp4"));
+        const QString notmedia = TestMedia::fixture("notmedia.mp4");
+        const QString truncated = TestMedia::fixture("truncated.mp4");
+        const QString missing = dir.path() + "/missing.mp4";
+
+        DropWidgetProbe widget;
+        ImportRecorder recorder(&widget);
+        widget.StartTraversalThread({notmedia, truncated, empty, missing, readme, folder});
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(recorder.itemNames(), QStringList{"good.mp4"});
+        QStringList skipped;
+        for (const SkippedSource& s : widget.skippedSources())
+            skipped << QFileInfo(s.path).fileName() + ": " + s.reason;
+        skipped.sort();
+        QCOMPARE(
+            skipped,
+            QStringList({"README: not a media file", "empty.mp4: damaged", "missing.mp4: not found",
+                         "notmedia.mp4: not a media file", "story.mp4: not a media file", "truncated.mp4: damaged"}));
+
+        // The next run starts with nothing skipped; a cancelled one tells of none.
+        ImportRecorder again(&widget);
+        widget.StartTraversalThread({TestMedia::fixture("tiny.mp4")});
+        QVERIFY(waitFinished(again));
+        QVERIFY(widget.skippedSources().isEmpty());
+    }
+
+    void skippedTextIsShort_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("one") << 1 << 2 << "f0.mp4: damaged";
+        QTest::newRow("ten") << 10 << 11 << "f9.mp4: damaged";
+        QTest::newRow("twelve") << 12 << 12 << "and 2 more";
+    }
+    void skippedTextIsShort()
+    {
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        QFETCH(QString, last);
+        QList<SkippedSource> skipped;
+        for (int i = 0; i < count; ++i)
+            skipped << SkippedSource{QStringLiteral("/some/folder/f%1.mp4").arg(i), "damaged"};
+        const QStringList text = QDropWidget::skippedText(skipped).split('\n');
+        QCOMPARE(text.size(), lines);
+        QCOMPARE(text.first(),
+                 count == 1 ? QString("This file was not added:") : QString("These files were not added:"));
+        QCOMPARE(text.last(), last);
+    }
+
+    // The dialog's filters are split by Qt as they are written: spaces.
+    void filterPatternsAreSpaceSeparated()
+    {
+        const QString filter = QString::fromLatin1(QDropWidget::kImportFilter).arg(QDropWidget::importPatterns());
+        QVERIFY(!filter.contains(";*."));
+        const QStringList entries = filter.split(";;");
+        QVERIFY(entries.contains("audio files(*.wav *.mp3 *.aac *.m4a *.wma *.ogg *.ape *.flac)"));
+        const QString all = entries.first();
+        QVERIFY(all.startsWith("All Supported Formats("));
+        const QStringList patterns = all.mid(22, all.size() - 23).split(' ');
+        for (const QString& entry : entries.mid(1, entries.size() - 2)) {
+            const QString inner = entry.mid(entry.indexOf('(') + 1).chopped(1);
+            for (const QString& pattern : inner.split(' '))
+                QVERIFY2(patterns.contains(pattern), qPrintable(pattern));
+        }
+        QCOMPARE(entries.last(), QString("All files(*.*)"));
+    }
+
+    // Starting and stopping a worker writes no lines of its own: the
+    // output of the program is not flooded at every run.
+    void runsAreQuiet()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+        {
+            DropWidgetProbe widget;
+            for (int run = 0; run < 2; ++run) {
+                ImportRecorder recorder(&widget);
+                widget.StartTraversalThread({TestMedia::fixture("tiny.mp4")});
+                QVERIFY(waitFinished(recorder));
+            }
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(messages.filter("stop-----").isEmpty(), qPrintable(messages.join('\n')));
+    }
+
     void loadingFolderOfNothing()
     {
         DropWidgetProbe widget;
@@ -372,7 +537,12 @@ private slots:
         QTest::newRow("upper case") << "clip.MP4" << true;
         QTest::newRow("two-dot pattern") << "clip.h.264" << true;
         QTest::newRow("dash pattern") << "x.dvr-ms" << true;
-        QTest::newRow("audio, ';'-separated") << "song.FLAC" << true;
+        QTest::newRow("audio") << "song.FLAC" << true;
+        QTest::newRow("Matroska audio") << "song.mka" << true;
+        QTest::newRow("Opus") << "song.opus" << true;
+        QTest::newRow("AIFF") << "song.aif" << true;
+        QTest::newRow("MXF") << "camera.MXF" << true;
+        QTest::newRow("MPEG-2 elementary") << "clip.m2v" << true;
         QTest::newRow("video CD") << "AVSEQ01.DAT" << true;
         QTest::newRow("image") << "disc.iso" << true;
         QTest::newRow("CUE sheet") << "album.Cue" << true;
@@ -394,7 +564,7 @@ private slots:
     {
         QStringList suffixes = QDropWidget::folderSuffixes();
         for (const char* s : {".m4v", ".avi", ".trp", ".3g2", ".rmvb", ".wav", ".ape", ".flac", ".nsv", ".ogv", ".webm",
-                              ".iso", ".cue"})
+                              ".mka", ".opus", ".aif", ".mxf", ".m2v", ".iso", ".cue"})
             QVERIFY2(suffixes.contains(s), s);
         QVERIFY(!suffixes.contains(".*"));
         QCOMPARE(suffixes.removeDuplicates(), 0);

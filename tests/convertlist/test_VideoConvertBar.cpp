@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(row->getVideoName(), name);
     }
 
+    // A long name takes the row's free width instead of a fixed 200 px.
+    void nameTakesTheFreeWidth()
+    {
+        const QString path = m_dir.path() + "/Summer holiday at the lake with the whole family, day two.mp4";
+        QVERIFY(QFile::copy(TestMedia::fixture("tiny.mp4"), path));
+        VideoConvertBar* row = boundRow(path);
+        QVERIFY(row);
+        row->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row));
+        RetractLabel* name = row->m_labVideoName;
+        QTRY_VERIFY(name->width() > 400);
+        QCOMPARE(name->text(), QString("Summer holiday at the lake with the whole family, day two"));
+        QVERIFY(name->geometry().right() < row->m_btnEdit->x());
+        QVERIFY(name->geometry().right() < row->m_cmbAudio->x() || name->geometry().bottom() < row->m_cmbAudio->y());
+        // The rename button follows the name, clear of it.
+        QVERIFY(row->m_btnEditName->x() > name->x() + name->getTextWidth());
+        QVERIFY(row->m_btnEditName->x() < name->x() + name->getTextWidth() + 20);
+        // A narrower row narrows it, still clear of the edit button.
+        const int wide = name->width();
+        row->resize(600, 71);
+        QTRY_VERIFY(name->width() < wide);
+        QVERIFY(name->geometry().right() < row->m_btnEdit->x());
+        row->hide();
+    }
+
     void formatTexts_data()
     {
         QTest::addColumn<QString>("category");
@@ -194,7 +219,37 @@ private slots:
                                         << "640x360";
         QTest::newRow("audio only") << "General Audio"
                                     << "1501" << false << "MP3"
-                                    << "0x0";
+                                    << "";
+    }
+
+    // After the editor's OK the row shows the trimmed length, to the
+    // nearest second: a trim ends on a frame, a little off the chosen second.
+    void trimmedLength_data()
+    {
+        QTest::addColumn<qlonglong>("start");
+        QTest::addColumn<qlonglong>("end");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("6.994 s from the start") << 0LL << 6994000LL << "00:00:07.00";
+        QTest::newRow("6.994 s from 1 s") << 1000000LL << 7994000LL << "00:00:07.00";
+        QTest::newRow("2.4 s") << 3000000LL << 5400000LL << "00:00:02.00";
+        QTest::newRow("end past the length") << 4000000LL << 99000000LL << "00:00:06.00";
+    }
+    void trimmedLength()
+    {
+        QFETCH(qlonglong, start);
+        QFETCH(qlonglong, end);
+        QFETCH(QString, shown);
+        VideoConvertBar* row = boundRow(TestMedia::fixture("multi.mkv"));
+        QVERIFY(row);
+        BqVideoConvertItem* item = row->getVideoItemInfo();
+        const QString whole = row->durationText();
+        item->m_editConfig.trimStart = item->m_nTrimStart = uint64_t(start);
+        item->m_editConfig.trimEnd = item->m_nTrimEnd = uint64_t(end);
+        row->UpdateCombox();
+        QCOMPARE(row->durationText(), shown);
+        item->m_nTrimStart = item->m_nTrimEnd = 0;
+        row->UpdateCombox();
+        QCOMPARE(row->durationText(), whole);
     }
 
     void formatTexts()
@@ -322,7 +377,8 @@ private slots:
                                                           row.m_btnEdit, row.m_cmbAudio, row.m_cmbSubtitle})
             QVERIFY2(w->isEnabled() == controls, qPrintable(w->objectName()));
         QCOMPARE(row.m_videoIconWidget->isEnabled(), thumbnail);
-        QVERIFY(row.m_converterState->isHidden());
+        // Only a failure shows its label.
+        QCOMPARE(row.m_converterState->isHidden(), state != 5);
 
         // 3 changes nothing.
         row.setConvertState(QConvertState(3));
@@ -366,6 +422,8 @@ private slots:
                                 QString::fromStdString(item->m_editConfig.audioTracks[1].track.displayText)};
         QCOMPARE(texts(audio), (QStringList{"No Audio", "All Audio"} + names));
         QCOMPARE(checks(audio), (QList<bool>{false, true, true, true}));
+        // The box names the tracks, as in encoding mode, not "All Audio".
+        QCOMPARE(audio->toolTip(), names.join(';'));
         // A track entry carries its record's index, fixed entries nothing.
         QCOMPARE(audio->itemData(2).toInt(), 0);
         QCOMPARE(audio->itemData(3).toInt(), 1);
@@ -373,6 +431,7 @@ private slots:
 
         audio->checkbox(3)->click();
         QCOMPARE(checks(audio), (QList<bool>{false, false, true, false}));
+        QCOMPARE(audio->toolTip(), names[0]);
         QVERIFY(item->m_editConfig.audioTracks[0].bSelected);
         QVERIFY(!item->m_editConfig.audioTracks[1].bSelected);
         QCOMPARE(item->m_editConfig.programInfo.audioType, 0);
@@ -380,6 +439,7 @@ private slots:
 
         audio->checkbox(2)->click();
         QCOMPARE(checks(audio), (QList<bool>{true, false, false, false}));
+        QCOMPARE(audio->toolTip(), QString("No Audio"));
         QCOMPARE(item->m_editConfig.programInfo.audioType, -1);
 
         audio->checkbox(1)->click();

@@ -425,19 +425,19 @@ void TestBqVideoConvertItem::encodeParams_data()
     QTest::newRow("format size") << false << "mp4" << 1280 << "AAC" << 44100 << 128 << 28u << 1280 << 720 << 128 << 0u
                                  << "1280*720";
     QTest::newRow("audio only") << true << "mp3" << 1280 << "MP3" << 44100 << 128 << 0xFFFFFFFFu << 0 << 0 << 128 << 0u
-                                << "0*0";
+                                << "";
     QTest::newRow("ogg low rate capped") << true << "ogg" << 0 << "OGG" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0 << 160
-                                         << 0u << "0*0";
+                                         << 0u << "";
     QTest::newRow("ogg at 161") << true << "ogg" << 0 << "OGG" << 31999 << 161 << 0xFFFFFFFFu << 0 << 0 << 160 << 0u
-                                << "0*0";
+                                << "";
     QTest::newRow("ogg at 160 kept") << true << "ogg" << 0 << "OGG" << 22050 << 160 << 0xFFFFFFFFu << 0 << 0 << 160
-                                     << 0u << "0*0";
+                                     << 0u << "";
     QTest::newRow("ogg at 32000 kept") << true << "ogg" << 0 << "OGG" << 32000 << 192 << 0xFFFFFFFFu << 0 << 0 << 192
-                                       << 0u << "0*0";
+                                       << 0u << "";
     QTest::newRow("ogg at 44100 kept") << true << "ogg" << 0 << "OGG" << 44100 << 192 << 0xFFFFFFFFu << 0 << 0 << 192
-                                       << 0u << "0*0";
+                                       << 0u << "";
     QTest::newRow("other encoder not capped")
-        << true << "mp3" << 0 << "Ogg" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0 << 192 << 0u << "0*0";
+        << true << "mp3" << 0 << "Ogg" << 22050 << 192 << 0xFFFFFFFFu << 0 << 0 << 192 << 0u << "";
     QTest::newRow("avi") << false << "avi" << 0 << "MP3" << 44100 << 128 << 28u << 640 << 360 << 128 << 1u << "640*360";
     QTest::newRow("mpeg1video") << false << "mpeg1video" << 0 << "MP2A" << 44100 << 128 << 28u << 640 << 360 << 128
                                 << 1u << "640*360";
@@ -654,8 +654,27 @@ void TestBqVideoConvertItem::historyRecord()
     QCOMPARE(info.strSize, QIAnyUtil::size2String(2048));
     QCOMPARE(info.strExtend, QStringLiteral("mp4"));
     QCOMPARE(info.strArtist, QStringLiteral("Fixture Artist"));
-    QCOMPARE(info.strFormat, QStringLiteral("mp4"));
+    QCOMPARE(info.strFormat, QStringLiteral("MP4"));
     QCOMPARE(info.strTitle, QStringLiteral("kept"));
+
+    // A lossless copy names the extension, not the muxer; an audio-only
+    // output has no picture size.
+    s->bLossless = true;
+    s->fileFormat = QStringLiteral("Original");
+    item->m_strFormatName = QStringLiteral("matroska");
+    item->m_strExtension = QStringLiteral("mkv");
+    item->getConvertedInfo(info);
+    QCOMPARE(info.strFormat, QStringLiteral("MKV"));
+    QCOMPARE(info.strResolution, QStringLiteral("640*360"));
+    s->bLossless = false;
+    s->fileFormat = QStringLiteral("mp3");
+    s->fileExtend = QStringLiteral("mp3");
+    s->bOnlyAudio = true;
+    item->getConvertedInfo(info);
+    QCOMPARE(info.strResolution, QString());
+    QCOMPARE(info.strFormat, QStringLiteral("MP3"));
+    s->bOnlyAudio = false;
+    s->fileFormat = s->fileExtend = QStringLiteral("mp4");
 }
 
 void TestBqVideoConvertItem::convertedDurationGuards_data()

@@ -278,6 +278,29 @@ check "the box is unticked again" [ "$merge_after" = "$merge_unticked" ]
 settle
 shot cleared
 
+step "audio through Add Files"
+click_main "${add_btn[@]}"
+wait_window '^Open$'
+open_win=$found
+settle
+typed "$fx"
+keys Return
+typed "so"
+settle
+shot add-files-audio
+echo "look: under \"All Supported Formats\" the name completes to song.mp3 (add-files-audio.png)"
+keys ctrl+a
+typed '"song.mp3"'
+keys Return
+wait_gone "$open_win"
+check "the song is listed" wait_until 30 convert_enabled_now
+settle
+shot song-row
+xdotool mousemove $((MX + row_delete_x - 200)) $((MY + $(row_y 0)))
+settle
+click_main "$row_delete_x" "$(row_y 0)"
+check "its row is deleted" wait_until 5 convert_back_disabled
+
 step "bad input"
 mkdir -p "$work/plain"
 click_main "${arrow_btn[@]}"
@@ -298,9 +321,15 @@ keys Return
 wait_gone "$box"
 
 click_main "${add_btn[@]}"
-open_files '' '"truncated.mp4"' add-truncated
-sleep 2
-check "a truncated file gives no message" no_message_box
+open_files '' '"truncated.mp4" "notmedia.mp4"' add-truncated
+# One message names what was skipped and why.
+wait_window '^Veltrano Video Converter$'
+box=$found
+settle
+shot skipped-message
+echo "look: \"These files were not added:\" truncated.mp4: damaged, notmedia.mp4: not a media file (skipped-message.png)"
+keys Return
+wait_gone "$box"
 check "and no row" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_disabled" ]
 settle
 shot truncated
@@ -323,11 +352,16 @@ until [ "$(records)" = $((records_before + 1)) ] &&
 done
 settle
 shot missing-source
-if message_box; then
-    echo "a failure message shows for the missing source"
-    keys Return
-    wait_gone "$found"
-fi
+check "one failed item brings no message box" no_message_box
+# The failed row stays, marked "Failed"; the reason in its tooltip is
+# checked by the list page's window test (Qt shows no tooltip here, the
+# window being inactive without a window manager).
+check "the failed row stays" [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]
+xdotool mousemove $((MX + 54)) $((MY + $(row_y 0)))
+settle
+shot failed-row
+echo "look: row throwaway reads Failed in red, the bar reads \"1 item failed\" (failed-row.png)"
+xdotool mousemove $((MX + 300)) $((MY + 300))
 new_out=$(out_files | grep -vxF -f "$work/before.txt" || true)
 echo "new output: $new_out"
 one_new_clip() { [ "$(echo "$new_out" | wc -l)" = 1 ] && [[ $new_out == clip* ]]; }

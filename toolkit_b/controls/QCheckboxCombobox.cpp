@@ -18,6 +18,7 @@ public:
     QImage* checked = nullptr;
     QImage* unchecked = nullptr;
     bool multi = true;
+    QString group;
 };
 
 QCheckboxCombobox::QCheckboxCombobox(QWidget* parent)
@@ -116,10 +117,25 @@ void QCheckboxCombobox::deleteAllItem()
 QString QCheckboxCombobox::getSelectItemText() const
 {
     QStringList texts;
-    for (int i = 0; i < d->boxes.size(); ++i)
-        if (d->boxes.at(i)->isChecked())
+    bool group = false;
+    for (int i = 0; i < d->boxes.size(); ++i) {
+        if (!d->boxes.at(i)->isChecked())
+            continue;
+        if (!d->group.isEmpty() && itemText(i) == d->group)
+            group = true;
+        else
             texts << itemText(i);
+    }
+    if (texts.isEmpty() && group)
+        return d->group;
     return texts.join(QLatin1Char(';'));
+}
+
+void QCheckboxCombobox::setGroupItemText(const QString& text)
+{
+    d->group = text;
+    if (d->multi)
+        setShowText(QString());
 }
 
 void QCheckboxCombobox::setShowText(QString text)

@@ -25,6 +25,9 @@ public:
     void deleteAllItem();
     void clearItemWidgt();
     QString getSelectItemText() const;
+    // The entry that stands for all the others ("All Audio"): the shown text
+    // names the checked entries themselves and leaves it out.
+    void setGroupItemText(const QString& text);
     QComboboxCheckbox* checkbox(int index) const;
 
 signals:
