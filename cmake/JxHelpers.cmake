@@ -71,6 +71,12 @@ function(jx_register_test name command)
         list(APPEND env "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${PROJECT_SOURCE_DIR}/.ci/tsan.supp")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    # Tests of the windows and the end-to-end scenarios carry "gui", so the
+    # suites that drive widgets run on their own: ctest -L '^gui$'.
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^(app|convertlist|format|player|editor|toolkit_a|toolkit_b|e2e)(/|$)")
+        list(APPEND T_LABELS gui)
+    endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

@@ -3,6 +3,7 @@
 // preview, the font dialog over it and apply to all. Screenshots go to
 // <build>/screenshots.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -189,22 +190,24 @@ private slots:
         QCOMPARE(layer.text.text, std::string("Hello"));
         // The library measures what it last rendered, on its own thread: a
         // change signal that keeps the text applies it, measured, once more.
+        // Waited for until the box holds the whole of the finished text as
+        // drawn (a box measured for "Hell" is already wide, but too short).
         QMediaDashedFrame* box = dlg.mediaForm()->watermarkBorderFrame()->dashFrameItem(0);
-        for (int i = 0; i < 40 && box->width() < 5; ++i) {
+        const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
+        QRect drawn, boxInPicture;
+        const auto boxHoldsTheText = [&] {
+            drawn = changed(plain, preview(dlg));
+            boxInPicture = box->geometry().translated(-el.topLeft());
+            return drawn.isValid() && boxInPicture.adjusted(-2, -2, 2, 2).contains(drawn) &&
+                drawn.width() > boxInPicture.width() / 2;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!boxHoldsTheText() && clock.elapsed() < 20000) {
             QTest::qWait(50);
             edit->setText(QStringLiteral("Hello"));
         }
-        QVERIFY2(box->width() >= 5, qPrintable(QString::number(box->width())));
-        dlg.editSettings()->getWatermarkSettings(layer);
-        QVERIFY(layer.text.boxWidth > 0);
-        QCOMPARE(layer.text.text, std::string("Hello"));
-        QRect drawn;
-        QTRY_VERIFY_WITH_TIMEOUT((drawn = changed(plain, preview(dlg))).isValid(), 3000);
-        QTest::qWait(300);
-        drawn = changed(plain, preview(dlg));
-        const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
-        const QRect boxInPicture = box->geometry().translated(-el.topLeft());
-        QVERIFY2(boxInPicture.adjusted(-2, -2, 2, 2).contains(drawn),
+        QVERIFY2(boxHoldsTheText(),
                  qPrintable(QString("drawn %1,%2 %3x%4 box %5,%6 %7x%8")
                                 .arg(drawn.x())
                                 .arg(drawn.y())
@@ -214,7 +217,9 @@ private slots:
                                 .arg(boxInPicture.y())
                                 .arg(boxInPicture.width())
                                 .arg(boxInPicture.height())));
-        QVERIFY(drawn.width() > boxInPicture.width() / 2);
+        dlg.editSettings()->getWatermarkSettings(layer);
+        QVERIFY(layer.text.boxWidth > 0);
+        QCOMPARE(layer.text.text, std::string("Hello"));
 
         // An image too.
         choose(*page, m_png);
