@@ -77,6 +77,23 @@ QImage preview(QVideoEditingDlg& dlg)
     return dlg.mediaForm()->previewWindow()->m_videoElement->grabFramebuffer();
 }
 
+// The preview once it holds still: two grabs a little apart alike, so a
+// picture still arriving from the paused player is not taken as the base.
+QImage steadyPreview(QVideoEditingDlg& dlg)
+{
+    QImage last = preview(dlg);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QTest::qWait(150);
+        const QImage now = preview(dlg);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return QImage();
+}
+
 // The bounding box of the pixels that differ clearly between two pictures.
 QRect changed(const QImage& a, const QImage& b)
 {
@@ -175,8 +192,7 @@ private slots:
         QVERIFY(dlg.playerBar()->isVisible());
         QCOMPARE(page->geometry(), QRect(6, 362, 814, 128));
         dlg.playerManager()->onPause();
-        QTest::qWait(400);
-        const QImage plain = preview(dlg);
+        const QImage plain = steadyPreview(dlg);
         QVERIFY(!plain.isNull());
 
         // Text: each keystroke measured; the box reported is where it is drawn.
@@ -278,14 +294,12 @@ private slots:
         QVERIFY(page);
         dlg.editTag()->setSelectedTag(3);
         dlg.playerManager()->onPause();
-        QTest::qWait(400);
-        const QImage plain = preview(dlg);
+        const QImage plain = steadyPreview(dlg);
         QVERIFY(!plain.isNull());
         choose(*page, png);
         VEWatermarkSettings layer;
-        QTRY_VERIFY_WITH_TIMEOUT(changed(plain, preview(dlg)).isValid(), 5000);
-        QTest::qWait(300);
-        const QRect drawn = changed(plain, preview(dlg));
+        QTRY_VERIFY_WITH_TIMEOUT(changed(plain, preview(dlg)).isValid(), 20000);
+        const QRect drawn = changed(plain, steadyPreview(dlg));
         const double sx = plain.width() / 640.0, sy = plain.height() / 360.0;
         QVERIFY2(qAbs(drawn.width() - 64 * sx) <= 3 && qAbs(drawn.height() - 32 * sy) <= 3,
                  qPrintable(QString("drawn %1x%2 in a %3x%4 view")
