@@ -25,16 +25,17 @@ function(jx_autogen_follows_sources name sources)
     endif()
 endfunction()
 
-# jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s]
+# jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [ARGS ...] [TIMEOUT s]
 #              [XVFB] [XCB] [DBUS] [MEDIA] [SERIAL])
 #   A Qt Test executable in <build>/bin, run by tests/run-test.sh with a
 #   temporary HOME and XDG folders. XVFB: inside a private Xvfb (GL and
 #   real windows). XCB: the same with QT_QPA_PLATFORM=xcb, for GL views
 #   (the offscreen platform's context draws nothing there). DBUS: inside
 #   dbus-run-session. MEDIA: needs the generated media fixtures
-#   ($JX_FIXTURES). SERIAL: never alongside other tests.
+#   ($JX_FIXTURES). SERIAL: never alongside other tests. ARGS: given to the
+#   executable, such as the test functions that apply to this run.
 function(jx_add_qtest name)
-    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests)
