@@ -25,16 +25,17 @@ function(jx_autogen_follows_sources name sources)
     endif()
 endfunction()
 
-# jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s]
+# jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [ARGS ...] [TIMEOUT s]
 #              [XVFB] [XCB] [DBUS] [MEDIA] [SERIAL])
 #   A Qt Test executable in <build>/bin, run by tests/run-test.sh with a
 #   temporary HOME and XDG folders. XVFB: inside a private Xvfb (GL and
 #   real windows). XCB: the same with QT_QPA_PLATFORM=xcb, for GL views
 #   (the offscreen platform's context draws nothing there). DBUS: inside
 #   dbus-run-session. MEDIA: needs the generated media fixtures
-#   ($JX_FIXTURES). SERIAL: never alongside other tests.
+#   ($JX_FIXTURES). SERIAL: never alongside other tests. ARGS: given to the
+#   executable, such as the test functions that apply to this run.
 function(jx_add_qtest name)
-    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests)
@@ -71,6 +72,12 @@ function(jx_register_test name command)
         list(APPEND env "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 suppressions=${PROJECT_SOURCE_DIR}/.ci/tsan.supp")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    # Tests of the windows and the end-to-end scenarios carry "gui", so the
+    # suites that drive widgets run on their own: ctest -L '^gui$'.
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^(app|convertlist|format|player|editor|toolkit_a|toolkit_b|e2e)(/|$)")
+        list(APPEND T_LABELS gui)
+    endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

@@ -54,6 +54,8 @@ void QEditTipDlg::InitCtrl()
 
     m_chkNote->setCheckImage(resource("/image/Common_bg/btn_check_on1.png"),
                              resource("/image/Common_bg/btn_check_off1.png"));
+    // It paints its caption in its own colour, not the palette's.
+    m_chkNote->setTextColor(text);
     QPalette palette = m_chkNote->palette();
     palette.setColor(QPalette::All, QPalette::WindowText, text);
     m_chkNote->setPalette(palette);

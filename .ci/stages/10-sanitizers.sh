@@ -32,4 +32,5 @@ print(" ".join(sorted(names)))')
     cmake --build "$dir" --target $targets dvdtitles jx_resources
     # The sanitizer options and suppressions come with each test (JxHelpers).
     ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L "^$label\$"
+    python3 .ci/check-skips.py "$dir"
 done

@@ -8,11 +8,13 @@
 #include "common/QVideoSettingXml.h"
 #include "convertlist/QMainDlg.h"
 #include "toolkit_a/QImageButton.h"
+#include "toolkit_b/frame/QDialogColseAnimation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -318,20 +320,27 @@ private slots:
         bool seen = false;
         answerCloseDialog(
             &window, [](QShowCloseDlg* dialog) { dialog->reject(); }, &seen);
-        QElapsedTimer clock;
-        clock.start();
         window.m_btnClose->click();
         if (!fades) {
             QTRY_VERIFY(window.windowState() & Qt::WindowMinimized);
             QVERIFY(window.isVisible());
             QCOMPARE(window.windowOpacity(), 1.0);
         } else {
-            QTest::qWait(200);
+            // A fade of the window's opacity to nothing over the fade's time,
+            // then the close. Read from the animation: Qt's animation clock
+            // can move a just-started one on by a whole late tick, so the
+            // time it takes on a busy machine says little.
+            QPropertyAnimation* fade = nullptr;
+            for (QPropertyAnimation* a : window.findChildren<QPropertyAnimation*>())
+                if (a->propertyName() == "windowOpacity" && a->targetObject() == &window)
+                    fade = a;
+            QVERIFY(fade);
+            QCOMPARE(fade->state(), QAbstractAnimation::Running);
+            QCOMPARE(fade->duration(), QDialogColseAnimation::kFadeMs);
+            QCOMPARE(fade->startValue().toDouble(), 1.0);
+            QCOMPARE(fade->endValue().toDouble(), 0.0);
             QVERIFY(window.isVisible());
-            const qreal midway = window.windowOpacity();
-            QVERIFY2(midway > 0.05 && midway < 0.95, qPrintable(QString::number(midway)));
-            QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
-            QVERIFY(clock.elapsed() >= 380);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 15000);
         }
         QVERIFY(!seen);
     }
@@ -348,7 +357,7 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(setting("CLOSE_ITEM", "bIsCloseDlg"), QStringLiteral("Y"));
         QCOMPARE(setting("REMIND_ITEM", "isShowRemind"), QStringLiteral("Y"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 15000);
     }
 
     void dialogClosedChangesNothing()

@@ -333,8 +333,9 @@ private slots:
         QTest::qWait(200);
         QVERIFY(recorder.names.isEmpty());
 
-        // Picked as a user does in Qt's own dialog: the path typed into its
-        // file-name field, then Enter.
+        // Picked in Qt's own dialog: the path put into its file-name field,
+        // then Enter. (Typed key by key, a busy machine's dialog dropped keys
+        // while its completer ran.)
         bool seen = false;
         QString startedIn;
         whenModal<QFileDialog>(
@@ -343,7 +344,7 @@ private slots:
                 auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(edit);
                 edit->setFocus();
-                QTest::keyClicks(edit, TestMedia::fixture("dvd.iso"));
+                edit->setText(TestMedia::fixture("dvd.iso"));
                 // The completer's list would take the Return.
                 if (edit->completer() && edit->completer()->popup())
                     edit->completer()->popup()->hide();

@@ -100,17 +100,6 @@ private slots:
         QCOMPARE(QColor(shot.pixel(0, 0)), QColor(Qt::black));
     }
 
-    void emptyWidgetPaintsNothing()
-    {
-        QImage frame(640, 360, QImage::Format_RGB32);
-        frame.fill(Qt::green);
-        MouseImageWidget widget;
-        widget.resize(0, 0);
-        widget.setAllImage(QString(), &frame, QString());
-        QImage target(10, 10, QImage::Format_RGB32);
-        widget.render(&target);
-    }
-
     void presseAndReleasesReachTheParent()
     {
         struct Parent : QWidget

@@ -483,8 +483,24 @@ private slots:
         BqVideoConvertItem* second = items()->GetItem(1);
         QVERIFY(manager->getBarFromVideoConvertItem(second) == page::bars(dlg)[1]);
         QVERIFY(!manager->getBarFromVideoConvertItem(nullptr));
+        const QList<VideoConvertBar*> rows = page::bars(dlg);
+        // The converter's news for one item shows on that item's row only.
+        second->setConvertState(QConvertState_Converting);
+        manager->ConvertStateChanged(second);
+        QVERIFY(!rows[1]->m_progressBar->isHidden());
+        QVERIFY(!rows[1]->m_btnEdit->isEnabled());
+        QVERIFY(rows[0]->m_progressBar->isHidden());
+        QVERIFY(rows[0]->m_btnEdit->isEnabled());
         manager->updateBarProgress(second, 40);
-        manager->updateBarProgress(nullptr, 40);
+        QCOMPARE(rows[1]->m_progressBar->value(), 40.0);
+        QCOMPARE(rows[0]->m_progressBar->value(), 0.0);
+        manager->updateBarProgress(nullptr, 70);
+        manager->ConvertStateChanged(nullptr);
+        QCOMPARE(rows[1]->m_progressBar->value(), 40.0);
+        second->setConvertState(QConvertState_Converted);
+        manager->ConvertStateChanged(second);
+        QVERIFY(rows[1]->m_progressBar->isHidden());
+        QVERIFY(rows[1]->m_btnEdit->isEnabled());
         manager->deleteConvertBar(nullptr);
         QCOMPARE(page::bars(dlg).size(), 2);
         manager->deleteConvertBar(second);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include "tests/ShotChecks.h"
 #include "tests/convertlist/ConvertRunSupport.h"
 #include "convertlist/QEditTipDlg.h"
 #include "convertlist/QSaveFileDlg.h"
@@ -16,8 +17,11 @@ class TestQMainDlgConvertWindow : public QObject
 
     QTemporaryDir m_dir;
 
-    // The window as X shows it, saved; false when it is one flat colour.
-    static bool shoot(QWidget& window, const QString& name)
+    // The skin's text colour.
+    static QColor skinText() { return QColor(214, 214, 214); }
+
+    // The window as X shows it, saved.
+    static QImage shoot(QWidget& window, const QString& name)
     {
         QCoreApplication::processEvents();
         const QImage image =
@@ -25,12 +29,7 @@ class TestQMainDlgConvertWindow : public QObject
         const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
         QDir().mkpath(dir);
         image.save(dir + "/" + name);
-        const QRgb first = image.pixel(0, 0);
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3)
-                if (image.pixel(x, y) != first)
-                    return true;
-        return false;
+        return image;
     }
 
 private slots:
@@ -59,8 +58,24 @@ private slots:
                 return item->getConvertState() == QConvertState_Converting;
             },
             30000));
-        QTest::qWait(1500);
-        QVERIFY(shoot(dlg, "convert_rows_converting.png"));
+        // The first row shows its progress over the thumbnail.
+        const QList<VideoConvertBar*> rows = page::bars(dlg);
+        QCOMPARE(rows.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(rows[0]->m_progressBar->isVisible() && rows[0]->m_progressBar->value() > 0, 30000);
+        const QImage shot = shoot(dlg, "convert_rows_converting.png");
+        // Three rows, each whole inside the window, one under the other, and
+        // each name written in white.
+        QList<QWidget*> placed;
+        for (VideoConvertBar* row : rows)
+            placed << row;
+        QString wrong = ShotChecks::placedApart(&dlg, placed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (int i = 1; i < rows.size(); ++i)
+            QVERIFY(ShotChecks::rectIn(rows[i], &dlg).top() >= ShotChecks::rectIn(rows[i - 1], &dlg).bottom());
+        for (VideoConvertBar* row : rows) {
+            wrong = ShotChecks::textInColour(shot, row->m_labVideoName, &dlg, Qt::white);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
         dlg.OnStopConvert();
     }
 
@@ -77,8 +92,15 @@ private slots:
         QVERIFY(save);
         dlg.CenterDlg(&dlg, save);
         QVERIFY(QTest::qWaitForWindowExposed(save));
-        QTest::qWait(1500);
-        QVERIFY(shoot(*save, "convert_merge_dialog.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(!save->m_lblSavefile2->text().isEmpty(), 30000);
+        const QImage shot = shoot(*save, "convert_merge_dialog.png");
+        const QString wrong = ShotChecks::placedApart(
+            save, {save->m_lblSavefile1, save->m_lblSavefile2, save->m_progressBar, save->m_btnCancel});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (QLabel* label : {save->m_lblSavefile1, save->m_lblSavefile2}) {
+            const QString text = ShotChecks::textInColour(shot, label, save, skinText());
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+        }
         dlg.OnStopConvert();
     }
 
@@ -87,11 +109,25 @@ private slots:
         QShowIsLosslassDlg warning;
         warning.show();
         QVERIFY(QTest::qWaitForWindowExposed(&warning));
-        QVERIFY(shoot(warning, "convert_lossless_notice.png"));
+        QImage shot = shoot(warning, "convert_lossless_notice.png");
+        QString wrong = ShotChecks::placedApart(
+            &warning, {warning.m_lblMsg, warning.m_chkNote, warning.m_btnOk, warning.m_btnClose});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (QWidget* text : std::initializer_list<QWidget*>{warning.m_lblMsg, warning.m_chkNote, warning.m_btnOk}) {
+            wrong = ShotChecks::textInColour(shot, text, &warning, skinText());
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+
         QEditTipDlg tip;
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
-        QVERIFY(shoot(tip, "convert_edit_tip.png"));
+        shot = shoot(tip, "convert_edit_tip.png");
+        wrong = ShotChecks::placedApart(&tip, {tip.m_lblText, tip.m_chkNote, tip.m_btnOk});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (QWidget* text : std::initializer_list<QWidget*>{tip.m_lblText, tip.m_chkNote, tip.m_btnOk}) {
+            wrong = ShotChecks::textInColour(shot, text, &tip, skinText());
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "tests/convertlist/ConvertRunSupport.h"
+#include "tests/ShotChecks.h"
 #include "tests/convertlist/MainDlgSupport.h"
 #include "app/MainWindow.h"
 #include "convertlist/QLoadingDlg.h"
@@ -109,6 +110,9 @@ private slots:
         QVERIFY(qAbs(label.center().x() - dlg->width() / 2) <= 1);
         QVERIFY(dlg->m_labDrag->isVisible());
         QVERIFY(label.width() >= dlg->m_labDrag->sizeHint().width());
+        // Its text drawn, in the page's dark caption colour.
+        const QString caption = ShotChecks::textInColour(empty, dlg->m_labDrag, &window, QColor(36, 35, 44));
+        QVERIFY2(caption.isEmpty(), qPrintable(caption));
 
         const QStringList clips = page::makeClips(m_dir.path(), 5);
         QCOMPARE(clips.size(), 5);
@@ -121,6 +125,13 @@ private slots:
         QTest::mouseMove(&window, QPoint(window.width() - 3, window.height() - 3));
         const QImage full = shoot(window, "listpage_five_rows.png");
         const QList<VideoConvertBar*> list = page::bars(*dlg);
+        QCOMPARE(list.size(), 5);
+        // Five rows shown one under another, inside the window.
+        QList<QWidget*> rowsShown;
+        for (VideoConvertBar* bar : list)
+            rowsShown << bar;
+        const QString apart = ShotChecks::placedApart(&window, rowsShown);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
         for (VideoConvertBar* bar : list) {
             QVERIFY(bar->isVisible());
             const QRect r(bar->mapTo(&window, QPoint(0, 0)), bar->size());

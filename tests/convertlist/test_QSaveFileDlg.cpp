@@ -32,18 +32,50 @@ private slots:
                  QString("hldfhsladhohisfolshidflhaisflasfldsnacvfj,savsvafk.basdfkbaskdfjbsakdbjbasdbf"));
     }
 
-    void values()
+    // The merge's progress fills that share of the bar as painted, never
+    // more than the whole bar nor less than none.
+    void progressFillsTheBar_data()
     {
+        QTest::addColumn<float>("progress");
+        QTest::addColumn<double>("filled");
+        QTest::newRow("none") << 0.f << 0.0;
+        QTest::newRow("42.5 %") << 42.5f << 0.425;
+        QTest::newRow("all") << 100.f << 1.0;
+        QTest::newRow("over 100") << 140.f << 1.0;
+        QTest::newRow("below 0") << -20.f << 0.0;
+    }
+
+    void progressFillsTheBar()
+    {
+        QFETCH(float, progress);
+        QFETCH(double, filled);
         QSaveFileDlg dlg;
-        QCOMPARE(dlg.getSumCount(), 0);
-        dlg.setSumCount(3);
-        QCOMPARE(dlg.getSumCount(), 3);
-        dlg.setSaveCount("1/3");
-        QCOMPARE(dlg.m_lblSaveCount2->text(), QString("1/3"));
-        dlg.setProgressValue(42.5f);
-        QCOMPARE(dlg.m_progressBar->value(), 42.5);
-        dlg.setProgressValue(140.f);
-        QCOMPARE(dlg.m_progressBar->value(), 100.0);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const auto shot = [&] { return dlg.m_progressBar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage empty = shot();
+        dlg.setProgressValue(100.f);
+        const QImage full = shot();
+        dlg.setProgressValue(progress);
+        QCOMPARE(dlg.m_progressBar->value(), filled * 100);
+        const QImage now = shot();
+        // Columns along the bar's middle row that look filled.
+        const int y = now.height() / 2;
+        int columns = 0;
+        for (int x = 0; x < now.width(); ++x) {
+            const QRgb c = now.pixel(x, y);
+            const auto dist = [c](QRgb o) {
+                return qAbs(qRed(c) - qRed(o)) + qAbs(qGreen(c) - qGreen(o)) + qAbs(qBlue(c) - qBlue(o));
+            };
+            if (full.pixel(x, y) != empty.pixel(x, y) && dist(full.pixel(x, y)) < dist(empty.pixel(x, y)))
+                ++columns;
+        }
+        int differ = 0;
+        for (int x = 0; x < now.width(); ++x)
+            differ += full.pixel(x, y) != empty.pixel(x, y);
+        QVERIFY(differ > now.width() * 3 / 4);
+        QVERIFY2(qAbs(columns - filled * differ) <= 4,
+                 qPrintable(QStringLiteral("%1 of %2 columns filled").arg(columns).arg(differ)));
     }
 
     void filenameElided()

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "convertlist/VideoConvertBar.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 #include "common/QConverterOperate.h"
+#include "common/QIAnyUtil.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/controls/SkinImageCache.h"
@@ -331,7 +333,25 @@ private slots:
         VideoConvertBar* row = m_rows.back().get();
         row->setVideoItemInfo(item);
         QCOMPARE(row->m_videoIconWidget->videoImage(), nullptr);
-        QCOMPARE(row->m_videoIconWidget->size(), QSize(76, 55)); // Video_icon shows
+        QCOMPARE(row->m_videoIconWidget->size(), QSize(76, 55));
+        // What shows is the generic picture, not a black box: the thumbnail
+        // matches Video_icon (drawn at half its pixels) nearly pixel for pixel.
+        const QImage shown = row->m_videoIconWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage icon(QIAnyUtil::getResourcePath() + QStringLiteral("/image/videodisplay/Video_icon.png"));
+        QVERIFY(!icon.isNull());
+        icon = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(row->m_videoIconWidget->palette().color(QPalette::Window));
+        QPainter(&expected).drawImage(0, 0, icon);
+        qint64 off = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+                off += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            }
+        const double mean = double(off) / (3.0 * shown.width() * shown.height());
+        QVERIFY2(mean < 12, qPrintable(QString::number(mean)));
     }
 
     void itemNotInTheList()
@@ -580,15 +600,22 @@ private slots:
         QFETCH(QString, shown);
         VideoConvertBar* row = boundRow(m_clipMov);
         QVERIFY(row);
-        row->OnBtnEditName();
+        row->show();
+        QVERIFY(QTest::qWaitForWindowExposed(row));
+        // As a user renames: the pointer over the row shows its pen, a click
+        // on it opens the name for editing, Return ends the edit.
+        QVERIFY(row->m_btnEditName->isHidden());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        QVERIFY(row->m_btnEditName->isVisible());
+        QTest::mouseClick(row->m_btnEditName, Qt::LeftButton);
         QLineEdit* editor = row->m_labVideoName->editor();
         QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
         QCOMPARE(editor->text(), QString("clip"));
-        editor->clear();
+        editor->selectAll();
         QTest::keyClicks(editor, typed);
-        // Return ends the edit and so does the focus loss: two signals.
         QTest::keyClick(editor, Qt::Key_Return);
-        row->ChangeName();
         QCOMPARE(row->getVideoName(), displayName);
         QCOMPARE(row->m_labVideoName->getName(), shown);
     }

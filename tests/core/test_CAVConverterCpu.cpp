@@ -101,9 +101,8 @@ void TestCAVConverterCpu::pollingThreadStaysIdle()
     const long hz = sysconf(_SC_CLK_TCK);
     const double cpuMs = double(g_sample.endTicks - g_sample.startTicks) * 1000.0 / double(hz);
     qInfo("polling thread: %.0f ms of CPU over %lld ms", cpuMs, g_sample.wallMs);
-    if (g_sample.wallMs < 500)
-        QSKIP("the job ended too soon to measure");
-    // Under 2 % of a core; one clock tick of slack for the counter's grain.
+    // Under 2 % of a core; one clock tick of slack for the counter's grain,
+    // which also covers a job too short for the share to mean much.
     QVERIFY2(cpuMs <= 0.02 * double(g_sample.wallMs) + 1000.0 / double(hz),
              qPrintable(QString("%1 ms of %2 ms").arg(cpuMs).arg(g_sample.wallMs)));
 }

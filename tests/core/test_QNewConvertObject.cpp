@@ -120,8 +120,7 @@ void TestQNewConvertObject::discTitlesOneAfterAnother()
         auto* i = new BqVideoConvertItem;
         m_items.append(i);
         QString disc = fixture(QStringLiteral("dvd"));
-        if (!i->setVideoPath(&disc, title, true))
-            QSKIP("the codec library does not read disc sources yet");
+        QVERIFY2(i->setVideoPath(&disc, title, true), qPrintable(QStringLiteral("title %1").arg(title)));
         titles.append(i);
     }
     QNewConvertObject driver;
@@ -129,13 +128,6 @@ void TestQNewConvertObject::discTitlesOneAfterAnother()
     driver.AddConvertItem(titles);
     driver.OnStartToConvert();
     QTRY_VERIFY_WITH_TIMEOUT(log.names.contains("total"), 120000);
-    if (log.names.value(1) == QLatin1String("title failed")) {
-        // Each failed title still reports its end and leaves nothing behind.
-        QCOMPARE(log.names, (QStringList{"start", "title failed", "title failed", "stop", "total"}));
-        QCOMPARE(titles[1]->getConvertState(), QConvertState_Failed);
-        QCOMPARE(mediaFiles(m_out), QStringList());
-        QSKIP("the codec library does not convert disc titles yet");
-    }
     QCOMPARE(log.names, (QStringList{"start", "title ok", "title ok", "stop", "total"}));
     // Title 1 lasts 12 s, title 2 5 s: each output holds its own title.
     const QList<double> lengths{12.0, 5.0};

@@ -143,9 +143,10 @@ class TestQOutputTagWriter : public QObject
     QTemporaryDir m_dir;
     QList<BqVideoConvertItem*> m_items;
 
-    BqVideoConvertItem* song(const VEAudioTagInfo& tags, const QString& name)
+    BqVideoConvertItem* song(const VEAudioTagInfo& tags, const QString& name,
+                             const QString& source = QStringLiteral("song.mp3"))
     {
-        BqVideoConvertItem* item = probedItem(fixture("song.mp3"));
+        BqVideoConvertItem* item = probedItem(fixture(source));
         if (!item)
             return nullptr;
         item->m_editConfig.audioTags = tags;
@@ -272,6 +273,36 @@ private slots:
         QVERIFY(tag(probe(plain->getOutputPath()), "title") != QString("Hi"));
         QCOMPARE(pcmMd5(out), pcmMd5(plain->getOutputPath()));
         QVERIFY(!pcmMd5(out).isEmpty());
+    }
+
+    // A year typed for a source without one goes into a Vorbis comment as
+    // DATE, the name players read (a source's own entry keeps its name).
+    void vorbisYearIsNamedDate_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<quint32>("codec");
+        QTest::newRow("ogg") << "ogg" << 0x15005u;
+        QTest::newRow("flac") << "flac" << 0x1500Cu;
+    }
+    void vorbisYearIsNamedDate()
+    {
+        QFETCH(QString, ext);
+        QFETCH(quint32, codec);
+        useAudioFormat(ext, codec, ext);
+        VEAudioTagInfo tags;
+        tags.title = "Hi";
+        tags.year = "2011";
+        BqVideoConvertItem* item = song(tags, "year", QStringLiteral("tone.wav"));
+        QVERIFY(item);
+        QMultiConvertController controller;
+        QSignalSpy all(&controller, &QMultiConvertController::emitConverterFinishedAll);
+        controller.startConvertList({item});
+        QVERIFY(all.wait(120000));
+        QCOMPARE(item->getConvertState(), QConvertState_Converted);
+        const QJsonObject probed = probe(item->getOutputPath());
+        QCOMPARE(tag(probed, "title"), QString("Hi"));
+        QVERIFY2(tag(probed, "date") == QString("2011") && tag(probed, "year").isEmpty(),
+                 qPrintable(QJsonDocument(probed).toJson()));
     }
 
     void sequentialDriverTagsBeforeItsReport()

@@ -1,3 +1,4 @@
+#include "tests/ShotChecks.h"
 #include "editor/QBQButtonExtend.h"
 #include "editor/QCaptureSettingDlg.h"
 #include "editor/QCommonButtonForm.h"
@@ -38,12 +39,23 @@ class TestEditorScreenshots : public QObject
         return dir + "/" + name + ".png";
     }
 
-    static void save(QWidget& w, const QString& name)
+    static QImage save(QWidget& w, const QString& name)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(100);
-        const QImage shot = w.grab().toImage();
-        QVERIFY(shot.save(shotPath(name)));
+        if (!QTest::qWaitForWindowExposed(&w))
+            return QImage();
+        const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(shotPath(name));
+        return shot;
+    }
+
+    // The window's labels that show text.
+    static QList<QLabel*> captions(QWidget& w)
+    {
+        QList<QLabel*> labels;
+        for (QLabel* label : w.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                labels << label;
+        return labels;
     }
 
     // A thumbnail like the effect catalogue's: a small gradient scene.
@@ -179,7 +191,7 @@ private slots:
         disabled->move(200, 320);
 
         panel.show();
-        save(panel, "editor_panel");
+        QVERIFY(!save(panel, "editor_panel").isNull());
 
         // Nothing placed outside the panel.
         for (QWidget* child : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -190,7 +202,21 @@ private slots:
     {
         QCaptureSettingDlg dlg;
         dlg.show();
-        save(dlg, "editor_snapshot_setting");
+        const QImage shot = save(dlg, "editor_snapshot_setting");
+        QVERIFY(!shot.isNull());
+        // Two captions, Format: and Save to:, in the skin's colour, each
+        // with its control beside it; all of them apart and inside.
+        const QList<QLabel*> labels = captions(dlg);
+        QCOMPARE(labels.size(), 2);
+        QList<QWidget*> controls{dlg.suffixCombo(), dlg.pathEdit(),     dlg.browseButton(),
+                                 dlg.okButton(),    dlg.cancelButton(), dlg.closeButton()};
+        for (QLabel* label : labels) {
+            controls << label;
+            const QString wrong = ShotChecks::textInColour(shot, label, &dlg, QVEInitCtrlStyle::textColour());
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        const QString wrong = ShotChecks::placedApart(&dlg, controls);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void notice()
@@ -199,7 +225,19 @@ private slots:
         form.setMessageText("Snapshot successfully!");
         form.setShowlink(50, 96, true);
         form.show();
-        save(form, "editor_notice");
+        const QImage shot = save(form, "editor_notice");
+        QVERIFY(!shot.isNull());
+        // The message in the skin's colour, the link in its own, apart.
+        QString wrong = ShotChecks::placedApart(&form, {form.messageLabel(), form.closeButton()});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        wrong = ShotChecks::placedApart(&form, {form.linkLabel(), form.closeButton()});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(!ShotChecks::textRectIn(form.messageLabel(), &form)
+                     .intersects(ShotChecks::rectIn(form.linkLabel(), &form)));
+        wrong = ShotChecks::textInColour(shot, form.messageLabel(), &form, QVEInitCtrlStyle::textColour());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        wrong = ShotChecks::textInColour(shot, form.linkLabel(), &form, QColor(146, 52, 255));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

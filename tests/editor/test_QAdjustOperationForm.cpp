@@ -1,6 +1,7 @@
 // The adjust page over a model whose preview controller drives a recording
 // player: the controller bounds and echoes every crop record as it would.
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -231,11 +232,14 @@ private slots:
         QCOMPARE(p.model.getCropMinSize(), QSize(24, 24));
         QSignalSpy applied(&p.manager, &BQPlayerManager::emitCropAreaChange);
         p.type(p.page.m_leCropArea_W, "5");
+        // Timed from after the last key: the wait is at least this long.
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(p.page.isCropTimerActive());
-        QTest::qWait(1000);
         QCOMPARE(applied.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(p.page.m_leCropArea_W->text(), QString("24"), 2000);
-        QCOMPARE(applied.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, 15000);
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.page.m_leCropArea_W->text(), QString("24"));
         QCOMPARE(p.record().cropRect.width, 24.0 / 1920.0);
         QVERIFY(!p.page.isCropTimerActive());
     }
@@ -247,7 +251,7 @@ private slots:
         QSignalSpy applied(&p.manager, &BQPlayerManager::emitCropAreaChange);
         p.type(p.page.m_leCropArea_W, "960");
         p.type(p.page.m_leCropArea_H, "270");
-        QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, 15000);
         QTest::qWait(200);
         QCOMPARE(applied.count(), 1);
         QCOMPARE(p.record().cropRect.width, 0.5);

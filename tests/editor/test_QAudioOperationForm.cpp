@@ -291,6 +291,28 @@ private slots:
         QVERIFY(p.page.m_cbxRepeat->isChecked());
     }
 
+    // The typed volume stops at 200 exactly: up to it stays as typed,
+    // beyond it the field and the output go to 200.
+    void typedVolumeBound_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("199") << "199" << 199;
+        QTest::newRow("200") << "200" << 200;
+        QTest::newRow("201") << "201" << 200;
+    }
+
+    void typedVolumeBound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        Page p(configOf(false, {"A*"}, 0, 0));
+        type(p.page.m_leVolumeValue, typed);
+        QCOMPARE(p.page.m_leVolumeValue->text(), QString::number(kept));
+        QCOMPARE(p.config().audio.volume, kept);
+        QCOMPARE(int(p.page.m_sliderVolume->value()), kept);
+    }
+
     void musicFileStartsAtTheTrimStartWhenAsked_data()
     {
         QTest::addColumn<bool>("asked");

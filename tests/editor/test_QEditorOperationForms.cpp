@@ -172,25 +172,43 @@ private slots:
         QCOMPARE(page.m_cbbChater->itemText(0), QStringLiteral("Current, 00:05:00-00:12:30"));
     }
 
+    // The step buttons step from the handle that has the focus: its value
+    // goes out, with a seek first when the picture is elsewhere.
+    void frameSteps_data()
+    {
+        QTest::addColumn<bool>("startFocused");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("start, next") << true << true << false;
+        QTest::newRow("start, previous") << true << false << false;
+        QTest::newRow("end, next") << false << true << true;
+        QTest::newRow("end, previous") << false << false << true;
+    }
+
     void frameSteps()
     {
+        QFETCH(bool, startFocused);
+        QFETCH(bool, next);
+        QFETCH(bool, atEnd);
         QTrimOperationForm page;
         page.resize(814, 86);
-        QSignalSpy next(&page, &QTrimOperationForm::emitNextStep);
-        QSignalSpy previous(&page, &QTrimOperationForm::emitPreviousStep);
-        page.m_TrimDSlider->SetFocusInStartBtn(true);
-        page.m_TrimDSlider->setStartValue(20);
-        page.onNext();
-        QCOMPARE(next.count(), 1);
-        QCOMPARE(next.at(0).at(1).toFloat(), float(page.m_TrimDSlider->getStartValue()));
-        // The end focused and the handles met: nothing to step.
-        page.m_TrimDSlider->SetFocusInStartBtn(false);
-        page.m_TrimDSlider->setEndValue(20);
-        page.m_TrimDSlider->setStartValue(20);
-        if (qAbs(page.m_TrimDSlider->getStartValue() - page.m_TrimDSlider->getEndValue()) < 0.00001) {
-            page.onPrevious();
-            QCOMPARE(previous.count(), 0);
-        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy nextSpy(&page, &QTrimOperationForm::emitNextStep);
+        QSignalSpy previousSpy(&page, &QTrimOperationForm::emitPreviousStep);
+        QVEDualSlider* slider = page.m_TrimDSlider;
+        slider->setStartValue(20);
+        slider->setEndValue(60);
+        slider->setPlayValue(90, false);
+        slider->SetFocusInStartBtn(startFocused);
+        QTest::mouseClick(next ? page.m_btnNext : page.m_btnPrevious, Qt::LeftButton);
+        QSignalSpy& fired = next ? nextSpy : previousSpy;
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE((next ? previousSpy : nextSpy).count(), 0);
+        QCOMPARE(fired.at(0).at(0).toBool(), true);
+        const float expected = float(atEnd ? slider->getEndValue() : slider->getStartValue());
+        QCOMPARE(fired.at(0).at(1).toFloat(), expected);
+        QVERIFY(qAbs(expected - (atEnd ? 0.6f : 0.2f)) < 0.01f);
     }
 
     void playStateButtons()

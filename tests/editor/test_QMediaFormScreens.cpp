@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 #include "tests/TestMedia.h"
 #include "editor/QMediaBorderFrame.h"
 #include "editor/QMediaDashedFrame.h"
@@ -33,10 +35,14 @@ QRgb at(const QImage& image, double fx, double fy)
     return image.pixel(int(image.width() * fx), int(image.height() * fy));
 }
 
+// As in the editor, the player goes before the panel it draws into: its
+// thread may be handing a frame to the panel's views until then.
 struct Panel
 {
-    BQPlayerManager manager;
-    QMediaForm form{&manager, nullptr};
+    std::unique_ptr<BQPlayerManager> player = std::make_unique<BQPlayerManager>();
+    BQPlayerManager& manager = *player;
+    QMediaForm form{player.get(), nullptr};
+    ~Panel() { player.reset(); }
     bool open(int type)
     {
         VEEditConfig config;

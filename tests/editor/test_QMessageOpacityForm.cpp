@@ -88,10 +88,10 @@ private slots:
         QElapsedTimer clock;
         form.startOpacity();
         clock.start();
-        QTest::qWait(850);
-        QCOMPARE(form.windowOpacity(), 1.0);
-        QVERIFY(form.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 3000);
+        // Whole for the first second: the fade starts no sooner.
+        QTRY_VERIFY_WITH_TIMEOUT(form.windowOpacity() < 1.0, 15000);
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 15000);
         QVERIFY2(clock.elapsed() >= 1350, qPrintable(QString::number(clock.elapsed())));
     }
 

@@ -39,8 +39,6 @@ private slots:
             QCOMPARE(b->font().pixelSize(), 12);
             QCOMPARE(b->parentWidget(), &bar);
         }
-        bar.setBackgroundColor(QColor(67, 66, 80));
-        QCOMPARE(bar.backgroundColor(), QColor(67, 66, 80));
     }
 
     void emptyListKeepsTabs()

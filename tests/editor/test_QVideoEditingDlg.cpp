@@ -431,6 +431,59 @@ private slots:
         QVERIFY(qAbs(qint64(back.trimEnd) - 6000000) <= 1000);
     }
 
+    // Handles moved and OK pressed without Trim: the item gets that range.
+    void okAppliesTheHandlesWithoutTrim()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        QTrimOperationForm* page = dlg.trimPage();
+        page->m_TrimDSlider->setStartValue(30);
+        page->m_TrimDSlider->setEndValue(70);
+        QSignalSpy accepted(&dlg, &QDialog::accepted);
+        QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+        QCOMPARE(accepted.count(), 1);
+        VEEditConfig back;
+        dlg.getEditConfig(back);
+        QVERIFY2(qAbs(qint64(back.trimStart) - 3000000) <= 20000, qPrintable(QString::number(back.trimStart)));
+        QVERIFY2(qAbs(qint64(back.trimEnd) - 7000000) <= 20000, qPrintable(QString::number(back.trimEnd)));
+    }
+
+    // On a file without chapters, Reset after a Trim gives back the whole
+    // file: the times shown, the length and what OK hands back.
+    void resetUndoesTheTrim()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVERIFY(item.m_editConfig.chapters.isEmpty());
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        QTrimOperationForm* page = dlg.trimPage();
+        QVERIFY(page->isVisible() && page->m_btnTrim->isVisible() && page->m_btnReset->isVisible());
+        page->m_TrimDSlider->setStartValue(20);
+        page->m_TrimDSlider->setEndValue(60);
+        QTest::mouseClick(page->m_btnTrim, Qt::LeftButton);
+        QTRY_COMPARE(dlg.getTrimTimeLength(), QStringLiteral("00:00:04"));
+        QVERIFY(qAbs(qint64(dlg.editSettings()->getTrimStartTime()) - 2000000) <= 20000);
+        QVERIFY(qAbs(qint64(dlg.editSettings()->getTrimEndTime()) - 6000000) <= 20000);
+        QCOMPARE(page->m_lblStartTime->text(),
+                 QTrimOperationForm::timeToString(dlg.editSettings()->getTrimStartTime()));
+        QCOMPARE(page->m_lblEndTime->text(), QTrimOperationForm::timeToString(dlg.editSettings()->getTrimEndTime()));
+
+        QTest::mouseClick(page->m_btnReset, Qt::LeftButton);
+        QTRY_COMPARE(dlg.getTrimTimeLength(), QStringLiteral("00:00:10"));
+        QCOMPARE(page->m_lblStartTime->text(), QTrimOperationForm::timeToString(0));
+        QVERIFY(page->m_lblEndTime->text().startsWith(QStringLiteral("00:00:10")));
+        QCOMPARE(page->m_TrimDSlider->getStartValue(), 0.0);
+        QCOMPARE(page->m_TrimDSlider->getEndValue(), 1.0);
+        QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+        VEEditConfig back;
+        dlg.getEditConfig(back);
+        QCOMPARE(back.trimStart, quint64(0));
+        QVERIFY2(back.trimEnd == 0 || back.trimEnd >= 9990000, qPrintable(QString::number(back.trimEnd)));
+    }
+
     void okUntouchedKeepsAStoredRangeExactly()
     {
         BqVideoConvertItem item;

@@ -3,6 +3,7 @@
 // preview, the font dialog over it and apply to all. Screenshots go to
 // <build>/screenshots.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +75,23 @@ QImage windowShot(QWidget& w)
 QImage preview(QVideoEditingDlg& dlg)
 {
     return dlg.mediaForm()->previewWindow()->m_videoElement->grabFramebuffer();
+}
+
+// The preview once it holds still: two grabs a little apart alike, so a
+// picture still arriving from the paused player is not taken as the base.
+QImage steadyPreview(QVideoEditingDlg& dlg)
+{
+    QImage last = preview(dlg);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QTest::qWait(150);
+        const QImage now = preview(dlg);
+        if (!now.isNull() && now == last)
+            return now;
+        last = now;
+    }
+    return QImage();
 }
 
 // The bounding box of the pixels that differ clearly between two pictures.
@@ -174,8 +192,7 @@ private slots:
         QVERIFY(dlg.playerBar()->isVisible());
         QCOMPARE(page->geometry(), QRect(6, 362, 814, 128));
         dlg.playerManager()->onPause();
-        QTest::qWait(400);
-        const QImage plain = preview(dlg);
+        const QImage plain = steadyPreview(dlg);
         QVERIFY(!plain.isNull());
 
         // Text: each keystroke measured; the box reported is where it is drawn.
@@ -189,22 +206,24 @@ private slots:
         QCOMPARE(layer.text.text, std::string("Hello"));
         // The library measures what it last rendered, on its own thread: a
         // change signal that keeps the text applies it, measured, once more.
+        // Waited for until the box holds the whole of the finished text as
+        // drawn (a box measured for "Hell" is already wide, but too short).
         QMediaDashedFrame* box = dlg.mediaForm()->watermarkBorderFrame()->dashFrameItem(0);
-        for (int i = 0; i < 40 && box->width() < 5; ++i) {
+        const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
+        QRect drawn, boxInPicture;
+        const auto boxHoldsTheText = [&] {
+            drawn = changed(plain, preview(dlg));
+            boxInPicture = box->geometry().translated(-el.topLeft());
+            return drawn.isValid() && boxInPicture.adjusted(-2, -2, 2, 2).contains(drawn) &&
+                drawn.width() > boxInPicture.width() / 2;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!boxHoldsTheText() && clock.elapsed() < 20000) {
             QTest::qWait(50);
             edit->setText(QStringLiteral("Hello"));
         }
-        QVERIFY2(box->width() >= 5, qPrintable(QString::number(box->width())));
-        dlg.editSettings()->getWatermarkSettings(layer);
-        QVERIFY(layer.text.boxWidth > 0);
-        QCOMPARE(layer.text.text, std::string("Hello"));
-        QRect drawn;
-        QTRY_VERIFY_WITH_TIMEOUT((drawn = changed(plain, preview(dlg))).isValid(), 3000);
-        QTest::qWait(300);
-        drawn = changed(plain, preview(dlg));
-        const QRect el = dlg.mediaForm()->previewWindow()->getVideoElementRect();
-        const QRect boxInPicture = box->geometry().translated(-el.topLeft());
-        QVERIFY2(boxInPicture.adjusted(-2, -2, 2, 2).contains(drawn),
+        QVERIFY2(boxHoldsTheText(),
                  qPrintable(QString("drawn %1,%2 %3x%4 box %5,%6 %7x%8")
                                 .arg(drawn.x())
                                 .arg(drawn.y())
@@ -214,7 +233,9 @@ private slots:
                                 .arg(boxInPicture.y())
                                 .arg(boxInPicture.width())
                                 .arg(boxInPicture.height())));
-        QVERIFY(drawn.width() > boxInPicture.width() / 2);
+        dlg.editSettings()->getWatermarkSettings(layer);
+        QVERIFY(layer.text.boxWidth > 0);
+        QCOMPARE(layer.text.text, std::string("Hello"));
 
         // An image too.
         choose(*page, m_png);
@@ -335,14 +356,12 @@ private slots:
         QVERIFY(page);
         dlg.editTag()->setSelectedTag(3);
         dlg.playerManager()->onPause();
-        QTest::qWait(400);
-        const QImage plain = preview(dlg);
+        const QImage plain = steadyPreview(dlg);
         QVERIFY(!plain.isNull());
         choose(*page, png);
         VEWatermarkSettings layer;
-        QTRY_VERIFY_WITH_TIMEOUT(changed(plain, preview(dlg)).isValid(), 5000);
-        QTest::qWait(300);
-        const QRect drawn = changed(plain, preview(dlg));
+        QTRY_VERIFY_WITH_TIMEOUT(changed(plain, preview(dlg)).isValid(), 20000);
+        const QRect drawn = changed(plain, steadyPreview(dlg));
         const double sx = plain.width() / 640.0, sy = plain.height() / 360.0;
         QVERIFY2(qAbs(drawn.width() - 64 * sx) <= 3 && qAbs(drawn.height() - 32 * sy) <= 3,
                  qPrintable(QString("drawn %1x%2 in a %3x%4 view")

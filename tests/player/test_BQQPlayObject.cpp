@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(audio.count(), 1);
     }
 
-    // Seeks happen while paused: the library's seek while playing is being
-    // mended elsewhere.
+    // A seek while paused lands on the asked share of the clip, and the
+    // time text follows it.
     void seekToFractionOne()
     {
         BQQPlayObject player;

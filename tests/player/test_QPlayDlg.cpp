@@ -9,6 +9,7 @@
 #include "player/QAudioDataWidget.h"
 #include "player/QPlayNameWgt.h"
 #include "player/QPlayerWidget.h"
+#include "platform/jxcodec/libJXCodec.h"
 #include "player/VideoImageWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQBaseSlider.h"
@@ -435,6 +436,39 @@ private slots:
         moveTo(s, QPoint(s->width() / 2, s->height() - 30));
         QTest::qWait(400);
         saveShot(dlg, dlg.playerWidget()->playBtn(), QStringLiteral("QPlayDlg_audio.png"));
+        dlg.OnBtnClose();
+    }
+
+    // A press on the slider while the clip plays moves the playback there,
+    // and it goes on playing from that point.
+    void seekWhilePlayingThroughTheSlider()
+    {
+        QPlayDlg dlg;
+        openAt(dlg, TestMedia::fixture(QStringLiteral("clip.mp4")));
+        BQQPlayObject* play = dlg.playerWidget()->getPlay();
+        const auto now = [play] { return Player_GetPlayTime(play->playerHandle()); };
+        QTRY_VERIFY_WITH_TIMEOUT(now() > 200000, 20000);
+        QVERIFY(!play->IsPause());
+        const uint64_t duration = Player_GetDuration(play->playerHandle());
+        QVERIFY(duration > 4000000);
+        PlayBtnWidget* bar = dlg.playerWidget()->playBtn();
+        QBQBaseSlider* slider = bar->m_videoProSlider;
+        QSignalSpy sent(bar, &PlayBtnWidget::sendProgressValue);
+        const uint64_t before = now();
+        const QPoint at(slider->width() * 7 / 10, slider->height() / 2);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!sent.isEmpty());
+        const uint64_t target = uint64_t(double(duration) * sent.last().at(0).toDouble());
+        QVERIFY(target > before + 2000000);
+        // Once the playback has jumped, it is there, give or take a frame or
+        // two, and plays on from there.
+        QTRY_VERIFY_WITH_TIMEOUT(now() > before + 1000000, 20000);
+        const uint64_t landed = now();
+        QVERIFY2(landed + 200000 >= target && landed < target + 1500000,
+                 qPrintable(QStringLiteral("%1 for %2").arg(landed).arg(target)));
+        QTRY_VERIFY_WITH_TIMEOUT(now() > landed + 100000, 20000);
+        QVERIFY(!play->IsPause());
         dlg.OnBtnClose();
     }
 

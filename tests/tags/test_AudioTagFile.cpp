@@ -7,12 +7,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -346,10 +349,52 @@ private slots:
         QVERIFY(writeAll(text, QByteArray(5000, 'n')));
         QCOMPARE(f.open(wide(text).c_str()), -1);
         QCOMPARE(readAll(text), QByteArray(5000, 'n'));
-        const QString ro = copyOf(mp3, "readonly.mp3");
-        QFile::setPermissions(ro, QFileDevice::ReadOwner);
-        if (::geteuid() != 0)
-            QCOMPARE(f.open(wide(ro).c_str()), -1);
+    }
+
+    // A file we may not write is refused at open. Permissions do not hold
+    // for root, so the helper opens it as "nobody" there; the writable row
+    // shows the helper reaches the file at all.
+    void readOnlyFileIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("writable") << 0666 << 0;
+        QTest::newRow("read-only") << 0444 << 1;
+    }
+
+    void readOnlyFileIsRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, exitCode);
+        // Outside the test's private TMPDIR, which no other user may enter.
+        QTemporaryDir shared(QStringLiteral("/tmp/jxtags-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0755) == 0);
+        // The helper goes beside the file, so the build folder's own
+        // permissions do not matter.
+        const QString helper = shared.filePath(QStringLiteral("tag_open_helper"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tag_open_helper"), helper));
+        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+        const QString path = shared.filePath(QStringLiteral("song.mp3"));
+        QVERIFY(QFile::copy(mp3, path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+        const QByteArray before = readAll(path);
+
+        QProcess run;
+        if (::geteuid() == 0)
+            run.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                       QStringLiteral("--clear-groups"), helper, path});
+        else
+            run.start(helper, {path});
+        QVERIFY2(run.waitForFinished(30000), qPrintable(run.errorString()));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.exitCode() == exitCode,
+                 qPrintable(QStringLiteral("exit %1: %2%3")
+                                .arg(run.exitCode())
+                                .arg(QString::fromLocal8Bit(run.readAllStandardOutput()),
+                                     QString::fromLocal8Bit(run.readAllStandardError()))));
+        QCOMPARE(readAll(path), before);
     }
 
     void globalIndexOrder()
