@@ -780,6 +780,7 @@ steady_picture() {
     [ -n "$a" ] && [ "$a" = "$b" ] && [ "${a%% *}" -gt 100 ] && picture=$a
 }
 rows_area=(8 80 $((W - 16)) $((71 * 2)))
+shown=()
 no_rows=$(look "${rows_area[@]}")
 click_main "${add_btn[@]}"
 open_files "$media" '"shape-source.mp4" "shape-wide.mp4"' add-shapes
@@ -803,7 +804,7 @@ for r in 0 1; do
         settle
     fi
     check "the preview shows a steady picture" wait_until 10 steady_picture "$prev_view" "${orig_view[@]:1}"
-    eval "shown_$r=(\$picture)"
+    shown[r]=$picture
     editor_shot "aspect-$r"
     echo "    preview picture $picture"
     click_win "${ok_btn[@]}"
@@ -827,7 +828,7 @@ for r in 0 1; do
     case $r in 0) name=shape-source want="4 / 3" ;; 1) name=shape-wide want="16 / 9" ;; esac
     check "$name is converted" test -s "$outdir/$name.mp4"
     out_dar=$(dar "$outdir/$name.mp4")
-    eval "pw=\${shown_$r[0]} ph=\${shown_$r[1]}"
+    read -r pw ph <<<"${shown[r]}"
     echo "    $name: the output displays $out_dar, the preview's picture is ${pw}x$ph"
     check "$name displays $want" near "$out_dar" "$want"
     check "and the preview's picture has its shape" near "$pw / $ph" "$out_dar"
