@@ -26,16 +26,17 @@ function(jx_autogen_follows_sources name sources)
 endfunction()
 
 # jx_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [ARGS ...] [TIMEOUT s]
-#              [XVFB] [XCB] [DBUS] [MEDIA] [SERIAL])
+#              [XVFB] [XCB] [SCREEN_RIGHT] [DBUS] [MEDIA] [SERIAL])
 #   A Qt Test executable in <build>/bin, run by tests/run-test.sh with a
 #   temporary HOME and XDG folders. XVFB: inside a private Xvfb (GL and
 #   real windows). XCB: the same with QT_QPA_PLATFORM=xcb, for GL views
-#   (the offscreen platform's context draws nothing there). DBUS: inside
+#   (the offscreen platform's context draws nothing there). SCREEN_RIGHT:
+#   with XCB, the Xvfb's one monitor starts at x 1280. DBUS: inside
 #   dbus-run-session. MEDIA: needs the generated media fixtures
 #   ($JX_FIXTURES). SERIAL: never alongside other tests. ARGS: given to the
 #   executable, such as the test functions that apply to this run.
 function(jx_add_qtest name)
-    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;SCREEN_RIGHT;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests)
@@ -46,10 +47,13 @@ endfunction()
 # jx_register_test(name command... same options) for a command that is not
 # a Qt Test executable of ours (a script, a C test program).
 function(jx_register_test name command)
-    cmake_parse_arguments(T "XVFB;XCB;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;XCB;SCREEN_RIGHT;DBUS;MEDIA;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     set(runner_opts "")
     if(T_XVFB OR T_XCB)
         list(APPEND runner_opts --xvfb)
+    endif()
+    if(T_SCREEN_RIGHT)
+        list(APPEND runner_opts --screen-right)
     endif()
     if(T_DBUS)
         list(APPEND runner_opts --dbus)

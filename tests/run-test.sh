@@ -1,12 +1,14 @@
 #!/bin/bash
 # Runs one test with private HOME/XDG/TMP folders so nothing touches a real
 # user's files; optionally inside its own Xvfb and/or a private D-Bus session.
-#   run-test.sh [--xvfb] [--dbus] -- command args...
+#   run-test.sh [--xvfb] [--screen-right] [--dbus] -- command args...
+# --screen-right: the Xvfb's one monitor starts at x 1280 (JX_SCREEN_X says so).
 set -u
-xvfb=0 dbus=0
+xvfb=0 dbus=0 right=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --xvfb) xvfb=1 ;;
+        --screen-right) xvfb=1 right=1 ;;
         --dbus) dbus=1 ;;
         --) shift; break ;;
         *) break ;;
@@ -39,7 +41,9 @@ if [ "$xvfb" = 1 ]; then
     # -displayfd picks a free display itself, so parallel tests never race
     # for one the way xvfb-run -a can.
     exec 3>"$sandbox/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$sandbox/xvfb.log" 2>&1 &
+    size=1280x800x24
+    [ "$right" = 1 ] && size=2560x800x24
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset >"$sandbox/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$sandbox/display" ] && break
@@ -52,6 +56,10 @@ if [ "$xvfb" = 1 ]; then
         exit 1
     fi
     export DISPLAY=":$(head -n1 "$sandbox/display")"
+    if [ "$right" = 1 ]; then
+        python3 "$(dirname "$0")/xvfb-screen-right.py" 1280 800 || exit 1
+        export JX_SCREEN_X=1280
+    fi
 fi
 
 if [ "$dbus" = 1 ]; then

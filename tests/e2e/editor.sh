@@ -63,6 +63,13 @@ make_clip "$media/clip.mp4"
 printf ';FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=5000\ntitle=One\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=5000\nEND=10000\ntitle=Two\n' \
     >"$work/chapters.txt"
 ffmpeg -v error -y -i "$media/clip.mp4" -i "$work/chapters.txt" -map 0 -map_chapters 1 -c copy "$media/chaptered.mkv"
+# shape-*.mp4: 2 s of 640x480 (4:3) in one bright colour, so the picture's
+# rectangle on the screen is told from the black bars around it.
+for name in shape-source shape-wide; do
+    ffmpeg -v error -y -f lavfi -i "color=c=0x30c0e0:s=640x480:r=25:d=2" \
+        -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=2" \
+        -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest "$media/$name.mp4"
+done
 # The subtitle file in a folder of its own, so probing the clip does not
 # find it beside it.
 mkdir -p "$work/subs"
@@ -212,6 +219,9 @@ prev_view=$((half_w + 12))
 # Adjust page: the crop width field at (200, 47), the height field after the x.
 crop_w_field=($((6 + 200 + 25)) $((page_y + 47 + 11)))
 crop_h_field=($((6 + 269 + 25)) $((page_y + 47 + 11)))
+# Adjust page: the aspect box at ((W - 318) / 2 + 202, 57) of the 814 wide
+# page, its list's rows below it.
+aspect_box=($((6 + 450 + 60)) $((page_y + 57 + 11)))
 # Adjust page: the clockwise turn first in its panel, 75x23 at (11, 38).
 rotate_r_btn=($((6 + 11 + 37)) $((page_y + 38 + 11)))
 # Watermark page: the text field at (407, 37), 220 wide.
@@ -752,6 +762,77 @@ settle
 shot player-closed
 click_win 26 21
 wait_gone "$hist_win"
+
+step "a 4:3 source: the preview shows what the output displays, as the source is and at 16:9"
+# The picture's rectangle in a view (x y w h of the last window), its
+# bright part: "w h".
+picture_in() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$3x$4+$((WX + $1))+$((WY + $2))" +repage -colorspace gray -threshold 40% \
+        -bordercolor black -border 1 -format '%@' info: 2>/dev/null | sed 's/^\([0-9]*\)x\([0-9]*\).*/\1 \2/'
+}
+# The same twice alike 0.3 s apart, and not empty: sets picture.
+steady_picture() {
+    local a b
+    a=$(picture_in "$@")
+    sleep 0.3
+    b=$(picture_in "$@")
+    [ -n "$a" ] && [ "$a" = "$b" ] && [ "${a%% *}" -gt 100 ] && picture=$a
+}
+rows_area=(8 80 $((W - 16)) $((71 * 2)))
+shown=()
+no_rows=$(look "${rows_area[@]}")
+click_main "${add_btn[@]}"
+open_files "$media" '"shape-source.mp4" "shape-wide.mp4"' add-shapes
+rows_shown() { [ "$(look "${rows_area[@]}")" != "$no_rows" ]; }
+check "the two rows are listed" wait_until 30 rows_shown
+settle
+for r in 0 1; do
+    xdotool mousemove $((MX + 300)) $((MY + $(row_y $r))) sleep 0.2
+    click_main "${edit_btn[0]}" "$(row_y $r)"
+    wait_window '^Video Edit$' 20
+    editor=$found
+    check "the editor shows the source" wait_until 20 steady_picture "${trim_view[@]}"
+    click_win "$(edit_tab_x $tab_adjust)" $edit_tab_y
+    settle
+    if [ $r = 1 ]; then
+        click_win "${aspect_box[@]}"
+        settle
+        shot aspect-list
+        # "16:9", the fourth of the list's rows of 19 under the 22 high box.
+        click_win "${aspect_box[0]}" $((aspect_box[1] - 11 + 22 + 3 * 19 + 9))
+        settle
+    fi
+    check "the preview shows a steady picture" wait_until 10 steady_picture "$prev_view" "${orig_view[@]:1}"
+    shown[r]=$picture
+    editor_shot "aspect-$r"
+    echo "    preview picture $picture"
+    click_win "${ok_btn[@]}"
+    wait_gone "$editor"
+    settle
+done
+echo "look: the preview's 4:3 picture with black bars at its sides (aspect-0-editor.png); with \"16:9\" in the box, bars above and below it (aspect-1-editor.png)"
+click_main "${convert_btn[@]}"
+check "both rows finish and leave" wait_until 120 convert_back_disabled
+# Display aspect: width x SAR / height.
+dar() {
+    ffprobe -v error -select_streams v:0 -show_entries stream=width,height,sample_aspect_ratio -of csv=p=0 "$1" |
+        python3 -c "
+import sys
+w, h, sar = sys.stdin.read().strip().split(',')[:3]
+n, d = (int(x) for x in sar.split(':')) if ':' in sar and not sar.startswith('0') else (1, 1)
+print(int(w) * n / d / int(h))"
+}
+near() { python3 -c "import sys; sys.exit(0 if abs($1 / ($2) - 1) <= 0.01 else 1)"; }
+for r in 0 1; do
+    case $r in 0) name=shape-source want="4 / 3" ;; 1) name=shape-wide want="16 / 9" ;; esac
+    check "$name is converted" test -s "$outdir/$name.mp4"
+    out_dar=$(dar "$outdir/$name.mp4")
+    read -r pw ph <<<"${shown[r]}"
+    echo "    $name: the output displays $out_dar, the preview's picture is ${pw}x$ph"
+    check "$name displays $want" near "$out_dar" "$want"
+    check "and the preview's picture has its shape" near "$pw / $ph" "$out_dar"
+done
 
 elapsed=$(($(date +%s) - started))
 echo "the run took $elapsed s"

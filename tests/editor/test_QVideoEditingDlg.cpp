@@ -591,13 +591,23 @@ private slots:
     }
 
     // The snapshot button on the trim page saves the picture and says so in
-    // a notice at the top right of the editor's own screen.
+    // a notice at the top right of the editor's own screen. Also run on a
+    // desktop whose monitor starts at x 1280 (JX_SCREEN_X), where a notice
+    // placed by the screen's size alone lands left of it, on no screen.
     void snapshotButtonGivesANoticeOnTheEditorsScreen()
     {
         BqVideoConvertItem item;
         QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QScreen* right = QGuiApplication::primaryScreen();
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->geometry().x() > right->geometry().x())
+                right = s;
+        if (qEnvironmentVariableIsSet("JX_SCREEN_X"))
+            QCOMPARE(right->geometry().x(), qEnvironmentVariableIntValue("JX_SCREEN_X"));
         QVideoEditingDlg dlg;
         openOn(dlg, item);
+        dlg.move(right->geometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(dlg.screen(), right);
         const int before = QDir(m_shots.path()).entryList({QStringLiteral("ScreenCapture_*")}, QDir::Files).size();
         QTRY_VERIFY(dlg.trimPage()->m_btnSnapshot->isEnabled());
         QTest::mouseClick(dlg.trimPage()->m_btnSnapshot, Qt::LeftButton);
@@ -608,9 +618,17 @@ private slots:
         const QRect notice = dlg.messageForm()->frameGeometry();
         QVERIFY2(screen.contains(notice), qPrintable(QStringLiteral("%1,%2").arg(notice.x()).arg(notice.y())));
         QCOMPARE(notice.topRight(), QPoint(screen.right() - 30, screen.top() + 10));
-        QVERIFY(dlg.messageForm()->grab().toImage().save(
-            qEnvironmentVariable("JX_BUILD_DIR") +
-            QStringLiteral("/screenshots/QVideoEditingDlg_snapshot_notice.png")));
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(
+            dlg.messageForm()->grab().toImage().save(dir + QStringLiteral("/QVideoEditingDlg_snapshot_notice.png")));
+        // The editor's whole screen, the notice drawn at its top right.
+        if (qEnvironmentVariableIsSet("JX_SCREEN_X")) {
+            QImage shot;
+            const QPoint mid = notice.center() - screen.topLeft();
+            QTRY_VERIFY((shot = right->grabWindow(0).toImage()).pixelColor(mid).lightness() > 20);
+            QVERIFY(shot.save(dir + QStringLiteral("/QVideoEditingDlg_snapshot_notice_screen_on_the_right.png")));
+        }
     }
 
     // "Settings" in the snapshot menu runs the settings dialog; what it
