@@ -380,8 +380,11 @@ private slots:
     // before it saw the Cancel bring no dialog back.
     void cancelledImportStaysClosed()
     {
+        // Enough files that the pool has not listed them all by the time the
+        // Cancel is clicked, and reports are still queued behind it.
         QTemporaryDir dir;
-        for (int i = 0; i < 6; ++i)
+        const int files = 40;
+        for (int i = 0; i < files; ++i)
             QVERIFY(QFile::copy(TestMedia::fixture("tiny.mp4"), dir.path() + QString("/c%1.mp4").arg(i)));
         MainWindow window;
         window.show();
@@ -420,7 +423,7 @@ private slots:
         QVERIFY(cancelled);
         QCOMPARE(shownAfterCancel, 0);
         QVERIFY(!dlg->loadingDlg());
-        QVERIFY(page::bars(*dlg).size() < 6);
+        QVERIFY(page::bars(*dlg).size() < files);
         dlg->barManager()->deleteAllBar();
     }
 
