@@ -84,7 +84,7 @@ own_left() {
     return 0
 }
 none_of_ours() { [ -z "$(own_left)" ]; }
-app_pid='' fake_pid='' sysbus_pid='' watcher=''
+app_pid='' fake_pid='' sysbus_pid='' watcher='' map_watcher=''
 e2e_exit() {
     local rc=$?
     trap - ERR
@@ -93,6 +93,7 @@ e2e_exit() {
         keep_artifacts "stopped with status $rc${err_at:+ at $err_at}"
     fi
     [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+    [ -n "$map_watcher" ] && kill "$map_watcher" 2>/dev/null
     local g
     for g in "${own_groups[@]}"; do kill -- -"$g" 2>/dev/null; done
     for g in "${own_pids[@]}"; do kill "$g" 2>/dev/null; done
@@ -140,7 +141,12 @@ wait_gone() { wait_until "${2:-10}" gone "$1" || fail "window $1 stayed open"; }
 # quick job closes again) and takes its screenshot the moment it shows.
 watch_window() {
     local name=$1 seconds=$2 tag=$3
-    rm -f "$work/seen-$tag"
+    rm -f "$work/seen-$tag" "$work/seen-$tag.ready"
+    # The map events tell that it showed, however short and however busy the
+    # machine; the poll below takes its screenshots.
+    python3 "$(dirname "${BASH_SOURCE[0]}")/map-watch.py" "$name" "$seconds" "$work/seen-$tag" &
+    map_watcher=$!
+    wait_until 10 [ -e "$work/seen-$tag.ready" ] || fail "the window watch for \"$name\" did not start"
     (
         end=$(($(date +%s) + seconds))
         while [ "$(date +%s)" -lt "$end" ]; do
@@ -163,6 +169,8 @@ watch_window() {
 seen_window() {
     wait "$watcher" 2>/dev/null || true
     watcher=''
+    wait "$map_watcher" 2>/dev/null || true
+    map_watcher=''
     [ -e "$work/seen-$1" ]
 }
 # A message box carries the program's name as its title, as the main window.
