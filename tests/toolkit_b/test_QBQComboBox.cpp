@@ -5,6 +5,7 @@
 #include "toolkit_b/controls/QComboBoxItemAttribute.h"
 #include "toolkit_b/controls/QComboboxCheckbox.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,6 +94,50 @@ private slots:
         QCOMPARE(box.styleSheetRules().count(QStringLiteral("border: ")), 1);
         QVERIFY(box.styleSheetRules().contains(QStringLiteral("border: 2px solid #24232c}")));
         QCOMPARE(box.styleSheet(), box.styleSheetRules());
+    }
+
+    // Every sheet set repolishes the widget and its children, the same text
+    // as well: a row's two combos paid for many of them each.
+    void styleSheetsSetOnce()
+    {
+        struct Counter : QObject
+        {
+            int changes = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::StyleChange)
+                    ++changes;
+                return false;
+            }
+        } edit, combo;
+        QBQComboBox box;
+        QLineEdit* line = box.lineEdit();
+        QVERIFY(line);
+        line->installEventFilter(&edit);
+        box.installEventFilter(&combo);
+        {
+            const QBQComboBox::StyleBatch batch(&box);
+            box.setTextColor(QColor(1, 2, 3));
+            box.setTextColor(QColor(4, 5, 6), Qt::red, Qt::red, Qt::gray);
+            QVERIFY(box.setBackgroundImage(skin()));
+            box.setItemBgColor(QColor(73, 72, 87));
+            QCOMPARE(edit.changes, 0);
+            QCOMPARE(combo.changes, 0);
+        }
+        QVERIFY(line->styleSheet().contains(QStringLiteral("color:#040506")));
+        QCOMPARE(box.styleSheet(), box.styleSheetRules());
+        const int editAfterBatch = edit.changes, comboAfterBatch = combo.changes;
+        QVERIFY(editAfterBatch >= 1);
+        QVERIFY(comboAfterBatch >= 1);
+        // The same colour and rules again, and paints: nothing repolished.
+        box.setTextColor(QColor(4, 5, 6), Qt::red, Qt::red, Qt::gray);
+        box.setItemBgColor(QColor(73, 72, 87));
+        box.resize(120, 24);
+        render(box);
+        QCOMPARE(edit.changes, editAfterBatch);
+        QCOMPARE(combo.changes, comboAfterBatch);
+        box.setTextColor(QColor(7, 8, 9), Qt::red, Qt::red, Qt::gray);
+        QVERIFY(line->styleSheet().contains(QStringLiteral("color:#070809")));
     }
 
     void hoverColourMark()

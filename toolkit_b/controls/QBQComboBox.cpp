@@ -33,6 +33,7 @@ public:
     QPoint popupOffset;
     int styleBatches = 0;
     bool stylePending = false;
+    bool editStylePending = false;
 };
 
 QBQComboBox::StyleBatch::StyleBatch(QBQComboBox* combo)
@@ -44,10 +45,18 @@ QBQComboBox::StyleBatch::StyleBatch(QBQComboBox* combo)
 
 QBQComboBox::StyleBatch::~StyleBatch()
 {
-    if (!m_combo || --m_combo->d->styleBatches > 0 || !m_combo->d->stylePending)
+    if (!m_combo || --m_combo->d->styleBatches > 0)
         return;
-    m_combo->d->stylePending = false;
-    m_combo->setStyleSheet(m_combo->d->styleSheet);
+    // The combo's sheet first: the edit's own sheet then only repolishes
+    // the edit, where the other order would polish it twice.
+    if (m_combo->d->stylePending) {
+        m_combo->d->stylePending = false;
+        m_combo->applyStyleSheet();
+    }
+    if (m_combo->d->editStylePending) {
+        m_combo->d->editStylePending = false;
+        m_combo->styleLineEdit(m_combo->lineEdit());
+    }
 }
 
 void QBQComboBox::applyStyleSheet()
@@ -56,7 +65,10 @@ void QBQComboBox::applyStyleSheet()
         d->stylePending = true;
         return;
     }
-    setStyleSheet(d->styleSheet);
+    // Setting a sheet repolishes the combo and all its children even when
+    // the text is the same.
+    if (styleSheet() != d->styleSheet)
+        setStyleSheet(d->styleSheet);
 }
 
 QBQComboBox::QBQComboBox(QWidget* parent)
@@ -300,9 +312,17 @@ void QBQComboBox::setItemSeparator(int index, bool on)
 
 void QBQComboBox::styleLineEdit(QWidget* edit)
 {
-    if (edit)
-        edit->setStyleSheet(QStringLiteral("QLineEdit {background-color:transparent;border:none;color:%1}")
-                                .arg(d->itemColours[0].name()));
+    if (!edit)
+        return;
+    if (d->styleBatches > 0 && edit == lineEdit()) {
+        d->editStylePending = true;
+        return;
+    }
+    const QString sheet =
+        QStringLiteral("QLineEdit {background-color:transparent;border:none;color:%1}").arg(d->itemColours[0].name());
+    // An unchanged sheet would still repolish the edit (this runs in paints).
+    if (edit->styleSheet() != sheet)
+        edit->setStyleSheet(sheet);
 }
 
 void QBQComboBox::setTextColor(QColor colour)
