@@ -38,6 +38,8 @@ public:
     // A drive's entry in the load menu: its mount point and its name.
     static QString driveActionText(const DriverInfo& info);
     QMenuBar* windowMenuBar() const { return m_menuBar; }
+    // Made on the first minimise to a tray.
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
 signals:
     void emitFormatChange();
@@ -47,6 +49,8 @@ public slots:
     void OnMaxSize();
     void OnRestoreSize();
     void OnClose();
+    // Hides to the tray when the desktop has one, else minimises to the taskbar.
+    void minimizeToTray();
     void OnMenu();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void ActOnPreferDlg();
@@ -113,6 +117,7 @@ private:
     QList<QAction*> m_dvdActList;
     QAction* m_actTrayHide = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    bool m_bFormatPlaced = false;
     QAction* m_actTrayShow = nullptr;
     QAction* m_actTrayQuit = nullptr;
     QBQMenu* m_menuTray = nullptr;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QGuiApplication>
+#include <QScreen>
 
 FormatWidget* FormatWidget::m_myself = nullptr;
 
@@ -339,6 +341,22 @@ void FormatWidget::unfold()
         return;
     m_bCollapsed = false;
     resize(kWidth, kFullHeight);
+    // Grown downwards, the dialog must not hang off the screen.
+    if (isVisible())
+        placeOnScreen(pos());
+}
+
+void FormatWidget::placeOnScreen(QPoint at)
+{
+    QScreen* screen = QGuiApplication::screenAt(at + QPoint(width() / 2, 0));
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 QString FormatWidget::losslessWarning()
@@ -493,6 +511,8 @@ void FormatWidget::startShowFormatAnimtion(bool collapsed)
         return;
     m_bCollapsed = collapsed;
     resize(kWidth, collapsed ? kFoldedHeight : kFullHeight);
+    if (isVisible())
+        placeOnScreen(pos());
 }
 
 void FormatWidget::CenterDlg(QWidget* parent, QDialog* dlg)

@@ -97,6 +97,53 @@ private slots:
         QVERIFY(blue);
     }
 
+    // Moved by the user, the dialog reopens where it was left; left hanging
+    // off the screen's edge, it reopens whole on the screen.
+    void reopensWhereLeftOnScreen()
+    {
+        MainWindow window;
+        window.move(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        bool seen = false;
+        runFormatDialog(
+            window,
+            [](FormatWidget* dlg) {
+                dlg->move(200, 90);
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QPoint at;
+        QRect shown;
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                at = dlg->pos();
+                dlg->move(area.right() - 100, area.bottom() - 60);
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QCOMPARE(at, QPoint(200, 90));
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                shown = dlg->frameGeometry();
+                window.screen()->grabWindow(0).save(shotPath("MainWindow_format_dialog_kept_on_screen.png"));
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QVERIFY2(
+            area.contains(shown),
+            qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // As near to where it was left as the screen allows.
+        QCOMPARE(shown.right(), area.right());
+        QCOMPARE(shown.bottom(), area.bottom());
+    }
+
     void dialogPlacedAndHighSpeedOk()
     {
         MainWindow window;
