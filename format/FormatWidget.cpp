@@ -6,6 +6,7 @@
 #include "common/QVideoSettingXml.h"
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ShowMessage.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -369,7 +370,9 @@ void FormatWidget::OnClickLosslessShow()
 {
     if (!m_bWarned) {
         m_bWarned = true;
-        ShowMessage(losslessWarning(), "", 18);
+        // The skinned box, over this dialog, not the platform's plain one.
+        QBQMessageBox::ShowMessage(this, losslessWarning(), tr("Attention"), QBQMessageBox::WarningIcon,
+                                   QBQMessageBox::OkButton);
     }
     store("Lossless_H", "Lossless_H_value", "Y");
     showLosslessAdvanced(true);
