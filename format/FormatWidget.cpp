@@ -34,6 +34,8 @@ const QRect kPanelShown(40, 275, 556, 130);
 const QRect kPanelHidden(40, 405, 556, 0);
 
 constexpr int kWidth = 636;
+// Room on either side of a category tab's name.
+constexpr int kTabPadding = 10;
 // The preset field is 30 pixels wider than the 90 it was drawn for: the
 // font that stands in for Tahoma needs them to show "High Quality" whole
 // before the field's arrow.
@@ -160,8 +162,13 @@ void FormatWidget::addCategoryButtons(QPlistRead* reader, QList<QTextImageButton
         QTextImageButton* btn = new QTextImageButton(this);
         btn->setBtnImageAndText(res("/image/Format_Dlg/tab_btn_bg_image.png"), QString::fromLatin1(name.c_str()), 12);
         btn->setTextColor(kLightText, kLightText, kCheckedTabText, kDisabledText);
-        btn->setImgBtnRect(QRect(0, 0, 90, 25));
-        btn->setTextRect(QRect(0, 0, 90, 15));
+        // 90 pixels as a rule; a longer name gets room to breathe, so that
+        // neighbouring names never run together.
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(12);
+        const int w = qMax(90, QFontMetrics(font).horizontalAdvance(btn->getBtnText()) + 2 * kTabPadding);
+        btn->setImgBtnRect(QRect(0, 0, w, 25));
+        btn->setTextRect(QRect(0, 0, w, 15));
         connect(btn, &QPushButton::clicked, this, slot);
         list.append(btn);
         row->AddBtnItem(btn);
@@ -175,6 +182,10 @@ void FormatWidget::InitBtn()
     addCategoryButtons(losslessReader(), m_typeLosslessBtnList, m_btnCategoriesLosslessWgt,
                        &FormatWidget::OnTypeLosslessBtn);
     m_curTypeLosslessBtn = nullptr;
+    // The strip grows to its tabs, centred over the grid.
+    const int needed = m_btnCategoriesLosslessWgt->minimumSizeHint().width();
+    if (needed > m_btnCategoriesLosslessWgt->width())
+        m_btnCategoriesLosslessWgt->setGeometry(40 + (556 - needed) / 2, 118, needed, 25);
 
     addCloseBtn(res("/image/btn_close.png"), true);
     addMinBtn(res("/image/btn_min.png"), true);
