@@ -6,6 +6,7 @@
 #include "common/QVideoSettingXml.h"
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ShowMessage.h"
+#include "format/FormatItem.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QEvent>
@@ -31,6 +32,8 @@ const QColor kPressedText(53, 52, 64);
 const QColor kDisabledText(105, 104, 119);
 
 const QRect kPanelShown(40, 275, 556, 130);
+constexpr int kGridTop = 155;
+constexpr int kGridHeight = 248;
 const QRect kPanelHidden(40, 405, 556, 0);
 
 constexpr int kWidth = 636;
@@ -128,7 +131,7 @@ QPlistRead* FormatWidget::losslessReader()
 void FormatWidget::InitDlg()
 {
     for (FormatItemWidget* grid : {m_formatItemDlg, m_formatItemLosslessDlg}) {
-        grid->setGeometry(40, 155, 556, 248);
+        grid->setGeometry(40, kGridTop, 556, kGridHeight);
         grid->setFixedWidth(556);
     }
     m_btnCategoriesWgt->setGeometry(40, 118, 556, 25);
@@ -466,6 +469,11 @@ void FormatWidget::startShowSetDlgAnimtion(bool show)
         m_panelAnimation->stop();
     QPropertyAnimation* animation = new QPropertyAnimation(m_settingDlg, "geometry", m_settingDlg);
     animation->setDuration(150);
+    // The grid ends above the shown panel and scrolls, so no tile lies
+    // under it; the chosen tile stays in sight.
+    m_formatItemDlg->resize(m_formatItemDlg->width(), show ? kPanelShown.top() - 6 - kGridTop : kGridHeight);
+    if (show && m_formatItemDlg->selectedItem())
+        m_formatItemDlg->ensureWidgetVisible(m_formatItemDlg->selectedItem(), 0, 0);
     if (show) {
         m_settingDlg->show();
         animation->setStartValue(kPanelHidden);

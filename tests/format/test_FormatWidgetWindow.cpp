@@ -93,6 +93,43 @@ private slots:
 
     // In both tab rows each name has room inside its tab, and neighbouring
     // tabs (and so their names) stand apart, all inside the dialog.
+    // The settings panel, opened from a tile's gear, leaves every tile
+    // that shows above it whole: the grid ends above the panel and
+    // scrolls, with the chosen tile in sight; closed, the grid is whole again.
+    void panelLeavesTheTilesUncovered()
+    {
+        FormatWidget dlg;
+        dlg.setFormatId("General Video", "1401", true);
+        dlg.OnClickCustomizeFormat();
+        dlg.setDefaultSet();
+        dlg.move(40, 40);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        FormatItem* chosen = dlg.m_formatItemDlg->selectedItem();
+        QVERIFY(chosen);
+        const int fullHeight = dlg.m_formatItemDlg->height();
+        QTRY_VERIFY(chosen->m_btnSet->isVisible());
+        QTest::mouseClick(chosen->m_btnSet, Qt::LeftButton);
+        QTRY_COMPARE(dlg.m_settingDlg->geometry(), QRect(40, 275, 556, 130));
+        shoot(&dlg, "FormatWidget_encoding_panel_tiles.png");
+        const QRect panel = dlg.m_settingDlg->geometry();
+        const QRect grid = dlg.m_formatItemDlg->geometry();
+        QVERIFY2(grid.bottom() < panel.top(), qPrintable(QString::number(grid.bottom())));
+        const QRect view(dlg.m_formatItemDlg->viewport()->mapTo(&dlg, QPoint(0, 0)),
+                         dlg.m_formatItemDlg->viewport()->size());
+        for (FormatItem* tile : dlg.m_formatItemDlg->items()) {
+            const QRect r(tile->mapTo(&dlg, QPoint(0, 0)), tile->size());
+            // What shows of a tile is inside the view, and none of it under the panel.
+            QVERIFY2(!r.intersected(view).intersects(panel), qPrintable(tile->getItemID()));
+        }
+        const QRect chosenRect(chosen->mapTo(&dlg, QPoint(0, 0)), chosen->size());
+        QVERIFY(view.contains(chosenRect));
+
+        QTest::mouseClick(chosen->m_btnSet, Qt::LeftButton);
+        QTRY_VERIFY(dlg.m_settingDlg->isHidden());
+        QCOMPARE(dlg.m_formatItemDlg->height(), fullHeight);
+    }
+
     void categoryTabsStandApart()
     {
         FormatWidget dlg;
