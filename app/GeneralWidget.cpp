@@ -1,5 +1,7 @@
 #include "app/GeneralWidget.h"
 
+#include <QSystemTrayIcon>
+
 #include "app/style/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
@@ -32,6 +34,14 @@ void GeneralWidget::InitCtrl()
     m_GroupLanguage->hide();
     m_GroupUpdates->move(20, 5);
     m_GroupClose->move(20, 100);
+    m_labNoTray = new QLabel(this);
+    m_labNoTray->setObjectName(QStringLiteral("m_labNoTray"));
+    m_labNoTray->setWordWrap(true);
+    QInitCtrlStyle::InitFont(m_labNoTray, 11);
+    QPalette pal = m_labNoTray->palette();
+    pal.setColor(QPalette::WindowText, QColor(0xD6, 0xD6, 0xD6));
+    m_labNoTray->setPalette(pal);
+    m_labNoTray->setVisible(!QSystemTrayIcon::isSystemTrayAvailable());
     retranslateUi();
     placeControls();
 
@@ -70,6 +80,9 @@ void GeneralWidget::placeControls()
     m_radMin->move(20, 26);
     m_radCloseUpdate->move(20, 51);
     m_radExit->move(20, 51);
+    if (m_labNoTray)
+        m_labNoTray->setGeometry(m_GroupClose->x() + 10, m_GroupClose->geometry().bottom() + 3,
+                                 m_GroupClose->width() - 20, 17);
 }
 
 void GeneralWidget::retranslateUi()
@@ -80,6 +93,8 @@ void GeneralWidget::retranslateUi()
     m_GroupClose->setTitle(tr("Close"));
     m_radMin->setText(tr("Minimize to Tray"));
     m_radExit->setText(tr("Exit"));
+    if (m_labNoTray)
+        m_labNoTray->setText(tr("No system tray here: the window minimizes to the taskbar."));
     m_GroupLanguage->setTitle(tr("Language"));
     QInitCtrlStyle::InitFont(m_radAutoUpdate, 11);
     QInitCtrlStyle::InitFont(m_radCloseUpdate, 11);

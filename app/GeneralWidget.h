@@ -2,6 +2,7 @@
 
 #include "app/Ui_GeneralWidget.h"
 
+#include <QLabel>
 #include <QWidget>
 
 // The General page of the preferences: automatic updates and what the main
@@ -19,6 +20,10 @@ public:
     void InitLanguage();
     bool getChangeLanguage() const;
 
+    // Shown when the desktop has no system tray: "Minimize to Tray" then
+    // minimises to the taskbar.
+    QLabel* noTrayLabel() const { return m_labNoTray; }
+
 signals:
     void sendUpdate(bool automatic);
     void sendLanguageName(QString languageFile);
@@ -35,6 +40,7 @@ private:
     void InitCtrl();
     void placeControls();
 
+    QLabel* m_labNoTray = nullptr;
     bool m_bAutoUpdate = false;
     bool m_bCloseDlg = false;
     int m_nLanguageIndex = 0;

@@ -265,14 +265,19 @@ void MainWindow::OnFormat()
     m_formatWidget->OnShowSettingDlg(false);
     applySavedMode(m_formatWidget);
 
-    const QPoint g = mapToGlobal(QPoint(0, 0));
-    int x = g.x() + (width() - m_formatWidget->width()) / 2;
-    int y = g.y() + (height() - m_formatWidget->height()) / 2;
-    if (x <= 0)
-        x = 50;
-    if (y <= 0)
-        y = 50;
-    m_formatWidget->move(x, y);
+    // The first time it is centred on the window; later it comes back where
+    // the user left it, whole on the screen.
+    QPoint at = m_formatWidget->pos();
+    if (!m_bFormatPlaced) {
+        const QPoint g = mapToGlobal(QPoint(0, 0));
+        at = QPoint(g.x() + (width() - m_formatWidget->width()) / 2, g.y() + (height() - m_formatWidget->height()) / 2);
+        if (at.x() <= 0)
+            at.setX(50);
+        if (at.y() <= 0)
+            at.setY(50);
+        m_bFormatPlaced = true;
+    }
+    m_formatWidget->placeOnScreen(at);
     m_formatWidget->exec();
 
     changeFormatSetting();
@@ -514,14 +519,27 @@ void MainWindow::OnClose()
             QDialogColseAnimation::ColseTransparentAnimation(*this);
         } else {
             QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");
-            showMinimized();
+            minimizeToTray();
         }
         return;
     }
     if (QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y") == QLatin1String("Y"))
         QDialogColseAnimation::ColseTransparentAnimation(*this);
     else
-        showMinimized();
+        minimizeToTray();
+}
+
+void MainWindow::minimizeToTray()
+{
+    // Hidden with no tray icon to bring it back, the window would be lost.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!m_trayIcon)
+            InitSystemTray();
+        m_trayIcon->show();
+        hide();
+        return;
+    }
+    showMinimized();
 }
 
 void MainWindow::SetOutPath(QString path)

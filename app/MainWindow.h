@@ -40,6 +40,8 @@ public:
     QMenuBar* windowMenuBar() const { return m_menuBar; }
     // The bottom bar's count of the last run's failed items.
     QLabel* failedLabel() const { return m_labFailed; }
+    // Made on the first minimise to a tray.
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
 signals:
     void emitFormatChange();
@@ -49,6 +51,8 @@ public slots:
     void OnMaxSize();
     void OnRestoreSize();
     void OnClose();
+    // Hides to the tray when the desktop has one, else minimises to the taskbar.
+    void minimizeToTray();
     void OnMenu();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void ActOnPreferDlg();
@@ -116,6 +120,7 @@ private:
     QList<QAction*> m_dvdActList;
     QAction* m_actTrayHide = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    bool m_bFormatPlaced = false;
     QAction* m_actTrayShow = nullptr;
     QAction* m_actTrayQuit = nullptr;
     QBQMenu* m_menuTray = nullptr;

@@ -36,7 +36,9 @@ void QPreferencesDlg::Init()
 {
     setWindowTitle(tr("Preferences"));
     QInitCtrlStyle::InitBg3(this);
-    setFixedSize(466, 316);
+    // Eight pixels taller than the form: the tabs start below the title strip
+    // and the pages keep their full height.
+    setFixedSize(466, 324);
     m_btnClose->setButtonImage(resource("/image/btn_close.png"), true);
     m_btnMin->setButtonImage(resource("/image/btn_min.png"), true);
     m_btnMax->setButtonImage(resource("/image/btn_max.png"), true);
@@ -44,7 +46,7 @@ void QPreferencesDlg::Init()
     m_btnMax->setEnabled(false);
 
     setLayout(m_vLayout);
-    m_vLayout->setContentsMargins(8, 30, 8, 58);
+    m_vLayout->setContentsMargins(8, 38, 8, 58);
     m_vLayout->setSpacing(0);
     m_Layout->setSpacing(0);
     m_Layout->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +95,7 @@ void QPreferencesDlg::InitBtn()
 
 void QPreferencesDlg::InitDlg()
 {
-    const QSize pageMinimum(width() - 88, height() - 114);
+    const QSize pageMinimum(width() - 88, height() - 122);
     m_generalWgt = new GeneralWidget(m_scrollAreaWidget);
     connect(m_generalWgt, &GeneralWidget::sendUpdate, this, &QPreferencesDlg::emitAutoUpdate);
     connect(m_generalWgt, &GeneralWidget::sendLanguageName, this, &QPreferencesDlg::setLanguge);

@@ -438,6 +438,7 @@ void QMainDlg::respondEditEmit()
     editor->setVideoFile(item->m_strFilePath, uint(item->getVideoWidth()), uint(item->getVideoHeight()));
     editor->setEditConfig(item->m_editConfig);
     editor->isHaveVideo(item->m_bHasVideo);
+    editor->setOutputExtension(item->getOutExtentName(getAttributeSetting()));
     editor->setIsWatermarkAudioStartTime(true);
     const int result = editor->exec();
     if (result != 0) {

@@ -117,6 +117,16 @@ void QVideoEditTag::setHiddenTag(int index)
     m_buttons.at(index)->setEnabled(false);
 }
 
+void QVideoEditTag::setShownTag(int index)
+{
+    if (index < 0 || index >= m_buttons.size())
+        return;
+    QBQBaseButton* button = m_buttons.at(index);
+    button->show();
+    // The selected tab stays disabled so that it cannot be chosen again.
+    button->setEnabled(button != m_pCurrentButton);
+}
+
 void QVideoEditTag::setDisableTag(int index, bool disable)
 {
     if (index < 0 || index >= m_buttons.size())

@@ -34,6 +34,7 @@ public:
     void createTag(QStringList names);
     void setSelectedTag(int index);
     void setHiddenTag(int index);
+    void setShownTag(int index);
     void setDisableTag(int index, bool disable);
     void setBackgroundColor(QColor colour);
 

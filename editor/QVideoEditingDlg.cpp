@@ -339,6 +339,23 @@ void QVideoEditingDlg::setHiddenTag(int index)
     m_editTag->setHiddenTag(index);
 }
 
+bool QVideoEditingDlg::carriesTags(const QString& extension)
+{
+    static const QStringList kinds = {"mp3", "m4a", "flac", "ogg", "wma", "wav", "ape"};
+    return kinds.contains(extension.toLower());
+}
+
+void QVideoEditingDlg::setOutputExtension(const QString& extension)
+{
+    if (carriesTags(extension)) {
+        m_editTag->setShownTag(6);
+        return;
+    }
+    m_editTag->setHiddenTag(6);
+    if (m_currentTag == 6)
+        m_editTag->setSelectedTag(0);
+}
+
 QString QVideoEditingDlg::getTrimTimeLength()
 {
     // The model's length: an end of 0 means to the end, never a wrapped difference.

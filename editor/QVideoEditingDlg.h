@@ -66,6 +66,9 @@ public:
     void getApplyConfig(VEEditConfig& target);
     void hideMediaForm();
     void setHiddenTag(int index);
+    // The "Tag" tab is offered only for outputs whose format carries tags.
+    void setOutputExtension(const QString& extension);
+    static bool carriesTags(const QString& extension);
     QString getTrimTimeLength();
     void setPlayer(void* handle, QString path, uint width, uint height);
 

@@ -6,12 +6,16 @@
 #include "common/QVideoSettingXml.h"
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ShowMessage.h"
+#include "format/FormatItem.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QGuiApplication>
+#include <QScreen>
 
 FormatWidget* FormatWidget::m_myself = nullptr;
 
@@ -28,9 +32,13 @@ const QColor kPressedText(53, 52, 64);
 const QColor kDisabledText(105, 104, 119);
 
 const QRect kPanelShown(40, 275, 556, 130);
+constexpr int kGridTop = 155;
+constexpr int kGridHeight = 248;
 const QRect kPanelHidden(40, 405, 556, 0);
 
 constexpr int kWidth = 636;
+// Room on either side of a category tab's name.
+constexpr int kTabPadding = 10;
 // The preset field is 30 pixels wider than the 90 it was drawn for: the
 // font that stands in for Tahoma needs them to show "High Quality" whole
 // before the field's arrow.
@@ -123,7 +131,7 @@ QPlistRead* FormatWidget::losslessReader()
 void FormatWidget::InitDlg()
 {
     for (FormatItemWidget* grid : {m_formatItemDlg, m_formatItemLosslessDlg}) {
-        grid->setGeometry(40, 155, 556, 248);
+        grid->setGeometry(40, kGridTop, 556, kGridHeight);
         grid->setFixedWidth(556);
     }
     m_btnCategoriesWgt->setGeometry(40, 118, 556, 25);
@@ -157,8 +165,13 @@ void FormatWidget::addCategoryButtons(QPlistRead* reader, QList<QTextImageButton
         QTextImageButton* btn = new QTextImageButton(this);
         btn->setBtnImageAndText(res("/image/Format_Dlg/tab_btn_bg_image.png"), QString::fromLatin1(name.c_str()), 12);
         btn->setTextColor(kLightText, kLightText, kCheckedTabText, kDisabledText);
-        btn->setImgBtnRect(QRect(0, 0, 90, 25));
-        btn->setTextRect(QRect(0, 0, 90, 15));
+        // 90 pixels as a rule; a longer name gets room to breathe, so that
+        // neighbouring names never run together.
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(12);
+        const int w = qMax(90, QFontMetrics(font).horizontalAdvance(btn->getBtnText()) + 2 * kTabPadding);
+        btn->setImgBtnRect(QRect(0, 0, w, 25));
+        btn->setTextRect(QRect(0, 0, w, 15));
         connect(btn, &QPushButton::clicked, this, slot);
         list.append(btn);
         row->AddBtnItem(btn);
@@ -172,6 +185,10 @@ void FormatWidget::InitBtn()
     addCategoryButtons(losslessReader(), m_typeLosslessBtnList, m_btnCategoriesLosslessWgt,
                        &FormatWidget::OnTypeLosslessBtn);
     m_curTypeLosslessBtn = nullptr;
+    // The strip grows to its tabs, centred over the grid.
+    const int needed = m_btnCategoriesLosslessWgt->minimumSizeHint().width();
+    if (needed > m_btnCategoriesLosslessWgt->width())
+        m_btnCategoriesLosslessWgt->setGeometry(40 + (556 - needed) / 2, 118, needed, 25);
 
     addCloseBtn(res("/image/btn_close.png"), true);
     addMinBtn(res("/image/btn_min.png"), true);
@@ -339,6 +356,22 @@ void FormatWidget::unfold()
         return;
     m_bCollapsed = false;
     resize(kWidth, kFullHeight);
+    // Grown downwards, the dialog must not hang off the screen.
+    if (isVisible())
+        placeOnScreen(pos());
+}
+
+void FormatWidget::placeOnScreen(QPoint at)
+{
+    QScreen* screen = QGuiApplication::screenAt(at + QPoint(width() / 2, 0));
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 QString FormatWidget::losslessWarning()
@@ -351,7 +384,9 @@ void FormatWidget::OnClickLosslessShow()
 {
     if (!m_bWarned) {
         m_bWarned = true;
-        ShowMessage(losslessWarning(), "", 18);
+        // The skinned box, over this dialog, not the platform's plain one.
+        QBQMessageBox::ShowMessage(this, losslessWarning(), tr("Attention"), QBQMessageBox::WarningIcon,
+                                   QBQMessageBox::OkButton);
     }
     store("Lossless_H", "Lossless_H_value", "Y");
     showLosslessAdvanced(true);
@@ -434,6 +469,11 @@ void FormatWidget::startShowSetDlgAnimtion(bool show)
         m_panelAnimation->stop();
     QPropertyAnimation* animation = new QPropertyAnimation(m_settingDlg, "geometry", m_settingDlg);
     animation->setDuration(150);
+    // The grid ends above the shown panel and scrolls, so no tile lies
+    // under it; the chosen tile stays in sight.
+    m_formatItemDlg->resize(m_formatItemDlg->width(), show ? kPanelShown.top() - 6 - kGridTop : kGridHeight);
+    if (show && m_formatItemDlg->selectedItem())
+        m_formatItemDlg->ensureWidgetVisible(m_formatItemDlg->selectedItem(), 0, 0);
     if (show) {
         m_settingDlg->show();
         animation->setStartValue(kPanelHidden);
@@ -493,6 +533,8 @@ void FormatWidget::startShowFormatAnimtion(bool collapsed)
         return;
     m_bCollapsed = collapsed;
     resize(kWidth, collapsed ? kFoldedHeight : kFullHeight);
+    if (isVisible())
+        placeOnScreen(pos());
 }
 
 void FormatWidget::CenterDlg(QWidget* parent, QDialog* dlg)

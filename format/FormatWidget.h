@@ -131,6 +131,8 @@ public:
     static FormatSetting getFormatSetting();
 
     static void CenterDlg(QWidget* parent, QDialog* dlg);
+    // Moves the dialog to at, or as near as keeps it whole on its screen.
+    void placeOnScreen(QPoint at);
     static QString analysisItemIcon(QString category);
     QString getItemIcon() const;
 

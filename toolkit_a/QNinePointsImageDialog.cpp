@@ -1,6 +1,8 @@
 #include "toolkit_a/QNinePointsImageDialog.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 
+#include "toolkit_b/frame/CompositingCheck.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,6 +152,10 @@ void QNinePointsImageDialog::leaveEvent(QEvent*)
 void QNinePointsImageDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // With nothing to compose it, the shadow border would show black.
+    if (m_pBackground && !m_pBackground->isNull())
+        fillOpaqueWithoutCompositing(
+            painter, this, m_pBackground->pixelColor(m_pBackground->width() / 2, m_pBackground->height() / 2));
     if (m_pBackground)
         NineGridPainter::draw(painter, size(), *m_pBackground, m_corners[0], m_corners[1], m_corners[2], m_corners[3]);
     if (m_pLogo) {

@@ -7,10 +7,12 @@
 #include "format/FormatItem.h"
 #include "format/FormatWidget.h"
 #include "format/QSettingDlg.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -45,12 +47,39 @@ void runFormatDialog(MainWindow& window, std::function<void(FormatWidget*)> insi
     window.m_btnFromt->click();
 }
 
+// The last skinned box closed: its title and whether its wrapped lines fit
+// its text box.
+struct SeenBox
+{
+    bool seen = false;
+    QString title;
+    bool fits = false;
+    QRect textRect, buttonRect;
+    QSize size;
+};
+SeenBox g_box;
+
 // Closes the advanced warning as soon as it shows.
 void closeMessageBoxes()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(w))
             box->accept();
+        else if (auto* skinned = qobject_cast<QBQMessageBox*>(w); skinned && skinned->isVisible()) {
+            skinned->grab().save(shotPath("MainWindow_format_advanced_warning.png"));
+            g_box.seen = true;
+            g_box.title = skinned->getTitle();
+            g_box.textRect = skinned->getTextRect();
+            g_box.buttonRect = skinned->getBtnRect();
+            g_box.size = skinned->size();
+            const QFontMetrics fm(skinned->messageFont());
+            g_box.fits = true;
+            const QStringList lines = skinned->wrappedMessage().split('\n');
+            for (const QString& line : lines)
+                g_box.fits = g_box.fits && fm.horizontalAdvance(line) <= g_box.textRect.width();
+            g_box.fits = g_box.fits && fm.lineSpacing() * lines.size() <= g_box.textRect.height() + fm.leading() + 2;
+            skinned->accept();
+        }
     }
 }
 
@@ -95,6 +124,53 @@ private slots:
                 blue = blue || (c.blue() > 150 && c.red() < 120);
             }
         QVERIFY(blue);
+    }
+
+    // Moved by the user, the dialog reopens where it was left; left hanging
+    // off the screen's edge, it reopens whole on the screen.
+    void reopensWhereLeftOnScreen()
+    {
+        MainWindow window;
+        window.move(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        bool seen = false;
+        runFormatDialog(
+            window,
+            [](FormatWidget* dlg) {
+                dlg->move(200, 90);
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QPoint at;
+        QRect shown;
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                at = dlg->pos();
+                dlg->move(area.right() - 100, area.bottom() - 60);
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QCOMPARE(at, QPoint(200, 90));
+        runFormatDialog(
+            window,
+            [&](FormatWidget* dlg) {
+                shown = dlg->frameGeometry();
+                window.screen()->grabWindow(0).save(shotPath("MainWindow_format_dialog_kept_on_screen.png"));
+                dlg->m_btnOk->click();
+            },
+            &seen);
+        QVERIFY(seen);
+        QVERIFY2(
+            area.contains(shown),
+            qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // As near to where it was left as the screen allows.
+        QCOMPARE(shown.right(), area.right());
+        QCOMPARE(shown.bottom(), area.bottom());
     }
 
     void dialogPlacedAndHighSpeedOk()
@@ -149,6 +225,13 @@ private slots:
         QCOMPARE(window.m_btnFromt->text(), QString("MP4 (Lossless)"));
         QCOMPARE(losslessChanged.count(), 1);
         QCOMPARE(formatChanged.count(), 2);
+        // The advanced warning came as the skinned box, its text whole and
+        // clear of its button.
+        QVERIFY(g_box.seen);
+        QCOMPARE(g_box.title, QString("Attention"));
+        QVERIFY(g_box.fits);
+        QVERIFY(QRect(QPoint(0, 0), g_box.size).contains(g_box.textRect));
+        QVERIFY(!g_box.textRect.intersects(g_box.buttonRect));
 
         // Cancel changes nothing and the mode stays.
         runFormatDialog(

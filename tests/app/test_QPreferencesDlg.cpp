@@ -67,7 +67,7 @@ private slots:
     {
         QPreferencesDlg dialog;
         showAndWait(dialog);
-        QCOMPARE(dialog.size(), QSize(466, 316));
+        QCOMPARE(dialog.size(), QSize(466, 324));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
         const QList<QBQBaseButton*> tabs = dialog.tabButtons();
@@ -82,8 +82,8 @@ private slots:
         QVERIFY(tabs.at(1)->isEnabled());
         QCOMPARE(dialog.m_btnCancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.m_btnOk->text(), QStringLiteral("Ok"));
-        QCOMPARE(dialog.m_btnCancel->geometry(), QRect(262, 271, 80, 24));
-        QCOMPARE(dialog.m_btnOk->geometry(), QRect(358, 271, 80, 24));
+        QCOMPARE(dialog.m_btnCancel->geometry(), QRect(262, 279, 80, 24));
+        QCOMPARE(dialog.m_btnOk->geometry(), QRect(358, 279, 80, 24));
         QCOMPARE(dialog.m_btnClose->pos(), QPoint(18, 13));
         QVERIFY(dialog.m_btnClose->isEnabled());
         QVERIFY(!dialog.m_btnMin->isEnabled());
@@ -96,6 +96,29 @@ private slots:
         const QRect area = dialog.scrollArea->geometry();
         QVERIFY(area.top() >= tabs.at(0)->geometry().bottom());
         QVERIFY(area.bottom() < dialog.m_btnOk->y());
+    }
+
+    // The tab row starts below the title strip as the skin draws it: the
+    // strip's lower edge is found in the picture, not assumed.
+    void tabsClearOfTheTitleStrip()
+    {
+        QPreferencesDlg dialog;
+        showAndWait(dialog);
+        const QImage shot = dialog.grab().toImage();
+        QVERIFY(shot.save(shotPath("preferences_tabs_and_title.png")));
+        const int x = dialog.width() / 2;
+        const QColor strip = shot.pixelColor(x, 16);
+        int edge = 16;
+        while (edge < shot.height() / 2 && shot.pixelColor(x, edge) == strip)
+            ++edge;
+        QVERIFY2(edge > 16 && edge < shot.height() / 2, qPrintable(QString::number(edge)));
+        for (QBQBaseButton* tab : dialog.tabButtons()) {
+            const QRect r = tab->geometry();
+            QVERIFY2(r.top() >= edge, qPrintable(QString("tab at %1, strip ends at %2").arg(r.top()).arg(edge)));
+            QVERIFY(r.top() > dialog.m_btnClose->geometry().bottom());
+        }
+        // The page keeps the height its groups were laid out for.
+        QVERIFY(dialog.scrollArea->height() >= dialog.generalPage()->minimumHeight());
     }
 
     void tabs()

@@ -17,7 +17,10 @@
 #include "platform/jxcodec/libJXCodec.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
+#include "editor/QMediaForm.h"
+#include "editor/QVideoEditTag.h"
 #include "editor/pages/QAdjustOperationForm.h"
+#include "editor/pages/QAudioTagForm.h"
 #include "toolkit_a/QCheckButton.h"
 #include "toolkit_a/QTextImageButton.h"
 #include "player/PlayBtnWidget.h"
@@ -93,6 +96,25 @@ bool showsCount(const QImage& f)
     const QColor c(f.pixel(f.width() / 10, f.height() * 3 / 4));
     return c.green() > 100 && c.red() < 60 && c.blue() < 60;
 }
+// The output format the format dialog leaves in the settings for an audio choice.
+void useOutputFormat(const QString& ext, quint32 codec)
+{
+    AttributeSetting* s = getAttributeSetting();
+    *s = AttributeSetting();
+    s->bOnlyAudio = ext != QLatin1String("mp4") && ext != QLatin1String("mkv");
+    s->fileFormat = ext;
+    s->fileExtend = ext;
+    s->ACodecsId = codec;
+    s->nQuality = 50;
+}
+
+void saveShot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    w->grab().save(dir + "/" + name);
+}
+
 bool showsClip(const QImage& f)
 {
     const QColor c(f.pixel(f.width() / 10, f.height() * 3 / 4));
@@ -357,6 +379,77 @@ private slots:
         BqVideoConvertItem* first = item(0);
         bar(1)->m_btnPlayer->click();
         QCOMPARE(afterPrevious, first);
+    }
+
+    void tagTabFollowsTheOutput_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<bool>("shown");
+        for (const char* ext : {"mp3", "m4a", "flac", "ogg", "wma", "wav", "ape"})
+            QTest::addRow("song to %s", ext) << "song.mp3" << ext << true;
+        QTest::newRow("video to mp3") << "count.mp4"
+                                      << "mp3" << true;
+        QTest::newRow("song to mp4") << "song.mp3"
+                                     << "mp4" << false;
+        QTest::newRow("video to mkv") << "count.mp4"
+                                      << "mkv" << false;
+        QTest::newRow("song to aac") << "song.mp3"
+                                     << "aac" << false;
+    }
+
+    // The row's Edit offers the "Tag" tab only when the output carries tags;
+    // a click on it shows the tag page in place of the preview.
+    void tagTabFollowsTheOutput()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, ext);
+        QFETCH(bool, shown);
+        useOutputFormat(ext, 0x15001);
+        openPage({source});
+        bool tabVisible = !shown;
+        bool pageShown = false, previewHidden = false;
+        editRow0([&](QVideoEditingDlg* editor) {
+            QBQBaseButton* tab = editor->editTag()->buttons().at(6);
+            tabVisible = tab->isVisible();
+            if (tabVisible) {
+                QTest::mouseClick(tab, Qt::LeftButton);
+                pageShown = QTest::qWaitFor([&] { return editor->tagPage()->isVisible(); }, 5000);
+                previewHidden = !editor->mediaForm()->isVisible();
+                saveShot(editor, QStringLiteral("edit_tag_tab_%1.png").arg(ext));
+            }
+            editor->m_btnCancel->click();
+        });
+        QCOMPARE(tabVisible, shown);
+        QCOMPARE(pageShown, shown);
+        QCOMPARE(previewHidden, shown);
+    }
+
+    // A title typed on the Tag page is in the converted MP3.
+    void tagTabTitleReachesTheOutput()
+    {
+        useOutputFormat("mp3", 0x15001);
+        openPage({"song.mp3"});
+        editRow0([&](QVideoEditingDlg* editor) {
+            QTest::mouseClick(editor->editTag()->buttons().at(6), Qt::LeftButton);
+            QBQLineEdit* title = editor->tagPage()->m_editTitle;
+            if (QTest::qWaitFor([&] { return title->isVisible(); }, 5000)) {
+                title->setFocus();
+                QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(title, "Road Song");
+            }
+            editor->m_btnOK->click();
+        });
+        QSignalSpy converted(m_page.get(), &QMainDlg::sendConvertedCount);
+        m_page->OnConvert(false);
+        QVERIFY(converted.wait(60000));
+        const QStringList outputs = run::filesBelow(m_dir.path() + "/out");
+        QCOMPARE(outputs.size(), 1);
+        QVERIFY(outputs.first().endsWith(".mp3"));
+        const QString tag = TestMedia::ffprobeText(
+            outputs.first(), {"-show_entries", "format_tags=title", "-of", "default=noprint_wrappers=1:nokey=1"});
+        QCOMPARE(tag.trimmed(), QStringLiteral("Road Song"));
+        QFile::remove(outputs.first());
     }
 
     // Edit opens "Video Edit" over the list; a crop confirmed with OK reaches

@@ -13,6 +13,7 @@
 
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 namespace ft {
 
@@ -60,6 +61,10 @@ class MessageCloser : public QObject
 public:
     int count = 0;
     QString lastText;
+    // The last box as it showed: skinned or not, and its titles.
+    bool lastSkinned = false;
+    QString lastWindowTitle;
+    QString lastTitle;
 
     MessageCloser()
     {
@@ -69,8 +74,19 @@ public:
                 if (auto* box = qobject_cast<QMessageBox*>(w)) {
                     if (box->isVisible()) {
                         ++count;
+                        lastSkinned = false;
                         lastText = box->text();
+                        lastWindowTitle = box->windowTitle();
                         box->accept();
+                    }
+                } else if (auto* skinned = qobject_cast<QBQMessageBox*>(w)) {
+                    if (skinned->isVisible()) {
+                        ++count;
+                        lastSkinned = true;
+                        lastText = skinned->getMessage();
+                        lastWindowTitle = skinned->windowTitle();
+                        lastTitle = skinned->getTitle();
+                        skinned->accept();
                     }
                 }
             }

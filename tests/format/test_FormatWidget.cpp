@@ -172,6 +172,11 @@ private slots:
         dlg.OnClickLosslessShow();
         QCOMPARE(closer.count, 1);
         QCOMPARE(closer.lastText, FormatWidget::losslessWarning());
+        // The program's own skinned box, with a title of its own, not the
+        // binary's name (its look is checked with the main window's skin).
+        QVERIFY(closer.lastSkinned);
+        QCOMPARE(closer.lastTitle, QString("Attention"));
+        QVERIFY(closer.lastWindowTitle != QCoreApplication::applicationName());
         QCOMPARE(ft::setting("Lossless_H", "Lossless_H_value"), QString("Y"));
         QCOMPARE(dlg.size(), QSize(636, 496));
         QVERIFY(!dlg.m_formatItemLosslessDlg->isHidden());

@@ -33,6 +33,38 @@ class TestFormatWidgetWindow : public QObject
             qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
+    // A category tab is 90 pixels wide, or its name and ten pixels either side.
+    static int tabWidth(const QString& name)
+    {
+        QFont font("Tahoma");
+        font.setPixelSize(12);
+        return qMax(90, QFontMetrics(font).horizontalAdvance(name) + 20);
+    }
+
+    static void verifyTabsApart(FormatWidget& dlg, const QList<QTextImageButton*>& row)
+    {
+        QFont font("Tahoma");
+        font.setPixelSize(12);
+        const QFontMetrics fm(font);
+        QVERIFY(row.size() >= 2);
+        QRect previous, previousTab;
+        for (QTextImageButton* tab : row) {
+            const QRect r(tab->mapTo(&dlg, QPoint(0, 0)), tab->size());
+            const int text = fm.horizontalAdvance(tab->getBtnText());
+            QVERIFY2(text + 12 <= r.width(), qPrintable(tab->getBtnText()));
+            QVERIFY2(QRect(QPoint(0, 0), dlg.size()).contains(r), qPrintable(tab->getBtnText()));
+            // The name's drawn extent, centred in its tab.
+            const int left = r.center().x() - text / 2;
+            if (!previous.isNull()) {
+                QVERIFY2(r.left() > previousTab.right(), qPrintable(tab->getBtnText()));
+                QCOMPARE(r.top(), previousTab.top());
+                QVERIFY2(left - previous.right() >= 12, qPrintable(tab->getBtnText()));
+            }
+            previous = QRect(left, r.top(), text, r.height());
+            previousTab = r;
+        }
+    }
+
     // Every visible mode text fits its rectangle unshortened.
     static void verifyModeTexts(FormatWidget& dlg)
     {
@@ -59,6 +91,68 @@ class TestFormatWidgetWindow : public QObject
 private slots:
     void init() { ft::clearSettings(); }
 
+    // In both tab rows each name has room inside its tab, and neighbouring
+    // tabs (and so their names) stand apart, all inside the dialog.
+    // The settings panel, opened from a tile's gear, leaves every tile
+    // that shows above it whole: the grid ends above the panel and
+    // scrolls, with the chosen tile in sight; closed, the grid is whole again.
+    void panelLeavesTheTilesUncovered()
+    {
+        FormatWidget dlg;
+        dlg.setFormatId("General Video", "1401", true);
+        dlg.OnClickCustomizeFormat();
+        dlg.setDefaultSet();
+        dlg.move(40, 40);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        FormatItem* chosen = dlg.m_formatItemDlg->selectedItem();
+        QVERIFY(chosen);
+        const int fullHeight = dlg.m_formatItemDlg->height();
+        QTRY_VERIFY(chosen->m_btnSet->isVisible());
+        QTest::mouseClick(chosen->m_btnSet, Qt::LeftButton);
+        QTRY_COMPARE(dlg.m_settingDlg->geometry(), QRect(40, 275, 556, 130));
+        shoot(&dlg, "FormatWidget_encoding_panel_tiles.png");
+        const QRect panel = dlg.m_settingDlg->geometry();
+        const QRect grid = dlg.m_formatItemDlg->geometry();
+        QVERIFY2(grid.bottom() < panel.top(), qPrintable(QString::number(grid.bottom())));
+        const QRect view(dlg.m_formatItemDlg->viewport()->mapTo(&dlg, QPoint(0, 0)),
+                         dlg.m_formatItemDlg->viewport()->size());
+        for (FormatItem* tile : dlg.m_formatItemDlg->items()) {
+            const QRect r(tile->mapTo(&dlg, QPoint(0, 0)), tile->size());
+            // What shows of a tile is inside the view, and none of it under the panel.
+            QVERIFY2(!r.intersected(view).intersects(panel), qPrintable(tile->getItemID()));
+        }
+        const QRect chosenRect(chosen->mapTo(&dlg, QPoint(0, 0)), chosen->size());
+        QVERIFY(view.contains(chosenRect));
+
+        QTest::mouseClick(chosen->m_btnSet, Qt::LeftButton);
+        QTRY_VERIFY(dlg.m_settingDlg->isHidden());
+        QCOMPARE(dlg.m_formatItemDlg->height(), fullHeight);
+    }
+
+    void categoryTabsStandApart()
+    {
+        FormatWidget dlg;
+        dlg.setFormatId("General Video", "1401", true);
+        dlg.OnClickCustomizeFormat();
+        dlg.setDefaultSet();
+        dlg.move(40, 40);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(dlg.m_radCustomize->isChecked());
+        QTRY_VERIFY(dlg.typeButtons().first()->isVisible());
+        shoot(&dlg, "FormatWidget_encoding_tabs.png");
+        verifyTabsApart(dlg, dlg.typeButtons());
+
+        dlg.m_radLosslessMode->setChecked(true);
+        emit dlg.m_radLosslessMode->clicked();
+        ft::MessageCloser closer;
+        dlg.m_btnLosslessShow->click();
+        QTRY_VERIFY(dlg.typeLosslessButtons().first()->isVisible());
+        shoot(&dlg, "FormatWidget_highspeed_tabs.png");
+        verifyTabsApart(dlg, dlg.typeLosslessButtons());
+    }
+
     void encodingMode()
     {
         FormatWidget dlg;
@@ -74,14 +168,17 @@ private slots:
         QCOMPARE(dlg.m_btnOk->geometry(), QRect(544, 444, 64, 28));
         QCOMPARE(dlg.m_btnCancel->geometry(), QRect(544 - 10 - 64, 444, 64, 28));
 
-        // Tabs in catalogue order, touching, 90 x 25.
+        // Tabs in catalogue order, touching, 90 x 25 unless a name needs
+        // more room.
         const QStringList order{"Devices", "HD Video", "Web Video", "General Video", "General Audio"};
         QCOMPARE(dlg.typeButtons().size(), order.size());
+        int x = 40;
         for (int i = 0; i < order.size(); ++i) {
             QTextImageButton* tab = dlg.typeButtons().at(i);
             QCOMPARE(tab->getBtnText(), order[i]);
-            QCOMPARE(tab->size(), QSize(90, 25));
-            QCOMPARE(tab->mapTo(&dlg, QPoint(0, 0)), QPoint(40 + 90 * i, 118));
+            QCOMPARE(tab->size(), QSize(tabWidth(order[i]), 25));
+            QCOMPARE(tab->mapTo(&dlg, QPoint(0, 0)), QPoint(x, 118));
+            x += tab->width();
         }
         QCOMPARE(dlg.curTypeButton(), dlg.typeButtons().at(3));
         verifyModeTexts(dlg);
@@ -147,10 +244,16 @@ private slots:
         QCOMPARE(dlg.size(), QSize(636, 496));
         QVERIFY(dlg.m_formatItemLosslessDlg->isVisible());
         // Five tabs: the strip widens to hold them, centred over the grid.
-        QCOMPARE(dlg.m_btnCategoriesLosslessWgt->geometry(), QRect(93, 118, 450, 25));
         QCOMPARE(dlg.typeLosslessButtons().size(), 5);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(dlg.typeLosslessButtons().at(i)->mapTo(&dlg, QPoint(0, 0)), QPoint(93 + 90 * i, 118));
+        int total = 0;
+        for (QTextImageButton* tab : dlg.typeLosslessButtons())
+            total += tabWidth(tab->getBtnText());
+        const int left = 40 + (556 - total) / 2;
+        QCOMPARE(dlg.m_btnCategoriesLosslessWgt->geometry(), QRect(left, 118, total, 25));
+        for (int i = 0, x = left; i < 5; ++i) {
+            QCOMPARE(dlg.typeLosslessButtons().at(i)->mapTo(&dlg, QPoint(0, 0)), QPoint(x, 118));
+            x += dlg.typeLosslessButtons().at(i)->width();
+        }
         QCOMPARE(dlg.typeLosslessButtons().at(3)->getBtnText(), QString("General Video"));
         shoot(&dlg, "FormatWidget_highspeed_advanced.png");
     }

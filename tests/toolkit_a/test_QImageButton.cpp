@@ -5,6 +5,8 @@
 
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/QImageButtonEx.h"
+
+#include <QFontMetrics>
 #include "toolkit_a/QTextImageButton.h"
 #include "tests/toolkit_a/ToolkitATestSupport.h"
 
@@ -281,6 +283,50 @@ private slots:
         button.grab();
         button.resetCount();
         QCOMPARE(button.itemCount(), 0);
+    }
+
+    void badgeLabelInsideItsCircle_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("seven") << 7;
+        QTest::newRow("ninety-nine") << 99;
+        QTest::newRow("hundred") << 100;
+        QTest::newRow("thousands") << 4321;
+    }
+
+    // The label's drawn box lies inside the circle, and no label pixel
+    // (white) is drawn outside it.
+    void badgeLabelInsideItsCircle()
+    {
+        QFETCH(int, count);
+        QImageButtonEx button;
+        button.setBtnImage(tk::makeSolid(m_dir.path(), "plain.png", QSize(480, 80), QColor(0, 0, 0)));
+        for (int i = 0; i < count; ++i)
+            button.addItemCount();
+        const QRect circle = button.badgeRect();
+        QCOMPARE(circle.size(), QSize(20, 20));
+        QVERIFY(QRect(QPoint(0, 0), button.size()).contains(circle));
+        const QString text = QImageButtonEx::badgeText(count);
+        QRect label = QFontMetrics(QImageButtonEx::badgeFont(count)).boundingRect(circle, Qt::AlignCenter, text);
+        // The label's box must sit within the circle's inscribed square.
+        const QRect inner = circle.adjusted(2, 2, -2, -2);
+        QVERIFY2(label.width() <= inner.width(), qPrintable(QString::number(label.width())));
+        QVERIFY2(circle.contains(label.center()), qPrintable(QString::number(label.x())));
+        const QImage shot = button.grab().toImage();
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+        QDir().mkpath(dir);
+        shot.copy(circle.adjusted(-6, -5, 2, 6))
+            .scaled(QSize(28, 31) * 8)
+            .save(dir + QString("/badge_%1.png").arg(count));
+        const QPointF centre = QRectF(circle).center();
+        for (int y = 0; y < qMin(shot.height(), circle.bottom() + 6); ++y)
+            for (int x = circle.left() - 8; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool white = c.red() > 200 && c.green() > 200 && c.blue() > 200;
+                const double dx = x + 0.5 - centre.x(), dy = y + 0.5 - centre.y();
+                QVERIFY2(!white || dx * dx + dy * dy <= 10.5 * 10.5,
+                         qPrintable(QString("white at %1,%2").arg(x).arg(y)));
+            }
     }
 
     // The badge is drawn only while counting, over the top-right corner.

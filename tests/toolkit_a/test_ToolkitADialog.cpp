@@ -15,6 +15,7 @@
 #include "toolkit_a/QTimeEditEx.h"
 #include "toolkit_a/RetractLabel.h"
 #include "toolkit_a/qSliderCtrl.h"
+#include "toolkit_b/frame/CompositingCheck.h"
 
 // A dialog of the toolkit with its controls in the real skin, on a real X
 // screen. The screenshots stay in the build folder to be looked at.
@@ -178,8 +179,10 @@ private slots:
         QVERIFY(shot.save(shotPath("toolkit_a_dialog.png")));
         QCOMPARE(combo->currentText(), QString("High quality (recommended)"));
         QVERIFY(name->text().endsWith("..."));
-        // The skin's corners and body are drawn, the margin stays see-through.
-        QCOMPARE(shot.pixelColor(0, 0).alpha(), 0);
+        // The skin's corners and body are drawn; the margin stays see-through
+        // where a compositor shows what lies below, and is opaque where
+        // nothing composes (bare Xvfb), since it would show black.
+        QCOMPARE(shot.pixelColor(0, 0).alpha(), isCompositingManagerRunning() ? 0 : 255);
         QVERIFY(shot.pixelColor(230, 240).alpha() == 255);
     }
 

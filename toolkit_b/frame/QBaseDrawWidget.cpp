@@ -1,5 +1,7 @@
 #include "toolkit_b/frame/QBaseDrawWidget.h"
 
+#include "toolkit_b/frame/CompositingCheck.h"
+
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 #include "toolkit_b/native/BqMacosInterface.h"
@@ -258,6 +260,11 @@ void QBaseDrawWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(d->host);
     const int W = d->host->width(), H = d->host->height();
+    // With nothing to compose it, the shadow border would show black.
+    const QColor body = d->background.isNull()
+        ? d->backgroundColour
+        : d->background.pixelColor(d->background.width() / 2, d->background.height() / 2);
+    fillOpaqueWithoutCompositing(painter, d->host, body);
     if (!d->backgroundSet) {
         painter.fillRect(QRect(0, 0, W, H), d->backgroundColour);
     } else if (!d->background.isNull()) {
