@@ -54,9 +54,8 @@ void QEditTipDlg::InitCtrl()
 
     m_chkNote->setCheckImage(resource("/image/Common_bg/btn_check_on1.png"),
                              resource("/image/Common_bg/btn_check_off1.png"));
-    QPalette palette = m_chkNote->palette();
-    palette.setColor(QPalette::All, QPalette::WindowText, text);
-    m_chkNote->setPalette(palette);
+    // The button paints its caption with its own colour, not the palette's.
+    m_chkNote->setTextColor(text);
     QFont font = m_chkNote->font();
     font.setFamily(QStringLiteral("helvetica neue"));
     font.setPointSize(11);

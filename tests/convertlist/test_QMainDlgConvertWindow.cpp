@@ -77,7 +77,17 @@ private slots:
         QVERIFY(save);
         dlg.CenterDlg(&dlg, save);
         QVERIFY(QTest::qWaitForWindowExposed(save));
-        QTest::qWait(1500);
+        // "Save file:" names the merged output, never a source; the source
+        // being read is on the line below.
+        const QString output = save->m_lblSavefile2->toolTip();
+        QVERIFY2(!output.isEmpty() && output != TestMedia::fixture("hd720.mp4"), qPrintable(output));
+        QCOMPARE(QFileInfo(output).absolutePath(), QDir(QConverterOperate::getConverterPath()).absolutePath());
+        auto* reading = save->findChild<QLabel*>("m_lblReading");
+        QVERIFY(reading);
+        QTRY_COMPARE_WITH_TIMEOUT(reading->toolTip(), TestMedia::fixture("hd720.mp4"), 30000);
+        QVERIFY(reading->text().startsWith("Reading: "));
+        QVERIFY(reading->y() > save->m_lblSavefile2->geometry().bottom());
+        QVERIFY(reading->geometry().bottom() < save->m_progressBar->y());
         QVERIFY(shoot(*save, "convert_merge_dialog.png"));
         dlg.OnStopConvert();
     }
@@ -92,6 +102,15 @@ private slots:
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
         QVERIFY(shoot(tip, "convert_edit_tip.png"));
+        // The check box's caption is drawn in the skin's light text colour,
+        // not in black on the dark body.
+        const QImage shot = tip.screen()->grabWindow(tip.winId()).toImage();
+        const QRect caption = tip.m_chkNote->textRect().translated(tip.m_chkNote->pos()) & shot.rect();
+        int brightest = 0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                brightest = qMax(brightest, qGray(shot.pixel(x, y)));
+        QVERIFY2(brightest >= 0xC0, qPrintable(QString::number(brightest)));
     }
 };
 
