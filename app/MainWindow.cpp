@@ -504,6 +504,7 @@ void MainWindow::OnClose()
 {
     if (QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y") == QLatin1String("Y")) {
         QShowCloseDlg dialog(this);
+        dialog.setConverting(m_mainDlg->isConverting());
         CenterDlg(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return;
