@@ -512,6 +512,9 @@ void MainWindow::OnClose()
             QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "N");
         if (dialog.isCloseDlg()) {
             QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y");
+            // As the dialog said: the run stops, and its partial outputs go.
+            if (m_mainDlg->isConverting())
+                OnStopConvert();
             QDialogColseAnimation::ColseTransparentAnimation(*this);
         } else {
             QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");

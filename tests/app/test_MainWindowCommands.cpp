@@ -441,8 +441,14 @@ private slots:
         QVERIFY(inside);
         QVERIFY(clear);
         QVERIFY(window.mainDlg()->isConverting());
-        QTest::mouseClick(window.m_btnCancel, Qt::LeftButton);
+
+        // Exit chosen: the run stops first and leaves no partial output.
+        whenModal<QShowCloseDlg>([](QShowCloseDlg* dialog) { dialog->m_btnOk->click(); }, &seen);
+        QTest::mouseClick(window.m_btnClose, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
         QVERIFY(!window.mainDlg()->isConverting());
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
     }
 
     void stopRelay()
