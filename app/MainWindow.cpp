@@ -509,6 +509,7 @@ void MainWindow::OnClose()
 {
     if (QVideoSettingXml::GetItemValue("REMIND_ITEM", "isShowRemind", "Y") == QLatin1String("Y")) {
         QShowCloseDlg dialog(this);
+        dialog.setConverting(m_mainDlg->isConverting());
         CenterDlg(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return;
@@ -516,6 +517,9 @@ void MainWindow::OnClose()
             QVideoSettingXml::SetItemValue("REMIND_ITEM", "isShowRemind", "N");
         if (dialog.isCloseDlg()) {
             QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y");
+            // As the dialog said: the run stops, and its partial outputs go.
+            if (m_mainDlg->isConverting())
+                OnStopConvert();
             QDialogColseAnimation::ColseTransparentAnimation(*this);
         } else {
             QVideoSettingXml::SetItemValue("CLOSE_ITEM", "bIsCloseDlg", "N");

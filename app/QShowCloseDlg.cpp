@@ -27,8 +27,10 @@ QShowCloseDlg::QShowCloseDlg(QWidget* parent)
     setMoveTop(30);
     const rectSize corner{50, 50};
     setGridViewInfo(corner, corner, corner, corner);
-    setFixedSize(325, 170);
+    setTitle(QStringLiteral("Veltrano Video Converter"));
+    setWindowTitle(QStringLiteral("Veltrano Video Converter"));
     InitCtrl();
+    placeControls();
 }
 
 void QShowCloseDlg::InitCtrl()
@@ -51,8 +53,7 @@ void QShowCloseDlg::InitCtrl()
                                 resource("/image/Common_bg/Edit_selections_no.png"));
     m_radioMin->setButtonType(true);
     m_radioClose->setButtonType(true);
-    // The box ends 4 pixels left of Ok, so a click on Ok never ticks it; a
-    // text too long for it is shortened and shown whole as the tool tip.
+    // Its caption is also the tool tip, for a translation that still does not fit.
     m_chkNote->resize(191, m_chkNote->height());
     m_chkNote->setCheckImage(resource("/image/Common_bg/btn_check_on1.png"),
                              resource("/image/Common_bg/btn_check_off1.png"));
@@ -67,18 +68,22 @@ void QShowCloseDlg::InitCtrl()
         button->setTextColor(text);
     }
 
-    m_btnOk->move(230, 120);
     m_btnOk->setBtnText(tr("Ok"));
-    m_btnCancel->move(230, 125);
     m_btnCancel->setBtnText(tr("Cancel"));
     m_btnCancel->hide();
-    m_radioMin->move(50, 55);
     m_radioMin->setText(tr("Minimize to Tray"));
-    m_radioClose->move(50, 80);
     m_radioClose->setText(tr("Exit"));
-    m_chkNote->move(35, 120);
     m_chkNote->setText(tr("Don't show this window again"));
     m_chkNote->setToolTip(m_chkNote->text());
+
+    m_labRunning = new QLabel(tr("A conversion is running. Exit will stop it."), this);
+    m_labRunning->setObjectName(QStringLiteral("m_labRunning"));
+    m_labRunning->setFont(font);
+    QPalette palette = m_labRunning->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, text);
+    m_labRunning->setPalette(palette);
+    m_labRunning->adjustSize();
+    m_labRunning->hide();
 
     const bool exits = QVideoSettingXml::GetItemValue("CLOSE_ITEM", "bIsCloseDlg", "Y") == QLatin1String("Y");
     m_radioClose->setChecked(exits);
@@ -89,6 +94,33 @@ void QShowCloseDlg::InitCtrl()
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_radioClose, &QCheckButton::clicked, this, &QShowCloseDlg::OnClickRadio);
     connect(m_radioMin, &QCheckButton::clicked, this, &QShowCloseDlg::OnClickRadio);
+}
+
+// The note box takes its whole caption, Ok sits 4 pixels after it, and the
+// dialog widens to hold both; the running note pushes the rest down.
+void QShowCloseDlg::placeControls()
+{
+    const int shift = m_labRunning->isVisibleTo(this) ? m_labRunning->height() + 8 : 0;
+    m_labRunning->move(50, 50);
+    m_radioMin->move(50, 55 + shift);
+    m_radioClose->move(50, 80 + shift);
+    m_chkNote->adjustSize();
+    m_chkNote->resize(qMax(191, m_chkNote->width()), m_chkNote->height());
+    const int textLeft = m_chkNote->textRect().left();
+    m_chkNote->setTextRect(QRect(textLeft, 0, m_chkNote->width() - textLeft, m_chkNote->height()));
+    m_chkNote->move(35, 120 + shift);
+    const int okX = m_chkNote->geometry().right() + 1 + 4;
+    m_btnOk->move(okX, 120 + shift);
+    m_btnCancel->move(okX, 125 + shift);
+    const int right =
+        qMax(m_btnOk->geometry().right(), m_labRunning->isVisibleTo(this) ? m_labRunning->geometry().right() : 0);
+    setFixedSize(qMax(325, right + 1 + 35), 170 + shift);
+}
+
+void QShowCloseDlg::setConverting(bool converting)
+{
+    m_labRunning->setVisible(converting);
+    placeControls();
 }
 
 bool QShowCloseDlg::isNoShowThisDlg() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "app/Ui_QShowCloseDlg.h"
 #include "toolkit_a/QNinePointsImageDialog.h"
 
@@ -13,6 +15,8 @@ public:
 
     bool isNoShowThisDlg() const;
     bool isCloseDlg() const;
+    // Says above the choices that a conversion runs and that Exit stops it.
+    void setConverting(bool converting);
 
 public slots:
     void OnClickRadio();
@@ -22,4 +26,7 @@ protected:
 
 private:
     void InitCtrl();
+    void placeControls();
+
+    QLabel* m_labRunning = nullptr;
 };

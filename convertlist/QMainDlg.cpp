@@ -84,7 +84,9 @@ void QMainDlg::Init()
     QFont font = m_labDrag->font();
     font.setWeight(75);
     m_labDrag->setFont(font);
-    QInitCtrlStyle::InitPalette(m_labDrag, QPalette::WindowText, QColor(36, 35, 44));
+    // Light enough to read on the empty page (at least 4.5:1), still quieter
+    // than the rows' text.
+    QInitCtrlStyle::InitPalette(m_labDrag, QPalette::WindowText, QColor(0xB4, 0xB3, 0xC2));
     m_labDrag->setText(tr("Drag media files here to start"));
     m_labDrag->adjustSize();
     // Behind the list: rows cover the label as they cover the picture.
@@ -637,6 +639,7 @@ void QMainDlg::startMeger()
     first->getConvertedInfo(m_mergeInfo);
     m_mergeInfo.strConvertedPath = first->getConverPath();
     m_newConvertObj->setMergerOptputPath(m_mergeInfo.strConvertedPath);
+    m_saveFileDlg->setSaveFilename(m_mergeInfo.strConvertedPath);
     m_newConvertObj->AddConvertItem(manager->GetItemList());
     m_newConvertObj->OnStartToMerger();
 }
@@ -776,7 +779,7 @@ void QMainDlg::ConverterPro(float progress)
         return;
     m_saveFileDlg->setProgressValue(progress);
     if (BqVideoConvertItem* item = m_newConvertObj->GetCurrentItem())
-        m_saveFileDlg->setSaveFilename(item->getFilePath());
+        m_saveFileDlg->setReadingFilename(item->getFilePath());
 }
 
 void QMainDlg::MergerFinished(bool success)

@@ -67,7 +67,10 @@ void QSaveFileDlg::initControl()
     QFont font = m_lblSavefile1->font();
     font.setFamily(QStringLiteral("helvetica neue"));
     font.setPixelSize(11);
-    for (QLabel* label : {m_lblSavefile1, m_lblSavefile2, m_lblSaveCount1, m_lblSaveCount2}) {
+    m_lblReading = new QLabel(this);
+    m_lblReading->setObjectName(QStringLiteral("m_lblReading"));
+    m_lblSavefile2->clear();
+    for (QLabel* label : {m_lblSavefile1, m_lblSavefile2, m_lblSaveCount1, m_lblSaveCount2, m_lblReading}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::All, QPalette::Text, QColor(214, 214, 214));
         palette.setColor(QPalette::All, QPalette::WindowText, QColor(214, 214, 214));
@@ -88,7 +91,8 @@ void QSaveFileDlg::placeControls()
     m_btnCancel->move(W - 38 - m_btnCancel->width(), H - 23 - m_btnCancel->height());
     m_lblSavefile1->move(38, 45);
     m_lblSavefile2->move(m_lblSavefile1->width() + 42, 45);
-    m_progressBar->move((W - m_progressBar->width()) / 2, m_lblSavefile2->y() + m_lblSavefile2->height() - 1 + 15);
+    m_lblReading->setGeometry(38, m_lblSavefile2->geometry().bottom() + 4, W - 2 * 38, m_lblSavefile2->height());
+    m_progressBar->move((W - m_progressBar->width()) / 2, m_lblReading->y() + m_lblReading->height() - 1 + 10);
     m_progressBar->resize(m_progressBar->width(), 8);
 }
 
@@ -106,6 +110,15 @@ void QSaveFileDlg::setSaveFilename(QString name)
 {
     const QFontMetrics metrics(m_lblSavefile2->font());
     m_lblSavefile2->setText(metrics.elidedText(name, Qt::ElideMiddle, m_lblSavefile2->width()));
+    m_lblSavefile2->setToolTip(name);
+}
+
+void QSaveFileDlg::setReadingFilename(QString name)
+{
+    const QString line = tr("Reading: %1").arg(name);
+    const QFontMetrics metrics(m_lblReading->font());
+    m_lblReading->setText(metrics.elidedText(line, Qt::ElideMiddle, m_lblReading->width()));
+    m_lblReading->setToolTip(name);
 }
 
 void QSaveFileDlg::onCancel()

@@ -3,7 +3,7 @@
 #include "convertlist/Ui_QSaveFileDlg.h"
 #include "toolkit_b/frame/QBQDialog.h"
 
-// The merge-progress dialog: the source being merged, a bar and Cancel. The
+// The merge-progress dialog: the output, the source being read, a bar and Cancel. The
 // list page feeds it and deletes it when the merge has ended.
 class QSaveFileDlg : public QBQDialog, public Ui::QSaveFileDlg
 {
@@ -15,7 +15,10 @@ public:
     int getSumCount() const { return m_sumCount; }
     void setProgressValue(float value);
     void setSaveCount(QString count);
+    // The merged output after "Save file:".
     void setSaveFilename(QString name);
+    // The source being read now, on the line below.
+    void setReadingFilename(QString name);
 
 signals:
     void emitCancel();
@@ -33,4 +36,5 @@ private:
     void placeControls();
 
     int m_sumCount = 0;
+    QLabel* m_lblReading = nullptr;
 };

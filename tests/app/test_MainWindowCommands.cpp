@@ -11,6 +11,7 @@
 #include "app/QConvertedDlg.h"
 #include "app/QDriverClass.h"
 #include "app/QPreferencesDlg.h"
+#include "app/QShowCloseDlg.h"
 #include "app/QSignalsObject.h"
 #include "app/QBaseEvent.h"
 #include "common/QConverterOperate.h"
@@ -395,6 +396,60 @@ private slots:
         QVERIFY(window.m_btnAddFile->isEnabled());
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"clip.mp4"});
         QVERIFY(window.mainDlg()->barManager()->bars().isEmpty());
+    }
+
+    // Closing while converting: the dialog has its title, says the run will
+    // be stopped, and shows its note box's caption whole.
+    void closeWhileConverting()
+    {
+        QTemporaryDir out;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetOutPath(out.path() + "/");
+        ImportRecorder recorder(window.mainDlg());
+        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("hd720.mp4")});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
+        QTRY_VERIFY(window.m_btnConvert->isEnabled());
+        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        QVERIFY(window.mainDlg()->isConverting());
+
+        QString title, running;
+        bool whole = false, inside = false, clear = false;
+        bool seen = false;
+        whenModal<QShowCloseDlg>(
+            [&](QShowCloseDlg* dialog) {
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                QTest::qWait(100);
+                dialog->screen()->grabWindow(dialog->winId()).save(shotPath("app_close_converting.png"));
+                title = dialog->windowTitle();
+                if (auto* label = dialog->findChild<QLabel*>("m_labRunning"))
+                    running = label->isVisible() ? label->text() : QString();
+                QCheckButton* note = dialog->m_chkNote;
+                const QFontMetrics metrics(note->font());
+                whole = note->textRect().width() >= metrics.horizontalAdvance(note->text());
+                inside =
+                    dialog->rect().contains(note->geometry()) && dialog->rect().contains(dialog->m_btnOk->geometry());
+                clear = !note->geometry().intersects(dialog->m_btnOk->geometry());
+                dialog->reject();
+            },
+            &seen);
+        QTest::mouseClick(window.m_btnClose, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+        QCOMPARE(title, QStringLiteral("Veltrano Video Converter"));
+        QCOMPARE(running, QStringLiteral("A conversion is running. Exit will stop it."));
+        QVERIFY(whole);
+        QVERIFY(inside);
+        QVERIFY(clear);
+        QVERIFY(window.mainDlg()->isConverting());
+
+        // Exit chosen: the run stops first and leaves no partial output.
+        whenModal<QShowCloseDlg>([](QShowCloseDlg* dialog) { dialog->m_btnOk->click(); }, &seen);
+        QTest::mouseClick(window.m_btnClose, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+        QVERIFY(!window.mainDlg()->isConverting());
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
     }
 
     void stopRelay()

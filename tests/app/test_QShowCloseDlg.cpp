@@ -18,13 +18,20 @@ private slots:
     void sizeAndTexts()
     {
         QShowCloseDlg dialog;
-        QCOMPARE(dialog.size(), QSize(325, 170));
+        // At least its form size, wider when the note's caption needs it.
+        QCOMPARE(dialog.height(), 170);
+        QVERIFY(dialog.width() >= 325);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Veltrano Video Converter"));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.m_radioMin->text(), QStringLiteral("Minimize to Tray"));
         QCOMPARE(dialog.m_radioClose->text(), QStringLiteral("Exit"));
         QCOMPARE(dialog.m_chkNote->text(), QStringLiteral("Don't show this window again"));
         QCOMPARE(dialog.m_chkNote->toolTip(), dialog.m_chkNote->text());
-        QCOMPARE(dialog.m_btnOk->geometry(), QRect(230, 120, 60, 22));
+        QCOMPARE(dialog.m_btnOk->y(), 120);
+        QCOMPARE(dialog.m_btnOk->size(), QSize(60, 22));
+        QVERIFY(dialog.rect().contains(dialog.m_btnOk->geometry()));
+        QVERIFY(dialog.m_chkNote->textRect().width() >=
+                QFontMetrics(dialog.m_chkNote->font()).horizontalAdvance(dialog.m_chkNote->text()));
         QVERIFY(dialog.m_btnCancel->isHidden());
         QCOMPARE(dialog.m_radioMin->pos(), QPoint(50, 55));
         QCOMPARE(dialog.m_radioClose->pos(), QPoint(50, 80));
@@ -103,9 +110,10 @@ private slots:
     {
         QShowCloseDlg dialog;
         QTimer::singleShot(0, &dialog, [&dialog] {
-            QWidget* target = dialog.childAt(QPoint(232, 130));
+            const QPoint at = dialog.m_btnOk->pos() + QPoint(2, 10);
+            QWidget* target = dialog.childAt(at);
             QCOMPARE(target, static_cast<QWidget*>(dialog.m_btnOk));
-            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dialog, QPoint(232, 130)));
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dialog, at));
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(!dialog.isNoShowThisDlg());

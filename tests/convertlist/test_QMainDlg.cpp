@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(dlg.m_labDrag->text(), QString("Drag media files here to start"));
         QCOMPARE(dlg.m_labDrag->font().pixelSize(), 15);
         QVERIFY(dlg.m_labDrag->font().bold());
-        QCOMPARE(dlg.m_labDrag->palette().color(QPalette::WindowText), QColor(36, 35, 44));
+        QCOMPARE(dlg.m_labDrag->palette().color(QPalette::WindowText), QColor(0xB4, 0xB3, 0xC2));
         QVERIFY(QMetaType::type("QPoint") != QMetaType::UnknownType);
         QVERIFY(QMetaType::type("BqVideoConvertItem*") != QMetaType::UnknownType);
     }

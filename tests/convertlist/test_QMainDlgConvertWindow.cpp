@@ -92,10 +92,20 @@ private slots:
         QVERIFY(save);
         dlg.CenterDlg(&dlg, save);
         QVERIFY(QTest::qWaitForWindowExposed(save));
-        QTRY_VERIFY_WITH_TIMEOUT(!save->m_lblSavefile2->text().isEmpty(), 30000);
+        // "Save file:" names the merged output, never a source; the source
+        // being read is on the line below.
+        const QString output = save->m_lblSavefile2->toolTip();
+        QVERIFY2(!output.isEmpty() && output != TestMedia::fixture("hd720.mp4"), qPrintable(output));
+        QCOMPARE(QFileInfo(output).absolutePath(), QDir(QConverterOperate::getConverterPath()).absolutePath());
+        auto* reading = save->findChild<QLabel*>("m_lblReading");
+        QVERIFY(reading);
+        QTRY_COMPARE_WITH_TIMEOUT(reading->toolTip(), TestMedia::fixture("hd720.mp4"), 30000);
+        QVERIFY(reading->text().startsWith("Reading: "));
+        QVERIFY(reading->y() > save->m_lblSavefile2->geometry().bottom());
+        QVERIFY(reading->geometry().bottom() < save->m_progressBar->y());
         const QImage shot = shoot(*save, "convert_merge_dialog.png");
         const QString wrong = ShotChecks::placedApart(
-            save, {save->m_lblSavefile1, save->m_lblSavefile2, save->m_progressBar, save->m_btnCancel});
+            save, {save->m_lblSavefile1, save->m_lblSavefile2, reading, save->m_progressBar, save->m_btnCancel});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (QLabel* label : {save->m_lblSavefile1, save->m_lblSavefile2}) {
             const QString text = ShotChecks::textInColour(shot, label, save, skinText());

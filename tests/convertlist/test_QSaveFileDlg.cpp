@@ -14,13 +14,13 @@ private slots:
     {
         QSaveFileDlg dlg;
         // The bar grows to its track image once painted, so it is read first.
-        QCOMPARE(dlg.m_progressBar->geometry(), QRect(47, 75, 386, 8));
+        QCOMPARE(dlg.m_progressBar->geometry(), QRect(47, 89, 386, 8));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.size(), QSize(481, 150));
         QCOMPARE(dlg.m_btnCancel->geometry(), QRect(384, 107, 59, 20));
         QCOMPARE(dlg.m_lblSavefile2->pos(), QPoint(96, 45));
-        QCOMPARE(dlg.m_progressBar->pos(), QPoint(47, 75));
+        QCOMPARE(dlg.m_progressBar->pos(), QPoint(47, 89));
         QCOMPARE(dlg.m_btnClose->pos(), QPoint(18, 13));
         QCOMPARE(dlg.m_btnMin->x(), dlg.m_btnClose->x() + dlg.m_btnClose->width() + 8);
         QVERIFY(!dlg.m_btnMin->isEnabled() && !dlg.m_btnMax->isEnabled());
@@ -28,8 +28,8 @@ private slots:
         QCOMPARE(dlg.m_lblSaveCount1->text(), QString("Saved:"));
         QVERIFY(dlg.m_lblSaveCount1->isHidden() && dlg.m_lblSaveCount2->isHidden());
         QCOMPARE(dlg.m_btnCancel->text(), QString("Cancel"));
-        QCOMPARE(dlg.m_lblSavefile2->text(),
-                 QString("hldfhsladhohisfolshidflhaisflasfldsnacvfj,savsvafk.basdfkbaskdfjbsakdbjbasdbf"));
+        // Empty until the page names the output.
+        QVERIFY(dlg.m_lblSavefile2->text().isEmpty());
     }
 
     // The merge's progress fills that share of the bar as painted, never
