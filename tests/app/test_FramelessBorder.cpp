@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "tests/app/StandInSelectionOwner.h"
+
 #include <X11/Xlib.h>
 
 namespace {
@@ -25,34 +27,14 @@ QString shotPath(const QString& name)
     return dir + "/" + name;
 }
 
-// Owns _NET_WM_CM_S<screen> on its own connection, as a compositing
-// manager does.
-class StandInCompositor
+// A compositing manager, as far as a client can tell.
+class StandInCompositor : public StandInSelectionOwner
 {
 public:
     StandInCompositor()
+        : StandInSelectionOwner("_NET_WM_CM_S")
     {
-        m_display = XOpenDisplay(nullptr);
-        if (!m_display)
-            return;
-        const int screen = DefaultScreen(m_display);
-        m_window = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, 0, 1, 1, 0, 0, 0);
-        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-        XSetSelectionOwner(m_display, XInternAtom(m_display, name.constData(), False), m_window, CurrentTime);
-        XSync(m_display, False);
     }
-    ~StandInCompositor()
-    {
-        if (!m_display)
-            return;
-        XDestroyWindow(m_display, m_window);
-        XCloseDisplay(m_display);
-    }
-    bool isUp() const { return m_display != nullptr; }
-
-private:
-    Display* m_display = nullptr;
-    Window m_window = 0;
 };
 
 // The alpha of the window's own picture at its top-left corner, in the

@@ -13,6 +13,8 @@
 #include <QSystemTrayIcon>
 #include <QtTest>
 
+#include "tests/app/StandInSelectionOwner.h"
+
 #include <X11/Xlib.h>
 
 namespace {
@@ -30,34 +32,14 @@ void store(const char* group, const char* key, const char* value)
     QVideoSettingXml::SetItemValue(group, key, value);
 }
 
-// Owns _NET_SYSTEM_TRAY_S<screen> on its own connection, which is all a
-// client asks of a tray before it docks.
-class StandInTray
+// All a client asks of a tray before it docks.
+class StandInTray : public StandInSelectionOwner
 {
 public:
     StandInTray()
+        : StandInSelectionOwner("_NET_SYSTEM_TRAY_S")
     {
-        m_display = XOpenDisplay(nullptr);
-        if (!m_display)
-            return;
-        const int screen = DefaultScreen(m_display);
-        m_window = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, 0, 1, 1, 0, 0, 0);
-        const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-        XSetSelectionOwner(m_display, XInternAtom(m_display, name.constData(), False), m_window, CurrentTime);
-        XSync(m_display, False);
     }
-    ~StandInTray()
-    {
-        if (!m_display)
-            return;
-        XDestroyWindow(m_display, m_window);
-        XCloseDisplay(m_display);
-    }
-    bool isUp() const { return m_display != nullptr; }
-
-private:
-    Display* m_display = nullptr;
-    Window m_window = 0;
 };
 
 QWidget* trayIconWidget()

@@ -295,40 +295,39 @@ JX_API unsigned Player_GetVideoHeight(void* player)
     return p ? p->height() : 0;
 }
 
-JX_API unsigned Player_GetVideoAspectX(void* player)
+namespace {
+
+// One side of a player's aspect pair (the source's or the output's); 0
+// without a player.
+unsigned aspectPart(void* player, void (PlayerEngine::*pair)(unsigned&, unsigned&) const, bool wantX)
 {
     PlayerEngine* p = engine(player);
     unsigned x = 0, y = 0;
     if (p)
-        p->aspect(x, y);
-    return x;
+        (p->*pair)(x, y);
+    return wantX ? x : y;
+}
+
+} // namespace
+
+JX_API unsigned Player_GetVideoAspectX(void* player)
+{
+    return aspectPart(player, &PlayerEngine::aspect, true);
 }
 
 JX_API unsigned Player_GetVideoAspectY(void* player)
 {
-    PlayerEngine* p = engine(player);
-    unsigned x = 0, y = 0;
-    if (p)
-        p->aspect(x, y);
-    return y;
+    return aspectPart(player, &PlayerEngine::aspect, false);
 }
 
 JX_API unsigned Player_GetOutputAspectX(void* player)
 {
-    PlayerEngine* p = engine(player);
-    unsigned x = 0, y = 0;
-    if (p)
-        p->outputAspect(x, y);
-    return x;
+    return aspectPart(player, &PlayerEngine::outputAspect, true);
 }
 
 JX_API unsigned Player_GetOutputAspectY(void* player)
 {
-    PlayerEngine* p = engine(player);
-    unsigned x = 0, y = 0;
-    if (p)
-        p->outputAspect(x, y);
-    return y;
+    return aspectPart(player, &PlayerEngine::outputAspect, false);
 }
 
 // ---- Settings batch, frames, capture, wave data ----
