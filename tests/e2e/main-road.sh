@@ -385,13 +385,15 @@ shot idle
 
 step "close"
 click_main "${close_btn[@]}"
-wait_window '^Form$'
+# The close dialog carries the program's name, as the main window does.
+wait_window '^Veltrano Video Converter$'
 close_win=$found
 settle
 click_win 57 87
 settle
 shot close-dialog
-click_win 260 131
+# Ok sits 36 px in from the right edge, the dialog as wide as its note.
+click_win $((WW - 66)) 131
 status=0
 app_ended() { case "$(ps -o stat= -p "$app_pid" 2>/dev/null)" in '' | Z*) return 0 ;; *) return 1 ;; esac; }
 wait_until 10 app_ended || fail "the program did not exit within 10 s"
