@@ -50,7 +50,7 @@ bool near(double a, double b)
 
 } // namespace
 
-class TestQVideoEditingDlgAspect : public QObject
+class TestQVideoEditingDlgShape : public QObject
 {
     Q_OBJECT
 
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQVideoEditingDlgAspect)
-#include "test_QVideoEditingDlgAspect.moc"
+QTEST_MAIN(TestQVideoEditingDlgShape)
+#include "test_QVideoEditingDlgShape.moc"
