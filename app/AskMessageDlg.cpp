@@ -1,6 +1,6 @@
 #include "app/AskMessageDlg.h"
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 

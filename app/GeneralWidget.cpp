@@ -2,7 +2,7 @@
 
 #include <QSystemTrayIcon>
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"

@@ -7,7 +7,7 @@
 #include "app/QDriverClass.h"
 #include "app/QPreferencesDlg.h"
 #include "app/QShowCloseDlg.h"
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"

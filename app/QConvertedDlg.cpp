@@ -3,7 +3,7 @@
 #include "app/AskMessageDlg.h"
 #include "app/QMusicChunk.h"
 #include "app/QPlayDlgFactory.h"
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"

@@ -2,7 +2,7 @@
 
 #include "app/ConvertWidget.h"
 #include "app/GeneralWidget.h"
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 

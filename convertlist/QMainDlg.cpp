@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "common/QVideoSettingXml.h"
 #include "common/AttributeSetting.h"

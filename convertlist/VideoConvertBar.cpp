@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "core/BqVideoConvertItem.h"
@@ -965,28 +965,37 @@ int VideoConvertBar::trackSummary(const QCheckboxCombobox* combo, int first)
     return checked == 0 ? 0 : 2;
 }
 
+bool VideoConvertBar::markTrackChecks(QCheckboxCombobox* combo, int index, int& type, int& trackIndex)
+{
+    // Entry 0 is "none" and entry 1 "all"; a single track's tick only
+    // updates those two marks and leaves the choice to the caller.
+    if (index == 0) {
+        combo->setCheckAll(false);
+        combo->setCheckState(0, true);
+        type = -1;
+        return true;
+    }
+    if (index == 1) {
+        combo->setCheckAll(true);
+        combo->setCheckState(0, false);
+        type = 0;
+        trackIndex = 0;
+        return true;
+    }
+    const int summary = trackSummary(combo, 2);
+    combo->setCheckState(0, summary == 0);
+    combo->setCheckState(1, summary == 1);
+    return false;
+}
+
 void VideoConvertBar::AudioCheckClick(int index)
 {
     if (!m_pVideoItem)
         return;
     VEEditConfig& config = m_pVideoItem->m_editConfig;
     VEProgramValueInfo& program = config.programInfo;
-    if (index == 0) {
-        m_cmbAudio->setCheckAll(false);
-        m_cmbAudio->setCheckState(0, true);
-        program.audioType = -1;
+    if (markTrackChecks(m_cmbAudio, index, program.audioType, program.audioIndex))
         return;
-    }
-    if (index == 1) {
-        m_cmbAudio->setCheckAll(true);
-        m_cmbAudio->setCheckState(0, false);
-        program.audioType = 0;
-        program.audioIndex = 0;
-        return;
-    }
-    const int summary = trackSummary(m_cmbAudio, 2);
-    m_cmbAudio->setCheckState(0, summary == 0);
-    m_cmbAudio->setCheckState(1, summary == 1);
     program.audioType = -1;
     if (m_cmbAudio->itemText(index) == tr("No Audio"))
         return;
@@ -1005,22 +1014,8 @@ void VideoConvertBar::SubtlCheckClick(int index)
         return;
     VEEditConfig& config = m_pVideoItem->m_editConfig;
     VEProgramValueInfo& program = config.programInfo;
-    if (index == 0) {
-        m_cmbSubtitle->setCheckAll(false);
-        m_cmbSubtitle->setCheckState(0, true);
-        program.subtlType = -1;
+    if (markTrackChecks(m_cmbSubtitle, index, program.subtlType, program.subtlIndex))
         return;
-    }
-    if (index == 1) {
-        m_cmbSubtitle->setCheckAll(true);
-        m_cmbSubtitle->setCheckState(0, false);
-        program.subtlType = 0;
-        program.subtlIndex = 0;
-        return;
-    }
-    const int summary = trackSummary(m_cmbSubtitle, 2);
-    m_cmbSubtitle->setCheckState(0, summary == 0);
-    m_cmbSubtitle->setCheckState(1, summary == 1);
     if (m_cmbSubtitle->itemText(index) == tr("Video Internal CC")) {
         program.subtlType = -2;
         return;

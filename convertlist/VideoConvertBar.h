@@ -130,6 +130,7 @@ private:
     static int trackOf(const QCheckboxCombobox* combo, int index);
     // 0 no track entry checked, 1 all of them (or none exist), 2 some.
     static int trackSummary(const QCheckboxCombobox* combo, int first);
+    static bool markTrackChecks(QCheckboxCombobox* combo, int index, int& type, int& trackIndex);
 
     BqVideoConvertItem* m_pVideoItem = nullptr;
     int m_nIndex = -1;

@@ -1,6 +1,6 @@
 #include "format/FormatItemWidget.h"
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QPlistRead.h"
 #include "format/FormatItem.h"
 #include "toolkit_b/controls/QBQScrollBar.h"

@@ -1,6 +1,6 @@
 #include "player/PlayBtnWidget.h"
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQBaseSlider.h"

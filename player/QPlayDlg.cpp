@@ -1,6 +1,6 @@
 #include "player/QPlayDlg.h"
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "player/PlayBtnWidget.h"
 #include "player/PlayerDlgFrame.h"

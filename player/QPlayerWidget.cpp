@@ -1,6 +1,6 @@
 #include "player/QPlayerWidget.h"
 
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "core/native/BqCommonInterface.h"

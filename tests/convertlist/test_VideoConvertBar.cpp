@@ -486,6 +486,17 @@ private slots:
         row->m_cmbSubtitle->checkbox(2)->click();
         QCOMPARE(checks(row->m_cmbSubtitle), (QList<bool>{true, false, false}));
         QCOMPARE(item->m_editConfig.programInfo.subtlType, -1);
+
+        // "All" and "No" work on the subtitle box as on the audio box.
+        row->m_cmbSubtitle->checkbox(1)->click();
+        QCOMPARE(checks(row->m_cmbSubtitle), (QList<bool>{false, true, true}));
+        QCOMPARE(item->m_editConfig.programInfo.subtlType, 0);
+        QCOMPARE(item->m_editConfig.programInfo.subtlIndex, 0);
+        QVERIFY(item->m_editConfig.subtitleTracks[0].bSelected);
+        row->m_cmbSubtitle->checkbox(0)->click();
+        QCOMPARE(checks(row->m_cmbSubtitle), (QList<bool>{true, false, false}));
+        QCOMPARE(item->m_editConfig.programInfo.subtlType, -1);
+        QVERIFY(!item->m_editConfig.subtitleTracks[0].bSelected);
     }
 
     void encodingSubtitles()

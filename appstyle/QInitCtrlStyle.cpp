@@ -1,4 +1,4 @@
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 
 #include "common/QIAnyUtil.h"
 #include "toolkit_b/controls/QBQBaseButton.h"

@@ -1,6 +1,6 @@
 // The styling routines: what each one sets on its control, null controls,
 // and a panel of styled controls kept as a screenshot.
-#include "app/style/QInitCtrlStyle.h"
+#include "appstyle/QInitCtrlStyle.h"
 #include "common/QIAnyUtil.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQBaseSlider.h"
