@@ -20,6 +20,7 @@
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"
 #include "toolkit_b/project/QInitProject.h"
 
@@ -670,7 +671,7 @@ void MainWindow::ActOnUpdates()
 
 void MainWindow::ActShowLog()
 {
-    BqCommonInterface::showFileInFolder(QConverterOperate::getLogFilePath().toStdString());
+    QUiCommonInterface::revealInFileManager(this, QConverterOperate::getLogFilePath());
 }
 
 void MainWindow::ActOnAbout()
