@@ -29,6 +29,7 @@ public:
     // A busy desktop: the answer comes this late (this thread only sleeps).
     int delayMs = 0;
     bool refuse = false;
+    QAtomicInt answered = 0;
 
 public slots:
     void ShowItems(const QStringList& uris, const QString& startupId)
@@ -51,6 +52,7 @@ private:
             delay = delayMs;
         }
         QThread::msleep(ulong(delay));
+        answered.ref();
         QMutexLocker locker(&lock);
         if (refuse) {
             sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Not today"));
@@ -265,29 +267,33 @@ private slots:
         unregisterFileManager();
     }
 
-    // A file manager that refuses, or none: the folder opens instead; when
-    // that fails too the reason names the folder. Without a bus only the
-    // rows without a service run.
+    // A file manager that refuses, never answers, or is not there: the
+    // folder opens instead; when that fails too the reason names the
+    // folder. Without a bus only the rows without a service run.
     void revealFallsBack_data()
     {
         QTest::addColumn<bool>("service");
+        QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("folderOpens");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no service, folder opens") << false << true << QString();
-        QTest::newRow("no service, folder fails") << false << false << QString();
+        QTest::newRow("no service, folder opens") << false << 0 << true << QString();
+        QTest::newRow("no service, folder fails") << false << 0 << false << QString();
         if (!m_haveBus)
             return;
-        QTest::newRow("refused, folder opens") << true << true << QString();
-        QTest::newRow("refused, folder fails") << true << false << QStringLiteral("Not today");
+        QTest::newRow("refused, folder opens") << true << 0 << true << QString();
+        QTest::newRow("refused, folder fails") << true << 0 << false << QStringLiteral("Not today");
+        QTest::newRow("no answer in time") << true << 5800 << true << QString();
     }
 
     void revealFallsBack()
     {
         QFETCH(bool, service);
+        QFETCH(int, delayMs);
         QFETCH(bool, folderOpens);
         QFETCH(QString, reason);
+        const int answeredBefore = m_fileManager ? m_fileManager->answered.loadAcquire() : 0;
         if (service)
-            QVERIFY(registerFileManager(0, true));
+            QVERIFY(registerFileManager(delayMs, delayMs == 0));
         if (!folderOpens)
             QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         m_catcher.opened.clear();
@@ -296,8 +302,11 @@ private slots:
         DesktopActions::revealFileAsync(QStringLiteral("/tmp/some folder/clip.mp4"), &context, result.recorder());
         QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, 15000);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
-        if (service)
+        if (service) {
+            // The late answer ends before the fake is needed again.
+            QTRY_VERIFY_WITH_TIMEOUT(m_fileManager->answered.loadAcquire() > answeredBefore, 15000);
             unregisterFileManager();
+        }
         QCOMPARE(result.ok, folderOpens);
         if (folderOpens) {
             QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/some folder"))});
