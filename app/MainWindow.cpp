@@ -2,6 +2,7 @@
 
 #include "app/AppWebAddress.h"
 #include "app/QAboutDlg.h"
+#include "app/DriveScanner.h"
 #include "app/QBaseEvent.h"
 #include "app/QConvertedDlg.h"
 #include "app/QDriverClass.h"
@@ -20,6 +21,7 @@
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"
 #include "toolkit_b/project/QInitProject.h"
 
@@ -73,7 +75,7 @@ void MainWindow::init()
     InitMenu();
     InitDVDMenu();
     connect(QBaseEvent::getInstance(), &QSignalsObject::emitVolumeChanged, this, &MainWindow::VolumeChanged);
-    getDvdActList(m_dvdActList);
+    scanDrives();
     InitLogInfo();
     InitAppInfo();
     retranslateUi();
@@ -350,12 +352,24 @@ QString MainWindow::driveActionText(const DriverInfo& info)
     return root + QLatin1Char(' ') + info.displayName;
 }
 
-void MainWindow::getDvdActList(QList<QAction*>& list)
+void MainWindow::scanDrives()
 {
-    for (const DriverInfo& info : QDriverClass::getDVDDriverInfos()) {
-        DVDCheckedInfo checked;
-        if (!QInfoHelpClass::IsDVDCheckedFile(info.rootPath, &checked))
-            continue;
+    if (!m_driveScanner) {
+        m_driveScanner = new DriveScanner(this);
+        connect(m_driveScanner, &DriveScanner::drivesFound, this, &MainWindow::onDrivesFound);
+    }
+    m_driveScanner->rescan();
+}
+
+void MainWindow::onDrivesFound(const QList<DriverInfo>& drives)
+{
+    deleteActList();
+    getDvdActList(m_dvdActList, drives);
+}
+
+void MainWindow::getDvdActList(QList<QAction*>& list, const QList<DriverInfo>& drives)
+{
+    for (const DriverInfo& info : drives) {
         auto* action = new QAction(driveActionText(info), this);
         connect(action, &QAction::triggered, this, &MainWindow::dvdAction);
         action->setData(info.rootPath);
@@ -670,7 +684,7 @@ void MainWindow::ActOnUpdates()
 
 void MainWindow::ActShowLog()
 {
-    BqCommonInterface::showFileInFolder(QConverterOperate::getLogFilePath().toStdString());
+    QUiCommonInterface::revealInFileManager(this, QConverterOperate::getLogFilePath());
 }
 
 void MainWindow::ActOnAbout()
@@ -745,8 +759,8 @@ void MainWindow::dvdAction()
 
 void MainWindow::VolumeChanged()
 {
-    deleteActList();
-    getDvdActList(m_dvdActList);
+    // The old actions stay until the new list is in.
+    scanDrives();
 }
 
 void MainWindow::InitSystemTray()
@@ -781,7 +795,7 @@ void MainWindow::InitDirverData()
 {
     connect(QBaseEvent::getInstance(), &QSignalsObject::emitVolumeChanged, this, &MainWindow::VolumeChanged,
             Qt::UniqueConnection);
-    getDvdActList(m_dvdActList);
+    scanDrives();
 }
 
 void MainWindow::resizeShow()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSystemTrayIcon>
 
+class DriveScanner;
 class FormatWidget;
 class QAction;
 class QBQMenu;
@@ -93,7 +94,11 @@ private:
     void changeFormatSetting();
     void InitMenu();
     void InitDVDMenu();
-    void getDvdActList(QList<QAction*>& list);
+    // The drive list comes from a scan off the GUI thread; the actions
+    // are built once it reports.
+    void scanDrives();
+    void onDrivesFound(const QList<DriverInfo>& drives);
+    void getDvdActList(QList<QAction*>& list, const QList<DriverInfo>& drives);
     void InitLogInfo();
     void InitAppInfo();
 
@@ -118,6 +123,7 @@ private:
     QAction* m_actLoadDvdFolder = nullptr;
     QAction* m_actLoadIsoFiles = nullptr;
     QList<QAction*> m_dvdActList;
+    DriveScanner* m_driveScanner = nullptr;
     QAction* m_actTrayHide = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_bFormatPlaced = false;

@@ -11,6 +11,7 @@
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 #include "toolkit_b/table/QBQBaseSortModel.h"
 #include "toolkit_b/table/QBQBaseStyleDelegate.h"
 #include "toolkit_b/table/QBQStyleButton.h"
@@ -427,10 +428,7 @@ void QConvertedDlg::OpenFile(QModelIndex index)
     QMusicChunk* record = recordOf(index);
     if (!record)
         return;
-    QString reason;
-    if (!BqCommonInterface::showFileInFolder(record->GetFilePath(), &reason))
-        QBQMessageBox::ShowMessage(this, tr("The file could not be shown in the file manager.") + "\n" + reason,
-                                   QString(), QBQMessageBox::WarningIcon);
+    QUiCommonInterface::revealInFileManager(this, BqCommonInterface::revealPath(record->GetFilePath()));
 }
 
 void QConvertedDlg::ClickItemView(QModelIndex index)

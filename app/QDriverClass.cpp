@@ -14,7 +14,7 @@ QList<DriverInfo> mountedVolumes()
     return list;
 }
 
-QDriverClass::VolumeSource& volumeSource()
+QDriverClass::VolumeSource& sourceInUse()
 {
     static QDriverClass::VolumeSource source = mountedVolumes;
     return source;
@@ -24,7 +24,12 @@ QDriverClass::VolumeSource& volumeSource()
 
 void QDriverClass::setVolumeSource(VolumeSource source)
 {
-    volumeSource() = source ? std::move(source) : VolumeSource(mountedVolumes);
+    sourceInUse() = source ? std::move(source) : VolumeSource(mountedVolumes);
+}
+
+QDriverClass::VolumeSource QDriverClass::volumeSource()
+{
+    return sourceInUse();
 }
 
 DriverInfo QDriverClass::fromStorageInfo(const QStorageInfo& storage)
@@ -40,7 +45,7 @@ DriverInfo QDriverClass::fromStorageInfo(const QStorageInfo& storage)
 
 QList<DriverInfo> QDriverClass::getDriverInfos()
 {
-    return volumeSource()();
+    return sourceInUse()();
 }
 
 QList<DriverInfo> QDriverClass::getDriverInfosA()

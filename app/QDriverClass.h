@@ -28,4 +28,7 @@ public:
     // Where the volume list comes from: QStorageInfo::mountedVolumes()
     // unless replaced (tests have no optical drive); null restores it.
     static void setVolumeSource(VolumeSource source);
+    // The source in use, for a caller that lists on another thread: the
+    // copy stays valid whatever is set meanwhile.
+    static VolumeSource volumeSource();
 };

@@ -1,4 +1,4 @@
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml OpenGL Test DBus Multimedia Network)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml OpenGL Test DBus Multimedia Network Concurrent)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

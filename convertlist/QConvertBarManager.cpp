@@ -10,6 +10,7 @@
 #include "core/BqVideoConvertManager.h"
 #include "core/native/BqCommonInterface.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 
 namespace {
 
@@ -162,20 +163,15 @@ void QConvertBarManager::deleteAllBar()
     giveBackAfterRemoval();
 }
 
-// A refusal by the desktop is shown with its reason; a gone source or a
-// missing bus ends here too, never in a crash.
+// A refusal by the desktop is shown with its reason once it comes; a gone
+// source or a missing bus ends there too, never in a crash.
 void QConvertBarManager::OnOpenFile()
 {
     if (!m_currentBar)
         return;
-    QString reason;
-    if (BqCommonInterface::showFileInFolder(m_currentBar->getVideoPath().toUtf8().toStdString(), &reason))
-        return;
-    QString text = tr("The file could not be shown in the file manager.");
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + reason;
-    QBQMessageBox::ShowMessage(qobject_cast<QWidget*>(parent()), text, QString(), QBQMessageBox::WarningIcon,
-                               QBQMessageBox::OkButton);
+    QUiCommonInterface::revealInFileManager(
+        qobject_cast<QWidget*>(parent()),
+        BqCommonInterface::revealPath(m_currentBar->getVideoPath().toUtf8().toStdString()));
 }
 
 void QConvertBarManager::OnRename()

@@ -702,7 +702,7 @@ void QVideoEditingDlg::onSnapshotMenu()
 
 void QVideoEditingDlg::openImgPath()
 {
-    VECommonClass::setOpenFinder(m_imgFolder);
+    VECommonClass::setOpenFinder(this, m_imgFolder);
 }
 
 void QVideoEditingDlg::showPathSettingDlg()

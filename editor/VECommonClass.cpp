@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/native/BqCommonInterface.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 
 void VECommonClass::setWindowTopHint(void* widget)
 {
@@ -14,6 +15,11 @@ void VECommonClass::setWindowTopHint(void* widget)
     // Changing the flags hides a shown window.
     if (shown)
         w->show();
+}
+
+void VECommonClass::setOpenFinder(QWidget* window, QString path)
+{
+    QUiCommonInterface::revealInFileManager(window, BqCommonInterface::revealPath(path.toStdString()));
 }
 
 bool VECommonClass::setOpenFinder(QString path, QString* error)

@@ -4,6 +4,7 @@
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
 #include "core/native/BqCommonInterface.h"
+#include "toolkit_b/system/QUiCommonInterface.h"
 #include "core/subltItemInfo.h"
 #include "player/AudioDataAttribute.h"
 #include "player/BQQPlayObject.h"
@@ -424,9 +425,7 @@ void QPlayerWidget::OnScreenshots()
     m_play->Screenshots(path);
     // Reveal the picture; when none was written, its folder.
     const QString shown = QFileInfo::exists(path) ? path : QFileInfo(path).absolutePath();
-    QString error;
-    if (!BqCommonInterface::showFileInFolder(shown.toStdString(), &error))
-        qDebug() << "snapshot: could not reveal" << shown << error;
+    QUiCommonInterface::revealInFileManager(this, BqCommonInterface::revealPath(shown.toStdString()));
 }
 
 void QPlayerWidget::DestroyAnimtion()

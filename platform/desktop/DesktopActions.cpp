@@ -4,6 +4,9 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,7 +30,65 @@ QString describe(const QDBusMessage& reply)
                                           : QStringLiteral("%1: %2").arg(reply.errorName(), reply.errorMessage());
 }
 
+QString describe(const QDBusError& error)
+{
+    return error.message().isEmpty() ? error.name() : QStringLiteral("%1: %2").arg(error.name(), error.message());
+}
+
+// The file manager did not do it: open the folder with whatever the
+// desktop opens folders with.
+void openFolderInstead(const QString& folder, const QString& busError, const DesktopActions::RevealDone& done)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        done(true, QString());
+        return;
+    }
+    done(false, QStringLiteral("%1 The folder \"%2\" could not be opened either.").arg(busError, folder));
+}
+
 } // namespace
+
+void DesktopActions::revealFileAsync(const QString& path, QObject* context, RevealDone done)
+{
+    if (!context)
+        context = QCoreApplication::instance();
+    if (!done)
+        done = [](bool, const QString&) {};
+    // Even a refusal made here comes back later, so callers see one order.
+    auto later = [context](std::function<void()> step) {
+        QMetaObject::invokeMethod(context, std::move(step), Qt::QueuedConnection);
+    };
+    if (path.isEmpty()) {
+        later([done] { done(false, QStringLiteral("No file to show.")); });
+        return;
+    }
+    const QFileInfo info(QFileInfo(path).absoluteFilePath());
+    const bool folderItself = info.isDir();
+    const QString absolute = info.absoluteFilePath();
+    const QString folder = folderItself ? absolute : info.absolutePath();
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        later([folder, done] { openFolderInstead(folder, QStringLiteral("The session bus is not available."), done); });
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        folderItself ? QStringLiteral("ShowFolders") : QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
+    // The watcher belongs to the context: a window closed meanwhile hears nothing.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, folder, done] {
+        watcher->deleteLater();
+        if (!watcher->isError()) {
+            done(true, QString());
+            return;
+        }
+        openFolderInstead(folder, describe(watcher->error()), done);
+    });
+}
 
 bool DesktopActions::revealFile(const QString& path, QString* error)
 {

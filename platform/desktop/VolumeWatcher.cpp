@@ -28,7 +28,11 @@ bool isMediaInterface(const QString& name)
 VolumeWatcher::VolumeWatcher(QObject* parent)
     : QObject(parent)
     , m_source(&VolumeWatcher::mountedVolumes)
+    , m_settle(new QTimer(this))
 {
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_settle, &QTimer::timeout, this, &VolumeWatcher::onSettled);
 }
 
 VolumeWatcher::~VolumeWatcher() = default;
@@ -77,11 +81,6 @@ void VolumeWatcher::watchUDisks()
         qDebug("VolumeWatcher: no system bus, media changes come from the mount table only");
         return;
     }
-    m_udisksBatch = new QTimer(this);
-    m_udisksBatch->setSingleShot(true);
-    m_udisksBatch->setInterval(50);
-    connect(m_udisksBatch, &QTimer::timeout, this, &VolumeWatcher::onUDisksSettled);
-
     const QString objectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
     bool ok = bus.connect(kUDisksService, kUDisksPath, objectManager, QStringLiteral("InterfacesAdded"), this,
                           SLOT(onUDisksSignal(QDBusMessage)));
@@ -113,7 +112,17 @@ bool VolumeWatcher::rescan()
 
 void VolumeWatcher::onMountTableWoke()
 {
-    rescan();
+    settleLater();
+}
+
+void VolumeWatcher::settleLater()
+{
+    // Each wake-up moves the report on, but a storm cannot hold it off forever.
+    if (!m_settle->isActive())
+        m_settleAge.start();
+    else if (m_settleAge.elapsed() >= kSettleCapMs)
+        return;
+    m_settle->start();
 }
 
 void VolumeWatcher::onUDisksSignal(const QDBusMessage& message)
@@ -124,13 +133,15 @@ void VolumeWatcher::onUDisksSignal(const QDBusMessage& message)
             !isMediaInterface(args.first().toString()))
             return;
     }
-    // Bursts (one per partition and interface) become one report.
-    m_udisksBatch->start();
+    m_mediaSignalled = true;
+    settleLater();
 }
 
-void VolumeWatcher::onUDisksSettled()
+void VolumeWatcher::onSettled()
 {
+    const bool media = m_mediaSignalled;
+    m_mediaSignalled = false;
     // Media that changed without a mount still changed the volume's description.
-    if (!rescan())
+    if (!rescan() && media)
         emit volumeChanged();
 }

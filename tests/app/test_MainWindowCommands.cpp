@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -255,7 +257,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.dvdActions().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.dvdActions().size(), 2, 15000);
         QCOMPARE(window.dvdActions().at(0)->data().toString(), a + "/");
         window.OnLoadMenu();
         QCOMPARE(entries(window.loadMenu()),
@@ -275,10 +277,58 @@ private slots:
 
         m_volumes = {disc(b, "DISC_B")};
         emit QBaseEvent::getInstance()->emitVolumeChanged();
-        QCOMPARE(window.dvdActions().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window.dvdActions().size(), 1, 15000);
         window.OnLoadMenu();
         QCOMPARE(entries(window.loadMenu()), QStringList({b + " DISC_B", "--", "Load DVD Folder", "Load ISO Files"}));
         window.loadMenu()->close();
+    }
+
+    // The drive scan at start-up and after volume events: off the GUI
+    // thread, so a slow one leaves the window working; events that come
+    // while it runs give one more scan, not one each.
+    void slowDriveScan()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/DISC_A";
+        QVERIFY(QFile::link(TestMedia::fixture("dvd"), a));
+        const QList<DriverInfo> volumes{disc(a, "DISC_A")};
+        QAtomicInt scans = 0;
+        QAtomicPointer<QThread> scannedOn = nullptr;
+        QDriverClass::setVolumeSource([&, volumes] {
+            scannedOn.storeRelease(QThread::currentThread());
+            scans.ref();
+            QThread::msleep(1500);
+            return volumes;
+        });
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY2(clock.elapsed() < 1500, "the window waited for the drive scan");
+            QTRY_COMPARE_WITH_TIMEOUT(window.dvdActions().size(), 1, 15000);
+            QVERIFY(scannedOn.loadAcquire());
+            QVERIFY(scannedOn.loadAcquire() != QCoreApplication::instance()->thread());
+            QVERIFY2(ticks >= 25, qPrintable(QString::number(ticks)));
+            QCOMPARE(scans.loadAcquire(), 1);
+
+            // Five events: the first starts a scan, the four that come while
+            // it runs give one more after it.
+            for (int i = 0; i < 5; ++i)
+                emit QBaseEvent::getInstance()->emitVolumeChanged();
+            QTRY_COMPARE_WITH_TIMEOUT(scans.loadAcquire(), 3, 15000);
+            QTest::qWait(2000);
+            QCOMPARE(scans.loadAcquire(), 3);
+            QCOMPARE(window.dvdActions().size(), 1);
+            QCOMPARE(window.dvdActions().first()->data().toString(), a);
+        }
+        QDriverClass::setVolumeSource([this] { return m_volumes; });
     }
 
     void dvdFolder_data()

@@ -81,8 +81,12 @@ private slots:
         QWidget* viewport = dlg.m_tableView->viewport();
         QTest::mouseMove(viewport, button.center());
         QTest::mouseClick(viewport, Qt::LeftButton, {}, button.center());
+        auto shownCount = [this] {
+            QMutexLocker locker(&m_fileManager->lock);
+            return m_fileManager->shown.size();
+        };
+        QTRY_COMPARE(shownCount(), 1);
         QMutexLocker locker(&m_fileManager->lock);
-        QCOMPARE(m_fileManager->shown.size(), 1);
         const QString path = m_fx.out() + QString::fromUtf8("small/caf\xc3\xa9 #1 (x).mp4");
         QVERIFY(m_fileManager->shown.first().startsWith(QStringLiteral("file:///")));
         QCOMPARE(m_fileManager->shown.first(), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
@@ -102,6 +106,7 @@ private slots:
         });
         // The folder cannot be opened either here: no handler, no desktop.
         dlg.OpenFile(dlg.sortModel()->index(0, 5));
+        QTest::qWaitFor([&] { return !message.isEmpty(); }, 5000);
         if (message.isEmpty())
             QSKIP("this desktop opened the folder instead");
         QVERIFY2(message.startsWith(QStringLiteral("The file could not be shown in the file manager.\n")),

@@ -67,10 +67,11 @@ private slots:
         QCoreApplication::processEvents();
         page::clickRow(dlg, 1);
         dlg.barManager()->OnOpenFile();
-        {
+        auto shown = [&fake] {
             QMutexLocker locker(&fake.lock);
-            QCOMPARE(fake.shown, QStringList({QUrl::fromLocalFile(m_clips[1]).toString()}));
-        }
+            return fake.shown;
+        };
+        QTRY_COMPARE(shown(), QStringList({QUrl::fromLocalFile(m_clips[1]).toString()}));
         session.unregisterObject("/org/freedesktop/FileManager1");
         session.unregisterService("org.freedesktop.FileManager1");
         QDBusConnection::disconnectFromBus("fake-session");
@@ -102,14 +103,18 @@ private slots:
         if (removeSource)
             QVERIFY(QFile::remove(clips[0]));
         QString message;
-        QTimer::singleShot(100, [&] {
+        // The answer comes later: the box opens from the event loop.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QBQMessageBox*>(top); box && box->isVisible()) {
                     message = box->getMessage();
                     box->close();
                 }
         });
+        poll.start(20);
         dlg.barManager()->OnOpenFile();
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 10000);
         const QStringList lines = message.split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QString("The file could not be shown in the file manager."));

@@ -1,6 +1,6 @@
 // Stands in for the desktop's power and file-manager services while the
 // end-to-end road runs: org.freedesktop.login1 on the system bus (Suspend,
-// PowerOff) and org.freedesktop.FileManager1 on the session bus (ShowItems).
+// PowerOff) and org.freedesktop.FileManager1 on the session bus (ShowItems, ShowFolders).
 // Each call goes to the log file given as the only argument, one line each,
 // written at once so the road can read it while the program runs. The
 // machine is never put to sleep or shut down.
@@ -41,6 +41,10 @@ class FakeFileManager : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 public slots:
     void ShowItems(const QStringList& uris, const QString&) { logLine(QStringLiteral("ShowItems ") + uris.join(' ')); }
+    void ShowFolders(const QStringList& uris, const QString&)
+    {
+        logLine(QStringLiteral("ShowFolders ") + uris.join(' '));
+    }
 };
 
 static bool offer(QDBusConnection bus, const QString& service, const QString& path, QObject* object)

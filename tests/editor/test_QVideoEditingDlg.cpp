@@ -25,16 +25,21 @@
 #include "toolkit_b/controls/QBQComboBox.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/QCheckboxCombobox.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <type_traits>
@@ -51,6 +56,15 @@ signals:
 
 // The editor window on real clips under X: it opens on a list item, loads
 // it on its worker, plays, trims and hands the settings back.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 class TestQVideoEditingDlg : public QObject
 {
     Q_OBJECT
@@ -588,6 +602,47 @@ private slots:
         QCOMPARE(other.messageForm()->messageLabel()->text(), QStringLiteral("\"%1\"is not exists").arg(gone));
         QVERIFY(!QDir(gone).exists());
         QVedioEditSettingXml::setCaptrueImaPath(m_shots.path());
+    }
+
+    // "Open Folder" of the snapshot menu: no file manager here, so the
+    // snapshot folder itself is opened; when that fails too the editor
+    // says so, naming the folder. Neither waits for the desktop.
+    void openFolderFallsBackThenTells()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        dlg.m_actOpenFolder->trigger();
+        QTRY_COMPARE(catcher.urls.size(), 1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls.first(), QUrl::fromLocalFile(m_shots.path()));
+        if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            QSKIP("this desktop can open folders itself");
+
+        QString message;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QBQMessageBox* box : dlg.findChildren<QBQMessageBox*>()) {
+                if (!box->isVisible() || !message.isEmpty())
+                    continue;
+                message = box->getMessage();
+                QTest::qWait(300);
+                const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+                QDir().mkpath(dir);
+                QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/QVideoEditingDlg_open_folder_failed.png");
+                box->done(QBQMessageBox::kResultOk);
+            }
+        });
+        poll.start(20);
+        dlg.m_actOpenFolder->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 10000);
+        QVERIFY2(message.startsWith(QStringLiteral("The folder could not be shown in the file manager.\n")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(m_shots.path())), qPrintable(message));
+        QVERIFY(catcher.urls.size() == 1);
     }
 
     // The snapshot button on the trim page saves the picture and says so in

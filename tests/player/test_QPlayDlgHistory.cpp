@@ -102,8 +102,12 @@ private slots:
         dlg.playerWidget()->playBtn()->m_btnSnapshoot->click();
         const QString folder = home.path() + QStringLiteral("/Screenshots");
         QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        auto shownCount = [this] {
+            QMutexLocker locker(&m_fileManager->lock);
+            return m_fileManager->shown.size();
+        };
+        QTRY_COMPARE(shownCount(), 1);
         QMutexLocker locker(&m_fileManager->lock);
-        QCOMPARE(m_fileManager->shown.size(), 1);
         const QString shown = QUrl(m_fileManager->shown.first()).toLocalFile();
         QVERIFY2(QFileInfo(shown).isDir() && QDir(shown) == QDir(folder), qPrintable(shown));
     }

@@ -1,4 +1,5 @@
 #include "toolkit_b/system/QUiCommonInterface.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -53,9 +54,63 @@ private slots:
         FolderCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         QUiCommonInterface::showFileInFolder(std::string("/tmp/caf\xc3\xa9//x\\y.mp4"));
+        QTRY_COMPARE(catcher.opened.size(), 1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened.first().toLocalFile(), QStringLiteral("/tmp/caf\u00e9/x"));
+    }
+
+    // No bus and no folder handler: the window that asked says so, naming
+    // the folder, and the caller hears of the failure.
+    void revealFailureIsToldByTheWindow_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("file") << false << "The file could not be shown in the file manager.";
+        QTest::newRow("folder") << true << "The folder could not be shown in the file manager.";
+    }
+
+    void revealFailureIsToldByTheWindow()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, firstLine);
+        QTemporaryDir dir;
+        const QString path = folder ? dir.path() : dir.filePath(QStringLiteral("clip.mp4"));
+        QWidget window;
+        window.resize(640, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QString message;
+        bool shot = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QBQMessageBox* box : window.findChildren<QBQMessageBox*>()) {
+                if (!box->isVisible())
+                    continue;
+                message = box->getMessage();
+                if (!shot) {
+                    const QString dirName = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+                    QDir().mkpath(dirName);
+                    shot = box->grab().save(dirName +
+                                            QStringLiteral("/reveal_failed_%1.png").arg(folder ? "folder" : "file"));
+                }
+                box->done(QBQMessageBox::kResultOk);
+            }
+        });
+        poll.start(20);
+        int calls = 0;
+        bool ok = true;
+        QUiCommonInterface::revealInFileManager(&window, path, [&](bool done) {
+            ++calls;
+            ok = done;
+        });
+        QCOMPARE(calls, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+        QVERIFY(!ok);
+        QTRY_VERIFY(shot);
+        const QStringList lines = message.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), firstLine);
+        QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(dir.path())), qPrintable(message));
     }
 
     void powerActionsWithoutABusReturnQuietly()

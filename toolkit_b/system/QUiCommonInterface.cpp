@@ -1,13 +1,17 @@
 #include "toolkit_b/system/QUiCommonInterface.h"
 
 #include "platform/desktop/DesktopActions.h"
+#include "toolkit_b/frame/QBQMessageBox.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QPointer>
 #include <QSysInfo>
+#include <QWidget>
 
 #include <cerrno>
 #include <ctime>
@@ -45,9 +49,37 @@ void QUiCommonInterface::showFileInFolder(std::string path)
     QString text = QString::fromStdString(path);
     text.replace(QStringLiteral("//"), QStringLiteral("/"));
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString error;
-    if (!DesktopActions::revealFile(text, &error))
-        qDebug("showFileInFolder: %s", qPrintable(error));
+    DesktopActions::revealFileAsync(text, nullptr, [](bool ok, const QString& error) {
+        if (!ok)
+            qDebug("showFileInFolder: %s", qPrintable(error));
+    });
+}
+
+void QUiCommonInterface::revealInFileManager(QWidget* window, const QString& path, std::function<void(bool)> done)
+{
+    const bool folder = QFileInfo(path).isDir();
+    QObject* context = window ? static_cast<QObject*>(window) : QCoreApplication::instance();
+    QPointer<QWidget> asker(window);
+    DesktopActions::revealFileAsync(path, context, [asker, folder, done](bool ok, const QString& error) {
+        if (!ok) {
+            qDebug("reveal: %s", qPrintable(error));
+            QString text = folder ? QObject::tr("The folder could not be shown in the file manager.")
+                                  : QObject::tr("The file could not be shown in the file manager.");
+            if (!error.isEmpty())
+                text += QLatin1Char('\n') + error;
+            // Not exec(): the answer came from the event loop, which must go on.
+            auto* box = new QBQMessageBox(asker);
+            if (asker && (asker->windowFlags() & Qt::WindowStaysOnTopHint))
+                box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+            box->setButtonStyle(QBQMessageBox::OkButton);
+            box->setMessageIcon(QBQMessageBox::WarningIcon);
+            box->setMessage(text);
+            QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+            box->open();
+        }
+        if (done)
+            done(ok);
+    });
 }
 
 void QUiCommonInterface::shutdownComputer()

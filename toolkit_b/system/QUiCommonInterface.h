@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 // Static system services of the toolkit: clocks, sleeping, revealing a
 // file, suspend and power off, the system version, emptying a folder.
@@ -16,7 +19,13 @@ public:
     // Wall-clock microseconds since 1970-01-01 00:00 UTC.
     static qint64 getDateTime();
     static void Sleep(long long microseconds);
+    // Neither waits for the desktop. showFileInFolder only logs a failure;
+    // revealInFileManager has the window that asked tell the user (a
+    // skinned, window-modal message naming the folder) when neither the
+    // file manager nor the folder opens. done, when given, hears the
+    // outcome; nothing comes once the window is gone.
     static void showFileInFolder(std::string path);
+    static void revealInFileManager(QWidget* window, const QString& path, std::function<void(bool)> done = {});
     static void shutdownComputer();
     static void sleepComputer();
     static QString SystemVersionInfo();

@@ -182,6 +182,67 @@ private slots:
         QTRY_COMPARE(changed.count(), 2);
         QDBusConnection::disconnectFromBus("fake-udisks");
     }
+
+    // One disc put in, as udisks2 tells it: the new block device, the
+    // drive's media, the filesystem probe, the mount, each a little apart.
+    // The receiver hears of it once.
+    void oneInsertionGivesOneEvent()
+    {
+        if (!haveBus())
+            QSKIP("no bus in this run");
+        QDBusConnection service =
+            QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), "fake-udisks");
+        QVERIFY(service.isConnected());
+        QVERIFY(service.registerService("org.freedesktop.UDisks2"));
+        QStringList table{kRoot};
+        VolumeWatcher watcher;
+        watcher.setTableSource([&table] { return table; });
+        watcher.start();
+        QVERIFY(watcher.isWatchingUDisks());
+        QSignalSpy changed(&watcher, &VolumeWatcher::volumeChanged);
+        QSignalSpy arrived(&watcher, &VolumeWatcher::volumeArrived);
+        QSignalSpy removed(&watcher, &VolumeWatcher::volumeRemoved);
+
+        const QString block = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sr0");
+        auto properties = [](const QString& path, const QString& interface, const QVariantMap& values) {
+            QDBusMessage m = QDBusMessage::createSignal(path, "org.freedesktop.DBus.Properties", "PropertiesChanged");
+            m << interface << values << QStringList();
+            return m;
+        };
+        QDBusMessage added = QDBusMessage::createSignal("/org/freedesktop/UDisks2",
+                                                        "org.freedesktop.DBus.ObjectManager", "InterfacesAdded");
+        added << QVariant::fromValue(QDBusObjectPath(block))
+              << QVariantMap{{"org.freedesktop.UDisks2.Block", QVariantMap()},
+                             {"org.freedesktop.UDisks2.Filesystem", QVariantMap()}};
+        const QList<QDBusMessage> burst{
+            properties("/org/freedesktop/UDisks2/drives/dvd", "org.freedesktop.UDisks2.Drive",
+                       {{"MediaAvailable", true}}),
+            added,
+            properties(block, "org.freedesktop.UDisks2.Block", {{"IdType", "udf"}}),
+            properties(block, "org.freedesktop.UDisks2.Filesystem", {{"MountPoints", QStringLiteral("/media/disc")}}),
+        };
+        QTemporaryDir dir;
+        const QByteArray target = QFile::encodeName(dir.path());
+        bool mounted = false;
+        for (int i = 0; i < burst.size(); ++i) {
+            QVERIFY(service.send(burst[i]));
+            if (i == 2) {
+                // The mount: a real one wakes the mount-table watch as well.
+                table << kDisc;
+                mounted = g_privateMounts && mount("jxtest", target.constData(), "tmpfs", 0, nullptr) == 0;
+            }
+            // Further apart than the signals of one device usually come.
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(changed.count(), 1);
+        QTest::qWait(VolumeWatcher::kSettleMs * 3);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(arrived.count(), 1);
+        QCOMPARE(removed.count(), 0);
+        if (mounted)
+            QVERIFY(umount(target.constData()) == 0);
+        QDBusConnection::disconnectFromBus("fake-udisks");
+    }
 };
 
 int main(int argc, char** argv)
