@@ -301,6 +301,88 @@ settle
 click_main "$row_delete_x" "$(row_y 0)"
 check "its row is deleted" wait_until 5 convert_back_disabled
 
+step "the editor's Tag tab on an MP3 output"
+click_main "${format_btn[@]}"
+wait_window '^Format$'
+format_win=$found
+settle
+# Encoding mode, the radio below the high-speed one.
+click_win 47 89
+settle
+click_win "$(tab_x $cat_audio)" $tab_y
+settle
+click_win "$(tile_x 0)" "$(tile_y 0)"
+settle
+shot format-mp3
+format_ok
+wait_gone "$format_win"
+check "lossless is off" setting_soon LOSSLESS_ITEM Lossless_convert N
+check "FormatSet holds MP3 Audio (1501)" setting_soon FormatSet Format_ID 1501
+click_main "${add_btn[@]}"
+open_files "$fx" '"tone.wav"' add-tone
+check "the row is listed" wait_until 30 convert_enabled_now
+settle
+shot tone-row
+# The row's buttons show while the pointer is over it; Edit is 20 left of
+# the delete button, its image's states 30 wide.
+xdotool mousemove $((MX + 300)) $((MY + $(row_y 0))) sleep 0.2
+click_main $((row_delete_x - del_w / 2 - 20 - 30 / 2)) "$(row_y 0)"
+wait_window '^Video Edit$' 20
+editor=$found
+E_W=826 E_H=546
+check "the editor is 826x546" [ "${WW}x${WH}" = ${E_W}x${E_H} ]
+# A source without a picture keeps Trim, Audio and Tag, centred with 6
+# between them: Tag is the third.
+tab_w=$((${img_w[/VEditSource/tab_btn_bg_image.png]} * 2))
+tag_tab=($((E_W / 2 + tab_w + 6)) 34)
+# The tag page fills the window below the tabs and above the bottom strip
+# (0, 47, W, H - 97), its fields in a block of 533x319 in its middle: the
+# title's label (70 wide) 10 left of the block, its field 8 after it.
+tag_top=$(((E_H - 97 - 319) / 2 + 47))
+title_field=($(((E_W - 533) / 2 - 10 + 70 + 8 + 62)) $((tag_top + 12)))
+win_look() {
+    xdotool mousemove $((WX + 400)) $((WY + 12)) sleep 0.1
+    import -window root "$work/win-look.png"
+    convert "$work/win-look.png" -crop "$3x$4+$((WX + $1))+$((WY + $2))" +repage -format '%#' info:
+}
+before_tag=$(win_look 100 $((tag_top - 10)) 620 340)
+click_win "${tag_tab[@]}"
+tag_page_shown() { [ "$(win_look 100 $((tag_top - 10)) 620 340)" != "$before_tag" ]; }
+check "the Tag tab shows its page" wait_until 10 tag_page_shown
+click_win "${title_field[@]}"
+keys ctrl+a
+typed "Road Title"
+settle
+editor_shot() {
+    shot "$1"
+    convert "$last_shot" -crop "${E_W}x${E_H}+$WX+$WY" +repage "${last_shot%.png}-editor.png"
+}
+editor_shot tag-title
+echo "look: the Tag tab selected, \"Road Title\" in the Title field (tag-title-editor.png)"
+click_win $((E_W - 15 - 35)) $((E_H - 50 + 25))
+wait_gone "$editor"
+records_before=$(records)
+click_main "${convert_btn[@]}"
+converted_and_gone() { [ "$(records)" = $((records_before + 1)) ] && convert_back_disabled; }
+check "the row converts and leaves" wait_until 60 converted_and_gone
+settle
+shot tone-converted
+tone_title() { ffprobe -v error -show_entries format_tags=title -of default=nw=1:nk=1 "$outdir/tone.mp3"; }
+tone_codec() { ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$outdir/tone.mp3"; }
+echo "    tone.mp3: $(tone_codec 2>&1), title \"$(tone_title 2>&1)\""
+check "tone.mp3 is MP3" [ "$(tone_codec)" = mp3 ]
+check "and titled Road Title" [ "$(tone_title)" = "Road Title" ]
+# Back to the high-speed mode for the steps that follow.
+click_main "${format_btn[@]}"
+wait_window '^Format$'
+format_win=$found
+settle
+click_win 47 57
+settle
+format_ok
+wait_gone "$format_win"
+check "lossless is on again" setting_soon LOSSLESS_ITEM Lossless_convert Y
+
 step "bad input"
 mkdir -p "$work/plain"
 click_main "${arrow_btn[@]}"
