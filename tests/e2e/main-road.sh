@@ -383,6 +383,98 @@ format_ok
 wait_gone "$format_win"
 check "lossless is on again" setting_soon LOSSLESS_ITEM Lossless_convert Y
 
+step "a folder in natural order"
+# part1 ... part10, one second each in a grey of its own, made in a jumbled
+# order, and part0 in a subfolder: a listing in the disk's order, or a plain
+# string sort (part10 before part2, part0 first), gives another order than
+# the one wanted: part1 ... part10, then the subfolder's part0.
+parts=$work/parts
+mkdir -p "$parts/more"
+grey_clip() {
+    ffmpeg -v error -y -f lavfi -i "color=c=0x$(printf '%02x%02x%02x' "$2" "$2" "$2"):s=320x240:r=25:d=1" \
+        -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=1" \
+        -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -ac 2 -shortest "$1"
+}
+for k in 7 10 2 5 1 9 3 8 4 6; do grey_clip "$parts/part$k.mp4" $((20 * k + 20)); done
+grey_clip "$parts/more/part0.mp4" 20
+# The mean luma of an output's frame at a time.
+luma_at() {
+    ffmpeg -v error -ss "$2" -i "$1" -frames:v 1 -vf format=gray -f rawvideo - |
+        python3 -c 'import sys; b = sys.stdin.buffer.read(); print(sum(b) // max(len(b), 1))'
+}
+declare -A part_luma
+for k in 0 1 2 3 4 5 6 7 8 9 10; do
+    f=$parts/part$k.mp4
+    [ "$k" = 0 ] && f=$parts/more/part0.mp4
+    part_luma[$k]=$(luma_at "$f" 0.5)
+done
+# The part whose grey is nearest to a luma.
+part_of() {
+    local k best='' dist=999 d
+    for k in "${!part_luma[@]}"; do
+        d=$(($1 - part_luma[$k]))
+        d=${d#-}
+        [ "$d" -lt "$dist" ] && dist=$d best=$k
+    done
+    echo "$best"
+}
+rows_area=(8 80 $((W - 16)) $((71 * 7)))
+seventh_row=(8 $((80 + 71 * 6)) $((W - 16)) 71)
+no_seventh=$(look "${seventh_row[@]}")
+# A second start with the folder, as a file manager's "Open With" does: the
+# running window takes it, and that start ends.
+start_own "$work/second.log" "$app" "$parts"
+second_pid=$started_pid
+second_ended() { case "$(ps -o stat= -p "$second_pid" 2>/dev/null)" in '' | Z*) return 0 ;; *) return 1 ;; esac; }
+check "the second start hands the folder over and ends" wait_until 20 second_ended
+second_status=0
+wait "$second_pid" || second_status=$?
+check "and exits 0" [ "$second_status" = 0 ]
+check "no second main window" [ "$(visible_named '^Veltrano Video Converter$' | wc -l)" = 1 ]
+rows_settled() {
+    [ "$(look "${seventh_row[@]}")" != "$no_seventh" ] && [ -z "$(visible_named '^Form$')" ] || return 1
+    local a
+    a=$(look "${rows_area[@]}")
+    sleep 0.5
+    [ "$(look "${rows_area[@]}")" = "$a" ] && [ -z "$(visible_named '^Form$')" ]
+}
+check "the rows are listed and the import has ended" wait_until 60 rows_settled
+settle
+shot folder-rows
+echo "look: rows part1, part2, ... part7 from the top (folder-rows.png)"
+click_main "${merge_btn[@]}"
+settle
+check "the merge box is ticked" [ "$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))" != "$merge_unticked" ]
+records_before=$(records)
+out_files >"$work/before.txt"
+click_main "${convert_btn[@]}"
+merged_and_idle() {
+    [ "$(records)" = $((records_before + 1)) ] &&
+        [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]
+}
+check "the merge ends" wait_until 120 merged_and_idle
+settle
+shot folder-merged
+merged=$(out_files | grep -vxF -f "$work/before.txt" || true)
+echo "merged output: $merged"
+one_merged() { [ -n "$merged" ] && [ "$(echo "$merged" | wc -l)" = 1 ]; }
+check "one merged output" one_merged
+check "it is 11 s of copied streams" probe_is "$outdir/$merged" h264 aac 11 0.2
+order=''
+for i in 0 1 2 3 4 5 6 7 8 9 10; do
+    order+="$(part_of "$(luma_at "$outdir/$merged" "$i.5")") "
+done
+echo "    parts in the merged output: $order"
+check "the parts follow in natural order, the subfolder's last" [ "$order" = "1 2 3 4 5 6 7 8 9 10 0 " ]
+click_main 300 "$(row_y 0)" 3
+settle
+keys Down Down Down Down Return
+check "Delete ALL clears the list" wait_until 5 convert_back_disabled
+click_main "${merge_btn[@]}"
+settle
+check "the merge box is unticked again" \
+    [ "$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))" = "$merge_unticked" ]
+
 step "bad input"
 mkdir -p "$work/plain"
 click_main "${arrow_btn[@]}"
