@@ -308,7 +308,7 @@ format_ok() {
     click_win $((WW - 28 - 32)) $((WH - 63 + 25))
 }
 # Category indexes in the catalogue's order.
-cat_hd=1 cat_general=3
+cat_hd=1 cat_general=3 cat_audio=4
 
 # Opens the format dialog, picks a tile of a category, Ok.
 pick_format() {

@@ -301,6 +301,180 @@ settle
 click_main "$row_delete_x" "$(row_y 0)"
 check "its row is deleted" wait_until 5 convert_back_disabled
 
+step "the editor's Tag tab on an MP3 output"
+click_main "${format_btn[@]}"
+wait_window '^Format$'
+format_win=$found
+settle
+# Encoding mode, the radio below the high-speed one.
+click_win 47 89
+settle
+click_win "$(tab_x $cat_audio)" $tab_y
+settle
+click_win "$(tile_x 0)" "$(tile_y 0)"
+settle
+shot format-mp3
+format_ok
+wait_gone "$format_win"
+check "lossless is off" setting_soon LOSSLESS_ITEM Lossless_convert N
+check "FormatSet holds MP3 Audio (1501)" setting_soon FormatSet Format_ID 1501
+click_main "${add_btn[@]}"
+open_files "$fx" '"tone.wav"' add-tone
+check "the row is listed" wait_until 30 convert_enabled_now
+settle
+shot tone-row
+# The row's buttons show while the pointer is over it; Edit is 20 left of
+# the delete button, its image's states 30 wide.
+xdotool mousemove $((MX + 300)) $((MY + $(row_y 0))) sleep 0.2
+click_main $((row_delete_x - del_w / 2 - 20 - 30 / 2)) "$(row_y 0)"
+wait_window '^Video Edit$' 20
+editor=$found
+E_W=826 E_H=546
+check "the editor is 826x546" [ "${WW}x${WH}" = ${E_W}x${E_H} ]
+# A source without a picture keeps Trim, Audio and Tag, centred with 6
+# between them: Tag is the third.
+tab_w=$((${img_w[/VEditSource/tab_btn_bg_image.png]} * 2))
+tag_tab=($((E_W / 2 + tab_w + 6)) 34)
+# The tag page fills the window below the tabs and above the bottom strip
+# (0, 47, W, H - 97), its fields in a block of 533x319 in its middle: the
+# title's label (70 wide) 10 left of the block, its field 8 after it.
+tag_top=$(((E_H - 97 - 319) / 2 + 47))
+title_field=($(((E_W - 533) / 2 - 10 + 70 + 8 + 62)) $((tag_top + 12)))
+win_look() {
+    xdotool mousemove $((WX + 400)) $((WY + 12)) sleep 0.1
+    import -window root "$work/win-look.png"
+    convert "$work/win-look.png" -crop "$3x$4+$((WX + $1))+$((WY + $2))" +repage -format '%#' info:
+}
+before_tag=$(win_look 100 $((tag_top - 10)) 620 340)
+click_win "${tag_tab[@]}"
+tag_page_shown() { [ "$(win_look 100 $((tag_top - 10)) 620 340)" != "$before_tag" ]; }
+check "the Tag tab shows its page" wait_until 10 tag_page_shown
+click_win "${title_field[@]}"
+keys ctrl+a
+typed "Road Title"
+settle
+editor_shot() {
+    shot "$1"
+    convert "$last_shot" -crop "${E_W}x${E_H}+$WX+$WY" +repage "${last_shot%.png}-editor.png"
+}
+editor_shot tag-title
+echo "look: the Tag tab selected, \"Road Title\" in the Title field (tag-title-editor.png)"
+click_win $((E_W - 15 - 35)) $((E_H - 50 + 25))
+wait_gone "$editor"
+records_before=$(records)
+click_main "${convert_btn[@]}"
+converted_and_gone() { [ "$(records)" = $((records_before + 1)) ] && convert_back_disabled; }
+check "the row converts and leaves" wait_until 60 converted_and_gone
+settle
+shot tone-converted
+tone_title() { ffprobe -v error -show_entries format_tags=title -of default=nw=1:nk=1 "$outdir/tone.mp3"; }
+tone_codec() { ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$outdir/tone.mp3"; }
+echo "    tone.mp3: $(tone_codec 2>&1), title \"$(tone_title 2>&1)\""
+check "tone.mp3 is MP3" [ "$(tone_codec)" = mp3 ]
+check "and titled Road Title" [ "$(tone_title)" = "Road Title" ]
+# Back to the high-speed mode for the steps that follow.
+click_main "${format_btn[@]}"
+wait_window '^Format$'
+format_win=$found
+settle
+click_win 47 57
+settle
+format_ok
+wait_gone "$format_win"
+check "lossless is on again" setting_soon LOSSLESS_ITEM Lossless_convert Y
+
+step "a folder in natural order"
+# part1 ... part10, one second each in a grey of its own, made in a jumbled
+# order, and part0 in a subfolder: a listing in the disk's order, or a plain
+# string sort (part10 before part2, part0 first), gives another order than
+# the one wanted: part1 ... part10, then the subfolder's part0.
+parts=$work/parts
+mkdir -p "$parts/more"
+grey_clip() {
+    ffmpeg -v error -y -f lavfi -i "color=c=0x$(printf '%02x%02x%02x' "$2" "$2" "$2"):s=320x240:r=25:d=1" \
+        -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=1" \
+        -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -ac 2 -shortest "$1"
+}
+for k in 7 10 2 5 1 9 3 8 4 6; do grey_clip "$parts/part$k.mp4" $((20 * k + 20)); done
+grey_clip "$parts/more/part0.mp4" 20
+# The mean luma of an output's frame at a time.
+luma_at() {
+    ffmpeg -v error -ss "$2" -i "$1" -frames:v 1 -vf format=gray -f rawvideo - |
+        python3 -c 'import sys; b = sys.stdin.buffer.read(); print(sum(b) // max(len(b), 1))'
+}
+declare -A part_luma
+for k in 0 1 2 3 4 5 6 7 8 9 10; do
+    f=$parts/part$k.mp4
+    [ "$k" = 0 ] && f=$parts/more/part0.mp4
+    part_luma[$k]=$(luma_at "$f" 0.5)
+done
+# The part whose grey is nearest to a luma.
+part_of() {
+    local k best='' dist=999 d
+    for k in "${!part_luma[@]}"; do
+        d=$(($1 - part_luma[$k]))
+        d=${d#-}
+        [ "$d" -lt "$dist" ] && dist=$d best=$k
+    done
+    echo "$best"
+}
+rows_area=(8 80 $((W - 16)) $((71 * 7)))
+seventh_row=(8 $((80 + 71 * 6)) $((W - 16)) 71)
+no_seventh=$(look "${seventh_row[@]}")
+# A second start with the folder, as a file manager's "Open With" does: the
+# running window takes it, and that start ends.
+start_own "$work/second.log" "$app" "$parts"
+second_pid=$started_pid
+second_ended() { case "$(ps -o stat= -p "$second_pid" 2>/dev/null)" in '' | Z*) return 0 ;; *) return 1 ;; esac; }
+check "the second start hands the folder over and ends" wait_until 20 second_ended
+second_status=0
+wait "$second_pid" || second_status=$?
+check "and exits 0" [ "$second_status" = 0 ]
+check "no second main window" [ "$(visible_named '^Veltrano Video Converter$' | wc -l)" = 1 ]
+rows_settled() {
+    [ "$(look "${seventh_row[@]}")" != "$no_seventh" ] && [ -z "$(visible_named '^Form$')" ] || return 1
+    local a
+    a=$(look "${rows_area[@]}")
+    sleep 0.5
+    [ "$(look "${rows_area[@]}")" = "$a" ] && [ -z "$(visible_named '^Form$')" ]
+}
+check "the rows are listed and the import has ended" wait_until 60 rows_settled
+settle
+shot folder-rows
+echo "look: rows part1, part2, ... part7 from the top (folder-rows.png)"
+click_main "${merge_btn[@]}"
+settle
+check "the merge box is ticked" [ "$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))" != "$merge_unticked" ]
+records_before=$(records)
+out_files >"$work/before.txt"
+click_main "${convert_btn[@]}"
+merged_and_idle() {
+    [ "$(records)" = $((records_before + 1)) ] &&
+        [ "$(look "$convert_x" "$convert_y" "$convert_w" "$convert_h")" = "$convert_enabled" ]
+}
+check "the merge ends" wait_until 120 merged_and_idle
+settle
+shot folder-merged
+merged=$(out_files | grep -vxF -f "$work/before.txt" || true)
+echo "merged output: $merged"
+one_merged() { [ -n "$merged" ] && [ "$(echo "$merged" | wc -l)" = 1 ]; }
+check "one merged output" one_merged
+check "it is 11 s of copied streams" probe_is "$outdir/$merged" h264 aac 11 0.2
+order=''
+for i in 0 1 2 3 4 5 6 7 8 9 10; do
+    order+="$(part_of "$(luma_at "$outdir/$merged" "$i.5")") "
+done
+echo "    parts in the merged output: $order"
+check "the parts follow in natural order, the subfolder's last" [ "$order" = "1 2 3 4 5 6 7 8 9 10 0 " ]
+click_main 300 "$(row_y 0)" 3
+settle
+keys Down Down Down Down Return
+check "Delete ALL clears the list" wait_until 5 convert_back_disabled
+click_main "${merge_btn[@]}"
+settle
+check "the merge box is unticked again" \
+    [ "$(look $((convert_x - 3 - 200)) $((convert_y + 5)) 200 $((convert_h - 10)))" = "$merge_unticked" ]
+
 step "bad input"
 mkdir -p "$work/plain"
 click_main "${arrow_btn[@]}"
