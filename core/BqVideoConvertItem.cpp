@@ -364,6 +364,10 @@ bool BqVideoConvertItem::takeCover(const unsigned char* data, int size)
     QImage picture = readCover(data, size);
     if (picture.isNull())
         return false;
+    // A thousand items' covers: an opaque one needs no fourth byte a pixel
+    // (its JPEG and its drawing are the same).
+    if (picture.format() == QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_RGB888);
     if (!m_pCoverImage)
         m_pCoverImage = new QImage();
     *m_pCoverImage = picture;

@@ -129,8 +129,8 @@ public:
     int m_nVideoHeight = 0;
     bool m_bHasVideo = true;
     bool m_bHasAudio = true;
-    // The cover, at most the size coverSize gives (the list's thumbnail);
-    // no other form of it is kept.
+    // The cover, at most the size coverSize gives (the list's thumbnail),
+    // opaque ones without an alpha byte; no other form of it is kept.
     QImage* m_pCoverImage = nullptr;
     bool m_bDisc = false;
     int m_nProgramIndex = 0;
