@@ -50,6 +50,11 @@ public:
     static constexpr int kCoverHeight = 110;
     static constexpr int kCoverLongest = 4 * kCoverWidth;
     static QSize coverSize(QSize source);
+    // With a cover: names path as its thumbnail file (m_strThumbPath) and,
+    // when no file is there, writes the cover there as JPEG, whole or not at
+    // all. The import's worker calls it, so that no encoding waits on the GUI
+    // thread. True when the file is there.
+    bool storeThumbnail(const QString& path);
     void getAudioList(void* info, QStringList& list);
     void getSubltList(void* info, QList<subltItemInfo*>& list, const QString& sourcePath);
     void getMediaTrackInfo(void* info);
