@@ -25,6 +25,7 @@
 #include "common/FreedMemory.h"
 #include "convertlist/QInfoHelpClass.h"
 #include "convertlist/ScopedInfoHandle.h"
+#include "convertlist/VideoConvertBar.h"
 #include "core/BqVideoConvertItem.h"
 #include "core/BqVideoConvertManager.h"
 
@@ -415,6 +416,7 @@ void QDropWidget::OnExecute()
             QString reason;
             if (!m_bStopTraversal)
                 items = importSource(sources.at(i), &reason);
+            storeThumbnails(items);
             QMutexLocker locked(&lock);
             found[size_t(i)] = items;
             why[size_t(i)] = reason;
@@ -481,6 +483,15 @@ void QDropWidget::executeEnded()
     emit emitExecuteFinished();
 }
 
+// The thumbnail files are written here, beside the probes, so that a row
+// only takes the finished picture and path.
+void QDropWidget::storeThumbnails(const QList<BqVideoConvertItem*>& items)
+{
+    for (BqVideoConvertItem* item : items)
+        if (item && item->m_pCoverImage && !m_bStopTraversal)
+            item->storeThumbnail(VideoConvertBar::getThumbnailPath(item->m_strFilePath, QStringLiteral("JPG")));
+}
+
 QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source, QString* why)
 {
     QList<BqVideoConvertItem*> items;
@@ -494,8 +505,6 @@ QList<BqVideoConvertItem*> QDropWidget::importSource(const QString& source, QStr
         items << BqVideoConvertManager::ProbeConvertItem(&path, info, program, disc);
     };
 
-    // Items built, so that a source giving none is told of.
-    int built = 0;
     DVDCheckedInfo checked;
     if (QInfoHelpClass::IsDVDCheckedFile(source, &checked)) {
         const QString disc = discOf(source);

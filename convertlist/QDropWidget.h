@@ -102,6 +102,7 @@ private:
     // calling thread; not yet listed. A source that opens not at all says
     // why in `why`.
     QList<BqVideoConvertItem*> importSource(const QString& source, QString* why);
+    void storeThumbnails(const QList<BqVideoConvertItem*>& items);
     void walkFolder(const QString& folder, QStringList& found);
     void skip(const QString& path, const QString& reason);
     static QString unreadableReason(const QString& path);

@@ -256,21 +256,12 @@ void VideoConvertBar::storeThumbnail(BqVideoConvertItem* listed)
 {
     if (!listed->m_pCoverImage)
         return;
-    m_strThumbPath.clear();
-    const QString path = getThumbnailPath(m_pVideoItem->m_strFilePath, QStringLiteral("JPG"));
-    m_strThumbPath = path;
-    m_pVideoItem->m_strThumbPath = path;
-    if (QFileInfo(path).exists() || listed->m_pCoverImage->isNull())
-        return;
-    // Written whole or not at all (a temporary file renamed into place); a
-    // failure is tried again at the next binding. No sync to disk: it is a
-    // cache, and a sync on the GUI thread stalls a large import.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open() || !listed->m_pCoverImage->save(&file, "JPG"))
-        return;
-    file.close();
-    if (QFile::rename(file.fileName(), path))
-        file.setAutoRemove(false);
+    // An imported item comes with its file, written by the import's worker;
+    // only an item made elsewhere has it written here.
+    if (listed->m_strThumbPath.isEmpty())
+        listed->storeThumbnail(getThumbnailPath(m_pVideoItem->m_strFilePath, QStringLiteral("JPG")));
+    m_strThumbPath = listed->m_strThumbPath;
+    m_pVideoItem->m_strThumbPath = m_strThumbPath;
 }
 
 void VideoConvertBar::setThumbnail()

@@ -364,9 +364,34 @@ bool BqVideoConvertItem::takeCover(const unsigned char* data, int size)
     QImage picture = readCover(data, size);
     if (picture.isNull())
         return false;
+    // A thousand items' covers: an opaque one needs no fourth byte a pixel
+    // (its JPEG and its drawing are the same).
+    if (picture.format() == QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_RGB888);
     if (!m_pCoverImage)
         m_pCoverImage = new QImage();
     *m_pCoverImage = picture;
+    return true;
+}
+
+bool BqVideoConvertItem::storeThumbnail(const QString& path)
+{
+    if (!m_pCoverImage)
+        return false;
+    m_strThumbPath = path;
+    if (QFileInfo::exists(path))
+        return true;
+    if (m_pCoverImage->isNull())
+        return false;
+    // A temporary file renamed into place; a failure is tried again by the
+    // next import of the source. No sync to disk: it is a cache.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !m_pCoverImage->save(&file, "JPG"))
+        return false;
+    file.close();
+    if (!QFile::rename(file.fileName(), path))
+        return QFileInfo::exists(path);
+    file.setAutoRemove(false);
     return true;
 }
 

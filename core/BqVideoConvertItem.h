@@ -50,6 +50,11 @@ public:
     static constexpr int kCoverHeight = 110;
     static constexpr int kCoverLongest = 4 * kCoverWidth;
     static QSize coverSize(QSize source);
+    // With a cover: names path as its thumbnail file (m_strThumbPath) and,
+    // when no file is there, writes the cover there as JPEG, whole or not at
+    // all. The import's worker calls it, so that no encoding waits on the GUI
+    // thread. True when the file is there.
+    bool storeThumbnail(const QString& path);
     void getAudioList(void* info, QStringList& list);
     void getSubltList(void* info, QList<subltItemInfo*>& list, const QString& sourcePath);
     void getMediaTrackInfo(void* info);
@@ -129,8 +134,8 @@ public:
     int m_nVideoHeight = 0;
     bool m_bHasVideo = true;
     bool m_bHasAudio = true;
-    // The cover, at most the size coverSize gives (the list's thumbnail);
-    // no other form of it is kept.
+    // The cover, at most the size coverSize gives (the list's thumbnail),
+    // opaque ones without an alpha byte; no other form of it is kept.
     QImage* m_pCoverImage = nullptr;
     bool m_bDisc = false;
     int m_nProgramIndex = 0;

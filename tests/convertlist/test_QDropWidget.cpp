@@ -5,13 +5,16 @@
 #include "tests/fixtures/BlurayFixture.h"
 #include "tests/TestMedia.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QMimeData>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
 #include "common/FreedMemory.h"
+#include "common/QIAnyUtil.h"
 #include <QUrl>
 #include <QtTest>
 
@@ -218,6 +221,83 @@ private slots:
             QCOMPARE(listed[i]->m_strFileName, expected[i]);
             QCOMPARE(listed[i]->m_nIndex, i);
         }
+    }
+
+    // Each thumbnail file is written by the import's worker beside its
+    // probe: it is in place, under its name, when the item reaches the GUI
+    // thread (where this widget makes no row). The item keeps no picture
+    // beyond the drawn cover, and no handle keeps a source open.
+    void thumbnailsComeFromTheWorker_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QSize>("cover"); // invalid: none
+        QTest::newRow("1080p video") << "hd1080.mp4" << QSize(196, 110);
+        QTest::newRow("embedded art") << "song.mp3" << QSize(152, 152);
+        QTest::newRow("sound only") << "tone.wav" << QSize();
+    }
+    void thumbnailsComeFromTheWorker()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QSize, cover);
+        const auto cachePath = [](const QString& source) {
+            return QIAnyUtil::getAppDataPath() + "/Temp/" +
+                QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Md5).toHex() + ".JPG";
+        };
+        QTemporaryDir dir;
+        QStringList sources;
+        for (int i = 0; i < 4; ++i) {
+            sources << dir.filePath(QString("copy%1.%2").arg(i).arg(QFileInfo(fixture).suffix()));
+            QVERIFY(place(TestMedia::fixture(fixture), sources.last()));
+            QFile::remove(cachePath(sources.last()));
+        }
+        DropWidgetProbe widget;
+        ImportRecorder recorder(&widget);
+        QStringList namedOnArrival;
+        QList<bool> writtenOnArrival;
+        connect(&widget, &QDropWidget::emitConvertItem, this, [&](BqVideoConvertItem* item) {
+            namedOnArrival << (item ? item->m_strThumbPath : QString("(null)"));
+            writtenOnArrival << (item && QFileInfo(cachePath(item->m_strFilePath)).isFile());
+        });
+        widget.StartTraversalThread(sources);
+        QVERIFY(waitFinished(recorder));
+        QCOMPARE(manager()->GetItemCount(), sources.size());
+
+        for (int i = 0; i < sources.size(); ++i) {
+            const BqVideoConvertItem* item = manager()->GetItem(i);
+            QCOMPARE(item->m_strFilePath, sources[i]);
+            const QString path = cachePath(sources[i]);
+            if (!cover.isValid()) {
+                QVERIFY(!item->m_pCoverImage || item->m_pCoverImage->isNull());
+                QCOMPARE(namedOnArrival[i], QString());
+                QVERIFY(!QFileInfo::exists(path));
+                continue;
+            }
+            QVERIFY(item->m_pCoverImage);
+            QCOMPARE(item->m_pCoverImage->size(), cover);
+            // Three bytes a pixel of the drawn size (an opaque picture).
+            QVERIFY2(item->m_pCoverImage->sizeInBytes() <= qint64((cover.width() * 3 + 3) / 4 * 4) * cover.height(),
+                     qPrintable(QString::number(item->m_pCoverImage->sizeInBytes())));
+            QCOMPARE(namedOnArrival[i], path);
+            QVERIFY(writtenOnArrival[i]);
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            const QImage written = reader.read().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(written.size(), cover);
+            const QImage kept = item->m_pCoverImage->convertToFormat(QImage::Format_RGB32);
+            qint64 off = 0;
+            for (int y = 0; y < cover.height(); ++y)
+                for (int x = 0; x < cover.width(); ++x) {
+                    const QRgb a = written.pixel(x, y), b = kept.pixel(x, y);
+                    off += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                }
+            const double mean = double(off) / (3.0 * cover.width() * cover.height());
+            QVERIFY2(mean < 8, qPrintable(QString::number(mean)));
+        }
+        // Every information handle and decoder of the probes is closed.
+        const QFileInfoList fds =
+            QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+        for (const QFileInfo& fd : fds)
+            QVERIFY2(!sources.contains(fd.symLinkTarget()), qPrintable(fd.symLinkTarget()));
     }
 
     void sourcesBecomeItems_data()

@@ -230,6 +230,35 @@ private slots:
         QVERIFY(dlg.scrollArea->isVisible());
     }
 
+    // Sources of mixed sizes in an order of the user's own (not by name):
+    // the rows keep it, the slow 1080p first one too, and each row shows the
+    // cover and thumbnail file its item came with from the import's worker.
+    void rowsKeepTheOrderGiven()
+    {
+        QTemporaryDir dir;
+        const QStringList names{"m", "z", "a", "q", "b"};
+        QStringList sources;
+        for (int i = 0; i < names.size(); ++i) {
+            sources << dir.filePath(names[i] + ".mp4");
+            QVERIFY(QFile::copy(TestMedia::fixture(i % 2 ? "tiny.mp4" : "hd1080.mp4"), sources.last()));
+        }
+        QMainDlg dlg;
+        dlg.resize(884, 560);
+        dlg.show();
+        bool finished = false;
+        connect(&dlg, &QDropWidget::emitExecuteFinished, this, [&] { finished = true; });
+        dlg.addImportFile(sources);
+        QVERIFY(QTest::qWaitFor([&] { return finished; }, 60000));
+        QCOMPARE(rowNames(dlg), names);
+        for (VideoConvertBar* row : page::bars(dlg)) {
+            const BqVideoConvertItem* item = row->getVideoItemInfo();
+            QCOMPARE(row->thumbPath(), VideoConvertBar::getThumbnailPath(item->m_strFilePath, "JPG"));
+            QCOMPARE(item->m_strThumbPath, row->thumbPath());
+            QVERIFY(!QImage(row->thumbPath(), "JPG").isNull());
+            QCOMPARE(row->m_videoIconWidget->videoImage(), item->m_pCoverImage);
+        }
+    }
+
     // Escape hides the dialog without stopping; the next report shows it
     // again. Its Cancel stops the run and deletes it.
     void escapeHidesCancelStops()

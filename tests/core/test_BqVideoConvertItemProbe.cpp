@@ -327,7 +327,9 @@ void TestBqVideoConvertItemProbe::coverKeptAtDrawnSize()
     QVERIFY(item.setVideoPath(&source, 0, false));
     QVERIFY(item.m_pCoverImage);
     QCOMPARE(item.m_pCoverImage->size(), cover);
-    QVERIFY(item.m_pCoverImage->sizeInBytes() <= 200 * 1024);
+    // Three bytes a pixel: an opaque frame keeps no alpha byte.
+    QVERIFY2(item.m_pCoverImage->sizeInBytes() <= qint64((cover.width() * 3 + 3) / 4 * 4) * cover.height(),
+             qPrintable(QString::number(item.m_pCoverImage->sizeInBytes())));
     // The picture is the frame's, scaled: testsrc2's colour bars are where
     // ffmpeg's own scaled frame has them.
     QByteArray png;
