@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchClip.h"
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     const int opens =
         qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
     std::vector<qint64> times;
+    qint64 firstOpen = -1;
     bool ok = true;
     for (int i = 0; i < opens; ++i) {
         // The user's wait starts at the click: building the window counts.
@@ -93,15 +96,28 @@ int main(int argc, char** argv)
                     static_cast<long long>(workerEnd.load()), static_cast<long long>(completed),
                     static_cast<long long>(loaded), static_cast<long long>(drawn));
         times.push_back(ready);
+        if (i == 0)
+            firstOpen = ready;
         dlg.hide();
     }
-    std::vector<qint64> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const qint64 median = sorted.empty() ? -1 : sorted[sorted.size() / 2];
-    const qint64 worst = sorted.empty() ? -1 : sorted.back();
+    const auto medianWorst = [](std::vector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return std::make_pair(v.empty() ? qint64(-1) : v[v.size() / 2], v.empty() ? qint64(-1) : v.back());
+    };
+    const auto [median, worst] = medianWorst(times);
     std::printf("click to ready: %zu of %d, median %lld ms (target at most 300 ms), worst %lld ms (target at most "
                 "500 ms)\n",
                 times.size(), opens, static_cast<long long>(median), static_cast<long long>(worst));
+    // The process's first open pays for what later ones find ready; shown apart.
+    if (firstOpen >= 0 && times.size() > 1) {
+        const auto [laterMedian, laterWorst] = medianWorst(std::vector<qint64>(times.begin() + 1, times.end()));
+        std::printf("first open %lld ms; later opens median %lld ms, worst %lld ms\n",
+                    static_cast<long long>(firstOpen), static_cast<long long>(laterMedian),
+                    static_cast<long long>(laterWorst));
+    }
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     ok = ok && median >= 0 && median <= 300 && worst <= 500;
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 2;
