@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -20,8 +21,10 @@
 #include "bench/BenchClip.h"
 #include "core/VEEditConfig.h"
 #include "editor/QMediaForm.h"
+#include "editor/QVideoEditTag.h"
 #include "editor/QVideoEditingDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
 
@@ -41,6 +44,9 @@ int main(int argc, char** argv)
         qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
     std::vector<qint64> times;
     qint64 firstOpen = -1;
+    // Trim to Audio; the Tag tab is not offered for this clip's output.
+    constexpr int kTabs = 6;
+    std::vector<qint64> tabTimes[kTabs];
     bool ok = true;
     for (int i = 0; i < opens; ++i) {
         // The user's wait starts at the click: building the window counts.
@@ -98,6 +104,15 @@ int main(int argc, char** argv)
         times.push_back(ready);
         if (i == 0)
             firstOpen = ready;
+        // Pages are built when their tab is first chosen: that wait is the
+        // user's too, from the click on the tab until it has been painted.
+        for (int tab = 1; tab < kTabs; ++tab) {
+            QElapsedTimer tabClock;
+            tabClock.start();
+            QTest::mouseClick(dlg.editTag()->buttons().at(tab), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            tabTimes[tab].push_back(tabClock.elapsed());
+        }
         dlg.hide();
     }
     const auto medianWorst = [](std::vector<qint64> v) {
@@ -114,6 +129,12 @@ int main(int argc, char** argv)
         std::printf("first open %lld ms; later opens median %lld ms, worst %lld ms\n",
                     static_cast<long long>(firstOpen), static_cast<long long>(laterMedian),
                     static_cast<long long>(laterWorst));
+    }
+    static const char* const tabNames[kTabs] = {"Trim", "Adjust", "Effect", "Watermark", "Subtitle", "Audio"};
+    for (int tab = 1; tab < kTabs; ++tab) {
+        const auto [tabMedian, tabWorst] = medianWorst(tabTimes[tab]);
+        std::printf("first choice of %s: median %lld ms, worst %lld ms\n", tabNames[tab],
+                    static_cast<long long>(tabMedian), static_cast<long long>(tabWorst));
     }
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) == 3)
