@@ -1,8 +1,9 @@
-// Opens the editor window ten times on the 1080p benchmark clip and times
-// each open from the click, before the window is built, until the wait
-// dialog has closed and the processed (right) surface has drawn its first
-// frame. Targets: median at most 300 ms, worst at most 500 ms; a missed
-// target or an open that never gets ready exits non-zero.
+// Over the painted list page, opens the editor window ten times on the
+// 1080p benchmark clip and times each open from the click, before the
+// window is built, until the wait dialog has closed and the processed
+// (right) surface has drawn its first frame. Targets: median at most 300 ms,
+// worst at most 500 ms; a missed target or an open that never gets ready
+// exits non-zero.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "bench/BenchClip.h"
+#include "convertlist/QMainDlg.h"
 #include "core/VEEditConfig.h"
 #include "editor/QMediaForm.h"
 #include "editor/QVideoEditTag.h"
@@ -38,6 +40,20 @@ int main(int argc, char** argv)
     if (!BenchClip::make(clip)) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
         return 1;
+    }
+
+    // The user opens the editor from the list page, which is up and painted
+    // by then: the first open does not pay for the process's first window.
+    // BENCH_BARE=1 opens it in a process without one.
+    std::unique_ptr<QMainDlg> list;
+    if (qEnvironmentVariableIntValue("BENCH_BARE") == 0) {
+        list = std::make_unique<QMainDlg>();
+        list->resize(884, 560);
+        list->show();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
     const int opens =
