@@ -16,6 +16,7 @@
 #include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,17 @@
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "player/QMediaElementWindow.h"
 #include "toolkit_b/video/QBQVideoShowWidget.h"
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,6 +72,7 @@ int main(int argc, char** argv)
         qEnvironmentVariableIntValue("BENCH_OPENS") > 0 ? qEnvironmentVariableIntValue("BENCH_OPENS") : 10;
     std::vector<qint64> times;
     qint64 firstOpen = -1;
+    std::vector<qint64> cpuTimes;
     // Trim to Audio; the Tag tab is not offered for this clip's output.
     constexpr int kTabs = 6;
     std::vector<qint64> tabTimes[kTabs];
@@ -68,9 +81,11 @@ int main(int argc, char** argv)
         // The user's wait starts at the click: building the window counts.
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = threadCpuMs();
         auto owned = std::make_unique<QVideoEditingDlg>();
         QVideoEditingDlg& dlg = *owned;
         const qint64 built = clock.elapsed();
+        const double cpuBuilt = threadCpuMs() - cpuStart;
         VEEditConfig config;
         dlg.setVideoFile(clip, 0, 0);
         dlg.setEditConfig(config);
@@ -111,6 +126,10 @@ int main(int argc, char** argv)
             continue;
         }
         const qint64 ready = std::max(loaded, drawn);
+        // The GUI thread's own work, which the machine's load hardly changes.
+        const double cpu = threadCpuMs() - cpuStart;
+        std::printf("open %2d: GUI thread CPU %.1f ms, of it building the window %.1f ms\n", i + 1, cpu, cpuBuilt);
+        cpuTimes.push_back(qint64(cpu + 0.5));
         std::printf("open %2d: built %4lld ms, cover %4lld ms, worker done %4lld ms, completed %4lld ms, wait dialog "
                     "closed %4lld ms, "
                     "first processed frame %4lld ms\n",
@@ -145,6 +164,12 @@ int main(int argc, char** argv)
         std::printf("first open %lld ms; later opens median %lld ms, worst %lld ms\n",
                     static_cast<long long>(firstOpen), static_cast<long long>(laterMedian),
                     static_cast<long long>(laterWorst));
+    }
+    if (firstOpen >= 0 && cpuTimes.size() > 1) {
+        const auto [cpuMedian, cpuWorst] = medianWorst(std::vector<qint64>(cpuTimes.begin() + 1, cpuTimes.end()));
+        std::printf("GUI thread CPU: first open %lld ms; later opens median %lld ms, worst %lld ms\n",
+                    static_cast<long long>(cpuTimes.front()), static_cast<long long>(cpuMedian),
+                    static_cast<long long>(cpuWorst));
     }
     static const char* const tabNames[kTabs] = {"Trim", "Adjust", "Effect", "Watermark", "Subtitle", "Audio"};
     for (int tab = 1; tab < kTabs; ++tab) {
