@@ -617,6 +617,9 @@ private slots:
         QVERIFY(said->text().contains(dlg.openError()));
         QVERIFY(!dlg.editTag()->isEnabled());
         QVERIFY(!dlg.trimPage()->isEnabled());
+        // Pages built after the failure are as disabled as the rest.
+        for (int tab = 1; tab <= 6; ++tab)
+            QVERIFY2(!dlg.page(tab)->isEnabled(), qPrintable(QString::number(tab)));
         QVERIFY(!dlg.m_btnOK->isEnabled());
         QVERIFY(dlg.m_btnCancel->isEnabled());
         QVERIFY(!dlg.playerManager()->isPlayTimerActive());
