@@ -1,6 +1,7 @@
 #include "editor/QHorizontalListItem.h"
 
 #include "editor/QVEInitCtrlStyle.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -41,7 +42,7 @@ void QHorizontalListItem::setItem(QString image, QString title)
 
 void QHorizontalListItem::setCoverImage(QString path)
 {
-    QPixmap pixmap(path);
+    const QPixmap pixmap = SkinImageCache::pixmap(path);
     if (pixmap.isNull()) {
         m_pCover->clear();
         return;

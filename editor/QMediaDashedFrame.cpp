@@ -1,5 +1,7 @@
 #include "editor/QMediaDashedFrame.h"
 
+#include "toolkit_b/controls/SkinImageCache.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -21,7 +23,7 @@ QMediaDashedFrame::~QMediaDashedFrame()
 void QMediaDashedFrame::setImage(QString path)
 {
     delete m_pImage;
-    m_pImage = new QImage(path);
+    m_pImage = new QImage(SkinImageCache::image(path));
     // An unreadable sheet counts as none: nothing is drawn.
     if (m_pImage->isNull()) {
         delete m_pImage;

@@ -1,6 +1,7 @@
 #include "editor/QVEDualSlider.h"
 
 #include "editor/QVESliderCtrlBtn.h"
+#include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -15,7 +16,8 @@ namespace {
 
 QPixmap* loadPixmap(const QString& path)
 {
-    auto* pixmap = new QPixmap(path);
+    // Decoded once per process; every open of the editor shares it.
+    auto* pixmap = new QPixmap(SkinImageCache::pixmap(path, 2));
     pixmap->setDevicePixelRatio(2);
     return pixmap;
 }

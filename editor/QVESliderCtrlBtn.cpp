@@ -1,5 +1,7 @@
 #include "editor/QVESliderCtrlBtn.h"
 
+#include "toolkit_b/controls/SkinImageCache.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -19,8 +21,7 @@ QVESliderCtrlBtn::~QVESliderCtrlBtn()
 bool QVESliderCtrlBtn::setBtnImage(QString path)
 {
     delete m_pImage;
-    m_pImage = new QImage(path);
-    m_pImage->setDevicePixelRatio(2);
+    m_pImage = new QImage(SkinImageCache::image(path, 2));
     setFixedSize(m_pImage->width() / 8, m_pImage->height() / 2);
     update();
     return true;

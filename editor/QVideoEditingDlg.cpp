@@ -196,36 +196,6 @@ void QVideoEditingDlg::initControls()
     connect(t, &QTrimOperationForm::emitSnapshot, this, &QVideoEditingDlg::onSnapshot);
     connect(t, &QTrimOperationForm::emitSnapshotMenu, this, &QVideoEditingDlg::onSnapshotMenu);
 
-    // The adjust and effect pages; OK saves the adjust page's typed size.
-    m_adjustForm = new QAdjustOperationForm(this);
-    m_effectForm = new QEffectOperationForm(this);
-    connect(m_adjustForm, &QAdjustOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-    connect(m_effectForm, &QEffectOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-
-    // The tag page; the other pages plug in with their own work.
-    m_tagForm = new QAudioTagForm(this);
-
-    // The subtitle and audio pages.
-    auto* subtitles = new QSubtitleOperationForm(this);
-    connect(subtitles, &QSubtitleOperationForm::emitAddSubtitleToCmb, this, &QVideoEditingDlg::emitAddSubtitleToCmb);
-    connect(subtitles, &QSubtitleOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-    connect(subtitles, &QSubtitleOperationForm::emitSubtitleSetting, this, &QVideoEditingDlg::onSubtitleSetting);
-    auto* audio = new QAudioOperationForm(this);
-    connect(audio, &QAudioOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-    subtitles->hide();
-    audio->hide();
-    subtitles->setEditSettings(m_editSettings);
-    audio->setEditSettings(m_editSettings);
-    m_subtitleForm = subtitles;
-    m_audioForm = audio;
-    auto* watermark = new QWatermarkOperationForm(this);
-    connect(watermark, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-    connect(watermark, &QWatermarkOperationForm::emitWatermartTextSetting, this,
-            &QVideoEditingDlg::onWatermartTextSetting);
-    watermark->hide();
-    watermark->setEditSettings(m_editSettings);
-    m_watermarkForm = watermark;
-
     m_indicator = new QProgressIndicator(this);
     m_indicator->setIndicatorPolicy(QProgressIndicator::IndicatorDots);
     m_indicator->resize(80, 80);
@@ -235,23 +205,111 @@ void QVideoEditingDlg::initControls()
 
     m_trimForm->hide();
     m_playerForm->hide();
-    m_tagForm->hide();
     m_trimForm->setEditSettings(m_editSettings);
-    m_tagForm->setEditSettings(m_editSettings);
-    m_adjustForm->hide();
-    m_effectForm->hide();
-    m_adjustForm->setEditSettings(m_editSettings);
-    m_effectForm->setEditSettings(m_editSettings);
 }
 
-QSubtitleOperationForm* QVideoEditingDlg::subtitlePage() const
+// The other pages are built when their tab is first chosen: most opens use
+// one or two of them, and building all of them was much of the wait for the
+// window. Each reads the model at its first show, so it still shows the
+// item's values; a page never built has nothing of the user's to save.
+QWidget* QVideoEditingDlg::page(int index)
 {
-    return static_cast<QSubtitleOperationForm*>(m_subtitleForm);
+    QWidget* built = nullptr;
+    switch (index) {
+    case 1:
+        if (!m_adjustForm) {
+            m_adjustForm = new QAdjustOperationForm(this);
+            connect(m_adjustForm, &QAdjustOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+            m_adjustForm->setEditSettings(m_editSettings);
+            built = m_adjustForm;
+        }
+        return hostPage(built, m_adjustForm);
+    case 2:
+        if (!m_effectForm) {
+            m_effectForm = new QEffectOperationForm(this);
+            connect(m_effectForm, &QEffectOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+            m_effectForm->setEditSettings(m_editSettings);
+            built = m_effectForm;
+        }
+        return hostPage(built, m_effectForm);
+    case 3:
+        if (!m_watermarkForm) {
+            auto* watermark = new QWatermarkOperationForm(this);
+            connect(watermark, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+            connect(watermark, &QWatermarkOperationForm::emitWatermartTextSetting, this,
+                    &QVideoEditingDlg::onWatermartTextSetting);
+            watermark->setEditSettings(m_editSettings);
+            m_watermarkForm = built = watermark;
+        }
+        return hostPage(built, m_watermarkForm);
+    case 4:
+        if (!m_subtitleForm) {
+            auto* subtitles = new QSubtitleOperationForm(this);
+            connect(subtitles, &QSubtitleOperationForm::emitAddSubtitleToCmb, this,
+                    &QVideoEditingDlg::emitAddSubtitleToCmb);
+            connect(subtitles, &QSubtitleOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+            connect(subtitles, &QSubtitleOperationForm::emitSubtitleSetting, this,
+                    &QVideoEditingDlg::onSubtitleSetting);
+            subtitles->setEditSettings(m_editSettings);
+            m_subtitleForm = built = subtitles;
+        }
+        return hostPage(built, m_subtitleForm);
+    case 5:
+        if (!m_audioForm) {
+            auto* audio = new QAudioOperationForm(this);
+            connect(audio, &QAudioOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+            audio->setEditSettings(m_editSettings);
+            m_audioForm = built = audio;
+        }
+        return hostPage(built, m_audioForm);
+    case 6:
+        if (!m_tagForm) {
+            m_tagForm = new QAudioTagForm(this);
+            m_tagForm->setEditSettings(m_editSettings);
+            built = m_tagForm;
+        }
+        return hostPage(built, m_tagForm);
+    default:
+        return nullptr;
+    }
 }
 
-QAudioOperationForm* QVideoEditingDlg::audioPage() const
+// A page just built goes hidden to its place.
+QWidget* QVideoEditingDlg::hostPage(QWidget* built, QWidget* page)
 {
-    return static_cast<QAudioOperationForm*>(m_audioForm);
+    if (!built)
+        return page;
+    built->hide();
+    layoutControls();
+    // A source that failed to open leaves every edit control disabled.
+    if (m_bThreadFinished && !m_openError.isEmpty())
+        built->setEnabled(false);
+    return built;
+}
+
+QAdjustOperationForm* QVideoEditingDlg::adjustPage()
+{
+    return static_cast<QAdjustOperationForm*>(page(1));
+}
+
+QEffectOperationForm* QVideoEditingDlg::effectPage()
+{
+    return static_cast<QEffectOperationForm*>(page(2));
+}
+
+QSubtitleOperationForm* QVideoEditingDlg::subtitlePage()
+{
+    return static_cast<QSubtitleOperationForm*>(page(4));
+}
+
+QAudioOperationForm* QVideoEditingDlg::audioPage()
+{
+    return static_cast<QAudioOperationForm*>(page(5));
+}
+
+QAudioTagForm* QVideoEditingDlg::tagPage()
+{
+    return static_cast<QAudioTagForm*>(page(6));
 }
 
 void QVideoEditingDlg::initMenu()
@@ -506,7 +564,8 @@ void QVideoEditingDlg::threadComplete()
 void QVideoEditingDlg::onOK()
 {
     m_trimForm->onTrim();
-    m_adjustForm->saveEditingSettings();
+    if (m_adjustForm)
+        m_adjustForm->saveEditingSettings();
     accept();
 }
 
@@ -522,11 +581,14 @@ void QVideoEditingDlg::selectedTag(int index)
         m_mediaForm->show();
         m_mediaForm->setOperationType(index);
     }
+    // After the preview knows its operation: placing a new page lays it out.
+    page(index);
     QWidget* pages[] = {m_trimForm, m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm};
     for (int i = 0; i < 6; ++i)
         if (pages[i])
             pages[i]->setVisible(i == index);
-    m_tagForm->setVisible(index == 6);
+    if (m_tagForm)
+        m_tagForm->setVisible(index == 6);
     if (index == 6) {
         if (m_mediaForm)
             m_mediaForm->hide();
@@ -570,7 +632,8 @@ void QVideoEditingDlg::layoutControls()
     m_btnNextFile->move(m_btnPreviousFile->x() + m_btnPreviousFile->width() - 1, stripY(m_btnNextFile));
     if (m_editTag)
         m_editTag->setGeometry(0, 22, W, 25);
-    m_tagForm->setGeometry(0, 47, W, H - 97);
+    if (m_tagForm)
+        m_tagForm->setGeometry(0, 47, W, H - 97);
     m_trimForm->setGeometry(6, H - 56 - 86, W - 12, 86);
     const int pageY = H - 56 - 128;
     QWidget* const pages[] = {m_adjustForm, m_effectForm, m_watermarkForm, m_subtitleForm, m_audioForm};

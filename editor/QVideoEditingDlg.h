@@ -51,7 +51,7 @@ public:
 class QVideoEditingDlg : public QBQDialog, public Ui::QVideoEditingDlg, public QUtilThread
 {
     Q_OBJECT
-    // Stands in for pages the window does not host yet.
+    // Its tests reach the pages the window holds.
     friend class TestQVideoEditingDlg;
 
 public:
@@ -79,12 +79,14 @@ public:
     BQPlayerManager* playerManager() const { return m_player; }
     QVideoEditingSettings* editSettings() const { return m_editSettings; }
     QTrimOperationForm* trimPage() const { return m_trimForm; }
-    QAdjustOperationForm* adjustPage() const { return m_adjustForm; }
-    QEffectOperationForm* effectPage() const { return m_effectForm; }
     QPlayerOperationForm* playerBar() const { return m_playerForm; }
-    QAudioTagForm* tagPage() const { return m_tagForm; }
-    QSubtitleOperationForm* subtitlePage() const;
-    QAudioOperationForm* audioPage() const;
+    // Operation 1 to 6's page, built here if its tab was never chosen.
+    QWidget* page(int index);
+    QAdjustOperationForm* adjustPage();
+    QEffectOperationForm* effectPage();
+    QAudioTagForm* tagPage();
+    QSubtitleOperationForm* subtitlePage();
+    QAudioOperationForm* audioPage();
     QBQMenu* snapshotMenu() const { return m_menu; }
     QMessageOpacityForm* messageForm() const { return m_msgForm; }
     QWaitForDlg* waitDialog() const { return m_waitDlg; }
@@ -138,6 +140,7 @@ private:
     void ininScreenshotsInfo();
     void initEditTag();
     void layoutControls();
+    QWidget* hostPage(QWidget* built, QWidget* page);
     void showOpenError();
     static QString openFailure(const QString& path, bool disc, BQInfoManager* info);
 

@@ -265,6 +265,10 @@ bool QAdjustOperationForm::eventFilter(QObject* watched, QEvent* event)
 
 void QAdjustOperationForm::saveEditingSettings()
 {
+    // A page never shown and not typed into holds no size of the user's:
+    // its fields may be blank, and would shrink the crop to the minimum.
+    if (!m_bLoaded && !m_pCropTimer->isActive())
+        return;
     wideTimer();
 }
 

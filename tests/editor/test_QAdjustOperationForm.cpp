@@ -267,6 +267,21 @@ private slots:
         QCOMPARE(p.record().cropRect.height, 0.5);
     }
 
+    // Accepting the editor with the page never shown nor typed into keeps
+    // the record exactly: its fields' pixel sizes are not the user's.
+    void acceptingAnUnseenPageKeepsTheRecord()
+    {
+        Page p;
+        VECropSettings s;
+        s.cropRect = VENormRect{0.1, 0.15, 0.3337, 0.4441};
+        p.store(s);
+        const VENormRect before = p.record().cropRect;
+        p.page.saveEditingSettings();
+        const VENormRect after = p.record().cropRect;
+        QCOMPARE(QRectF(after.x, after.y, after.width, after.height),
+                 QRectF(before.x, before.y, before.width, before.height));
+    }
+
     // The player bounds the size to what is right of the origin; the echo
     // shows the bound.
     void sizeBeyondTheFrame()

@@ -15,9 +15,12 @@
 #include "editor/QVideoEditTag.h"
 #include "editor/QVideoEditingSettings.h"
 #include "editor/QWaitForDlg.h"
+#include "editor/pages/QAudioOperationForm.h"
 #include "editor/pages/QAudioTagForm.h"
 #include "editor/pages/QPlayerOperationForm.h"
+#include "editor/pages/QSubtitleOperationForm.h"
 #include "editor/pages/QTrimOperationForm.h"
+#include "editor/pages/QWatermarkOperationForm.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "player/BQPlayerManager.h"
 #include "player/QMediaElementWindow.h"
@@ -37,22 +40,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
-#include <type_traits>
-
-// A page of the editor reduced to its "Apply to all" signal.
-class ApplyPage : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-signals:
-    void emitApplyToAll();
-};
+#include <functional>
 
 // The editor window on real clips under X: it opens on a list item, loads
 // it on its worker, plays, trims and hands the settings back.
@@ -87,44 +81,12 @@ class TestQVideoEditingDlg : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
     }
 
-    // Presses "Apply to all" on a page: the window's own page once it hosts
-    // one, else a stand-in put in the page's place.
-    template <class Page>
-    static void pressApplyToAll(QVideoEditingDlg& dlg, Page*& slot)
-    {
-        if constexpr (std::is_same_v<Page, QWidget>) {
-            if (!slot) {
-                auto* standIn = new ApplyPage(&dlg);
-                standIn->hide();
-                connect(standIn, &ApplyPage::emitApplyToAll, &dlg, &QVideoEditingDlg::onApplyToAll);
-                slot = standIn;
-            }
-        }
-        QVERIFY(slot);
-        QVERIFY(QMetaObject::invokeMethod(static_cast<QObject*>(slot), "emitApplyToAll"));
-    }
-
+    // Presses "Apply to all" on the window's page of the tab.
     static void pressApplyToAll(QVideoEditingDlg& dlg, int tag)
     {
-        switch (tag) {
-        case 1:
-            pressApplyToAll(dlg, dlg.m_adjustForm);
-            break;
-        case 2:
-            pressApplyToAll(dlg, dlg.m_effectForm);
-            break;
-        case 3:
-            pressApplyToAll(dlg, dlg.m_watermarkForm);
-            break;
-        case 4:
-            pressApplyToAll(dlg, dlg.m_subtitleForm);
-            break;
-        case 5:
-            pressApplyToAll(dlg, dlg.m_audioForm);
-            break;
-        default:
-            QFAIL("no such page");
-        }
+        QWidget* page = dlg.page(tag);
+        QVERIFY2(page, "no such page");
+        QVERIFY(QMetaObject::invokeMethod(page, "emitApplyToAll"));
     }
 
     // One distinctive line per section of a record, start times left out
@@ -245,6 +207,30 @@ class TestQVideoEditingDlg : public QObject
         c.subtitleTracks = {EVSubtitleTrack()};
         c.audioTracks = {EVAudioTrack()};
         return c;
+    }
+
+    // The operation pages the window holds now, by tab number.
+    static QList<int> builtPages(QVideoEditingDlg& dlg)
+    {
+        const int counts[] = {
+            dlg.findChildren<QAdjustOperationForm*>().size(),    dlg.findChildren<QEffectOperationForm*>().size(),
+            dlg.findChildren<QWatermarkOperationForm*>().size(), dlg.findChildren<QSubtitleOperationForm*>().size(),
+            dlg.findChildren<QAudioOperationForm*>().size(),     dlg.findChildren<QAudioTagForm*>().size(),
+        };
+        QList<int> tabs;
+        for (int i = 0; i < 6; ++i)
+            for (int n = 0; n < counts[i]; ++n)
+                tabs << i + 1;
+        return tabs;
+    }
+
+    // What the X server shows of the window, GL surfaces included.
+    static void saveScreenShot(QVideoEditingDlg& dlg, const QString& name)
+    {
+        QTest::qWait(600);
+        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(dlg.screen()->grabWindow(dlg.winId()).save(dir + QLatin1Char('/') + name));
     }
 
     static void saveShot(QVideoEditingDlg& dlg, const QString& name)
@@ -405,6 +391,97 @@ private slots:
         QCOMPARE(done.count(), 1);
     }
 
+    // The window opens with the trim page alone; each other page is built
+    // once, when its tab is first chosen, in its place, and shows the
+    // item's values.
+    void pagesAreBuiltWhenTheirTabIsFirstChosen()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        item.m_editConfig.videoEffect.saturation = 130;
+        item.m_editConfig.watermark.text.text = "mark";
+        item.m_editConfig.subtitleStyle.scaleX = 140;
+        item.m_editConfig.audioBackground.weight = 35;
+        QVideoEditingDlg dlg;
+        dlg.setOutputExtension(QStringLiteral("mp3"));
+        openOn(dlg, item);
+        QCOMPARE(builtPages(dlg), QList<int>{});
+        QVERIFY(dlg.trimPage()->isVisible());
+
+        const QRect pageRect(6, dlg.height() - 56 - 128, dlg.width() - 12, 128);
+        const struct
+        {
+            int tab;
+            std::function<QString()> shown;
+            QString expected;
+            QRect place;
+        } tabs[] = {
+            {1, [&] { return dlg.adjustPage()->m_lblOriginalSizeValue->text(); }, "640 x 360", pageRect},
+            {2, [&] { return dlg.effectPage()->m_leSaturationValue->text(); }, "130", pageRect},
+            {3,
+             [&] {
+                 return static_cast<QWatermarkOperationForm*>(dlg.page(3))->m_leAddWKText->textEdit()->toPlainText();
+             },
+             "mark", pageRect},
+            {4, [&] { return dlg.subtitlePage()->m_leScaleValue->text(); }, "140", pageRect},
+            {5, [&] { return dlg.audioPage()->m_leBgVoiceValue->text(); }, "35", pageRect},
+            {6, [&] { return QString::number(dlg.tagPage()->isVisible()); }, "1", QRect(0, 47, 826, 449)},
+        };
+        QList<int> built;
+        for (const auto& t : tabs) {
+            QTest::mouseClick(dlg.editTag()->buttons().at(t.tab), Qt::LeftButton);
+            QTRY_COMPARE(dlg.currentTag(), t.tab);
+            built << t.tab;
+            QCOMPARE(builtPages(dlg), built);
+            QWidget* page = dlg.page(t.tab);
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->geometry(), t.place);
+            QCOMPARE(t.shown(), t.expected);
+            // The preview is laid out for the page's operation: the two
+            // surfaces side by side, or none beside the tag page.
+            QMediaForm* preview = dlg.mediaForm();
+            QCOMPARE(preview->isVisible(), t.tab != 6);
+            if (t.tab != 6) {
+                QVERIFY(preview->originalWindow()->isVisible());
+                QCOMPARE(preview->previewWindow()->geometry(),
+                         preview->originalWindow()->geometry().translated(preview->originalWindow()->width() + 6, 0));
+            }
+            saveScreenShot(dlg, QStringLiteral("QVideoEditingDlg_tab%1.png").arg(t.tab));
+        }
+        // Back and forth builds nothing again.
+        for (int tab : {0, 3, 1})
+            QTest::mouseClick(dlg.editTag()->buttons().at(tab), Qt::LeftButton);
+        QCOMPARE(builtPages(dlg), built);
+        QVERIFY(dlg.adjustPage()->isVisible());
+    }
+
+    // OK from a window whose pages were never opened hands back the item's
+    // settings as they were loaded: no page writes values it never showed.
+    void okWithoutVisitingPagesKeepsTheSettings()
+    {
+        BqVideoConvertItem item;
+        QVERIFY(loadItem(item, QStringLiteral("count.mp4")));
+        VEEditConfig& c = item.m_editConfig;
+        c.crop.cropRect = {0.1, 0.15, 1.0 / 3.0, 0.45};
+        c.videoEffect.saturation = 130;
+        c.watermark.text.text = "mark";
+        c.audio.volume = 150;
+        QVideoEditingDlg dlg;
+        openOn(dlg, item);
+        VEEditConfig loaded;
+        dlg.getEditConfig(loaded);
+        QTest::mouseClick(dlg.m_btnOK, Qt::LeftButton);
+        QTRY_VERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        VEEditConfig handed;
+        dlg.getEditConfig(handed);
+        QCOMPARE(sections(handed), sections(loaded));
+        const VENormRect& a = handed.crop.cropRect;
+        const VENormRect& b = loaded.crop.cropRect;
+        QCOMPARE(QRectF(a.x, a.y, a.width, a.height), QRectF(b.x, b.y, b.width, b.height));
+        QCOMPARE(QRectF(a.x, a.y, a.width, a.height), QRectF(0.1, 0.15, 1.0 / 3.0, 0.45));
+    }
+
     void trimIsAppliedAndHandedBackOnOK()
     {
         BqVideoConvertItem item;
@@ -554,6 +631,9 @@ private slots:
         QVERIFY(said->text().contains(dlg.openError()));
         QVERIFY(!dlg.editTag()->isEnabled());
         QVERIFY(!dlg.trimPage()->isEnabled());
+        // Pages built after the failure are as disabled as the rest.
+        for (int tab = 1; tab <= 6; ++tab)
+            QVERIFY2(!dlg.page(tab)->isEnabled(), qPrintable(QString::number(tab)));
         QVERIFY(!dlg.m_btnOK->isEnabled());
         QVERIFY(dlg.m_btnCancel->isEnabled());
         QVERIFY(!dlg.playerManager()->isPlayTimerActive());

@@ -182,12 +182,12 @@ private slots:
         dlg.move(40, 30);
         dlg.show();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
-        auto* page = dlg.findChild<QWatermarkOperationForm*>();
-        QVERIFY(page);
-        QVERIFY(page->isHidden());
-
+        // Built when its tab is first chosen.
+        QVERIFY(!dlg.findChild<QWatermarkOperationForm*>());
         dlg.editTag()->setSelectedTag(3);
         QCOMPARE(dlg.currentTag(), 3);
+        auto* page = dlg.findChild<QWatermarkOperationForm*>();
+        QVERIFY(page);
         QVERIFY(page->isVisible());
         QVERIFY(dlg.playerBar()->isVisible());
         QCOMPARE(page->geometry(), QRect(6, 362, 814, 128));
@@ -352,9 +352,9 @@ private slots:
         dlg.setEditConfig(item.m_editConfig);
         dlg.show();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
+        dlg.editTag()->setSelectedTag(3);
         auto* page = dlg.findChild<QWatermarkOperationForm*>();
         QVERIFY(page);
-        dlg.editTag()->setSelectedTag(3);
         dlg.playerManager()->onPause();
         const QImage plain = steadyPreview(dlg);
         QVERIFY(!plain.isNull());
