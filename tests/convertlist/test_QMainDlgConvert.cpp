@@ -500,18 +500,25 @@ private slots:
     }
 
     // Closing the page mid-run stops the drivers and leaves no partial file.
+    // On a slow machine a job can end before the page closes: its output is
+    // whole and stays, so what is left must be whole outputs only.
     void destroyedMidRun()
     {
         {
             QMainDlg dlg;
-            QVERIFY(page::addRows(dlg, {TestMedia::fixture("clip.mp4"), TestMedia::fixture("clip.avi")}));
+            QVERIFY(page::addRows(dlg, {TestMedia::fixture("count.mp4"), TestMedia::fixture("clip.avi")}));
             dlg.OnConvert(false);
             QVERIFY(QTest::qWaitFor([&] { return items()->GetItem(0)->getConvertState() == QConvertState_Converting; },
                                     30000));
             QTest::qWait(300);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(run::filesBelow(m_out), QStringList());
+        const QStringList left = run::filesBelow(m_out);
+        for (const QString& path : left) {
+            const double length = run::seconds(path);
+            QVERIFY2(qAbs(length - 10.0) < 0.3 || qAbs(length - 5.04) < 0.3,
+                     qPrintable(QString("%1 is %2 s long").arg(path).arg(length)));
+        }
     }
 };
 
