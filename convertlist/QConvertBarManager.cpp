@@ -67,7 +67,12 @@ void QConvertBarManager::deferLayout()
     if (m_layoutDeferred)
         return;
     m_layoutDeferred = true;
-    m_barLayout->setEnabled(false);
+    // Only the widget's own layout lays out on activation; the rows' layout
+    // may be nested in it.
+    m_deferredLayout = m_barLayout->parentWidget() && m_barLayout->parentWidget()->layout()
+        ? m_barLayout->parentWidget()->layout()
+        : m_barLayout.data();
+    m_deferredLayout->setEnabled(false);
     QTimer::singleShot(0, this, &QConvertBarManager::flushLayout);
 }
 
@@ -76,10 +81,10 @@ void QConvertBarManager::flushLayout()
     if (!m_layoutDeferred)
         return;
     m_layoutDeferred = false;
-    if (!m_barLayout)
+    if (!m_deferredLayout)
         return;
-    m_barLayout->setEnabled(true);
-    m_barLayout->activate();
+    m_deferredLayout->setEnabled(true);
+    m_deferredLayout->activate();
 }
 
 void QConvertBarManager::SearchTextChanged(QString text)

@@ -10,6 +10,7 @@
 #include "convertlist/QDragMouseState.h"
 
 class BqVideoConvertItem;
+class QLayout;
 class QVBoxLayout;
 class VideoConvertBar;
 
@@ -80,6 +81,7 @@ private:
     QList<VideoConvertBar*> m_showBarList;
     QList<VideoConvertBar*> m_barList;
     QPointer<QVBoxLayout> m_barLayout;
+    QPointer<QLayout> m_deferredLayout;
     bool m_layoutDeferred = false;
     // The last progress of each converting item, for the row that shows it
     // after a reorder.

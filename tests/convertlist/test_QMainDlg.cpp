@@ -492,12 +492,16 @@ private slots:
     // together, in order: each shown row laid the whole list out again.
     void rowsOfOneTurnLaidOutTogether()
     {
+        // As on the page: the rows' layout inside the list's own, above a stretch.
         QWidget list;
+        auto* outer = new QVBoxLayout(&list);
+        outer->setSpacing(0);
+        outer->setContentsMargins(0, 0, 0, 0);
         auto* layout = new CountingLayout;
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setAlignment(Qt::AlignTop);
-        list.setLayout(layout);
+        outer->addLayout(layout);
+        outer->addStretch();
         list.resize(884, 2000);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
