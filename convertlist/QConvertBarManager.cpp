@@ -1,6 +1,7 @@
 #include "convertlist/QConvertBarManager.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -49,17 +50,49 @@ void QConvertBarManager::addConvertItem(VideoConvertBar* bar)
     connect(bar, &VideoConvertBar::emitDelete, this, &QConvertBarManager::respondDeleteEmit);
     connect(bar, &VideoConvertBar::emitFromInsertTo, this, &QConvertBarManager::respondFromInsertTo);
     m_barList.append(bar);
-    if (m_barLayout)
+    if (m_barLayout) {
+        deferLayout();
         m_barLayout->addWidget(bar);
+    }
     // Only the new row is filtered: walking every row for each added one
     // made an import of a thousand files quadratic.
     showIfMatching(bar, m_searchText);
     emit seedContainerIsEmpty(true);
 }
 
+// A row shown in a visible list lays the whole list out at once, so an
+// import of a thousand rows laid it out a thousand times. Rows added in one
+// turn of the event loop are laid out together at its end.
+void QConvertBarManager::deferLayout()
+{
+    if (m_layoutDeferred)
+        return;
+    m_layoutDeferred = true;
+    // Only the widget's own layout lays out on activation; the rows' layout
+    // may be nested in it.
+    m_deferredLayout = m_barLayout->parentWidget() && m_barLayout->parentWidget()->layout()
+        ? m_barLayout->parentWidget()->layout()
+        : m_barLayout.data();
+    m_deferredLayout->setEnabled(false);
+    QTimer::singleShot(0, this, &QConvertBarManager::flushLayout);
+}
+
+void QConvertBarManager::flushLayout()
+{
+    if (!m_layoutDeferred)
+        return;
+    m_layoutDeferred = false;
+    if (!m_deferredLayout)
+        return;
+    m_deferredLayout->setEnabled(true);
+    m_deferredLayout->activate();
+}
+
 void QConvertBarManager::SearchTextChanged(QString text)
 {
     m_showBarList.clear();
+    if (m_barLayout)
+        deferLayout();
     for (VideoConvertBar* bar : qAsConst(m_barList))
         showIfMatching(bar, text);
 }

@@ -4,11 +4,13 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include "convertlist/QDragMouseState.h"
 
 class BqVideoConvertItem;
+class QLayout;
 class QVBoxLayout;
 class VideoConvertBar;
 
@@ -27,6 +29,8 @@ public:
     // Rows compared with the search text since construction (for tests).
     int filterChecks() const { return m_filterChecks; }
     VideoConvertBar* getBarFromVideoConvertItem(BqVideoConvertItem* item) const;
+    // Lays out rows added since the last turn of the event loop now.
+    void flushLayout();
 
     const QList<VideoConvertBar*>& bars() const { return m_barList; }
     const QList<VideoConvertBar*>& shownBars() const { return m_showBarList; }
@@ -62,6 +66,7 @@ public slots:
     void respondFromInsertTo(int orginalPos, int insertPos, QDragMouseState mouseState);
 
 private:
+    void deferLayout();
     void removeBar(VideoConvertBar* bar);
     void showIfMatching(VideoConvertBar* bar, const QString& text);
     void giveBackAfterRemoval();
@@ -75,7 +80,9 @@ private:
     VideoConvertBar* m_anchorBar = nullptr;
     QList<VideoConvertBar*> m_showBarList;
     QList<VideoConvertBar*> m_barList;
-    QVBoxLayout* m_barLayout = nullptr;
+    QPointer<QVBoxLayout> m_barLayout;
+    QPointer<QLayout> m_deferredLayout;
+    bool m_layoutDeferred = false;
     // The last progress of each converting item, for the row that shows it
     // after a reorder.
     QHash<BqVideoConvertItem*, int> m_progress;

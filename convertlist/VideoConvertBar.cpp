@@ -781,6 +781,7 @@ void VideoConvertBar::InitCombox()
     } lists[] = {{m_cmbAudio, "/image/videodisplay/icon_audio.png", m_pComboScrollBar},
                  {m_cmbSubtitle, "/image/videodisplay/icon_sublt.png", m_pSubtitleScrollBar}};
     for (const auto& list : lists) {
+        list.combo->setStyleOnFirstOpen(true);
         QInitCtrlStyle::InitBQCheckCombox(list.combo, 140, 23);
         list.combo->setBtnMargins(124, 8, 0, 0);
         list.combo->setRectIcon(resource(list.icon));

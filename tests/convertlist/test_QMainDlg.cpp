@@ -6,12 +6,25 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "tests/convertlist/MainDlgSupport.h"
 #include "convertlist/QLoadingDlg.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
 #include "toolkit_b/controls/SkinImageCache.h"
+
+// The list's layout, counting how often it lays its rows out.
+class CountingLayout : public QVBoxLayout
+{
+public:
+    int laidOut = 0;
+    void setGeometry(const QRect& rect) override
+    {
+        ++laidOut;
+        QVBoxLayout::setGeometry(rect);
+    }
+};
 
 // QApplication sends drops only to the target of a real drag in progress.
 class DropPage : public QMainDlg
@@ -502,6 +515,51 @@ private slots:
         QVERIFY(dlg.scrollArea->isHidden());
         for (const QString& clip : {clips[1], clips[3], clips[4]})
             QVERIFY2(QFile::exists(clip), qPrintable(clip));
+    }
+
+    // Rows added or shown again in one turn of the event loop are laid out
+    // together, in order: each shown row laid the whole list out again.
+    void rowsOfOneTurnLaidOutTogether()
+    {
+        // As on the page: the rows' layout inside the list's own, above a stretch.
+        QWidget list;
+        auto* outer = new QVBoxLayout(&list);
+        outer->setSpacing(0);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* layout = new CountingLayout;
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        outer->addLayout(layout);
+        outer->addStretch();
+        list.resize(884, 2000);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QConvertBarManager manager(layout);
+        auto inOrder = [&] {
+            const QList<VideoConvertBar*> shown = manager.bars();
+            for (int i = 0; i < shown.size(); ++i)
+                if (!shown[i]->isVisible() || shown[i]->y() != i * shown[0]->height())
+                    return false;
+            return true;
+        };
+
+        layout->laidOut = 0;
+        for (const QString& clip : m_clips) {
+            auto* bar = new VideoConvertBar(&list);
+            bar->setVideoItemInfo(rows::add(clip));
+            manager.addConvertItem(bar);
+        }
+        QCOMPARE(manager.bars().size(), m_clips.size());
+        QTRY_VERIFY(inOrder());
+        QVERIFY2(layout->laidOut <= 2, qPrintable(QString::number(layout->laidOut)));
+
+        manager.SearchTextChanged(QStringLiteral("c1"));
+        QTRY_COMPARE(manager.shownBars().size(), 10);
+        layout->laidOut = 0;
+        manager.SearchTextChanged(QString());
+        QCOMPARE(manager.shownBars().size(), m_clips.size());
+        QTRY_VERIFY(inOrder());
+        QVERIFY2(layout->laidOut <= 2, qPrintable(QString::number(layout->laidOut)));
     }
 
     void progressAndStateReachTheRow()

@@ -7,6 +7,8 @@
 #include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
 #include "platform/jxcodec/libJXCodec.h"
+#include "toolkit_b/controls/QBQBaseButton.h"
+#include "toolkit_b/controls/QBQComboBoxItem.h"
 
 // Rows in their skin on a real X screen: the three looks, the layout of the
 // info line, and the hover buttons. Screenshots stay in <build>/screenshots.
@@ -153,6 +155,75 @@ private slots:
         bar->m_cmbAudio->hidePopup();
         rows::list()->ClearItems();
         QVERIFY(rows::encodingMode());
+    }
+
+    // A row's track lists take their style sheet when first opened: until
+    // then they carry none, yet the closed row and the open list look as
+    // those of a row whose lists had it from the start. A track clicked in
+    // the list is chosen.
+    void trackListStyledOnFirstOpening()
+    {
+        QWidget window;
+        window.setWindowTitle("Rows styled on opening");
+        window.resize(900, 2 * 71);
+        window.move(20, 20);
+        VideoConvertBar* rowsShown[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            BqVideoConvertItem* item = rows::add(TestMedia::fixture("multi.mkv"));
+            QVERIFY(item);
+            rowsShown[i] = new VideoConvertBar(&window);
+            rowsShown[i]->setGeometry(0, i * 71, 900, 71);
+            rowsShown[i]->setVideoItemInfo(item);
+        }
+        VideoConvertBar* waiting = rowsShown[0];
+        VideoConvertBar* styled = rowsShown[1];
+        for (QCheckboxCombobox* combo : {styled->m_cmbAudio, styled->m_cmbSubtitle})
+            combo->setStyleOnFirstOpen(false);
+        // Away from both rows: neither shows its hover look.
+        QCursor::setPos(1200, 780);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!styled->m_btnEdit->isVisible() && !waiting->m_btnEdit->isVisible());
+        for (QCheckboxCombobox* combo : {waiting->m_cmbAudio, waiting->m_cmbSubtitle})
+            QCOMPARE(combo->styleSheet(), QString());
+        QVERIFY(!styled->m_cmbAudio->styleSheetRules().isEmpty());
+        QCOMPARE(styled->m_cmbAudio->styleSheet(), styled->m_cmbAudio->styleSheetRules());
+        const QImage closed = shoot(window, "convertlist_rows_styled_on_opening.png");
+        QCOMPARE(closed.copy(0, 0, 900, 71), closed.copy(0, 71, 900, 71));
+
+        // Opened by a click on the arrow, as the user opens it.
+        auto open = [&](QCheckboxCombobox* combo, const QString& name) {
+            QTest::mouseClick(combo->dropDownButton(), Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return combo->popupList()->isVisible(); }, 5000))
+                return QImage();
+            QWidget* popup = combo->popupList()->window();
+            if (!QTest::qWaitForWindowExposed(popup))
+                return QImage();
+            QTest::qWait(100);
+            const QImage image = popup->screen()->grabWindow(popup->winId()).toImage();
+            image.save(shotPath(name));
+            return image;
+        };
+        const QImage styledList = open(styled->m_cmbAudio, "convertlist_row_tracks_styled.png");
+        QVERIFY(!styledList.isNull());
+        styled->m_cmbAudio->hidePopup();
+        QTRY_VERIFY(!styled->m_cmbAudio->popupList()->isVisible());
+        QCheckboxCombobox* audio = waiting->m_cmbAudio;
+        const QImage waitedList = open(audio, "convertlist_row_tracks_styled_on_opening.png");
+        QVERIFY(!waitedList.isNull());
+        QCOMPARE(audio->styleSheet(), audio->styleSheetRules());
+        QCOMPARE(waitedList.size(), styledList.size());
+        QCOMPARE(waitedList, styledList);
+
+        const int last = audio->count() - 1;
+        QVERIFY(last >= 2);
+        QVERIFY(last != audio->currentIndex());
+        QTest::mouseClick(audio->itemRow(last), Qt::LeftButton);
+        QTRY_VERIFY(!audio->popupList()->isVisible());
+        QCOMPARE(audio->currentIndex(), last);
+        QCOMPARE(audio->drawText(), audio->itemText(last));
+        QVERIFY(audio->itemCheckState(last));
+        rows::list()->ClearItems();
     }
 };
 

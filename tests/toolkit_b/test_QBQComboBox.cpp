@@ -96,6 +96,51 @@ private slots:
         QCOMPARE(box.styleSheet(), box.styleSheetRules());
     }
 
+    // Asked to, the combo takes its sheet at the first opening and its
+    // hidden edit none; the rules gathered meanwhile all arrive then.
+    void styleSheetWaitsForTheFirstOpening()
+    {
+        QBQComboBox box;
+        box.setStyleOnFirstOpen(true);
+        {
+            const QBQComboBox::StyleBatch batch(&box);
+            QVERIFY(box.setBackgroundImage(skin()));
+            box.setTextColor(QColor(4, 5, 6), Qt::red, Qt::red, Qt::gray);
+        }
+        box.setItemBgColor(QColor(73, 72, 87));
+        box.addItems({QStringLiteral("English"), QStringLiteral("French")});
+        box.resize(120, 24);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.styleSheet(), QString());
+        QCOMPARE(box.lineEdit()->styleSheet(), QString());
+        QVERIFY(box.styleSheetRules().contains(QStringLiteral("QListView::item {background: #494857;}")));
+
+        box.showPopup();
+        QTRY_VERIFY(box.popupList()->isVisible());
+        QCOMPARE(box.styleSheet(), box.styleSheetRules());
+        box.hidePopup();
+        // Opened once, later rules apply at once.
+        box.setItemBgColor(QColor(1, 2, 3));
+        QCOMPARE(box.styleSheet(), box.styleSheetRules());
+        QVERIFY(box.styleSheet().contains(QStringLiteral("#010203")));
+
+        // Turned off, the waiting sheet is set there and then; an edit
+        // shown gets its own.
+        QBQComboBox other;
+        other.setStyleOnFirstOpen(true);
+        QVERIFY(other.setBackgroundImage(skin()));
+        QCOMPARE(other.styleSheet(), QString());
+        other.setStyleOnFirstOpen(false);
+        QCOMPARE(other.styleSheet(), other.styleSheetRules());
+        QBQComboBox editable;
+        editable.setStyleOnFirstOpen(true);
+        editable.setTextColor(QColor(4, 5, 6), Qt::red, Qt::red, Qt::gray);
+        QCOMPARE(editable.lineEdit()->styleSheet(), QString());
+        editable.setEditable(true);
+        QVERIFY(editable.lineEdit()->styleSheet().contains(QStringLiteral("color:#040506")));
+    }
+
     // Every sheet set repolishes the widget and its children, the same text
     // as well: a row's two combos paid for many of them each.
     void styleSheetsSetOnce()

@@ -34,6 +34,10 @@ public:
     int styleBatches = 0;
     bool stylePending = false;
     bool editStylePending = false;
+    bool styleOnFirstOpen = false;
+    bool opened = false;
+    // Until the first opening the sheet only waits, when asked to.
+    bool styleWaits() const { return styleOnFirstOpen && !opened; }
 };
 
 QBQComboBox::StyleBatch::StyleBatch(QBQComboBox* combo)
@@ -65,6 +69,8 @@ void QBQComboBox::applyStyleSheet()
         d->stylePending = true;
         return;
     }
+    if (d->styleWaits())
+        return;
     // Setting a sheet repolishes the combo and all its children even when
     // the text is the same.
     if (styleSheet() != d->styleSheet)
@@ -318,6 +324,10 @@ void QBQComboBox::styleLineEdit(QWidget* edit)
         d->editStylePending = true;
         return;
     }
+    // A hidden edit shows nothing its sheet could change; showing it
+    // (setEditable) styles it.
+    if (d->styleWaits() && edit->isHidden())
+        return;
     const QString sheet =
         QStringLiteral("QLineEdit {background-color:transparent;border:none;color:%1}").arg(d->itemColours[0].name());
     // An unchanged sheet would still repolish the edit (this runs in paints).
@@ -609,8 +619,19 @@ void QBQComboBox::resetItemSize()
     }
 }
 
+void QBQComboBox::setStyleOnFirstOpen(bool on)
+{
+    d->styleOnFirstOpen = on;
+    if (!on)
+        applyStyleSheet();
+}
+
 void QBQComboBox::showPopup()
 {
+    if (d->styleWaits()) {
+        d->opened = true;
+        applyStyleSheet();
+    }
     resetBtnState();
     resetItemSize();
     QComboBox::showPopup();

@@ -47,6 +47,12 @@ public:
     void setPopupOffestPoint(QPoint offset);
     QListWidget* popupList() const;
     QString styleSheetRules() const;
+    // The sheet is set on the combo only when the user first opens it.
+    // Setting a sheet repolishes the combo, its popup and every entry; in a
+    // long list of rows each with its own combos that was most of a row's
+    // cost. Only for a combo that draws itself (its sheet styles the popup)
+    // and sits at a fixed place (the sheet changes its size hint).
+    void setStyleOnFirstOpen(bool on);
     void applyStyleSheet();
 
     void addItem(QString text, QVariant data = QVariant());
