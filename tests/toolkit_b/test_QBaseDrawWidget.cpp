@@ -291,6 +291,26 @@ private slots:
         QCOMPARE(QColor(image.pixel(3, 60)), QColor(Qt::blue));
     }
 
+    // The skin's rounded corners are transparent; an opaque window would show
+    // its light system background there (specks at the editor's corners).
+    void opaqueWindowCornersTakeTheSkinsBody()
+    {
+        QImage skin(120, 80, QImage::Format_ARGB32);
+        skin.fill(qRgb(50, 49, 61));
+        for (QPoint corner : {QPoint(0, 0), QPoint(118, 0), QPoint(0, 78), QPoint(118, 78)})
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    skin.setPixel(corner + QPoint(dx, dy), qRgba(0, 0, 0, 0));
+        FramelessDialog dialog;
+        dialog.setBackgroundImage(skin, false);
+        QVERIFY(!dialog.testAttribute(Qt::WA_TranslucentBackground));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 39), QPoint(59, 39)})
+            QCOMPARE(QColor(image.pixel(corner)), QColor(50, 49, 61));
+    }
+
     void defaultCornersShowTheSkinUnchanged()
     {
         // Corners of two thirds of the window overlap; at the skin's own size

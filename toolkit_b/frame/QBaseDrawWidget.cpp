@@ -265,6 +265,11 @@ void QBaseDrawWidget::paintEvent(QPaintEvent*)
         ? d->backgroundColour
         : d->background.pixelColor(d->background.width() / 2, d->background.height() / 2);
     fillOpaqueWithoutCompositing(painter, d->host, body);
+    // An opaque window shows its light system background where the skin is
+    // transparent, at the rounded corners: cover it with the skin's body.
+    if (d->backgroundSet && !d->background.isNull() && d->host->isWindow() &&
+        !d->host->testAttribute(Qt::WA_TranslucentBackground))
+        painter.fillRect(QRect(0, 0, W, H), QColor(body.red(), body.green(), body.blue()));
     if (!d->backgroundSet) {
         painter.fillRect(QRect(0, 0, W, H), d->backgroundColour);
     } else if (!d->background.isNull()) {
