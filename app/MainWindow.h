@@ -83,6 +83,7 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void init();
@@ -92,6 +93,7 @@ private:
     void initFormat();
     void changeFormatSetting();
     void InitMenu();
+    void InitKeys();
     void InitDVDMenu();
     void getDvdActList(QList<QAction*>& list);
     void InitLogInfo();
@@ -129,4 +131,6 @@ private:
     bool m_bLossless = false;
     FormatWidget* m_formatWidget = nullptr;
     QLabel* m_labFailed = nullptr;
+    // Ctrl+O: presses Add Files, so it does nothing while that is disabled.
+    QAction* m_actAddFilesKey = nullptr;
 };

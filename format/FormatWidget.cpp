@@ -7,6 +7,7 @@
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ShowMessage.h"
 #include "format/FormatItem.h"
+#include "toolkit_b/controls/ReadingOrder.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QEvent>
@@ -262,6 +263,8 @@ void FormatWidget::InitBtn()
         connect(closeButton(), &QPushButton::clicked, this, &FormatWidget::OnBtnCancel);
     connect(m_btnCancel, &QPushButton::clicked, this, &FormatWidget::OnBtnCancel);
     connect(m_btnOk, &QPushButton::clicked, this, &FormatWidget::OnBtnOk);
+    // Enter is Ok, unless another button has the focus.
+    m_btnOk->setDefault(true);
 
     m_btnLosslessShow->setText(tr("Show Advanced"));
     m_btnLosslessHidden->setText(tr("Hide Advanced"));
@@ -897,6 +900,23 @@ void FormatWidget::resetControlLocation()
     m_radCustomize->move(40, 82);
     m_cmbQuality->move(right(m_radCustomize) + 10, 80);
     m_LabPreset->move(20, H - 50 + (58 - m_LabPreset->height()) / 2);
+}
+
+// Tab in reading order; the tiles are made anew with each category, so the
+// order is found again at each press.
+bool FormatWidget::focusNextPrevChild(bool next)
+{
+    ReadingOrder::apply(this);
+    return QNinePointsImageDialog::focusNextPrevChild(next);
+}
+
+// The keyboard starts on the chosen mode, so that Enter is Ok and not the
+// button that happened to have the focus when the dialog last closed.
+void FormatWidget::showEvent(QShowEvent* event)
+{
+    QNinePointsImageDialog::showEvent(event);
+    QCheckButton* mode = m_radLosslessMode->isChecked() ? m_radLosslessMode : m_radCustomize;
+    mode->setFocus(Qt::OtherFocusReason);
 }
 
 void FormatWidget::resizeEvent(QResizeEvent* event)
