@@ -134,6 +134,8 @@ void FormatWidget::InitDlg()
     for (FormatItemWidget* grid : {m_formatItemDlg, m_formatItemLosslessDlg}) {
         grid->setGeometry(40, kGridTop, 556, kGridHeight);
         grid->setFixedWidth(556);
+        // Tab goes to the tiles, not to the area around them.
+        grid->setFocusPolicy(Qt::ClickFocus);
     }
     m_btnCategoriesWgt->setGeometry(40, 118, 556, 25);
     m_btnCategoriesLosslessWgt->setGeometry(198, 118, 232, 25);
