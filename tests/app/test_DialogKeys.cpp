@@ -2,7 +2,9 @@
 // X screen: the keys go where the keyboard focus is when the dialog comes up.
 #include "app/QAboutDlg.h"
 #include "app/QConvertedDlg.h"
+#include "app/QMessageCommonDlg.h"
 #include "app/QPreferencesDlg.h"
+#include "app/QShowCloseDlg.h"
 #include "common/QVideoSettingXml.h"
 #include "format/FormatWidget.h"
 #include "toolkit_a/QImageButton.h"
@@ -51,6 +53,14 @@ Opened open(const QString& which)
         auto* d = new QAboutDlg;
         o.owned.reset(d);
         o.enterPresses = d->closeButton();
+    } else if (which == "close") {
+        auto* d = new QShowCloseDlg;
+        o.owned.reset(d);
+        o.enterPresses = d->m_btnOk;
+    } else if (which == "link") {
+        auto* d = new QMessageCommonDlg;
+        o.owned.reset(d);
+        o.enterPresses = d->m_btnOk;
     } else if (which == "message Ok" || which == "message Yes/No") {
         auto* box = new QBQMessageBox(nullptr);
         box->setMessage(QStringLiteral("Invalid DVD folder."));
@@ -92,7 +102,8 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<int>("key");
-        for (const char* which : {"format", "preferences", "history", "about", "message Ok", "message Yes/No"}) {
+        for (const char* which :
+             {"format", "preferences", "history", "about", "close", "link", "message Ok", "message Yes/No"}) {
             QTest::newRow(qPrintable(QString("%1, Escape").arg(which))) << QString(which) << int(Qt::Key_Escape);
             QTest::newRow(qPrintable(QString("%1, Enter").arg(which))) << QString(which) << int(Qt::Key_Return);
         }
