@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
@@ -157,6 +158,32 @@ private slots:
         press(&window, Qt::Key_Delete);
         QCOMPARE(rowNames(dlg), left);
         QCOMPARE(rows::list()->GetItemList().size(), left.size());
+    }
+
+    // Delete and Ctrl+A while a name is being edited belong to the name:
+    // the row stays, and so does the selection.
+    void keysInTheRenameFieldStayThere()
+    {
+        MainWindow window;
+        showWindow(window);
+        QMainDlg* dlg = window.mainDlg();
+        QVERIFY(page::addRows(*dlg, m_clips.mid(0, 2)));
+        QTRY_COMPARE(page::bars(*dlg).size(), 2);
+        VideoConvertBar* bar = page::bars(*dlg).at(0);
+        page::clickRow(*dlg, 0);
+        QCursor::setPos(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() / 2)));
+        QTRY_VERIFY(bar->m_btnEditName->isVisible());
+        QTest::mouseClick(bar->m_btnEditName, Qt::LeftButton);
+        QLineEdit* editor = bar->m_labVideoName->editor();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        const QString before = editor->text();
+        press(&window, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(page::selected(*dlg), QSet<int>{0});
+        press(&window, Qt::Key_Delete);
+        QCOMPARE(rowNames(dlg), QStringList({"c00.mp4", "c01.mp4"}));
+        // The field's own Delete took the selected text.
+        QVERIFY(editor->text().isEmpty() || editor->text() != before);
     }
 
     // While the list converts Delete removes nothing, not even a row that
