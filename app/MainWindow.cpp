@@ -339,7 +339,12 @@ void MainWindow::InitMenu()
 bool MainWindow::focusNextPrevChild(bool next)
 {
     ReadingOrder::apply(this);
-    return QBQMainWindow::focusNextPrevChild(next);
+    const bool moved = QBQMainWindow::focusNextPrevChild(next);
+    // A row's control reached from outside the list (Shift+Tab from the
+    // bottom bar) is scrolled into sight.
+    if (moved)
+        ReadingOrder::reveal(QApplication::focusWidget());
+    return moved;
 }
 
 void MainWindow::InitKeys()

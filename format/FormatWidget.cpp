@@ -10,6 +10,7 @@
 #include "toolkit_b/controls/ReadingOrder.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -909,7 +910,12 @@ void FormatWidget::resetControlLocation()
 bool FormatWidget::focusNextPrevChild(bool next)
 {
     ReadingOrder::apply(this);
-    return QNinePointsImageDialog::focusNextPrevChild(next);
+    const bool moved = QNinePointsImageDialog::focusNextPrevChild(next);
+    // A tile reached from outside the grid (Tab from the tab row) is
+    // scrolled into sight.
+    if (moved)
+        ReadingOrder::reveal(QApplication::focusWidget());
+    return moved;
 }
 
 // The keyboard starts on the chosen mode, so that Enter is Ok and not the

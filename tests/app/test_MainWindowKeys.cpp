@@ -18,6 +18,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -303,6 +305,42 @@ private slots:
         // And back again with Shift+Tab.
         press(&window, Qt::Key_Backtab);
         QCOMPARE(nameOf(QApplication::focusWidget()), order.last());
+    }
+
+    // Into a long list from either side, the focused control is scrolled
+    // into sight.
+    void tabScrollsTheFocusIntoSight()
+    {
+        QStringList many;
+        for (int i = 0; i < 24; ++i)
+            many << m_clips[i % m_clips.size()];
+        MainWindow window;
+        showWindow(window);
+        // On the bottom bar, below every row: no row shows its pointer-only buttons.
+        QCursor::setPos(window.mapToGlobal(QPoint(window.width() / 2, window.height() - 15)));
+        QMainDlg* dlg = window.mainDlg();
+        QVERIFY(page::addRows(*dlg, many));
+        QTRY_COMPARE(page::bars(*dlg).size(), 24);
+        QScrollArea* list = dlg->scrollArea;
+        auto inSight = [&](QWidget* w) {
+            const QRect r(w->mapTo(list->viewport(), QPoint(0, 0)), w->size());
+            return list->viewport()->rect().contains(r);
+        };
+        VideoConvertBar* last = page::bars(*dlg).last();
+        // Laid out: the list scrolls, its last row below the sight.
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        QVERIFY(!inSight(last->m_cmbSubtitle));
+
+        window.m_btnFromt->setFocus(Qt::OtherFocusReason);
+        press(&window, Qt::Key_Backtab);
+        QVERIFY2(QApplication::focusWidget() == last->m_cmbSubtitle, qPrintable(nameOf(QApplication::focusWidget())));
+        QVERIFY(inSight(last->m_cmbSubtitle));
+
+        window.m_btnConverted->setFocus(Qt::OtherFocusReason);
+        press(&window, Qt::Key_Tab);
+        VideoConvertBar* first = page::bars(*dlg).first();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->m_cmbAudio));
+        QVERIFY(inSight(first->m_cmbAudio));
     }
 
     // A click leaves no frame, as in Qt's own styles; Tab draws one in the

@@ -4,6 +4,8 @@
 // the keyboard focus is. Screenshots stay in <build>/screenshots.
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "tests/ShotChecks.h"
@@ -135,6 +137,33 @@ private slots:
             QVERIFY2((b.top() == a.top() && b.left() > a.right()) || b.top() > a.bottom(),
                      qPrintable(QString::number(i)));
         }
+    }
+
+    // With the settings panel open the grid shows less than its tiles: Tab
+    // from the tab row into the grid brings its first tile into sight.
+    void tabScrollsTheTileIntoSight()
+    {
+        FormatWidget dlg;
+        open(dlg, false);
+        FormatItem* chosen = nullptr;
+        for (FormatItem* tile : dlg.m_formatItemDlg->items())
+            if (tile->m_btnSet->isVisibleTo(&dlg))
+                chosen = tile;
+        QVERIFY(chosen);
+        QTest::mouseClick(chosen->m_btnSet, Qt::LeftButton);
+        QScrollArea* grid = dlg.m_formatItemDlg;
+        QTRY_VERIFY(dlg.m_settingDlg->isVisible());
+        QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 100);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QWidget* first = shownTiles(dlg).first();
+        auto inSight = [&](QWidget* w) {
+            return grid->viewport()->rect().contains(QRect(w->mapTo(grid->viewport(), QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!inSight(first));
+        dlg.typeButtons().last()->setFocus(Qt::OtherFocusReason);
+        press(&dlg, Qt::Key_Tab);
+        QCOMPARE(focused(), first);
+        QVERIFY(inSight(first));
     }
 
     // A click leaves no frame; after Tab each kind of control shows one in

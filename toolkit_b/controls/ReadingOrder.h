@@ -9,11 +9,16 @@ class QWidget;
 namespace ReadingOrder {
 
 // The controls of window that take the focus by Tab, in reading order. A
-// line holds the controls whose heights overlap; a control that holds
-// others (a scroll area) stands on a line of its own, before them.
+// line holds the widgets whose heights overlap. A scrolled area (a list, a
+// grid) stands in its place as one widget, its controls read in their own
+// order there, the ones out of sight too.
 QList<QWidget*> controls(QWidget* window);
 
 // Sets window's tab order to that reading order.
 void apply(QWidget* window);
+
+// Scrolls every scrolled area that holds focus so that it is in sight: a
+// control reached by Tab from outside a list, where the list does not look.
+void reveal(QWidget* focus);
 
 } // namespace ReadingOrder
