@@ -1,5 +1,6 @@
 // Escape and Enter on each skinned dialog, as a real window on the runner's
 // X screen: the keys go where the keyboard focus is when the dialog comes up.
+#include "tests/ShotChecks.h"
 #include "app/QAboutDlg.h"
 #include "app/QConvertedDlg.h"
 #include "app/QMessageCommonDlg.h"
@@ -8,12 +9,15 @@
 #include "common/QVideoSettingXml.h"
 #include "format/FormatWidget.h"
 #include "toolkit_a/QImageButton.h"
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +81,13 @@ QString name(const QAbstractButton* b)
 {
     return b->objectName().isEmpty() ? QStringLiteral("%1 \"%2\"").arg(b->metaObject()->className(), b->text())
                                      : b->objectName();
+}
+
+QString shotPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name;
 }
 
 QWidget* keyTarget(QDialog* dialog)
@@ -147,6 +158,37 @@ private slots:
         const QString expected = name(o.enterPresses);
         QVERIFY2(pressed == QStringList{expected}, qPrintable(pressed.join(", ") + " pressed, the focus on " + where));
         QTRY_VERIFY(!o.dialog->isVisible());
+    }
+
+    // After Tab the control that has the focus shows the accent frame, in
+    // every dialog (a text field its caret); the screenshots show it in place.
+    void tabShowsTheFocus_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"format", "preferences", "history", "about", "close", "link", "message Yes/No"})
+            QTest::newRow(which) << QString(which);
+    }
+    void tabShowsTheFocus()
+    {
+        QFETCH(QString, which);
+        Opened o = open(which);
+        o.dialog->show();
+        o.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o.dialog));
+        QTest::keyClick(keyTarget(o.dialog), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == o.dialog);
+        const QImage shot = o.dialog->grab().toImage();
+        QVERIFY(
+            shot.save(shotPath(QStringLiteral("dialog_focus_%1.png").arg(which).replace(' ', '_').replace('/', '_'))));
+        // A text field shows the focus by its caret.
+        if (qobject_cast<QLineEdit*>(focus))
+            return;
+        const QRect r(focus->mapTo(o.dialog, QPoint(0, 0)), focus->size());
+        const int top = ShotChecks::pixelsNear(shot, QRect(r.left(), r.top(), r.width(), 1), FocusFrame::colour(), 10);
+        QVERIFY2(top >= r.width() - 2,
+                 qPrintable(QString("%1 %2").arg(focus->metaObject()->className(), focus->objectName())));
+        o.dialog->hide();
     }
 };
 
