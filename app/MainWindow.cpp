@@ -338,8 +338,7 @@ void MainWindow::InitMenu()
 // found again at each press.
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    ReadingOrder::apply(this);
-    const bool moved = QBQMainWindow::focusNextPrevChild(next);
+    const bool moved = ReadingOrder::focusNext(this, next);
     // A row's control reached from outside the list (Shift+Tab from the
     // bottom bar) is scrolled into sight.
     if (moved)

@@ -909,8 +909,7 @@ void FormatWidget::resetControlLocation()
 // order is found again at each press.
 bool FormatWidget::focusNextPrevChild(bool next)
 {
-    ReadingOrder::apply(this);
-    const bool moved = QNinePointsImageDialog::focusNextPrevChild(next);
+    const bool moved = ReadingOrder::focusNext(this, next);
     // A tile reached from outside the grid (Tab from the tab row) is
     // scrolled into sight.
     if (moved)

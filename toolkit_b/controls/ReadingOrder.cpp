@@ -1,6 +1,7 @@
 #include "toolkit_b/controls/ReadingOrder.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QHash>
 #include <QRect>
 #include <QScrollArea>
@@ -108,11 +109,26 @@ QList<QWidget*> controls(QWidget* window)
     return order;
 }
 
-void apply(QWidget* window)
+bool focusNext(QWidget* window, bool next)
 {
     const QList<QWidget*> order = controls(window);
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    const int n = order.size();
+    if (n == 0)
+        return false;
+    // The focus may sit inside a control (a combo box's edit).
+    int at = -1;
+    for (QWidget* w = QApplication::focusWidget(); w && at < 0 && w != window; w = w->parentWidget())
+        at = order.indexOf(w);
+    if (at < 0)
+        at = next ? -1 : n;
+    for (int step = 1; step <= n; ++step) {
+        QWidget* candidate = order[((at + (next ? step : -step)) % n + n) % n];
+        if (candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void reveal(QWidget* focus)

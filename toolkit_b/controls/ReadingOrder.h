@@ -14,8 +14,11 @@ namespace ReadingOrder {
 // order there, the ones out of sight too.
 QList<QWidget*> controls(QWidget* window);
 
-// Sets window's tab order to that reading order.
-void apply(QWidget* window);
+// Moves the focus to the next (or previous) enabled control in that order,
+// round the ends, as Tab and Shift+Tab do; false when there is none. The
+// focus chain itself is left alone: reordering it for a long list costs
+// far more than reading the order again at each press.
+bool focusNext(QWidget* window, bool next);
 
 // Scrolls every scrolled area that holds focus so that it is in sight: a
 // control reached by Tab from outside a list, where the list does not look.
