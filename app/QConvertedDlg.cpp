@@ -131,9 +131,6 @@ QConvertedDlg::QConvertedDlg(QWidget* parent)
     m_logo.setDevicePixelRatio(2.0);
     resetControlLocation();
     placeNothing();
-    // The keyboard starts in the list (Enter opens the selected record),
-    // not on the title bar's Close.
-    m_tableView->setFocus(Qt::OtherFocusReason);
 }
 
 QConvertedDlg::~QConvertedDlg()

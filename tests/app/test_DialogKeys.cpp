@@ -1,6 +1,7 @@
 // Escape and Enter on each skinned dialog, as a real window on the runner's
 // X screen: the keys go where the keyboard focus is when the dialog comes up.
 #include "tests/ShotChecks.h"
+#include "tests/app/HistoryFixture.h"
 #include "app/QAboutDlg.h"
 #include "app/QConvertedDlg.h"
 #include "app/QMessageCommonDlg.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-// One dialog under test, and the button Enter should press.
+// One dialog under test, and the button Enter should press (none: Enter
+// presses nothing and the dialog stays).
 struct Opened
 {
     std::unique_ptr<QDialog> owned;
@@ -52,6 +54,16 @@ Opened open(const QString& which)
         auto* d = new QConvertedDlg;
         o.owned.reset(d);
         o.enterPresses = d->m_btnClose;
+    } else if (which == "history with a record") {
+        // The keyboard starts in the list: Enter with no record chosen
+        // presses nothing, and the window stays.
+        static HistoryFixture fixture;
+        fixture.reset();
+        HistoryRecord record;
+        record.path = QStringLiteral("clip.mp4");
+        if (!fixture.write({record}))
+            return o;
+        o.owned.reset(new QConvertedDlg);
     } else if (which == "about") {
         // Its one button, the title bar's close, is the default.
         auto* d = new QAboutDlg;
@@ -113,8 +125,8 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<int>("key");
-        for (const char* which :
-             {"format", "preferences", "history", "about", "close", "link", "message Ok", "message Yes/No"}) {
+        for (const char* which : {"format", "preferences", "history", "history with a record", "about", "close", "link",
+                                  "message Ok", "message Yes/No"}) {
             QTest::newRow(qPrintable(QString("%1, Escape").arg(which))) << QString(which) << int(Qt::Key_Escape);
             QTest::newRow(qPrintable(QString("%1, Enter").arg(which))) << QString(which) << int(Qt::Key_Return);
         }
@@ -153,6 +165,11 @@ private slots:
         if (key == Qt::Key_Escape) {
             QTRY_VERIFY(!o.dialog->isVisible());
             QVERIFY2(pressed.isEmpty(), qPrintable(pressed.join(", ") + " pressed, the focus on " + where));
+            return;
+        }
+        if (!o.enterPresses) {
+            QVERIFY2(pressed.isEmpty(), qPrintable(pressed.join(", ") + " pressed, the focus on " + where));
+            QVERIFY(o.dialog->isVisible());
             return;
         }
         const QString expected = name(o.enterPresses);
