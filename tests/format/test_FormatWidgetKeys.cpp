@@ -164,6 +164,19 @@ private slots:
         press(&dlg, Qt::Key_Tab);
         QCOMPARE(focused(), first);
         QVERIFY(inSight(first));
+
+        // On into the panel, once it has slid into place: its first control
+        // shows the frame too.
+        QTRY_COMPARE(dlg.m_settingDlg->geometry(), QRect(40, 275, 556, 130));
+        QWidget* inPanel = nullptr;
+        for (int i = 0; i < 40 && !inPanel; ++i) {
+            press(&dlg, Qt::Key_Tab);
+            if (dlg.m_settingDlg->isAncestorOf(focused()))
+                inPanel = focused();
+        }
+        QVERIFY(inPanel);
+        QVERIFY(dlg.grab().save(shotPath("FormatWidget_focus_panel.png")));
+        QVERIFY2(framed(dlg, inPanel), inPanel->metaObject()->className());
     }
 
     // A click leaves no frame; after Tab each kind of control shows one in
