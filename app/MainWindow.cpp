@@ -20,6 +20,7 @@
 #include "core/native/BqCommonInterface.h"
 #include "platform/jxcodec/libJXCodec.h"
 #include "toolkit_b/controls/QBQMenu.h"
+#include "toolkit_b/controls/ReadingOrder.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 #include "toolkit_b/system/QUiCommonInterface.h"
 #include "toolkit_b/frame/QDialogColseAnimation.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +75,7 @@ void MainWindow::init()
     InitControls();
     initFormat();
     InitMenu();
+    InitKeys();
     InitDVDMenu();
     connect(QBaseEvent::getInstance(), &QSignalsObject::emitVolumeChanged, this, &MainWindow::VolumeChanged);
     scanDrives();
@@ -333,6 +336,34 @@ void MainWindow::InitMenu()
     connect(m_actUpdates, &QAction::triggered, this, &MainWindow::ActOnUpdates);
 }
 
+// Tab goes in reading order: rows come and go and move, so the order is
+// found again at each press.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const bool moved = ReadingOrder::focusNext(this, next);
+    // A row's control reached from outside the list (Shift+Tab from the
+    // bottom bar) is scrolled into sight.
+    if (moved)
+        ReadingOrder::reveal(QApplication::focusWidget());
+    return moved;
+}
+
+void MainWindow::InitKeys()
+{
+    m_actAddFilesKey = new QAction(this);
+    m_actAddFilesKey->setShortcut(QKeySequence::Open);
+    m_actAddFilesKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_actAddFilesKey);
+    connect(m_actAddFilesKey, &QAction::triggered, m_btnAddFile, &QAbstractButton::click);
+}
+
+// "Add Files (Ctrl+O)": the text is the binding's own, as this desktop writes it.
+static QString withShortcut(const QString& name, const QAction* action)
+{
+    const QString keys = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+    return keys.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, keys);
+}
+
 void MainWindow::InitDVDMenu()
 {
     m_menuLoad = new QBQMenu(this);
@@ -414,7 +445,7 @@ void MainWindow::retranslateUi()
     m_btnRestore->setToolTip(tr("Restore"));
     m_btnMenu->setToolTip(tr("Menu"));
     m_btnMin->setToolTip(tr("Minimize"));
-    m_btnAddFile->setToolTip(tr("Add Files"));
+    m_btnAddFile->setToolTip(withShortcut(tr("Add Files"), m_actAddFilesKey));
     m_btnConverted->setToolTip(tr("Converted"));
     m_btnLoadDvd->setToolTip(tr("Load DVD"));
     m_btnConvert->setText(tr("Convert"));

@@ -84,6 +84,7 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void init();
@@ -93,6 +94,7 @@ private:
     void initFormat();
     void changeFormatSetting();
     void InitMenu();
+    void InitKeys();
     void InitDVDMenu();
     // The drive list comes from a scan off the GUI thread; the actions
     // are built once it reports.
@@ -135,4 +137,6 @@ private:
     bool m_bLossless = false;
     FormatWidget* m_formatWidget = nullptr;
     QLabel* m_labFailed = nullptr;
+    // Ctrl+O: presses Add Files, so it does nothing while that is disabled.
+    QAction* m_actAddFilesKey = nullptr;
 };

@@ -36,6 +36,8 @@ void QMessageCommonDlg::InitCtrl()
     m_btnOk->setBtnImageAndText(resource("/image/Common_bg/btn_common2.png"), tr("Ok"), 12);
     m_btnOk->setTextColor(Qt::white, Qt::white, Qt::white, Qt::white);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter is Ok, unless another button has the focus.
+    m_btnOk->setDefault(true);
     addCloseBtn(resource("/image/btn_close.png"), true);
     connect(closeButton(), &QPushButton::clicked, this, &QWidget::close);
     closeButton()->move(16, 13);

@@ -91,6 +91,8 @@ void QPreferencesDlg::InitBtn()
     connect(m_btnClose, &QAbstractButton::clicked, this, &QWidget::close);
     connect(m_btnCancel, &QAbstractButton::clicked, this, &QWidget::close);
     connect(m_btnOk, &QAbstractButton::clicked, this, &QPreferencesDlg::OnBtnOk);
+    // Enter is Ok, unless another button has the focus.
+    m_btnOk->setDefault(true);
 }
 
 void QPreferencesDlg::InitDlg()

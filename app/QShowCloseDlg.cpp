@@ -92,6 +92,8 @@ void QShowCloseDlg::InitCtrl()
     connect(closeButton(), &QPushButton::clicked, this, &QWidget::close);
     connect(m_btnCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter is Ok, unless another button has the focus.
+    m_btnOk->setDefault(true);
     connect(m_radioClose, &QCheckButton::clicked, this, &QShowCloseDlg::OnClickRadio);
     connect(m_radioMin, &QCheckButton::clicked, this, &QShowCloseDlg::OnClickRadio);
 }

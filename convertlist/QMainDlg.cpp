@@ -39,6 +39,8 @@
 #include "toolkit_b/controls/SkinImageCache.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
+#include <QKeySequence>
+
 QMainDlg::QMainDlg(QWidget* parent)
     : QDropWidget(parent)
 {
@@ -48,6 +50,7 @@ QMainDlg::QMainDlg(QWidget* parent)
     InitMenu();
     InitConnect();
     InitBarManager();
+    InitKeys();
     InitConvertObj();
     InitConvertController();
     qRegisterMetaType<BqVideoConvertItem*>("BqVideoConvertItem*");
@@ -102,6 +105,8 @@ void QMainDlg::InitLayout()
     m_verticalLayout->setContentsMargins(0, 0, 0, 0);
     setMouseTracking(true);
     scrollArea->setFrameStyle(0);
+    // Tab goes to the rows' controls, not to the area around them.
+    scrollArea->setFocusPolicy(Qt::ClickFocus);
     QPalette palette = m_scrollAreaWidget->palette();
     palette.setColor(QPalette::All, QPalette::Window, QColor(51, 50, 62));
     m_scrollAreaWidget->setPalette(palette);
@@ -198,6 +203,27 @@ void QMainDlg::InitBarManager()
     connect(m_actClearInvalid, &QAction::triggered, m_barManager, &QConvertBarManager::OnClearInvalidFile);
 }
 
+// Window-wide, so they work whichever control has the focus; a line edit
+// (a row's rename) keeps its own Delete and Ctrl+A.
+void QMainDlg::InitKeys()
+{
+    m_keyDelete = new QAction(this);
+    m_keyDelete->setShortcut(QKeySequence::Delete);
+    m_keyDelete->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_keyDelete);
+    // The bar manager keeps the rows of held items in any case; during a run
+    // the key leaves every row, as the menus do.
+    connect(m_keyDelete, &QAction::triggered, this, [this] {
+        if (!m_bConverting)
+            m_barManager->deleteSelectedBar();
+    });
+    m_keySelectAll = new QAction(this);
+    m_keySelectAll->setShortcut(QKeySequence::SelectAll);
+    m_keySelectAll->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_keySelectAll);
+    connect(m_keySelectAll, &QAction::triggered, this, &QMainDlg::sendSelectAllItem);
+}
+
 void QMainDlg::InitConvertObj()
 {
     m_newConvertObj = new QNewConvertObject(this);
@@ -260,6 +286,12 @@ void QMainDlg::addConvertItem(BqVideoConvertItem* item)
     connect(this, &QMainDlg::sendLosslessChanged, bar, &VideoConvertBar::UpdateDataCombox);
     bar->setVideoItemInfo(item);
     emit sendConvertItem(bar);
+    // The name is text to read and select, not a control: a click selects
+    // in it, Tab passes it. The two spare buttons stand outside the row,
+    // where no one sees them.
+    bar->m_labVideoName->setFocusPolicy(Qt::ClickFocus);
+    bar->m_btnEffect->setFocusPolicy(Qt::NoFocus);
+    bar->m_btnOpen->setFocusPolicy(Qt::NoFocus);
 }
 
 void QMainDlg::loadingExecuteState(LoadingData data)

@@ -114,6 +114,7 @@ private:
     void Init();
     void InitLayout();
     void InitMenu();
+    void InitKeys();
     void InitConnect();
     void InitBarManager();
     void InitConvertObj();
@@ -135,6 +136,10 @@ private:
     QAction* m_actOpenFile = nullptr;
     QAction* m_actImport = nullptr;
     QAction* m_actClearInvalid = nullptr;
+    // Delete and Ctrl+A anywhere in the window, apart from the menu's
+    // entries, which are disabled while a menu for no row is up.
+    QAction* m_keyDelete = nullptr;
+    QAction* m_keySelectAll = nullptr;
     QConvertBarManager* m_barManager = nullptr;
     QLoadingDlg* m_loadingDlg = nullptr;
     BqVideoConvertItem* m_playItem = nullptr;

@@ -1,8 +1,10 @@
 #include "format/FormatItem.h"
 
 #include "common/QIAnyUtil.h"
+#include "toolkit_b/controls/FocusFrame.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +22,8 @@ FormatItem::FormatItem(QWidget* parent)
     font.setPixelSize(11);
     m_labName->setFont(font);
     connect(m_btnSet, &QPushButton::clicked, this, &FormatItem::OnBtnSet);
+    // Tab reaches each tile and Space chooses it, as a click does.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 FormatItem::~FormatItem()
@@ -89,7 +93,23 @@ void FormatItem::OnBtnSet()
 // press on its free space.
 void FormatItem::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_itemState == QFormatItemState_Selected)
+    if (event->button() == Qt::LeftButton)
+        choose();
+}
+
+void FormatItem::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        choose();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormatItem::choose()
+{
+    if (m_itemState == QFormatItemState_Selected)
         return;
     m_itemState = QFormatItemState_Selected;
     if (!m_hiddenSet)
@@ -146,4 +166,5 @@ void FormatItem::paintEvent(QPaintEvent*)
         icon.setDevicePixelRatio(m_iconPixmap->devicePixelRatio());
         painter.drawPixmap((width() - icon.width() / 2) / 2, 8, icon);
     }
+    FocusFrame::draw(painter, this);
 }

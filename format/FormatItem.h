@@ -115,12 +115,16 @@ protected slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Selects the tile and says so, once: a press or Space.
+    void choose();
+
     QString m_iconFile;
     QPixmap* m_iconPixmap = nullptr;
     QPixmap* m_bgPixmap = nullptr;

@@ -7,8 +7,10 @@
 #include "toolkit_a/QImageButton.h"
 #include "toolkit_a/ShowMessage.h"
 #include "format/FormatItem.h"
+#include "toolkit_b/controls/ReadingOrder.h"
 #include "toolkit_b/frame/QBQMessageBox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -133,6 +135,8 @@ void FormatWidget::InitDlg()
     for (FormatItemWidget* grid : {m_formatItemDlg, m_formatItemLosslessDlg}) {
         grid->setGeometry(40, kGridTop, 556, kGridHeight);
         grid->setFixedWidth(556);
+        // Tab goes to the tiles, not to the area around them.
+        grid->setFocusPolicy(Qt::ClickFocus);
     }
     m_btnCategoriesWgt->setGeometry(40, 118, 556, 25);
     m_btnCategoriesLosslessWgt->setGeometry(198, 118, 232, 25);
@@ -262,6 +266,8 @@ void FormatWidget::InitBtn()
         connect(closeButton(), &QPushButton::clicked, this, &FormatWidget::OnBtnCancel);
     connect(m_btnCancel, &QPushButton::clicked, this, &FormatWidget::OnBtnCancel);
     connect(m_btnOk, &QPushButton::clicked, this, &FormatWidget::OnBtnOk);
+    // Enter is Ok, unless another button has the focus.
+    m_btnOk->setDefault(true);
 
     m_btnLosslessShow->setText(tr("Show Advanced"));
     m_btnLosslessHidden->setText(tr("Hide Advanced"));
@@ -897,6 +903,27 @@ void FormatWidget::resetControlLocation()
     m_radCustomize->move(40, 82);
     m_cmbQuality->move(right(m_radCustomize) + 10, 80);
     m_LabPreset->move(20, H - 50 + (58 - m_LabPreset->height()) / 2);
+}
+
+// Tab in reading order; the tiles are made anew with each category, so the
+// order is found again at each press.
+bool FormatWidget::focusNextPrevChild(bool next)
+{
+    const bool moved = ReadingOrder::focusNext(this, next);
+    // A tile reached from outside the grid (Tab from the tab row) is
+    // scrolled into sight.
+    if (moved)
+        ReadingOrder::reveal(QApplication::focusWidget());
+    return moved;
+}
+
+// The keyboard starts on the chosen mode, so that Enter is Ok and not the
+// button that happened to have the focus when the dialog last closed.
+void FormatWidget::showEvent(QShowEvent* event)
+{
+    QNinePointsImageDialog::showEvent(event);
+    QCheckButton* mode = m_radLosslessMode->isChecked() ? m_radLosslessMode : m_radCustomize;
+    mode->setFocus(Qt::OtherFocusReason);
 }
 
 void FormatWidget::resizeEvent(QResizeEvent* event)

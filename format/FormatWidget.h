@@ -187,6 +187,8 @@ protected:
     // the process-wide encode record.
     void reject() override;
     bool eventFilter(QObject* obj, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,8 @@
 #include "toolkit_a/QCheckButton.h"
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/SkinImageCache.h"
+
+#include <QKeyEvent>
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,6 +12,8 @@
 QCheckButton::QCheckButton(QWidget* parent)
     : QCommonWidget(parent)
 {
+    // Tab reaches it and Space sets it, as a platform check box.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QCheckButton::~QCheckButton()
@@ -58,7 +63,7 @@ void QCheckButton::setChecked(bool checked)
     repaint();
 }
 
-void QCheckButton::mousePressEvent(QMouseEvent* event)
+void QCheckButton::toggle()
 {
     if (!m_bRadio && m_nCheckState == 2)
         m_nCheckState = 0;
@@ -66,7 +71,22 @@ void QCheckButton::mousePressEvent(QMouseEvent* event)
         m_nCheckState = 2;
     repaint();
     emit clicked();
+}
+
+void QCheckButton::mousePressEvent(QMouseEvent* event)
+{
+    toggle();
     QCommonWidget::mousePressEvent(event);
+}
+
+void QCheckButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
+        toggle();
+        event->accept();
+        return;
+    }
+    QCommonWidget::keyPressEvent(event);
 }
 
 void QCheckButton::paintEvent(QPaintEvent*)
@@ -80,8 +100,10 @@ void QCheckButton::paintEvent(QPaintEvent*)
     if (image && !image->isNull())
         painter.drawPixmap(imageRect, *image);
 
-    if (m_strText.isEmpty())
+    if (m_strText.isEmpty()) {
+        FocusFrame::draw(painter, this);
         return;
+    }
     const QFont oldFont = painter.font();
     QFont font;
     if (m_pFont) {
@@ -103,4 +125,5 @@ void QCheckButton::paintEvent(QPaintEvent*)
     const int flags = m_rcText.left() == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     painter.drawText(m_rcText, flags, shown);
     painter.setFont(oldFont);
+    FocusFrame::draw(painter, this);
 }

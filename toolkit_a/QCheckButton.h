@@ -34,9 +34,13 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A press or Space: a check box flips, a radio button comes on.
+    void toggle();
+
     QString m_strText;
     QRect m_rcText;
     QPixmap* m_pChecked = nullptr;

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 
 QCustomComboBox::QCustomComboBox(QWidget* parent)
     : QCustomImageWidget(parent)
 {
     m_nItemWidth = width() - 8;
+    // Tab reaches it, as a platform combo box.
+    setFocusPolicy(Qt::StrongFocus);
     InitCombox();
 }
 
@@ -200,6 +203,20 @@ void QCustomComboBox::mousePressEvent(QMouseEvent* event)
 {
     emit emitShowItemMenu();
     QCustomImageWidget::mousePressEvent(event);
+}
+
+// Space, Enter or Alt+Down open the list, as on a platform combo box.
+void QCustomComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if ((plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) ||
+        (key == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
+        emit emitShowItemMenu();
+        event->accept();
+        return;
+    }
+    QCustomImageWidget::keyPressEvent(event);
 }
 
 void QCustomComboBox::mouseReleaseEvent(QMouseEvent* event)

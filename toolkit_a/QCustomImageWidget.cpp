@@ -1,4 +1,5 @@
 #include "toolkit_a/QCustomImageWidget.h"
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
@@ -187,8 +188,13 @@ void QCustomImageWidget::paintEvent(QPaintEvent*)
     if (m_pIcon && !m_bIconStrip)
         iconDraw(painter, m_pIcon);
 
-    if (m_strText.isEmpty())
-        return;
+    if (!m_strText.isEmpty())
+        drawText(painter);
+    FocusFrame::draw(painter, this);
+}
+
+void QCustomImageWidget::drawText(QPainter& painter)
+{
     const QFont oldFont = painter.font();
     QFont font = painter.font();
     font.setFamily(m_strFamily);

@@ -53,6 +53,8 @@ protected:
     void iconDraw(QPainter& painter, QPixmap* pixmap);
 
 private:
+    void drawText(QPainter& painter);
+
     bool m_bOverState = false;
     // The state strip, or the single nine-grid picture outside button mode.
     StateStrip m_strip{this};

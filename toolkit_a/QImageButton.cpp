@@ -1,4 +1,5 @@
 #include "toolkit_a/QImageButton.h"
+#include "toolkit_b/controls/FocusFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -115,4 +116,5 @@ void QImageButton::paintEvent(QPaintEvent*)
         painter.drawText(m_rcText, Qt::AlignCenter, shown);
         painter.setPen(oldPen);
     }
+    FocusFrame::draw(painter, this);
 }

@@ -1,4 +1,5 @@
 #include "toolkit_a/QTextImageButton.h"
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QImage>
@@ -206,4 +207,5 @@ void QTextImageButton::paintEvent(QPaintEvent*)
         painter.drawText(m_rcText, flags, shown);
         painter.setFont(oldFont);
     }
+    FocusFrame::draw(painter, this);
 }

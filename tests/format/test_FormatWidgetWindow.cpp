@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "tests/ShotChecks.h"
 #include "tests/format/FormatTestSupport.h"
 #include "format/FormatItem.h"
 #include "format/FormatWidget.h"
@@ -256,6 +257,52 @@ private slots:
         }
         QCOMPARE(dlg.typeLosslessButtons().at(3)->getBtnText(), QString("General Video"));
         shoot(&dlg, "FormatWidget_highspeed_advanced.png");
+    }
+
+    // High-Speed mode folds to its two modes by design, on opening and when
+    // Hide Advanced follows Show Advanced (both pressed as a user does):
+    // both modes, Show Advanced, Cancel and Ok lie inside the folded
+    // dialog, apart, with their texts whole.
+    void highSpeedFoldHoldsItsControls_data()
+    {
+        QTest::addColumn<bool>("showThenHide");
+        QTest::newRow("opened") << false;
+        QTest::newRow("Show Advanced, then Hide Advanced") << true;
+    }
+    void highSpeedFoldHoldsItsControls()
+    {
+        QFETCH(bool, showThenHide);
+        FormatWidget dlg;
+        dlg.OnClickLossless();
+        dlg.move(60, 60);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        if (showThenHide) {
+            ft::MessageCloser closer;
+            QTest::mouseClick(dlg.m_btnLosslessShow, Qt::LeftButton);
+            QTRY_COMPARE(dlg.size(), QSize(636, 496));
+            QTest::mouseClick(dlg.m_btnLosslessHidden, Qt::LeftButton);
+        }
+        QTRY_COMPARE(dlg.size(), QSize(636, 183));
+        QVERIFY(dlg.isCollapsed());
+        const QImage shot = shoot(
+            &dlg, showThenHide ? "FormatWidget_highspeed_refolded.png" : "FormatWidget_highspeed_folded_controls.png");
+        QCOMPARE(shot.size(), dlg.size());
+        const QList<QWidget*> controls{dlg.m_radLosslessMode, dlg.m_radCustomize, dlg.m_btnLosslessShow,
+                                       dlg.m_btnCancel, dlg.m_btnOk};
+        const QString wrong = ShotChecks::placedApart(&dlg, controls);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(dlg.m_btnLosslessHidden->isHidden());
+        verifyModeTexts(dlg);
+        // Each button's caption fits its face.
+        QFont font("Tahoma");
+        font.setPixelSize(12);
+        for (QTextImageButton* b : {dlg.m_btnCancel, dlg.m_btnOk})
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(b->getBtnText()) + 8 <= b->width(),
+                     qPrintable(b->getBtnText()));
+        // The smaller one is drawn shortened with "..." when it does not fit.
+        QVERIFY(QFontMetrics(dlg.m_btnLosslessShow->font()).horizontalAdvance(dlg.m_btnLosslessShow->text()) <=
+                dlg.m_btnLosslessShow->width());
     }
 };
 

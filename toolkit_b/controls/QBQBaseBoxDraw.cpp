@@ -1,5 +1,6 @@
 #include "toolkit_b/controls/QBQBaseBoxDraw.h"
 
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 
@@ -167,6 +168,7 @@ void QBQBaseBoxDraw::paintEvent(QPaintEvent*)
     DrawCheckImage(painter);
     DrawIconImage(painter);
     DrawCheckText(painter);
+    FocusFrame::draw(painter, d->host);
 }
 
 void QBQBaseBoxDraw::DrawCheckImage(QPainter& painter)

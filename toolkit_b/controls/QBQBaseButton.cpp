@@ -1,5 +1,6 @@
 #include "toolkit_b/controls/QBQBaseButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 QBQBaseButton::QBQBaseButton(QWidget* parent)
@@ -75,4 +76,17 @@ void QBQBaseButton::changeEvent(QEvent* event)
 {
     QBQBaseButtonDraw::changeEvent(event);
     QPushButton::changeEvent(event);
+}
+
+// Enter presses the focused button as Space does, in a window as in a
+// dialog; a dialog's default button takes Enter when no button has the focus.
+void QBQBaseButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

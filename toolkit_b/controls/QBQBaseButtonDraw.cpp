@@ -1,5 +1,6 @@
 #include "toolkit_b/controls/QBQBaseButtonDraw.h"
 
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/QBaseImageDraw.h"
 #include "toolkit_b/controls/SkinImageCache.h"
 
@@ -411,9 +412,10 @@ void QBQBaseButtonDraw::paintEvent(QPaintEvent*)
     DrawBackground(painter);
     DrawFlicker(painter);
     DrawButtonText(painter);
-    DrawFocus(painter);
     DrawIcon(painter);
     DrawDigitalTag(painter);
+    // Last, so that no icon or badge covers it.
+    DrawFocus(painter);
 }
 
 void QBQBaseButtonDraw::DrawBackground(QPainter& painter)
@@ -458,8 +460,9 @@ void QBQBaseButtonDraw::DrawButtonText(QPainter& painter)
     painter.setFont(saved);
 }
 
-void QBQBaseButtonDraw::DrawFocus(QPainter&)
+void QBQBaseButtonDraw::DrawFocus(QPainter& painter)
 {
+    FocusFrame::draw(painter, d->host);
 }
 
 void QBQBaseButtonDraw::DrawIcon(QPainter& painter)

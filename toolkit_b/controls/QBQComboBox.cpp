@@ -1,5 +1,6 @@
 #include "toolkit_b/controls/QBQComboBox.h"
 
+#include "toolkit_b/controls/FocusFrame.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQComboBoxItem.h"
 #include "toolkit_b/controls/QComboBoxItemAttribute.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 
 class QBQComboBoxPrivate
 {
@@ -136,6 +138,8 @@ void QBQComboBox::setButtonImage(QString path, bool keepSize)
         return;
     d->button = new QBQBaseButton(this);
     d->button->setButtonImage(path, true);
+    // Part of the combo box, which takes the focus (and Space) itself.
+    d->button->setFocusPolicy(Qt::NoFocus);
     d->button->show();
     connect(d->button, &QPushButton::clicked, this, &QBQComboBox::showPopup);
     connect(d->button, &QPushButton::clicked, this, &QBQComboBox::emitClicked);
@@ -692,6 +696,8 @@ void QBQComboBox::paintEvent(QPaintEvent* event)
         styleLineEdit(edit);
     }
     QBQBaseRectImageDraw::paintEvent(event);
+    QPainter painter(this);
+    FocusFrame::draw(painter, this);
 }
 
 void QBQComboBox::mousePressEvent(QMouseEvent* event)

@@ -213,6 +213,9 @@ void QBQMessageBox::addButton(const QString& text, int result)
     button->setDoneSign(result);
     const int textWidth = QFontMetrics(m_option.btnFont).boundingRect(QRect(), Qt::TextSingleLine, text).width();
     button->resize(qMax(m_minButtonWidth, textWidth + 20), button->height());
+    // Enter gives the first answer (Ok, Yes), as the box's default.
+    if (m_buttons.isEmpty())
+        button->setDefault(true);
     m_buttons.append(button);
     connect(button, &QPushButton::clicked, this, &QBQMessageBox::OnBtnDone);
     if (isVisible()) {
