@@ -86,10 +86,15 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
         // Seeks while playing, forward and back, off the key frames.
         const double marks[] = {0.55, 0.2, 0.7, 0.35};
         int next = 0;
+        // How long each seek held the window (it returns when its picture is shown).
+        QString held;
         while (wall.elapsed() < kPlayMs) {
             QTest::qWait(10);
-            if (next < 4 && wall.elapsed() >= (next + 1) * kSeekEveryMs)
+            if (next < 4 && wall.elapsed() >= (next + 1) * kSeekEveryMs) {
+                const qint64 from = wall.elapsed();
                 manager.progressValueChange(marks[next++]);
+                held += QStringLiteral(" %1").arg(wall.elapsed() - from);
+            }
         }
         const qint64 playedMs = wall.elapsed();
         manager.onPause();
@@ -105,7 +110,7 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
             lost[i].push_back(share);
             std::printf("; %s drew %d, refused %d: %.2f %% lost", names[i], drawn, refused, share);
         }
-        std::printf("\n");
+        std::printf("; the seeks took%s ms\n", qPrintable(held));
     }
     for (int i = 0; i < 2; ++i) {
         std::vector<double> v = lost[i];
