@@ -10,6 +10,7 @@
 // frame. Reports the median and the worst; exits non-zero on a miss.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -245,6 +246,14 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
     return ok && met;
 }
 
+// The machine's load, printed beside the figures: other work skews them.
+void printLoad(const char* when)
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+    std::printf("load average %s: %s\n", when, load.constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +262,7 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     const QString gop2 = work.filePath(QStringLiteral("preview-gop2s.mp4"));
     const QString gop10 = work.filePath(QStringLiteral("preview-gop10s.mp4"));
+    printLoad("at the start");
     std::printf("making the clips...\n");
     if (!BenchClip::make(gop2, 60) || !BenchClip::make(gop10, 300)) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
@@ -274,6 +284,7 @@ int main(int argc, char** argv)
     }
     bool ok = benchClip(gop2, "key frame every 2 s", host, original, preview);
     ok = benchClip(gop10, "key frame every 10 s", host, original, preview) && ok;
+    printLoad("at the end");
     std::printf("%s\n", ok ? "all targets met" : "TARGETS MISSED");
     return ok ? 0 : 2;
 }
