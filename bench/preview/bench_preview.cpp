@@ -3,13 +3,17 @@
 // in the editor's two surfaces through BQPlayerManager with a crop and a
 // text watermark. Five runs each of 10 s of play with a seek every 2.5 s
 // while playing: the pictures each surface drew are counted against the
-// wall time (what the user sees), not the player's clock. Then 20 exact
+// wall time (what the user sees), not the player's clock: a picture counts
+// when a surface presents it and it is not the one it presented before, so a
+// picture handed over again is counted once. Then 20 exact
 // seeks while paused, timed until the original surface shows the asked
 // frame. Reports the median and the worst; exits non-zero on a miss.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +45,47 @@ constexpr int kSeekEveryMs = 2500;
 constexpr double kLostTarget = 1.0; // per cent
 constexpr qint64 kSeekTargetMs = 150;
 
+// The crop the preview shows: 16:9 like the output, with the frame number inside.
+const VENormRect kCrop{0.15, 0.0, 0.85, 0.85};
+
+// The frame number in what a surface last presented, read from its frame
+// buffer at the blocks' row; crop: the part of the clip it shows.
+int presentedNumber(QBQVideoShowWidget* view, const VENormRect& crop)
+{
+    if (!view->context())
+        return -1;
+    const qreal ratio = view->devicePixelRatioF();
+    const int w = int(view->width() * ratio), h = int(view->height() * ratio);
+    if (w <= 0 || h <= 0)
+        return -1;
+    auto toX = [&](double sx) { return int((sx / 1920.0 - crop.x) / crop.width * w); };
+    const int y = int((BenchClip::block(0).center().y() / 1080.0 - crop.y) / crop.height * h);
+    if (y < 0 || y >= h)
+        return -1;
+    std::vector<unsigned char> row(size_t(w) * 4);
+    view->makeCurrent();
+    view->context()->functions()->glReadPixels(0, h - 1 - y, w, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    view->doneCurrent();
+    int n = 0;
+    for (int k = 0; k < BenchClip::kBits; ++k) {
+        const int x = toX(BenchClip::block(k).center().x());
+        if (x < 0 || x >= w)
+            return -1;
+        const unsigned char* px = &row[size_t(x) * 4];
+        if (qGray(px[0], px[1], px[2]) > 128)
+            n |= 1 << k;
+    }
+    return n;
+}
+
+// Counts the pictures a surface presents while on.
+struct Presented
+{
+    bool on = false;
+    int last = -1;
+    int count = 0;
+};
+
 // One clip: the runs of play with seeks, then the paused seeks.
 bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElementWindow* original,
                QMediaElementWindow* preview)
@@ -58,7 +103,7 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
     }
     manager.resizeVideoWindow();
     VECropSettings crop;
-    crop.cropRect = VENormRect{0.1, 0.1, 0.8, 0.8};
+    crop.cropRect = kCrop;
     manager.setCropSettings(crop);
     VEWatermarkSettings text;
     text.text.text = "Preview";
@@ -70,6 +115,39 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
 
     QBQVideoShowWidget* views[2] = {original->m_videoElement, preview->m_videoElement};
     const char* names[2] = {"original", "preview"};
+    const VENormRect shows[2] = {VENormRect{}, kCrop};
+    Presented presented[2];
+    QMetaObject::Connection counting[2];
+    for (int i = 0; i < 2; ++i)
+        counting[i] =
+            QObject::connect(views[i], &QOpenGLWidget::frameSwapped, views[i], [&presented, &views, &shows, i] {
+                Presented& p = presented[i];
+                if (!p.on)
+                    return;
+                const int n = presentedNumber(views[i], shows[i]);
+                if (n != p.last)
+                    ++p.count;
+                p.last = n;
+            });
+    // Both surfaces must read the frame number a picture has, or the counts mean nothing.
+    {
+        const int frame = 341; // every other block white
+        manager.progressValueChange(std::ceil(frame * 1e6 / kFps) / double(manager.getPlaylength()));
+        QElapsedTimer clock;
+        clock.start();
+        int a = -1, b = -1;
+        while (clock.elapsed() < 3000 && (a != frame || b != frame)) {
+            QTest::qWait(20);
+            a = presentedNumber(views[0], shows[0]);
+            b = presentedNumber(views[1], shows[1]);
+        }
+        if (a != frame || b != frame) {
+            std::fprintf(stderr, "frame %d reads as %d on the original and %d on the preview\n", frame, a, b);
+            for (const QMetaObject::Connection& c : counting)
+                QObject::disconnect(c);
+            return false;
+        }
+    }
     std::vector<double> lost[2];
     bool ok = true;
     for (int run = 1; run <= kRuns; ++run) {
@@ -79,6 +157,7 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
         for (int i = 0; i < 2; ++i) {
             drawn0[i] = views[i]->drawnCount();
             dropped0[i] = views[i]->droppedCount();
+            presented[i] = Presented{true, presentedNumber(views[i], shows[i]), 0};
         }
         QElapsedTimer wall;
         wall.start();
@@ -86,26 +165,35 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
         // Seeks while playing, forward and back, off the key frames.
         const double marks[] = {0.55, 0.2, 0.7, 0.35};
         int next = 0;
+        // How long each seek held the window (it returns when its picture is shown).
+        QString held;
         while (wall.elapsed() < kPlayMs) {
             QTest::qWait(10);
-            if (next < 4 && wall.elapsed() >= (next + 1) * kSeekEveryMs)
+            if (next < 4 && wall.elapsed() >= (next + 1) * kSeekEveryMs) {
+                const qint64 from = wall.elapsed();
                 manager.progressValueChange(marks[next++]);
+                held += QStringLiteral(" %1").arg(wall.elapsed() - from);
+            }
         }
         const qint64 playedMs = wall.elapsed();
+        for (Presented& p : presented)
+            p.on = false;
         manager.onPause();
         QTest::qWait(200);
         const int expected = int(playedMs * kFps / 1000.0);
         std::printf("run %d: %lld ms of play with %d seeks, %d pictures due", run, static_cast<long long>(playedMs),
                     next, expected);
         for (int i = 0; i < 2; ++i) {
+            // A refused picture is never presented: the count already misses it.
             const int drawn = views[i]->drawnCount() - drawn0[i];
             const int refused = views[i]->droppedCount() - dropped0[i];
-            const int missing = std::max(0, expected - drawn) + refused;
+            const int missing = std::max(0, expected - presented[i].count);
             const double share = expected ? 100.0 * missing / expected : 100.0;
             lost[i].push_back(share);
-            std::printf("; %s drew %d, refused %d: %.2f %% lost", names[i], drawn, refused, share);
+            std::printf("; %s presented %d (%d handed over, %d refused): %.2f %% lost", names[i], presented[i].count,
+                        drawn, refused, share);
         }
-        std::printf("\n");
+        std::printf("; the seeks took%s ms\n", qPrintable(held));
     }
     for (int i = 0; i < 2; ++i) {
         std::vector<double> v = lost[i];
@@ -151,9 +239,19 @@ bool benchClip(const QString& clip, const char* label, QWidget& host, QMediaElem
                 "%s\n",
                 times.size(), static_cast<long long>(median(times)), static_cast<long long>(worst),
                 static_cast<long long>(kSeekTargetMs), met ? "ok" : "MISSED");
+    for (const QMetaObject::Connection& c : counting)
+        QObject::disconnect(c);
     manager.setMediaPreviewWindow(nullptr);
     manager.setMediaOriginalWindow(nullptr);
     return ok && met;
+}
+
+// The machine's load, printed beside the figures: other work skews them.
+void printLoad(const char* when)
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+    std::printf("load average %s: %s\n", when, load.constData());
 }
 
 } // namespace
@@ -164,6 +262,7 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     const QString gop2 = work.filePath(QStringLiteral("preview-gop2s.mp4"));
     const QString gop10 = work.filePath(QStringLiteral("preview-gop10s.mp4"));
+    printLoad("at the start");
     std::printf("making the clips...\n");
     if (!BenchClip::make(gop2, 60) || !BenchClip::make(gop10, 300)) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
@@ -185,6 +284,7 @@ int main(int argc, char** argv)
     }
     bool ok = benchClip(gop2, "key frame every 2 s", host, original, preview);
     ok = benchClip(gop10, "key frame every 10 s", host, original, preview) && ok;
+    printLoad("at the end");
     std::printf("%s\n", ok ? "all targets met" : "TARGETS MISSED");
     return ok ? 0 : 2;
 }

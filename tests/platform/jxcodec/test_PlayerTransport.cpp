@@ -26,6 +26,8 @@ private slots:
     void seeksIntoTheFirstPictureGroup();
     void playsOnAtFullRateAfterFastSeeks_data();
     void playsOnAtFullRateAfterFastSeeks();
+    void playsEveryPictureOnFromASeek_data();
+    void playsEveryPictureOnFromASeek();
 
 private:
     QString clip(const QString& name) const { return dir_.path() + "/" + name; }
@@ -35,7 +37,10 @@ private:
 namespace {
 // 12 s of ramp pictures (luma 16 + frame number mod 200) with one key
 // frame every 10 s, and sound beside them.
-QStringList longGop(const QString& size, const QString& videoCodec, const QString& audioCodec, int rate)
+// bFrames: lossy H.264 with B-frames, some of them references (lossless
+// makes none); its flat pictures keep their luma.
+QStringList longGop(const QString& size, const QString& videoCodec, const QString& audioCodec, int rate,
+                    bool bFrames = false)
 {
     QStringList args{"-f",
                      "lavfi",
@@ -51,7 +56,12 @@ QStringList longGop(const QString& size, const QString& videoCodec, const QStrin
                      "250",
                      "-c:v",
                      videoCodec};
-    if (videoCodec == "libx264")
+    if (bFrames)
+        args << "-preset"
+             << "ultrafast"
+             << "-x264-params"
+             << "bframes=3:b-pyramid=normal:b-adapt=0";
+    else if (videoCodec == "libx264")
         args << "-preset"
              << "ultrafast"
              << "-qp"
@@ -75,6 +85,7 @@ void TestPlayerTransport::initTestCase()
     QVERIFY(PlayerFixture::ffmpeg(longGop("1280:720", "libx264", "aac", 44100) << clip("gop.mp4")));
     // Small: VP8 is slow to encode, and this runs beside the sanitizer builds.
     QVERIFY(PlayerFixture::ffmpeg(longGop("320:180", "libvpx", "libopus", 48000) << clip("gop.webm")));
+    QVERIFY(PlayerFixture::ffmpeg(longGop("320:180", "libx264", "aac", 44100, true) << clip("gop-b.mp4")));
     // Short ramps with sound in the containers a preview meets most.
     const QStringList ramp{"-f",
                            "lavfi",
@@ -372,6 +383,45 @@ void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks()
                                 .arg(inSecond)
                                 .arg(target)
                                 .arg(numbers)));
+    }
+}
+
+void TestPlayerTransport::playsEveryPictureOnFromASeek_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("P-frames") << "gop.mp4";
+    QTest::newRow("B-frames") << "gop-b.mp4";
+}
+
+// A seek while playing far from its key frame: the pictures before the
+// target are decoded unseen, the first one shown is the target's, and
+// from it playback goes on with every picture in turn.
+void TestPlayerTransport::playsEveryPictureOnFromASeek()
+{
+    QFETCH(QString, name);
+    void* p = Player_Create(0xFFFFFFFF);
+    QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    PlayerGuard guard(p);
+    FrameRecorder frames;
+    Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
+    QCOMPARE(Player_Play(p), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
+    const int targets[] = {237, 262, 120, 281, 13}; // frame numbers; key frames at 0 and 250
+    for (int target : targets) {
+        frames.clear();
+        QCOMPARE(Player_Seek(p, uint64_t(target) * 40000), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 16, 5000);
+        const std::vector<FrameRecord> seen = frames.records();
+        QString numbers;
+        for (size_t i = 0; i < 16; ++i)
+            numbers += QString::number(seen[i].number) + " ";
+        // A picture whose delivery began before the seek may come first.
+        const size_t first = std::abs(seen[0].number - target % 200) <= 1 ? 0 : 1;
+        QVERIFY2(std::abs(seen[first].number - target % 200) <= 1,
+                 qPrintable(QString("after a seek to frame %1: %2").arg(target).arg(numbers)));
+        for (size_t i = first + 1; i < 16; ++i)
+            QVERIFY2(seen[i].number == (seen[i - 1].number + 1) % 200,
+                     qPrintable(QString("after a seek to frame %1: %2").arg(target).arg(numbers)));
     }
 }
 
