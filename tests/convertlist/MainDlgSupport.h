@@ -37,6 +37,9 @@ inline bool addRows(QMainDlg& dlg, const QStringList& paths)
             return false;
         dlg.addConvertItem(item);
     }
+    // The page lays out the rows of one turn together at its end; a user
+    // sees them only after that, and so do the presses below.
+    QCoreApplication::processEvents();
     return true;
 }
 
