@@ -212,62 +212,62 @@ void QVideoEditingDlg::initControls()
 // one or two of them, and building all of them was much of the wait for the
 // window. Each reads the model at its first show, so it still shows the
 // item's values; a page never built has nothing of the user's to save.
+namespace {
+
+// Builds a page once, on its first use: wired first, then given the model.
+// Gives the page just built, or null when it was there already.
+template <typename Page, typename Slot, typename Wire>
+QWidget* buildOnce(Slot*& slot, QWidget* parent, QVideoEditingSettings* settings, Wire wire)
+{
+    if (slot)
+        return nullptr;
+    auto* page = new Page(parent);
+    wire(page);
+    page->setEditSettings(settings);
+    slot = page;
+    return page;
+}
+
+} // namespace
+
 QWidget* QVideoEditingDlg::page(int index)
 {
     QWidget* built = nullptr;
     switch (index) {
     case 1:
-        if (!m_adjustForm) {
-            m_adjustForm = new QAdjustOperationForm(this);
-            connect(m_adjustForm, &QAdjustOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-            m_adjustForm->setEditSettings(m_editSettings);
-            built = m_adjustForm;
-        }
+        built = buildOnce<QAdjustOperationForm>(m_adjustForm, this, m_editSettings, [this](QAdjustOperationForm* p) {
+            connect(p, &QAdjustOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+        });
         return hostPage(built, m_adjustForm);
     case 2:
-        if (!m_effectForm) {
-            m_effectForm = new QEffectOperationForm(this);
-            connect(m_effectForm, &QEffectOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-            m_effectForm->setEditSettings(m_editSettings);
-            built = m_effectForm;
-        }
+        built = buildOnce<QEffectOperationForm>(m_effectForm, this, m_editSettings, [this](QEffectOperationForm* p) {
+            connect(p, &QEffectOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+        });
         return hostPage(built, m_effectForm);
     case 3:
-        if (!m_watermarkForm) {
-            auto* watermark = new QWatermarkOperationForm(this);
-            connect(watermark, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-            connect(watermark, &QWatermarkOperationForm::emitWatermartTextSetting, this,
-                    &QVideoEditingDlg::onWatermartTextSetting);
-            watermark->setEditSettings(m_editSettings);
-            m_watermarkForm = built = watermark;
-        }
+        built = buildOnce<QWatermarkOperationForm>(
+            m_watermarkForm, this, m_editSettings, [this](QWatermarkOperationForm* p) {
+                connect(p, &QWatermarkOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+                connect(p, &QWatermarkOperationForm::emitWatermartTextSetting, this,
+                        &QVideoEditingDlg::onWatermartTextSetting);
+            });
         return hostPage(built, m_watermarkForm);
     case 4:
-        if (!m_subtitleForm) {
-            auto* subtitles = new QSubtitleOperationForm(this);
-            connect(subtitles, &QSubtitleOperationForm::emitAddSubtitleToCmb, this,
-                    &QVideoEditingDlg::emitAddSubtitleToCmb);
-            connect(subtitles, &QSubtitleOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-            connect(subtitles, &QSubtitleOperationForm::emitSubtitleSetting, this,
-                    &QVideoEditingDlg::onSubtitleSetting);
-            subtitles->setEditSettings(m_editSettings);
-            m_subtitleForm = built = subtitles;
-        }
+        built =
+            buildOnce<QSubtitleOperationForm>(m_subtitleForm, this, m_editSettings, [this](QSubtitleOperationForm* p) {
+                connect(p, &QSubtitleOperationForm::emitAddSubtitleToCmb, this,
+                        &QVideoEditingDlg::emitAddSubtitleToCmb);
+                connect(p, &QSubtitleOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+                connect(p, &QSubtitleOperationForm::emitSubtitleSetting, this, &QVideoEditingDlg::onSubtitleSetting);
+            });
         return hostPage(built, m_subtitleForm);
     case 5:
-        if (!m_audioForm) {
-            auto* audio = new QAudioOperationForm(this);
-            connect(audio, &QAudioOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
-            audio->setEditSettings(m_editSettings);
-            m_audioForm = built = audio;
-        }
+        built = buildOnce<QAudioOperationForm>(m_audioForm, this, m_editSettings, [this](QAudioOperationForm* p) {
+            connect(p, &QAudioOperationForm::emitApplyToAll, this, &QVideoEditingDlg::onApplyToAll);
+        });
         return hostPage(built, m_audioForm);
     case 6:
-        if (!m_tagForm) {
-            m_tagForm = new QAudioTagForm(this);
-            m_tagForm->setEditSettings(m_editSettings);
-            built = m_tagForm;
-        }
+        built = buildOnce<QAudioTagForm>(m_tagForm, this, m_editSettings, [](QAudioTagForm*) {});
         return hostPage(built, m_tagForm);
     default:
         return nullptr;

@@ -4,6 +4,7 @@
 // history button and the menu button's entries. Dialogs are answered from a
 // timer; web pages and folders are caught by URL handlers. Screenshots of
 // both menus stay in <build>/screenshots.
+#include "tests/UrlCatcher.h"
 #include "tests/TestMedia.h"
 #include "app/AppWebAddress.h"
 #include "app/MainWindow.h"
@@ -148,15 +149,6 @@ DriverInfo disc(const QString& root, const QString& name)
     info.rootPath = root;
     return info;
 }
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the focus frame in the skin's accent, Space and Enter on the focused
 // control. Keys go where the keyboard focus is. The focused window's
 // screenshot stays in <build>/screenshots.
+#include "tests/UrlCatcher.h"
 #include "tests/ShotChecks.h"
 #include "tests/convertlist/ConvertRunSupport.h"
 #include "tests/convertlist/MainDlgSupport.h"
@@ -63,15 +64,6 @@ bool tabTo(QWidget* window, QWidget* target)
         press(window, Qt::Key_Tab);
     return QApplication::focusWidget() == target;
 }
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 

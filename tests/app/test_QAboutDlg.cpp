@@ -1,5 +1,6 @@
 // About and the link dialog: size, placement, the links they show and open,
 // and what happens when the build was configured without web addresses.
+#include "tests/UrlCatcher.h"
 #include "app/AppWebAddress.h"
 #include "app/QAboutDlg.h"
 #include "app/QMessageCommonDlg.h"
@@ -11,15 +12,6 @@
 #include <QDesktopServices>
 #include <QTimer>
 #include <QtTest>
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestQAboutDlg : public QObject
 {

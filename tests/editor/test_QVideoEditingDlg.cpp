@@ -1,3 +1,4 @@
+#include "tests/UrlCatcher.h"
 #include "editor/QVideoEditingDlg.h"
 #include "editor/pages/QAdjustOperationForm.h"
 #include "editor/pages/QEffectOperationForm.h"
@@ -50,14 +51,6 @@
 
 // The editor window on real clips under X: it opens on a list item, loads
 // it on its worker, plays, trims and hands the settings back.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestQVideoEditingDlg : public QObject
 {
