@@ -771,25 +771,30 @@ void VideoConvertBar::OnBtnEdit()
 
 void VideoConvertBar::InitCombox()
 {
-    m_pComboScrollBar = new QBQScrollBar(Qt::Vertical);
-    m_pSubtitleScrollBar = new QBQScrollBar(Qt::Vertical);
     const struct
     {
         QCheckboxCombobox* combo;
         const char* icon;
-        QBQScrollBar* bar;
-    } lists[] = {{m_cmbAudio, "/image/videodisplay/icon_audio.png", m_pComboScrollBar},
-                 {m_cmbSubtitle, "/image/videodisplay/icon_sublt.png", m_pSubtitleScrollBar}};
+    } lists[] = {{m_cmbAudio, "/image/videodisplay/icon_audio.png"},
+                 {m_cmbSubtitle, "/image/videodisplay/icon_sublt.png"}};
     for (const auto& list : lists) {
         list.combo->setStyleOnFirstOpen(true);
         QInitCtrlStyle::InitBQCheckCombox(list.combo, 140, 23);
         list.combo->setBtnMargins(124, 8, 0, 0);
         list.combo->setRectIcon(resource(list.icon));
-        QInitCtrlStyle::InitBqScrollBar(list.bar);
-        if (QListWidget* view = list.combo->popupList())
-            view->setVerticalScrollBar(list.bar);
     }
     connectCombos(true);
+}
+
+void VideoConvertBar::installScrollBar(QCheckboxCombobox* combo)
+{
+    QPointer<QBQScrollBar>& bar = combo == m_cmbAudio ? m_pComboScrollBar : m_pSubtitleScrollBar;
+    if (bar)
+        return;
+    bar = new QBQScrollBar(Qt::Vertical);
+    QInitCtrlStyle::InitBqScrollBar(bar);
+    if (QListWidget* view = combo->popupList())
+        view->setVerticalScrollBar(bar);
 }
 
 void VideoConvertBar::connectCombos(bool on)
@@ -802,6 +807,10 @@ void VideoConvertBar::connectCombos(bool on)
         connect(m_cmbSubtitle, &QCheckboxCombobox::emitClickCheckbox, this, &VideoConvertBar::SubtlCheckClick);
         connect(m_cmbSubtitle, &QCheckboxCombobox::emitStateChange, this, &VideoConvertBar::SubtlCheckChange);
         connect(m_cmbSubtitle, index, this, &VideoConvertBar::SubtlSelChange);
+        // Most rows' lists are never opened: their dark scroll bars are made
+        // at the first opening, not with every row.
+        for (QCheckboxCombobox* combo : {m_cmbAudio, m_cmbSubtitle})
+            connect(combo, &QBQComboBox::popupAboutToShow, this, [this, combo] { installScrollBar(combo); });
     } else {
         disconnect(m_cmbAudio, nullptr, this, nullptr);
         disconnect(m_cmbSubtitle, nullptr, this, nullptr);

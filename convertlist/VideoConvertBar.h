@@ -113,6 +113,7 @@ protected:
 
 private:
     void InitCombox();
+    void installScrollBar(QCheckboxCombobox* combo);
     void InitComboxList(const VEEditConfig& settings);
     void fillAudio(const VEEditConfig& settings);
     void fillSubtitle(const VEEditConfig& settings);

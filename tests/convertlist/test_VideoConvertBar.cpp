@@ -916,9 +916,15 @@ private slots:
         QVERIFY(QFileInfo(output).isDir());
     }
 
+    // Made at each list's first opening (most rows' lists never open).
     void popupsHaveTheirOwnScrollBars()
     {
         VideoConvertBar row;
+        row.show();
+        for (QCheckboxCombobox* combo : {row.m_cmbAudio, row.m_cmbSubtitle}) {
+            combo->showPopup();
+            combo->hidePopup();
+        }
         auto* audio = qobject_cast<QBQScrollBar*>(row.m_cmbAudio->popupList()->verticalScrollBar());
         auto* subtitle = qobject_cast<QBQScrollBar*>(row.m_cmbSubtitle->popupList()->verticalScrollBar());
         QVERIFY(audio && subtitle);

@@ -7,6 +7,7 @@
 #include "tests/convertlist/VideoConvertBarSupport.h"
 #include "convertlist/VideoConvertBar.h"
 #include "platform/jxcodec/libJXCodec.h"
+#include "toolkit_b/controls/QBQScrollBar.h"
 #include "toolkit_b/controls/QBQBaseButton.h"
 #include "toolkit_b/controls/QBQComboBoxItem.h"
 
@@ -209,9 +210,14 @@ private slots:
         styled->m_cmbAudio->hidePopup();
         QTRY_VERIFY(!styled->m_cmbAudio->popupList()->isVisible());
         QCheckboxCombobox* audio = waiting->m_cmbAudio;
+        // The lists' dark scroll bars wait for the opening too.
+        for (QCheckboxCombobox* combo : {audio, waiting->m_cmbSubtitle})
+            QVERIFY(!qobject_cast<QBQScrollBar*>(combo->popupList()->verticalScrollBar()));
         const QImage waitedList = open(audio, "convertlist_row_tracks_styled_on_opening.png");
         QVERIFY(!waitedList.isNull());
         QCOMPARE(audio->styleSheet(), audio->styleSheetRules());
+        QVERIFY(qobject_cast<QBQScrollBar*>(audio->popupList()->verticalScrollBar()));
+        QVERIFY(!qobject_cast<QBQScrollBar*>(waiting->m_cmbSubtitle->popupList()->verticalScrollBar()));
         QCOMPARE(waitedList.size(), styledList.size());
         QCOMPARE(waitedList, styledList);
 

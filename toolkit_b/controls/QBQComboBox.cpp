@@ -638,6 +638,7 @@ void QBQComboBox::showPopup()
     }
     resetBtnState();
     resetItemSize();
+    emit popupAboutToShow();
     QComboBox::showPopup();
     if (lineEdit())
         styleLineEdit(lineEdit());

@@ -99,6 +99,8 @@ public:
 signals:
     void emitShowPopup();
     void emitClicked();
+    // Just before the popup opens, whatever opened it.
+    void popupAboutToShow();
 
 public slots:
     void showPopup() override;
