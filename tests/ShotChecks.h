@@ -3,14 +3,37 @@
 // stands. Each check returns what is wrong, empty when nothing is.
 #pragma once
 
+#include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
+#include <cmath>
+
 namespace ShotChecks {
+
+// <build>/screenshots/<name>, the folder made when missing.
+inline QString shotPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("JX_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+// The window as the X server shows it: its video surfaces and any bar
+// floating over it at their real size, which a widget grab cannot give.
+inline bool saveFromScreen(const QWidget* window, const QString& name)
+{
+    const QRect r = window->frameGeometry();
+    const QImage shot = window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    return !shot.isNull() && shot.save(shotPath(name));
+}
 
 // Where w stands in window's coordinates (those of its screenshot).
 inline QRect rectIn(const QWidget* w, const QWidget* window)
@@ -91,6 +114,42 @@ inline QString textInColour(const QImage& shot, const QWidget* label, const QWid
         .arg(colour.name())
         .arg(shot.width())
         .arg(shot.height());
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+inline double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+inline double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The strongest contrast a pixel of `area` has with the area's most
+// common colour, its background.
+inline double textContrast(const QImage& image, QRect area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(it.key(), background));
+    return best;
 }
 
 } // namespace ShotChecks

@@ -47,42 +47,6 @@ class TestQMainDlgWindow : public QObject
         return n;
     }
 
-    // Relative luminance and contrast ratio as the accessibility guidelines
-    // define them.
-    static double luminance(QRgb c)
-    {
-        auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    }
-
-    static double contrast(QRgb a, QRgb b)
-    {
-        const double la = luminance(a), lb = luminance(b);
-        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-    }
-
-    // The strongest contrast a pixel of `area` has with the area's most
-    // common colour, its background.
-    static double textContrast(const QImage& image, QRect area)
-    {
-        QHash<QRgb, int> counts;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                ++counts[image.pixel(x, y)];
-        QRgb background = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most)
-                most = it.value(), background = it.key();
-        double best = 1.0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            best = qMax(best, contrast(it.key(), background));
-        return best;
-    }
-
     static QStringList rowNames(QMainDlg& dlg)
     {
         QStringList names;
@@ -149,7 +113,7 @@ private slots:
         QVERIFY(dlg->m_labDrag->isVisible());
         QVERIFY(label.width() >= dlg->m_labDrag->sizeHint().width());
         // The label reads against the page: at least 4.5:1.
-        const double ratio = textContrast(empty, QRect(dlg->mapTo(&window, label.topLeft()), label.size()));
+        const double ratio = ShotChecks::textContrast(empty, QRect(dlg->mapTo(&window, label.topLeft()), label.size()));
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
         // Its text drawn, in the page's caption colour.
         const QString caption = ShotChecks::textInColour(empty, dlg->m_labDrag, &window, QColor(0xB4, 0xB3, 0xC2));

@@ -1,3 +1,4 @@
+#include "tests/ShotChecks.h"
 #include "editor/QVEPlayBtnWidget.h"
 #include "editor/QVEPlayerDlg.h"
 #include "editor/QVEPlayerWidget.h"
@@ -41,17 +42,7 @@ class TestQVEPlayerDlg : public QObject
     static void saveShot(QVEPlayerDlg& dlg, const QString& name)
     {
         QTest::qWait(500);
-        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QImage shot = dlg.grab().toImage();
-        QPainter p(&shot);
-        for (QBQVideoShowWidget* view : dlg.findChildren<QBQVideoShowWidget*>())
-            if (view->isVisible())
-                p.drawImage(view->mapTo(&dlg, QPoint(0, 0)), view->grabFramebuffer());
-        PlayBtnWidget* bar = dlg.playerWidget()->getPlayBtnWidget();
-        if (bar->isVisible())
-            p.drawImage(bar->geometry().topLeft() - dlg.geometry().topLeft(), bar->grab().toImage());
-        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+        QVERIFY(ShotChecks::saveFromScreen(&dlg, name));
     }
 
     static void openAt(QVEPlayerDlg& dlg, const VEEditConfig& config)

@@ -1,3 +1,4 @@
+#include "tests/ShotChecks.h"
 #include "tests/UrlCatcher.h"
 #include "editor/QVideoEditingDlg.h"
 #include "editor/pages/QAdjustOperationForm.h"
@@ -229,15 +230,7 @@ class TestQVideoEditingDlg : public QObject
     static void saveShot(QVideoEditingDlg& dlg, const QString& name)
     {
         QTest::qWait(600);
-        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QImage shot = dlg.grab().toImage();
-        QPainter p(&shot);
-        for (QBQVideoShowWidget* view : dlg.findChildren<QBQVideoShowWidget*>())
-            if (view->isVisible())
-                p.drawImage(view->mapTo(&dlg, QPoint(0, 0)), view->grabFramebuffer());
-        p.end();
-        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+        QVERIFY(ShotChecks::saveFromScreen(&dlg, name));
     }
 
 private slots:
@@ -363,13 +356,15 @@ private slots:
         QVERIFY(dlg.playerBar()->isHidden());
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_trim.png"));
 
-        dlg.selectedTag(5);
+        QTest::mouseClick(dlg.editTag()->buttons().at(5), Qt::LeftButton);
+        QTRY_COMPARE(dlg.currentTag(), 5);
         QCOMPARE(dlg.playerBar()->geometry(), QRect(6, 330, 814, 26));
         QCOMPARE(dlg.mediaForm()->height(), 283);
         QVERIFY(dlg.playerBar()->isVisible());
         saveShot(dlg, QStringLiteral("QVideoEditingDlg_bar.png"));
 
-        // Tab 6 puts the tag page in the preview's place.
+        // Tab 6 puts the tag page in the preview's place (its tab shows only
+        // for audio outputs, so it is chosen here without a click).
         dlg.selectedTag(6);
         QVERIFY(dlg.tagPage()->isVisible());
         QVERIFY(dlg.mediaForm()->isHidden());

@@ -1,6 +1,7 @@
 // The adjust and effect pages in the editor window on a real clip under X:
 // a quarter turn, a grey picture and an effect overlay reach the preview,
 // and each page's "Apply to all" collects its sections.
+#include "tests/ShotChecks.h"
 #include "editor/QVideoEditingDlg.h"
 
 #include "tests/TestMedia.h"
@@ -114,15 +115,7 @@ class TestQVideoEditingDlgPictures : public QObject
     static void saveShot(QVideoEditingDlg& dlg, const QString& name)
     {
         QTest::qWait(400);
-        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QImage shot = dlg.grab().toImage();
-        QPainter p(&shot);
-        for (QBQVideoShowWidget* view : dlg.findChildren<QBQVideoShowWidget*>())
-            if (view->isVisible())
-                p.drawImage(view->mapTo(&dlg, QPoint(0, 0)), view->grabFramebuffer());
-        p.end();
-        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+        QVERIFY(ShotChecks::saveFromScreen(&dlg, name));
     }
 
 private slots:

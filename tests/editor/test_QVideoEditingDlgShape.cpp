@@ -1,6 +1,7 @@
 // The editor's output preview on a 4:3 source converted at 1280x720: for
 // each choice of Adjust -> Aspect Ratio the preview's picture has the shape
 // the output displays (ffprobe), and the choice reaches the output.
+#include "tests/ShotChecks.h"
 #include "editor/QVideoEditingDlg.h"
 
 #include "tests/MediaProbe.h"
@@ -77,15 +78,7 @@ class TestQVideoEditingDlgShape : public QObject
 
     static void saveShot(QVideoEditingDlg& dlg, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QImage shot = dlg.grab().toImage();
-        QPainter p(&shot);
-        for (QBQVideoShowWidget* view : dlg.findChildren<QBQVideoShowWidget*>())
-            if (view->isVisible())
-                p.drawImage(view->mapTo(&dlg, QPoint(0, 0)), view->grabFramebuffer());
-        p.end();
-        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+        QVERIFY(ShotChecks::saveFromScreen(&dlg, name));
     }
 
 private slots:

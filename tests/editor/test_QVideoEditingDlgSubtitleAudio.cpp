@@ -1,3 +1,4 @@
+#include "tests/ShotChecks.h"
 #include "editor/QVideoEditingDlg.h"
 
 #include "tests/TestMedia.h"
@@ -54,15 +55,7 @@ class TestQVideoEditingDlgSubtitleAudio : public QObject
     static void saveShot(QWidget& window, const QString& name)
     {
         QTest::qWait(600);
-        const QString dir = qEnvironmentVariable("JX_BUILD_DIR") + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        QImage shot = window.grab().toImage();
-        QPainter p(&shot);
-        for (QBQVideoShowWidget* view : window.findChildren<QBQVideoShowWidget*>())
-            if (view->isVisible())
-                p.drawImage(view->mapTo(&window, QPoint(0, 0)), view->grabFramebuffer());
-        p.end();
-        QVERIFY(shot.save(dir + QLatin1Char('/') + name));
+        QVERIFY(ShotChecks::saveFromScreen(&window, name));
     }
 
     // The edited picture at a time, as the preview player draws it.
