@@ -175,7 +175,9 @@ void QConvertedDlg::initControls()
         QInitCtrlStyle::InitFont(m_btnDelete, 10);
 
     m_labNothing->setText(tr("Nothing here yet!"));
-    QInitCtrlStyle::InitPalette(m_labNothing, QPalette::WindowText, QColor(0x24, 0x23, 0x2C));
+    // As the empty list page's text: #24232c all but vanished on the dark
+    // body (1.2:1); this reads at more than 4.5:1.
+    QInitCtrlStyle::InitPalette(m_labNothing, QPalette::WindowText, QColor(0xB4, 0xB3, 0xC2));
     QInitCtrlStyle::InitFont(m_labNothing, 16);
 
     QInitCtrlStyle::InitSearchEdit(m_editSearch);

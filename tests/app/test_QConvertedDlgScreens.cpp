@@ -2,6 +2,7 @@
 // history with its logo and label, a filled one and the delete question,
 // each kept as a screenshot in <build>/screenshots and checked for legible,
 // unclipped content.
+#include "tests/ShotChecks.h"
 #include "app/AskMessageDlg.h"
 #include "app/QConvertedDlg.h"
 #include "toolkit_b/table/QBQBaseSortModel.h"
@@ -63,6 +64,11 @@ private slots:
         QCOMPARE(dlg.m_labNothing->pos(), QPoint(217, 280));
         QCOMPARE(dlg.m_labNothing->size(), QSize(291, 31));
         QCOMPARE(dlg.m_labNothing->font().pixelSize(), 16);
+        // Readable on the window's dark body: at least 4.5:1 (it was 1.1:1).
+        const QImage empty = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = ShotChecks::textContrast(
+            empty, QRect(dlg.m_labNothing->mapTo(&dlg, QPoint(0, 0)), dlg.m_labNothing->size()));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 
         bool asked = false;
         whenShown<AskMessageDlg>(
