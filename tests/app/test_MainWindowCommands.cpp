@@ -166,6 +166,22 @@ class TestMainWindowCommands : public QObject
         QVERIFY(menu->grab().save(shotPath(name)));
     }
 
+    // The window shown, a 720p clip imported into it and Convert clicked.
+    static bool showAndConvert(MainWindow& window, const QString& outFolder)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.SetOutPath(outFolder + "/");
+        ImportRecorder recorder(window.mainDlg());
+        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("hd720.mp4")});
+        if (!QTest::qWaitFor([&] { return recorder.finished == 1; }, 20000) ||
+            !QTest::qWaitFor([&] { return window.m_btnConvert->isEnabled(); }, 5000))
+            return false;
+        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -446,14 +462,7 @@ private slots:
     {
         QTemporaryDir out;
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.SetOutPath(out.path() + "/");
-        ImportRecorder recorder(window.mainDlg());
-        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("hd720.mp4")});
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
-        QTRY_VERIFY(window.m_btnConvert->isEnabled());
-        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        QVERIFY(showAndConvert(window, out.path()));
         QVERIFY(window.mainDlg()->isConverting());
 
         QString title, running;
@@ -498,14 +507,7 @@ private slots:
     {
         QTemporaryDir out;
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.SetOutPath(out.path() + "/");
-        ImportRecorder recorder(window.mainDlg());
-        window.mainDlg()->addImportFile(QStringList{TestMedia::fixture("hd720.mp4")});
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.finished, 1, 20000);
-        QTRY_VERIFY(window.m_btnConvert->isEnabled());
-        QTest::mouseClick(window.m_btnConvert, Qt::LeftButton);
+        QVERIFY(showAndConvert(window, out.path()));
         // Stopped once the output has begun.
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(out.path()).entryList(QDir::Files).isEmpty(), 30000);
         QVERIFY(window.mainDlg()->isConverting());
