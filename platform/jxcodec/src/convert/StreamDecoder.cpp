@@ -67,9 +67,6 @@ StreamDecoder::Result StreamDecoder::next(AVFrame* out, const std::atomic<unsign
             serial_ = serial;
             started_ = true;
         }
-        // Read as each packet goes in, also by the frame threads.
-        const bool unseen = pkt && serial == skipSerial_ && pkt->pts != AV_NOPTS_VALUE && pkt->pts < skipBefore_;
-        ctx_->skip_frame = unseen ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
         // A broken packet is skipped; the next key frame recovers.
         avcodec_send_packet(ctx_, pkt);
         av_packet_free(&pkt);

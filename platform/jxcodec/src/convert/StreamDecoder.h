@@ -6,7 +6,6 @@
 #include "platform/jxcodec/src/input/AvHeaders.h"
 
 #include <atomic>
-#include <cstdint>
 
 namespace jx {
 
@@ -36,21 +35,12 @@ public:
     // current is read live while waiting: a snapshot would drop the packets of a newer seek.
     Result next(AVFrame* out, const std::atomic<unsigned>&& current, int timeoutMs) = delete;
     unsigned serial() const { return serial_; }
-    // Pictures of this serial stamped before pts (in the stream's time base)
-    // are not shown: those no other picture refers to are not decoded.
-    void skipUnseenBefore(int64_t pts, unsigned serial)
-    {
-        skipBefore_ = pts;
-        skipSerial_ = serial;
-    }
 
 private:
     AVCodecContext* ctx_ = nullptr;
     PacketQueue* queue_ = nullptr;
     unsigned serial_ = 0;
     bool started_ = false;
-    int64_t skipBefore_ = INT64_MIN;
-    unsigned skipSerial_ = 0;
 };
 
 } // namespace jx

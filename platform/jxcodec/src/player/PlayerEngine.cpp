@@ -1061,7 +1061,6 @@ void PlayerEngine::videoLoop()
             idleVideo(lock);
             continue;
         }
-        skipUnseen(run, seeking);
         lock.unlock();
 
         Picture picture;
@@ -1134,24 +1133,6 @@ void PlayerEngine::deliverAgain(std::unique_lock<std::mutex>& lock)
         deliver(again, pts);
         again->release();
     }
-}
-
-void PlayerEngine::skipUnseen(VideoRun& run, bool seeking)
-{
-    // An exact seek shows no picture before its target (nor, for Before, any
-    // before the one just ahead of it): far from its key frame, decoding
-    // those no other picture refers to is most of the wait.
-    const SeekMode mode = seek_.mode();
-    if (!seeking || (mode != SeekMode::Exact && mode != SeekMode::Before)) {
-        run.decoder.skipUnseenBefore(INT64_MIN, 0);
-        return;
-    }
-    const AVRational rate = run.stream->avg_frame_rate;
-    const int64_t frameUs = rate.num > 0 && rate.den > 0 ? av_rescale(AV_TIME_BASE, rate.den, rate.num) : 0;
-    const int64_t margin = std::max(kLandedLate, 3 * frameUs);
-    const int64_t before =
-        av_rescale_q(seek_.target() - margin + source_->start, AVRational{1, AV_TIME_BASE}, run.stream->time_base);
-    run.decoder.skipUnseenBefore(before, run.serial);
 }
 
 bool PlayerEngine::decodePicture(VideoRun& run, Picture& out)

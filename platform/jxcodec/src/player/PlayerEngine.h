@@ -178,7 +178,6 @@ private:
     void videoBroken();
     void idleVideo(std::unique_lock<std::mutex>& lock);
     void deliverAgain(std::unique_lock<std::mutex>& lock);
-    void skipUnseen(VideoRun& run, bool seeking); // under lock
     bool decodePicture(VideoRun& run, Picture& out);
     void videoStreamEnded(VideoRun& run, std::unique_lock<std::mutex>& lock);
     FrameHandle* landSeek(VideoRun& run, Picture picture, int64_t& shownPts); // under lock
