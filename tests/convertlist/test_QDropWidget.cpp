@@ -761,16 +761,21 @@ private slots:
     }
 
     // A stop while the paths are still being expanded: no item, the
-    // worker's one "Searching..." report, the end.
+    // worker's one "Searching..." report, the end. The worker is held at
+    // the start of its run until the stop is in: on a busy machine it
+    // could otherwise walk all 300 files first.
     void cancelDuringTheWalk()
     {
         QTemporaryDir dir;
         for (int f = 0; f < 300; ++f)
             QVERIFY(touch(dir.path() + QStringLiteral("/clip%1.mp4").arg(f)));
+        QSemaphore gate;
         DropWidgetProbe widget;
+        widget.gate = &gate;
         ImportRecorder recorder(&widget);
         widget.StartTraversalThread({dir.path(), TestMedia::fixture("clip.mp4")});
         widget.StopTraversalThread();
+        gate.release();
         QVERIFY(!widget.timerActive());
         QVERIFY(waitFinished(recorder));
         QCOMPARE(recorder.countOf(ImportEvent::Item), 0);

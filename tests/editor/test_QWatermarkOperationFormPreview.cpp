@@ -293,8 +293,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
             dlg.editTag()->setSelectedTag(3);
             dlg.playerManager()->onPause();
-            QTest::qWait(400);
-            plain = preview(dlg);
+            // Both openings compared at one picture: a loaded machine pauses
+            // them at different ones.
+            dlg.playerManager()->progressValueChange(0.0);
+            plain = steadyPreview(dlg);
+            QVERIFY(!plain.isNull());
         }
         VEEditConfig config = item.m_editConfig;
         config.watermark.text.text = "Mark";
@@ -308,10 +311,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg.isLoaded(), 20000);
         dlg.editTag()->setSelectedTag(3);
         dlg.playerManager()->onPause();
+        dlg.playerManager()->progressValueChange(0.0);
         QRect drawn;
         QTRY_VERIFY_WITH_TIMEOUT((drawn = changed(plain, preview(dlg))).isValid(), 5000);
-        QTest::qWait(300);
-        drawn = changed(plain, preview(dlg));
+        drawn = changed(plain, steadyPreview(dlg));
         const QSize view = plain.size();
         QVERIFY2(
             qAbs(drawn.left() - 0.5 * view.width()) <= 4 && qAbs(drawn.top() - 0.6 * view.height()) <= 6,

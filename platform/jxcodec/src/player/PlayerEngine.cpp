@@ -1064,19 +1064,24 @@ void PlayerEngine::videoLoop()
         lock.unlock();
 
         Picture picture;
+        unsigned pictureSerial = run.serial;
         if (seeking || !run.lookahead) {
             if (!decodePicture(run, picture))
                 continue;
+            // The decoder follows the serial live: a seek made since this
+            // pass began may have given its first picture already.
+            pictureSerial = run.decoder.serial();
         } else {
             picture = run.lookahead;
             run.lookahead = Picture();
         }
 
         lock.lock();
-        if (run.serial != seek_.serial() || quit_) {
+        if (pictureSerial != seek_.serial() || quit_) {
             picture.drop();
             continue;
         }
+        run.follow(pictureSerial);
         FrameHandle* shown = nullptr;
         int64_t shownPts = picture.pts;
         if (seek_.pendingFor(run.serial)) {
