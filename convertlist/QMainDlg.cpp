@@ -1,6 +1,7 @@
 #include "convertlist/QMainDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -44,6 +46,11 @@
 QMainDlg::QMainDlg(QWidget* parent)
     : QDropWidget(parent)
 {
+    // Covers are kept at the pixels the rows draw: a thousand items' covers
+    // at twice the size a plain screen shows cost 40 KB an item for nothing.
+    BqVideoConvertItem::setCoverPixelRatio(qApp->devicePixelRatio());
+    connect(qApp, &QGuiApplication::screenAdded, this,
+            [] { BqVideoConvertItem::setCoverPixelRatio(qApp->devicePixelRatio()); });
     setupUi(this);
     Init();
     InitLayout();

@@ -8,7 +8,9 @@
 #include <QImageReader>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <climits>
+#include <cmath>
 
 #include "common/QConverterOperate.h"
 #include "common/QIAnyUtil.h"
@@ -314,21 +316,39 @@ QString BqVideoConvertItem::GetProgramNameEx_Info(void* info, unsigned programIn
     return name;
 }
 
-QSize BqVideoConvertItem::coverSize(QSize source)
+namespace {
+// Hundredths, so that the import's threads read it without a lock.
+std::atomic<int> g_coverRatio{200};
+} // namespace
+
+void BqVideoConvertItem::setCoverPixelRatio(double ratio)
+{
+    g_coverRatio = qBound(100, qRound(ratio * 100), 400);
+}
+
+double BqVideoConvertItem::coverPixelRatio()
+{
+    return g_coverRatio / 100.0;
+}
+
+QSize BqVideoConvertItem::coverSize(QSize source, double pixelRatio)
 {
     if (source.width() <= 0 || source.height() <= 0)
         return QSize();
+    const int boxWidth = int(std::ceil(kCoverBoxWidth * pixelRatio));
+    const int boxHeight = int(std::ceil(kCoverBoxHeight * pixelRatio));
+    const int longest = 4 * boxWidth;
     // The smallest size that still fills the box; a smaller picture stays.
-    const double scale = qMax(double(kCoverWidth) / source.width(), double(kCoverHeight) / source.height());
+    const double scale = qMax(double(boxWidth) / source.width(), double(boxHeight) / source.height());
     QSize kept = scale >= 1.0
         ? source
         : QSize(qMax(1, qRound(source.width() * scale)), qMax(1, qRound(source.height() * scale)));
     // A panorama or a thin strip would keep a long side the row never
     // shows: cap it, and the short side follows.
-    if (kept.width() > kCoverLongest)
-        kept = QSize(kCoverLongest, qMax(1, qRound(double(kept.height()) * kCoverLongest / kept.width())));
-    if (kept.height() > kCoverLongest)
-        kept = QSize(qMax(1, qRound(double(kept.width()) * kCoverLongest / kept.height())), kCoverLongest);
+    if (kept.width() > longest)
+        kept = QSize(longest, qMax(1, qRound(double(kept.height()) * longest / kept.width())));
+    if (kept.height() > longest)
+        kept = QSize(qMax(1, qRound(double(kept.width()) * longest / kept.height())), longest);
     return kept;
 }
 
@@ -429,7 +449,7 @@ void BqVideoConvertItem::setCoverInfo(void* info)
     unsigned width = 0, height = 0;
     const QSize kept = coverSize(display);
     if (kept.isValid() && kept != display) {
-        if (qint64(display.width()) * kCoverHeight >= qint64(display.height()) * kCoverWidth)
+        if (qint64(display.width()) * kCoverBoxHeight >= qint64(display.height()) * kCoverBoxWidth)
             height = unsigned(kept.height());
         else
             width = unsigned(kept.width());

@@ -43,13 +43,17 @@ public:
     void updateCoverInfo(const void* coverValue);
     void setCoverInfo(void* info);
     // The largest cover anything draws is the list row's 76 x 55 thumbnail,
-    // at pixel ratio 2; a cover is kept at the smallest size that fills that
-    // box (the row crops it to the box), never enlarged, its long side
-    // capped. An invalid size for an empty one.
-    static constexpr int kCoverWidth = 152;
-    static constexpr int kCoverHeight = 110;
-    static constexpr int kCoverLongest = 4 * kCoverWidth;
-    static QSize coverSize(QSize source);
+    // at the screens' pixel ratio; a cover is kept at the smallest size that
+    // fills that box in pixels (the row crops it to the box), never
+    // enlarged, its long side capped. An invalid size for an empty one.
+    static constexpr int kCoverBoxWidth = 76;
+    static constexpr int kCoverBoxHeight = 55;
+    static QSize coverSize(QSize source, double pixelRatio);
+    static QSize coverSize(QSize source) { return coverSize(source, coverPixelRatio()); }
+    // The list sets it from its screens before it imports (between 1 and 4;
+    // 2 until then). Read on the import's threads.
+    static void setCoverPixelRatio(double ratio);
+    static double coverPixelRatio();
     // With a cover: names path as its thumbnail file (m_strThumbPath) and,
     // when no file is there, writes the cover there as JPEG, whole or not at
     // all. The import's worker calls it, so that no encoding waits on the GUI

@@ -269,6 +269,12 @@ private slots:
             QCOMPARE(item->m_strThumbPath, row->thumbPath());
             QVERIFY(!QImage(row->thumbPath(), "JPG").isNull());
             QCOMPARE(row->m_videoIconWidget->videoImage(), item->m_pCoverImage);
+            // Kept at the pixels the screen shows the thumbnail at, not more.
+            const QSize kept = BqVideoConvertItem::coverSize(QSize(item->m_nVideoWidth, item->m_nVideoHeight),
+                                                             row->devicePixelRatioF());
+            QCOMPARE(item->m_pCoverImage->size(), kept);
+            QVERIFY(kept.width() >= row->m_videoIconWidget->width() * row->devicePixelRatioF());
+            QVERIFY(kept.height() >= row->m_videoIconWidget->height() * row->devicePixelRatioF());
         }
     }
 

@@ -136,24 +136,38 @@ void TestBqVideoConvertItem::constructedState()
 void TestBqVideoConvertItem::coverSize_data()
 {
     QTest::addColumn<QSize>("source");
+    QTest::addColumn<double>("ratio"); // the screens' pixel ratio
     QTest::addColumn<QSize>("kept");
-    QTest::newRow("4K 16:9") << QSize(3840, 2160) << QSize(196, 110);
-    QTest::newRow("square art") << QSize(3000, 3000) << QSize(152, 152);
-    QTest::newRow("portrait") << QSize(1080, 1920) << QSize(152, 270);
-    QTest::newRow("the box itself") << QSize(152, 110) << QSize(152, 110);
-    QTest::newRow("smaller: never enlarged") << QSize(100, 80) << QSize(100, 80);
-    QTest::newRow("thin on one side only") << QSize(120, 2000) << QSize(36, 608);
-    QTest::newRow("panorama: long side capped") << QSize(40000, 1000) << QSize(608, 15);
-    QTest::newRow("strip: long side capped") << QSize(500, 20000) << QSize(15, 608);
-    QTest::newRow("empty") << QSize(0, 0) << QSize();
-    QTest::newRow("no height") << QSize(640, 0) << QSize();
+    QTest::newRow("4K 16:9") << QSize(3840, 2160) << 2.0 << QSize(196, 110);
+    QTest::newRow("4K 16:9, plain screen") << QSize(3840, 2160) << 1.0 << QSize(98, 55);
+    QTest::newRow("1080p, plain screen") << QSize(1920, 1080) << 1.0 << QSize(98, 55);
+    QTest::newRow("4:3, screen at 1.5") << QSize(640, 480) << 1.5 << QSize(114, 86);
+    QTest::newRow("square art") << QSize(3000, 3000) << 2.0 << QSize(152, 152);
+    QTest::newRow("portrait") << QSize(1080, 1920) << 2.0 << QSize(152, 270);
+    QTest::newRow("the box itself") << QSize(152, 110) << 2.0 << QSize(152, 110);
+    QTest::newRow("the box, plain screen") << QSize(76, 55) << 1.0 << QSize(76, 55);
+    QTest::newRow("smaller: never enlarged") << QSize(100, 80) << 2.0 << QSize(100, 80);
+    QTest::newRow("thin on one side only") << QSize(120, 2000) << 2.0 << QSize(36, 608);
+    QTest::newRow("panorama: long side capped") << QSize(40000, 1000) << 2.0 << QSize(608, 15);
+    QTest::newRow("panorama, plain screen") << QSize(40000, 1000) << 1.0 << QSize(304, 8);
+    QTest::newRow("strip: long side capped") << QSize(500, 20000) << 2.0 << QSize(15, 608);
+    QTest::newRow("empty") << QSize(0, 0) << 2.0 << QSize();
+    QTest::newRow("no height") << QSize(640, 0) << 1.0 << QSize();
 }
 
 void TestBqVideoConvertItem::coverSize()
 {
     QFETCH(QSize, source);
+    QFETCH(double, ratio);
     QFETCH(QSize, kept);
+    QCOMPARE(BqVideoConvertItem::coverSize(source, ratio), kept);
+    // The ratio the list sets is the one the import uses, within bounds.
+    const double was = BqVideoConvertItem::coverPixelRatio();
+    BqVideoConvertItem::setCoverPixelRatio(ratio);
     QCOMPARE(BqVideoConvertItem::coverSize(source), kept);
+    BqVideoConvertItem::setCoverPixelRatio(0.5);
+    QCOMPARE(BqVideoConvertItem::coverPixelRatio(), 1.0);
+    BqVideoConvertItem::setCoverPixelRatio(was);
 }
 
 void TestBqVideoConvertItem::unsplitNamesNeverRepeat()
