@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeData>
@@ -336,6 +337,9 @@ bool QDropWidget::IsSupportSuffix(QString suffix)
 
 namespace {
 
+// How often, while sources are listed, the memory they freed is given back.
+constexpr qint64 kGiveBackMs = 250;
+
 // Optical drives and disc images seek slowly: at most two of their sources
 // are read at once, whatever the pool's size.
 class DiscTurns
@@ -427,6 +431,12 @@ void QDropWidget::OnExecute()
     BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
     const double step = n > 0 ? double(100 - c) / n : 0;
     int listed = 0;
+    // The thumbnails free hundreds of megabytes a second of large pictures.
+    // Given back a little at a time they are reused in place, and each
+    // trim is short; once at the end, the heap had grown past a gigabyte
+    // and its trim held the allocator, and with it the window, for 130 ms.
+    QElapsedTimer sinceGiven;
+    sinceGiven.start();
     for (; listed < n && !m_bStopTraversal; ++listed) {
         const QString& source = sources.at(listed);
         const QString count = QStringLiteral("%1/%2").arg(listed + 1).arg(n);
@@ -454,6 +464,10 @@ void QDropWidget::OnExecute()
         }
         if (built == 0 && !m_bStopTraversal)
             skip(source, reason.isEmpty() ? tr("unsupported") : reason);
+        if (sinceGiven.elapsed() >= kGiveBackMs) {
+            FreedMemory::giveBack();
+            sinceGiven.restart();
+        }
     }
     // Stopped: what the pool still probes is not listed.
     pool.waitForDone();

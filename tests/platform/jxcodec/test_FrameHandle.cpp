@@ -135,27 +135,32 @@ void TestFrameHandle::pictureThreadsFollowTheSize_data()
 {
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("running"); // grabs in progress, this one included
     QTest::addColumn<int>("threads");
     // 0: no setting (one thread per core otherwise).
-    QTest::newRow("160x120") << QSize(160, 120) << 0 << 1;
-    QTest::newRow("640x480") << QSize(640, 480) << 0 << 1;
-    QTest::newRow("just under 720p") << QSize(1280, 719) << 0 << 1;
-    QTest::newRow("720p") << QSize(1280, 720) << 0 << 2;
-    QTest::newRow("1080p") << QSize(1920, 1080) << 0 << 4;
-    QTest::newRow("4K") << QSize(3840, 2160) << 0 << 4;
-    QTest::newRow("1080p, one thread set") << QSize(1920, 1080) << 1 << 1;
-    QTest::newRow("small, eight set") << QSize(320, 240) << 8 << 1;
-    QTest::newRow("no size") << QSize(0, 0) << 0 << 1;
+    QTest::newRow("160x120") << QSize(160, 120) << 0 << 1 << 1;
+    QTest::newRow("640x480") << QSize(640, 480) << 0 << 1 << 1;
+    QTest::newRow("just under 720p") << QSize(1280, 719) << 0 << 1 << 1;
+    QTest::newRow("720p") << QSize(1280, 720) << 0 << 1 << 2;
+    QTest::newRow("1080p") << QSize(1920, 1080) << 0 << 1 << 4;
+    QTest::newRow("4K") << QSize(3840, 2160) << 0 << 1 << 4;
+    QTest::newRow("1080p, one thread set") << QSize(1920, 1080) << 1 << 1 << 1;
+    QTest::newRow("small, eight set") << QSize(320, 240) << 8 << 1 << 1;
+    QTest::newRow("no size") << QSize(0, 0) << 0 << 1 << 1;
+    QTest::newRow("1080p beside another grab") << QSize(1920, 1080) << 0 << 2 << 1;
+    QTest::newRow("4K among seven") << QSize(3840, 2160) << 8 << 7 << 1;
 }
 
 // A decoder with one thread per core for a small thumbnail spent most of
-// the import on opening its threads.
+// the import on opening its threads; an import of many 1080p files, with
+// four threads for each of its parallel thumbnails, took the window's CPU.
 void TestFrameHandle::pictureThreadsFollowTheSize()
 {
     QFETCH(QSize, picture);
     QFETCH(int, setting);
+    QFETCH(int, running);
     QFETCH(int, threads);
-    QCOMPARE(jx::FrameGrabber::pictureThreads(picture.width(), picture.height(), setting), threads);
+    QCOMPARE(jx::FrameGrabber::pictureThreads(picture.width(), picture.height(), setting, running), threads);
 }
 
 QTEST_APPLESS_MAIN(TestFrameHandle)

@@ -1,6 +1,7 @@
 #include "platform/jxcodec/src/input/FrameGrabber.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/jxcodec/src/input/AvHeaders.h"
 #include "platform/jxcodec/src/input/DemuxSource.h"
@@ -119,11 +120,22 @@ void decodeLoop(AVFormatContext* ctx, int streamIndex, AVCodecContext* dec, int 
     av_frame_free(&frame);
 }
 
+// Grabs in progress in the process (an import takes several at once).
+std::atomic<int> g_running{0};
+
+struct Running
+{
+    Running() { ++g_running; }
+    ~Running() { --g_running; }
+};
+
 AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool seekNear)
 {
     const AVStream* st = ctx->streams[streamIndex];
-    AVCodecContext* dec = openDecoder(
-        st, FrameGrabber::pictureThreads(st->codecpar->width, st->codecpar->height, GlobalSettings::decoderThreads()));
+    const Running running;
+    AVCodecContext* dec =
+        openDecoder(st, FrameGrabber::pictureThreads(st->codecpar->width, st->codecpar->height,
+                                                     GlobalSettings::decoderThreads(), g_running.load()));
     if (!dec)
         return nullptr;
     const bool fromStart = seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
@@ -183,10 +195,12 @@ AVFrame* FrameGrabber::grab(AVFormatContext* ctx, int streamIndex, int64_t timeU
 // that is most of a thumbnail's time (14 ms against 2 ms with one thread),
 // so threads go only where the way from the key frame is long enough in
 // pixels to pay for them.
-int FrameGrabber::pictureThreads(int width, int height, int setting)
+int FrameGrabber::pictureThreads(int width, int height, int setting, int running)
 {
     const int64_t pixels = int64_t(std::max(width, 0)) * std::max(height, 0);
     int threads = pixels < int64_t(1280) * 720 ? 1 : pixels < int64_t(1920) * 1080 ? 2 : 4;
+    if (running > 1)
+        threads = 1;
     if (setting > 0)
         threads = std::min(threads, setting);
     return threads;

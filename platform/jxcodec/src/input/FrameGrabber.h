@@ -24,7 +24,10 @@ public:
 
     // Decoder threads for one picture of this size: one below 720p, where
     // opening more costs more than they save. setting > 0 caps the count.
-    static int pictureThreads(int width, int height, int setting);
+    // running: the grabs in progress in the process, this one included;
+    // beside others a grab decodes on one thread, since the grabs already
+    // fill the cores and more threads only contend with the window.
+    static int pictureThreads(int width, int height, int setting, int running = 1);
 };
 
 } // namespace jx
