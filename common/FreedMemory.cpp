@@ -28,6 +28,6 @@ int FreedMemory::requests()
 void FreedMemory::limitArenas()
 {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_ARENA_MAX, 6);
 #endif
 }

@@ -15,8 +15,11 @@ int requests();
 // thumbnail and decoder thread otherwise gets an arena of its own, whose
 // pages a few live objects keep from ever being given back: after a
 // parallel import of 100 1080p files, 2.9 MB an item stayed after a trim,
-// 0.55 MB with two arenas and 0.59 MB with four, which the GUI thread
-// contends for less.
+// 0.55 MB with two arenas and 0.59 MB with four. Too few, and the import's
+// seven workers share the GUI thread's arena: with four, a thousand rows
+// cost the GUI thread 2.0 ms each, a fifth of it waiting on the
+// allocator's lock; with six, 1.6 ms, and 185 KB an item either way
+// (twelve kept 220 KB).
 void limitArenas();
 
 } // namespace FreedMemory
