@@ -1,12 +1,14 @@
 #include "toolkit_b/controls/SkinImageCache.h"
 
 #include <QCache>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,8 +21,31 @@ struct Entry
     QImage image;
     QPixmap pixmap;
     qint64 fileSize = -1;
+    qint64 modified = 0; // nanoseconds
+};
+
+// What a cached picture is checked against: one stat, no clock conversion.
+// Through QFileInfo::lastModified each look-up converted the time to local
+// time, and each conversion read the time zone file again: a list row's
+// twenty look-ups stat'ed it fifty times.
+struct Stamp
+{
+    bool isFile = false;
+    qint64 size = -1;
     qint64 modified = 0;
 };
+
+Stamp stampOf(const QString& path)
+{
+    Stamp stamp;
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.isFile = true;
+    stamp.size = qint64(st.st_size);
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
 
 QMutex g_lock;
 std::atomic<int> g_decodes{0};
@@ -42,10 +67,10 @@ int costOf(const QImage& image)
 }
 
 // The cached entry for path when it still describes the file; the lock is held.
-Entry* validEntry(const QString& key, const QFileInfo& file)
+Entry* validEntry(const QString& key, const Stamp& file)
 {
     Entry* entry = entries().object(key);
-    if (entry && entry->fileSize == file.size() && entry->modified == file.lastModified().toMSecsSinceEpoch())
+    if (entry && entry->fileSize == file.size && entry->modified == file.modified)
         return entry;
     return nullptr;
 }
@@ -61,8 +86,8 @@ QImage decode(const QString& path)
 
 QImage SkinImageCache::image(const QString& path, qreal devicePixelRatio)
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile())
+    const Stamp file = stampOf(path);
+    if (!file.isFile)
         return QImage();
     const QString key = keyOf(path, devicePixelRatio);
     {
@@ -78,8 +103,8 @@ QImage SkinImageCache::image(const QString& path, qreal devicePixelRatio)
     picture.setDevicePixelRatio(devicePixelRatio);
     auto* entry = new Entry;
     entry->image = picture;
-    entry->fileSize = file.size();
-    entry->modified = file.lastModified().toMSecsSinceEpoch();
+    entry->fileSize = file.size;
+    entry->modified = file.modified;
     QMutexLocker lock(&g_lock);
     entries().insert(key, entry, costOf(picture));
     return picture;
@@ -87,8 +112,8 @@ QImage SkinImageCache::image(const QString& path, qreal devicePixelRatio)
 
 QPixmap SkinImageCache::pixmap(const QString& path, qreal devicePixelRatio)
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile())
+    const Stamp file = stampOf(path);
+    if (!file.isFile)
         return QPixmap();
     const QString key = keyOf(path, devicePixelRatio);
     QImage picture;
