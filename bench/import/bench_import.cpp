@@ -3,8 +3,8 @@
 // from the call to the painted list of every row, the memory the list
 // holds per item (RSS after minus before, over the items), peak RSS, the
 // longest gap of a 10 ms GUI-thread timer and the GUI thread's CPU per row.
-// Two sets: 1,000 small clips and 100 1080p clips, five runs each; exits
-// non-zero when a target is missed or a run fails.
+// Three sets: 1,000 small clips, 100 and 1,000 1080p clips, five runs each;
+// exits non-zero when a target is missed or a run fails.
 //
 // Run by hand under xvfb-run: build/bin/bench_import [fixture folder] [runs]
 #include <QApplication>
@@ -33,12 +33,17 @@ struct Set
     const char* name;
     const char* fixture;
     int count;
-    double wallTargetMs;
+    double wallTargetMs; // 0: none set
 };
 
+// Memory and the GUI thread's cost per row are judged with 1,000 items: at
+// 100, what the first import costs once (the decoders' code paged in, the
+// allocator's arenas) is a large share of the growth, which is printed
+// but not judged per item.
 const Set kSets[] = {
     {"1,000 small files", "tiny.mp4", 1000, 4000},
     {"100 1080p files", "hd1080.mp4", 100, 3000},
+    {"1,000 1080p files", "hd1080.mp4", 1000, 0},
 };
 
 double threadCpuMs()
@@ -72,6 +77,7 @@ int child(const QString& fixture, int count)
     while (settle.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const long rssBefore = BenchStats::statusKb("VmRSS");
+    const long anonBefore = BenchStats::statusKb("RssAnon");
 
     QElapsedTimer clock;
     qint64 last = -1, longest = 0;
@@ -105,12 +111,14 @@ int child(const QString& fixture, int count)
     const double cpu = threadCpuMs() - cpuBefore;
     const int rows = page.barManager()->bars().size();
     const long rssAfter = BenchStats::statusKb("VmRSS");
+    const long anonAfter = BenchStats::statusKb("RssAnon");
     const long peak = BenchStats::statusKb("VmHWM");
     // What of the growth is live and what the allocator merely keeps.
     malloc_trim(0);
     const long rssTrimmed = BenchStats::statusKb("VmRSS");
-    std::printf("result %d %lld %lld %.3f %ld %ld %ld %ld\n", rows, static_cast<long long>(wall),
-                static_cast<long long>(longest), rows ? cpu / rows : -1.0, rssBefore, rssAfter, peak, rssTrimmed);
+    std::printf("result %d %lld %lld %.3f %ld %ld %ld %ld %ld %ld\n", rows, static_cast<long long>(wall),
+                static_cast<long long>(longest), rows ? cpu / rows : -1.0, rssBefore, rssAfter, peak, rssTrimmed,
+                anonBefore, anonAfter);
     return wall < 0 ? 1 : 0;
 }
 
@@ -159,7 +167,7 @@ int main(int argc, char** argv)
             for (const QByteArray& line : out.split('\n'))
                 if (line.startsWith("result "))
                     f = line.split(' ');
-            if (one.exitCode() != 0 || f.size() < 9 || f[1].toInt() != set.count) {
+            if (one.exitCode() != 0 || f.size() < 11 || f[1].toInt() != set.count) {
                 ++failed;
                 std::printf("run %d: FAILED (exit %d, %s)\n", run, one.exitCode(),
                             f.size() >= 2 ? qPrintable(QString("%1 rows").arg(QString(f[1]))) : "no result");
@@ -167,10 +175,12 @@ int main(int argc, char** argv)
             }
             const double kb = (f[6].toDouble() - f[5].toDouble()) / set.count;
             const double liveKb = (f[8].toDouble() - f[5].toDouble()) / set.count;
-            std::printf("run %d: %s ms to the painted list, %.1f KB per item (RSS %s -> %s KB; %.1f KB live after "
-                        "malloc_trim), peak RSS %s KB, longest GUI gap %s ms, GUI CPU %s ms per row\n",
-                        run, f[2].constData(), kb, f[5].constData(), f[6].constData(), liveKb, f[7].constData(),
-                        f[3].constData(), f[4].constData());
+            const double privateKb = (f[10].toDouble() - f[9].toDouble()) / set.count;
+            std::printf("run %d: %s ms to the painted list, %.1f KB per item (RSS %s -> %s KB; %.1f KB private, "
+                        "the rest mapped files; %.1f KB live after malloc_trim), peak RSS %s KB, longest GUI gap "
+                        "%s ms, GUI CPU %s ms per row\n",
+                        run, f[2].constData(), kb, f[5].constData(), f[6].constData(), privateKb, liveKb,
+                        f[7].constData(), f[3].constData(), f[4].constData());
             wall.push_back(f[2].toDouble());
             perItem.push_back(kb);
             gap.push_back(f[3].toDouble());
@@ -178,8 +188,16 @@ int main(int argc, char** argv)
             peak.push_back(f[7].toDouble() / 1024);
         }
         allMet &= failed == 0;
-        allMet &= BenchStats::check("import wall time", wall, set.wallTargetMs, "ms");
-        allMet &= BenchStats::check("memory per item", perItem, 200, "KB");
+        if (set.wallTargetMs > 0)
+            allMet &= BenchStats::check("import wall time", wall, set.wallTargetMs, "ms");
+        else
+            std::printf("import wall time: median %.0f ms, worst %.0f ms\n", BenchStats::median(wall),
+                        BenchStats::worst(wall));
+        if (set.count >= 1000)
+            allMet &= BenchStats::check("memory per item", perItem, 200, "KB");
+        else
+            std::printf("memory per item: median %.1f KB, worst %.1f KB (%d items: not judged per item)\n",
+                        BenchStats::median(perItem), BenchStats::worst(perItem), set.count);
         allMet &= BenchStats::check("longest GUI-thread gap", gap, 50, "ms");
         if (set.count >= 1000)
             allMet &= BenchStats::check("GUI CPU per row", cpuRow, 2, "ms");
