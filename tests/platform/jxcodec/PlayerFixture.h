@@ -97,7 +97,8 @@ struct FrameRecord
     std::chrono::steady_clock::time_point at; // when it was handed over
 };
 
-// Registered as a frame callback with itself as user data.
+// Registered as a frame callback with itself as user data. Made before the
+// player's guard, so that it outlives the player's threads.
 class FrameRecorder
 {
 public:

@@ -186,8 +186,8 @@ void TestPlayerTransport::seeksWhilePlayingShowTheirFrame()
     QFETCH(QString, name);
     void* p = Player_Create(0xFFFFFFFF);
     QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
-    PlayerGuard guard(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Play(p), 1);
     const int targets[] = {180, 40,  195, 120, 7,   160, 90,  199, 60,  150,
@@ -258,8 +258,8 @@ void TestPlayerTransport::playStartsAtTheFirstPicture()
     QFETCH(int, first);
     void* p = Player_Create(0xFFFFFFFF);
     QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
-    PlayerGuard guard(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QElapsedTimer timer;
     timer.start();
@@ -305,6 +305,7 @@ void TestPlayerTransport::seeksIntoTheFirstPictureGroup()
     QFETCH(bool, playing);
     void* p = Player_Create(0xFFFFFFFF);
     QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
+    FrameRecorder frames;
     PlayerGuard guard(p);
     // The stream starts with the sound's earlier stamp: picture n is at
     // first + n x 40 ms.
@@ -313,7 +314,6 @@ void TestPlayerTransport::seeksIntoTheFirstPictureGroup()
     int want = 0; // the first picture at or after the target
     while (first + want * 40000 < int64_t(target) * 1000 - 1000)
         ++want;
-    FrameRecorder frames;
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     // Start somewhere else, so the seek has to move.
     QCOMPARE(Player_Seek(p, 3000000), 1);
@@ -357,8 +357,8 @@ void TestPlayerTransport::playsOnAtFullRateAfterFastSeeks()
     QFETCH(QString, name);
     void* p = Player_Create(0xFFFFFFFF);
     QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
-    PlayerGuard guard(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Play(p), 1);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 3000);
@@ -401,8 +401,8 @@ void TestPlayerTransport::playsEveryPictureOnFromASeek()
     QFETCH(QString, name);
     void* p = Player_Create(0xFFFFFFFF);
     QVERIFY(Player_OpenEx(p, clip(name).toUtf8().constData(), 0, 0, 0, 0));
-    PlayerGuard guard(p);
     FrameRecorder frames;
+    PlayerGuard guard(p);
     Player_SetVideoFrameHandle(p, &FrameRecorder::callback, &frames);
     QCOMPARE(Player_Play(p), 1);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 3000);
