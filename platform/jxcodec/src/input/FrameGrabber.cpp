@@ -133,9 +133,9 @@ AVFrame* decodeFrom(AVFormatContext* ctx, int streamIndex, int64_t timeUs, bool 
 {
     const AVStream* st = ctx->streams[streamIndex];
     const Running running;
-    AVCodecContext* dec =
-        openDecoder(st, FrameGrabber::pictureThreads(st->codecpar->width, st->codecpar->height,
-                                                     GlobalSettings::decoderThreads(), g_running.load()));
+    AVCodecContext* dec = openDecoder(st,
+                                      FrameGrabber::pictureThreads(st->codecpar->width, st->codecpar->height,
+                                                                   GlobalSettings::decoderThreads(), g_running.load()));
     if (!dec)
         return nullptr;
     const bool fromStart = seekBefore(ctx, streamIndex, seekNear ? timeUs : 0);
