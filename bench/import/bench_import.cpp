@@ -4,7 +4,8 @@
 // holds per item (RSS after minus before, over the items), peak RSS, the
 // longest gap of a 10 ms GUI-thread timer and the GUI thread's CPU per row.
 // Three sets: 1,000 small clips, 100 and 1,000 1080p clips, five runs each;
-// exits non-zero when a target is missed or a run fails.
+// exits non-zero when a target is missed or a run fails. From the two
+// 1080p sets it also prints what one further item costs.
 //
 // Run by hand under xvfb-run: build/bin/bench_import [fixture folder] [runs]
 #include <QApplication>
@@ -141,6 +142,9 @@ int main(int argc, char** argv)
         return 1;
     }
     bool allMet = true;
+    // Median RSS growth of each 1080p set, for the cost of one more item.
+    double growth1080Kb[2] = {-1, -1};
+    int items1080[2] = {0, 0};
     for (const Set& set : kSets) {
         std::printf("== %s (%s), %d runs\n", set.name, set.fixture, runs);
         std::vector<double> wall, perItem, gap, cpuRow, peak;
@@ -203,6 +207,17 @@ int main(int argc, char** argv)
             allMet &= BenchStats::check("GUI CPU per row", cpuRow, 2, "ms");
         std::printf("peak RSS: median %.0f MB, worst %.0f MB; failed runs: %d\n", BenchStats::median(peak),
                     BenchStats::worst(peak), failed);
+        if (QByteArray(set.fixture) == "hd1080.mp4" && !perItem.empty()) {
+            growth1080Kb[set.count >= 1000] = BenchStats::median(perItem) * set.count;
+            items1080[set.count >= 1000] = set.count;
+        }
+    }
+    // What the further 1080p items of the large set cost over the small
+    // set's: the growth of one item with what an import costs once taken out.
+    if (growth1080Kb[0] >= 0 && growth1080Kb[1] >= 0) {
+        const double each = (growth1080Kb[1] - growth1080Kb[0]) / (items1080[1] - items1080[0]);
+        std::printf("== 1080p, from %d to %d items: %.1f KB per further item; once per import %.1f MB\n", items1080[0],
+                    items1080[1], each, (growth1080Kb[0] - items1080[0] * each) / 1024);
     }
     std::printf("%s\n", allMet ? "all targets met" : "TARGETS MISSED");
     return allMet ? 0 : 1;
