@@ -1,9 +1,11 @@
 // The list page inside the main window on a real X screen: the empty page
 // with its picture and label, five rows, and the import dialog. Screenshots
 // stay in <build>/screenshots.
+#include <atomic>
 #include <cmath>
 
 #include <QFileDialog>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <functional>
 #include <QLineEdit>
@@ -385,8 +387,9 @@ private slots:
     // before it saw the Cancel bring no dialog back.
     void cancelledImportStaysClosed()
     {
-        // Enough files that the pool has not listed them all by the time the
-        // Cancel is clicked, and reports are still queued behind it.
+        // More files than the first report: the worker is held after it
+        // until the Cancel is clicked, so that on a fast pool the rest are
+        // not all sent before the window reads the first.
         QTemporaryDir dir;
         const int files = 40;
         for (int i = 0; i < files; ++i)
@@ -410,6 +413,7 @@ private slots:
         watch.seen = [&](QObject*) { shownAfterCancel += cancelled ? 1 : 0; };
         qApp->installEventFilter(&watch);
         // Queued behind the first item, ahead of the report that follows it.
+        QSemaphore clicked;
         QObject clicker;
         connect(
             dlg, &QDropWidget::emitConvertItem, &clicker,
@@ -418,8 +422,18 @@ private slots:
                     return;
                 cancelled = true;
                 QTest::mouseClick(dlg->loadingDlg()->m_btnCancel, Qt::LeftButton);
+                clicked.release();
             },
             Qt::QueuedConnection);
+        // On the worker's thread, once: it sends nothing more until then.
+        std::atomic<bool> held{false};
+        connect(
+            dlg, &QDropWidget::emitConvertItem, &clicker,
+            [&] {
+                if (!held.exchange(true))
+                    clicked.tryAcquire(1, 30000);
+            },
+            Qt::DirectConnection);
         QSignalSpy finished(dlg, &QDropWidget::emitExecuteFinished);
         drop(dlg, {dir.path()});
         QVERIFY(finished.wait(60000) || !finished.isEmpty());
