@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,14 +56,16 @@ double threadCpuMs()
 }
 
 // One import in this process; prints one "result" line for the parent.
-int child(const QString& fixture, int count)
+int child(const QString& given, int count)
 {
+    // A link holds its target as given: a relative one would point inside the scratch folder.
+    const QString fixture = QFileInfo(given).absoluteFilePath();
     QTemporaryDir dir;
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString path = QString("%1/clip%2.mp4").arg(dir.path()).arg(i, 4, 10, QLatin1Char('0'));
         // Links: the same bytes under a thousand names, no copies.
-        if (!QFile::link(fixture, path) && !QFile::copy(fixture, path)) {
+        if (!QFileInfo::exists(fixture) || (!QFile::link(fixture, path) && !QFile::copy(fixture, path))) {
             std::fprintf(stderr, "cannot place %s (are the fixtures made?)\n", qPrintable(fixture));
             return 1;
         }
