@@ -231,6 +231,17 @@ void QDropWidget::dropEvent(QDropEvent* event)
     StartTraversalThread(paths);
 }
 
+namespace {
+
+// Only the folder's own entries: enough to tell why a folder of links gave nothing.
+bool holdsLinks(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    return std::any_of(entries.begin(), entries.end(), [](const QFileInfo& e) { return e.isSymLink(); });
+}
+
+} // namespace
+
 QStringList QDropWidget::loadingEffectivePath(QStringList pathList)
 {
     QStringList sources;
@@ -239,9 +250,16 @@ QStringList QDropWidget::loadingEffectivePath(QStringList pathList)
             break;
         if (QInfoHelpClass::IsDVDCheckedFile(entry))
             sources << entry;
-        else if (!entry.isEmpty() && QFileInfo(entry).isDir())
-            sources << loadingFolder(entry);
-        else if (IsSupportFile(entry))
+        else if (!entry.isEmpty() && QFileInfo(entry).isDir()) {
+            const QStringList inside = loadingFolder(entry);
+            // A dropped folder that gives nothing would otherwise do nothing
+            // at all: it is named with the rest.
+            if (inside.isEmpty() && !m_bStopTraversal)
+                skip(QDir::cleanPath(entry),
+                     holdsLinks(entry) ? tr("no media files in it; links are not followed")
+                                       : tr("no media files in it"));
+            sources << inside;
+        } else if (IsSupportFile(entry))
             sources << entry;
         else if (!entry.isEmpty())
             skip(entry, QFileInfo::exists(entry) ? tr("unsupported") : tr("not found"));

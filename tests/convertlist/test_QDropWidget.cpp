@@ -502,8 +502,9 @@ private slots:
         QVERIFY(widget.skippedSources().isEmpty());
     }
 
-    // Every source that gives no item is named with why;
-    // files a folder walk does not take (pictures, notes) are not sources.
+    // Every source that gives no item is named with why, and so is a folder
+    // that gives none; files a folder walk does not take (pictures, notes)
+    // are not sources.
     void skippedSourcesAreNamed()
     {
         QTemporaryDir dir;
@@ -519,20 +520,31 @@ private slots:
         const QString notmedia = TestMedia::fixture("notmedia.mp4");
         const QString truncated = TestMedia::fixture("truncated.mp4");
         const QString missing = dir.path() + "/missing.mp4";
+        // Folders that give nothing: empty, pictures only, and links only
+        // (a walk follows none); the slash a file manager may add is not kept.
+        const QString bare = dir.path() + "/bare";
+        QVERIFY(QDir().mkpath(bare));
+        const QString pictures = dir.path() + "/pictures";
+        QVERIFY(QDir().mkpath(pictures));
+        QVERIFY(place(TestMedia::fixture("cover.png"), pictures + "/cover.png"));
+        const QString links = dir.path() + "/links";
+        QVERIFY(QDir().mkpath(links));
+        QVERIFY(QFile::link(TestMedia::fixture("tiny.mp4"), links + "/clip.mp4"));
 
         DropWidgetProbe widget;
         ImportRecorder recorder(&widget);
-        widget.StartTraversalThread({notmedia, truncated, empty, missing, readme, folder});
+        widget.StartTraversalThread({notmedia, truncated, empty, missing, readme, folder, bare + "/", pictures, links});
         QVERIFY(waitFinished(recorder));
         QCOMPARE(recorder.itemNames(), QStringList{"good.mp4"});
         QStringList skipped;
         for (const SkippedSource& s : widget.skippedSources())
             skipped << QFileInfo(s.path).fileName() + ": " + s.reason;
         skipped.sort();
-        QCOMPARE(
-            skipped,
-            QStringList({"README: not a media file", "empty.mp4: damaged", "missing.mp4: not found",
-                         "notmedia.mp4: not a media file", "story.mp4: not a media file", "truncated.mp4: damaged"}));
+        QCOMPARE(skipped,
+                 QStringList({"README: not a media file", "bare: no media files in it", "empty.mp4: damaged",
+                              "links: no media files in it; links are not followed", "missing.mp4: not found",
+                              "notmedia.mp4: not a media file", "pictures: no media files in it",
+                              "story.mp4: not a media file", "truncated.mp4: damaged"}));
 
         // The next run starts with nothing skipped; a cancelled one tells of none.
         ImportRecorder again(&widget);
