@@ -23,7 +23,9 @@ jx_add_qtest(test_PlayerSound LABELS asan
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerSound.cpp
     LIBS jxcodec_internals)
 # Seeks while playing and a close during an open: where the player's threads meet.
-jx_add_qtest(test_PlayerTransport MEDIA LABELS asan tsan TIMEOUT 180
+# It plays in real time for about 85 s; under the thread sanitizer its decoding
+# takes about twice that, and on a slower machine past three minutes.
+jx_add_qtest(test_PlayerTransport MEDIA LABELS asan tsan TIMEOUT 360
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_PlayerTransport.cpp
     LIBS JXCodec)
 # The frame callbacks' rule, where two threads meet.
