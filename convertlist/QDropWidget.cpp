@@ -18,9 +18,10 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
-#include <QWaitCondition>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "common/FreedMemory.h"
@@ -367,21 +368,22 @@ public:
 
     void enter(const QString& disc)
     {
-        QMutexLocker lock(&m_lock);
-        while (m_busy.value(disc) >= kAtOnce)
-            m_free.wait(&m_lock);
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_free.wait(lock, [&] { return m_busy.value(disc) < kAtOnce; });
         ++m_busy[disc];
     }
     void leave(const QString& disc)
     {
-        QMutexLocker lock(&m_lock);
+        const std::lock_guard<std::mutex> lock(m_lock);
         --m_busy[disc];
-        m_free.wakeAll();
+        m_free.notify_all();
     }
 
 private:
-    QMutex m_lock;
-    QWaitCondition m_free;
+    // The standard library's locks, which the thread sanitizer sees, as for
+    // the import's hand-over below.
+    std::mutex m_lock;
+    std::condition_variable m_free;
     QHash<QString, int> m_busy;
 };
 
@@ -423,8 +425,11 @@ void QDropWidget::OnExecute()
     sendLoadingData(tr("Searching..."), QString(), c);
     const int n = sources.size();
 
-    QMutex lock;
-    QWaitCondition doneOne;
+    // Not QMutex: Qt's is locked inside its own library, which the thread
+    // sanitizer does not see, and it reported the hand-over of a source done
+    // as a race whenever the worker found it done without waiting.
+    std::mutex lock;
+    std::condition_variable doneOne;
     std::vector<QList<BqVideoConvertItem*>> found(size_t(qMax(n, 0)));
     std::vector<QString> why(size_t(qMax(n, 0)));
     std::vector<char> done(size_t(qMax(n, 0)), 0);
@@ -439,11 +444,11 @@ void QDropWidget::OnExecute()
             if (!m_bStopTraversal)
                 items = importSource(sources.at(i), &reason);
             storeThumbnails(items);
-            QMutexLocker locked(&lock);
+            const std::lock_guard<std::mutex> locked(lock);
             found[size_t(i)] = items;
             why[size_t(i)] = reason;
             done[size_t(i)] = 1;
-            doneOne.wakeAll();
+            doneOne.notify_all();
         });
 
     BqVideoConvertManager* manager = BqVideoConvertManager::getConvertManagerObject();
@@ -462,9 +467,8 @@ void QDropWidget::OnExecute()
         QList<BqVideoConvertItem*> items;
         QString reason;
         {
-            QMutexLocker locked(&lock);
-            while (!done[size_t(listed)])
-                doneOne.wait(&lock);
+            std::unique_lock<std::mutex> locked(lock);
+            doneOne.wait(locked, [&] { return done[size_t(listed)] != 0; });
             items.swap(found[size_t(listed)]);
             reason.swap(why[size_t(listed)]);
         }
@@ -489,8 +493,12 @@ void QDropWidget::OnExecute()
     }
     // Stopped: what the pool still probes is not listed.
     pool.waitForDone();
-    for (int i = listed; i < n; ++i)
-        dropItems(found[size_t(i)]);
+    {
+        // The pool's own wait is Qt's, unseen by the sanitizer as above.
+        const std::lock_guard<std::mutex> locked(lock);
+        for (int i = listed; i < n; ++i)
+            dropItems(found[size_t(i)]);
+    }
     // The probes' and thumbnails' buffers are freed now.
     FreedMemory::giveBack();
     // A cancelled run tells nothing of what it skipped: the user stopped it.
