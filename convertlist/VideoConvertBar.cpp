@@ -779,6 +779,7 @@ void VideoConvertBar::InitCombox()
                  {m_cmbSubtitle, "/image/videodisplay/icon_sublt.png"}};
     for (const auto& list : lists) {
         list.combo->setStyleOnFirstOpen(true);
+        list.combo->setListOnFirstOpen(true);
         QInitCtrlStyle::InitBQCheckCombox(list.combo, 140, 23);
         list.combo->setBtnMargins(124, 8, 0, 0);
         list.combo->setRectIcon(resource(list.icon));

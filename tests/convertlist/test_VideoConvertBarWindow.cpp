@@ -158,10 +158,10 @@ private slots:
         QVERIFY(rows::encodingMode());
     }
 
-    // A row's track lists take their style sheet when first opened: until
-    // then they carry none, yet the closed row and the open list look as
-    // those of a row whose lists had it from the start. A track clicked in
-    // the list is chosen.
+    // A row's track lists take their style sheet, and make their popup list
+    // and its rows, when first opened: until then they carry none, yet the
+    // closed row and the open list look as those of a row whose lists had
+    // them from the start. A track clicked in the list is chosen.
     void trackListStyledOnFirstOpening()
     {
         QWidget window;
@@ -178,15 +178,21 @@ private slots:
         }
         VideoConvertBar* waiting = rowsShown[0];
         VideoConvertBar* styled = rowsShown[1];
-        for (QCheckboxCombobox* combo : {styled->m_cmbAudio, styled->m_cmbSubtitle})
+        for (QCheckboxCombobox* combo : {styled->m_cmbAudio, styled->m_cmbSubtitle}) {
             combo->setStyleOnFirstOpen(false);
+            combo->setListOnFirstOpen(false);
+        }
         // Away from both rows: neither shows its hover look.
         QCursor::setPos(1200, 780);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!styled->m_btnEdit->isVisible() && !waiting->m_btnEdit->isVisible());
-        for (QCheckboxCombobox* combo : {waiting->m_cmbAudio, waiting->m_cmbSubtitle})
+        for (QCheckboxCombobox* combo : {waiting->m_cmbAudio, waiting->m_cmbSubtitle}) {
             QCOMPARE(combo->styleSheet(), QString());
+            // Nor any list or rows: its entries wait too.
+            QVERIFY(combo->findChildren<QListWidget*>().isEmpty());
+            QVERIFY(combo->count() >= 2);
+        }
         QVERIFY(!styled->m_cmbAudio->styleSheetRules().isEmpty());
         QCOMPARE(styled->m_cmbAudio->styleSheet(), styled->m_cmbAudio->styleSheetRules());
         const QImage closed = shoot(window, "convertlist_rows_styled_on_opening.png");

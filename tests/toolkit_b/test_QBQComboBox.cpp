@@ -36,6 +36,15 @@ class TestQBQComboBox : public QObject
         return image;
     }
 
+    // The same cases with the popup list made at once, and made only when
+    // first wanted (the entries waiting in the box's own model meanwhile).
+    static void listModes()
+    {
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("list at once") << false;
+        QTest::newRow("list on first open") << true;
+    }
+
 private slots:
     void withoutSkinPlatformModel()
     {
@@ -51,17 +60,22 @@ private slots:
         QCOMPARE(box.itemText(0), QStringLiteral("b"));
     }
 
+    void skinnedRowsAndShownText_data() { listModes(); }
     void skinnedRowsAndShownText()
     {
+        QFETCH(bool, waits);
         QBQComboBox box;
+        box.setListOnFirstOpen(waits);
         box.resize(120, 24);
         QVERIFY(box.setBackgroundImage(skin()));
-        QVERIFY(box.popupList());
         box.addItems({QStringLiteral("MP4"), QStringLiteral("MKV")});
         box.insertItem(1, QStringLiteral("MOV"), 7);
         QCOMPARE(box.count(), 3);
         QCOMPARE(box.itemText(1), QStringLiteral("MOV"));
         QCOMPARE(box.itemData(1).toInt(), 7);
+        QCOMPARE(box.drawText(), QStringLiteral("MP4"));
+        QVERIFY(box.IsValid(2));
+        QVERIFY(box.popupList());
         QVERIFY(box.itemRow(1));
         QCOMPARE(box.itemRow(1)->index(), 1);
         QCOMPARE(box.drawText(), QStringLiteral("MP4"));
@@ -240,6 +254,21 @@ private slots:
         box.setBackgroundImage(skin());
         box.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         box.setItemSpacing(spacing, Qt::black);
+        // A list made at its first opening: separators set while the entries
+        // waited arrive with them.
+        QBQComboBox waiting;
+        waiting.setListOnFirstOpen(true);
+        waiting.setBackgroundImage(skin());
+        waiting.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        waiting.addSeparator();
+        waiting.addItem(QStringLiteral("c"));
+        waiting.setItemSeparator(2, true);
+        waiting.setItemSeparator(1, false);
+        waiting.setItemSeparator(0, true);
+        waiting.setItemSpacing(spacing, Qt::black);
+        waiting.resetItemSize();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(waiting.popupList()->item(i)->sizeHint().height(), heights.at(i) + (i == 1 ? 0 : 1));
         box.resetItemSize();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(box.popupList()->item(i)->sizeHint().height(), heights.at(i));
@@ -363,9 +392,82 @@ private slots:
         none.grab();
     }
 
-    void checkModeShowsTickedTexts()
+    // Waiting entries become rows at the first opening as they stood: text,
+    // value, icon, tick, current entry and shown text, and nobody is told of
+    // a change. Until then the box has no list and no rows.
+    void waitingEntriesBecomeRows()
     {
         QCheckboxCombobox box;
+        box.setListOnFirstOpen(true);
+        box.resize(150, 24);
+        QVERIFY(box.setBackgroundImage(skin()));
+        box.setItemBorder(1, Qt::black);
+        box.setItemIconRect(QRect(100, 4, 8, 8));
+        box.setGroupItemText(QStringLiteral("All"));
+        box.addItem(QStringLiteral("None"));
+        box.addItem(QStringLiteral("All"));
+        box.addSeparator();
+        QImage flag(8, 8, QImage::Format_ARGB32);
+        flag.fill(Qt::blue);
+        box.addItem(&flag, QStringLiteral("English"), 10);
+        box.addItem(QStringLiteral("French"), 11);
+        box.setCheckState(2, true);
+        box.setCheckState(3, true);
+        box.setCheckState(1, true);
+        box.setCurrentIndex(2);
+        QCOMPARE(box.drawText(), QStringLiteral("English;French"));
+        QVERIFY(box.findChildren<QListWidget*>().isEmpty());
+        QVERIFY(box.findChildren<QBQComboBoxItem*>().isEmpty());
+
+        QSignalSpy states(&box, &QCheckboxCombobox::emitStateChange);
+        QSignalSpy current(&box, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QTRY_VERIFY(box.popupList()->isVisible());
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(current.count(), 0);
+        QCOMPARE(box.popupList()->count(), 4);
+        QCOMPARE(box.currentIndex(), 2);
+        QCOMPARE(box.itemData(2).toInt(), 10);
+        QCOMPARE(box.itemText(3), QStringLiteral("French"));
+        QCOMPARE(box.drawText(), QStringLiteral("English;French"));
+        QCOMPARE(box.itemRow(1)->separatorHeight(), 1);
+        QCOMPARE(box.itemRow(2)->separatorHeight(), 0);
+        QCOMPARE(render(*box.itemRow(2)).pixelColor(104, 8), QColor(Qt::blue));
+        QVERIFY(render(*box.itemRow(3)).pixelColor(104, 8) != QColor(Qt::blue));
+        QVERIFY(!box.popupList()->testAttribute(Qt::WA_MouseTracking));
+        const QList<bool> ticks{false, true, true, true};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(box.checkbox(i));
+            QCOMPARE(box.checkbox(i)->isChecked(), ticks.at(i));
+        }
+        // The made rows report their ticks as ever.
+        box.checkbox(3)->click();
+        QCOMPARE(states.count(), 1);
+        QCOMPARE(states.at(0).at(0).toInt(), 3);
+        QCOMPARE(box.drawText(), QStringLiteral("English"));
+        box.hidePopup();
+
+        // Turned off, a waiting list is made there and then.
+        QCheckboxCombobox other;
+        other.setListOnFirstOpen(true);
+        QVERIFY(other.setBackgroundImage(skin()));
+        other.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        other.setCheckState(1, true);
+        QVERIFY(other.findChildren<QListWidget*>().isEmpty());
+        other.setListOnFirstOpen(false);
+        QCOMPARE(other.findChildren<QListWidget*>().size(), 1);
+        QVERIFY(other.itemCheckState(1));
+        QVERIFY(other.findChild<QComboboxCheckbox*>());
+    }
+
+    void checkModeShowsTickedTexts_data() { listModes(); }
+    void checkModeShowsTickedTexts()
+    {
+        QFETCH(bool, waits);
+        QCheckboxCombobox box;
+        box.setListOnFirstOpen(waits);
         box.resize(150, 24);
         box.setBackgroundImage(skin());
         box.setCheckImage(picture(QStringLiteral("on.png"), QSize(28, 28), Qt::green),
@@ -399,9 +501,12 @@ private slots:
         QCOMPARE(box.drawText(), QStringLiteral("French"));
     }
 
+    void singleSelectMode_data() { listModes(); }
     void singleSelectMode()
     {
+        QFETCH(bool, waits);
         QCheckboxCombobox box;
+        box.setListOnFirstOpen(waits);
         box.resize(150, 24);
         box.setBackgroundImage(skin());
         box.addItems({QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("German")});
@@ -412,6 +517,11 @@ private slots:
         QVERIFY(box.itemCheckState(1));
         QVERIFY(!box.itemCheckState(2));
         QCOMPARE(box.drawText(), QStringLiteral("French"));
+        // The current entry's tick follows the current entry.
+        box.setCurrentIndex(0);
+        QVERIFY(box.itemCheckState(0));
+        QVERIFY(!box.itemCheckState(1));
+        box.setCurrentIndex(1);
         // A press on another row's box makes it current without toggling by itself.
         QComboboxCheckbox* german = box.checkbox(2);
         QTest::mousePress(german, Qt::LeftButton);
@@ -423,16 +533,23 @@ private slots:
         QCOMPARE(box.drawText(), QStringLiteral("German"));
     }
 
+    void checkBoxesCleared_data() { listModes(); }
     void checkBoxesCleared()
     {
+        QFETCH(bool, waits);
         QCheckboxCombobox box;
+        box.setListOnFirstOpen(waits);
         box.setBackgroundImage(skin());
         box.addItems({QStringLiteral("a"), QStringLiteral("b")});
         box.clearItemWidgt();
         QCOMPARE(box.count(), 2);
+        box.setCheckState(0, true);
+        QVERIFY(!box.itemCheckState(0));
         QCOMPARE(box.getItemWidgt(0), nullptr);
         QVERIFY(!box.itemCheckState(0));
+        // An entry added after still gets its box.
         box.addItem(QStringLiteral("c"));
+        QVERIFY(box.getItemWidgt(2));
         box.deleteAllItem();
         QCOMPARE(box.count(), 0);
     }

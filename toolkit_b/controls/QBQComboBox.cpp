@@ -12,6 +12,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QVector>
+
+namespace {
+// What a waiting entry keeps for its row, besides its text and value.
+constexpr int kImageRole = Qt::UserRole + 0x4A2;
+constexpr int kSeparatorRole = Qt::UserRole + 0x4A3;
+} // namespace
 
 class QBQComboBoxPrivate
 {
@@ -38,6 +46,12 @@ public:
     bool editStylePending = false;
     bool styleOnFirstOpen = false;
     bool opened = false;
+    bool listOnFirstOpen = false;
+    // Skinned; the list is made when first wanted.
+    bool listWaits = false;
+    // The list is to be made without mouse tracking (the popup's width or
+    // border was set while it waited).
+    bool trackingOff = false;
     // Until the first opening the sheet only waits, when asked to.
     bool styleWaits() const { return styleOnFirstOpen && !opened; }
 };
@@ -114,9 +128,67 @@ void QBQComboBox::ensureList()
 {
     if (d->list)
         return;
+    if (d->listOnFirstOpen) {
+        d->listWaits = true;
+        return;
+    }
     d->list = new QListWidget;
     setModel(d->list->model());
     setView(d->list);
+}
+
+bool QBQComboBox::skinned() const
+{
+    return d->list || d->listWaits;
+}
+
+bool QBQComboBox::rowsWaiting() const
+{
+    return d->listWaits && !d->list;
+}
+
+void QBQComboBox::setListOnFirstOpen(bool on)
+{
+    d->listOnFirstOpen = on;
+    if (!on)
+        makeWaitingRows();
+}
+
+void QBQComboBox::makeWaitingRows() const
+{
+    if (!rowsWaiting())
+        return;
+    auto* self = const_cast<QBQComboBox*>(this);
+    struct Entry
+    {
+        QString text;
+        QVariant data;
+        QImage image;
+        QVariant state;
+        int separator;
+    };
+    QVector<Entry> entries;
+    entries.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        entries.append({itemText(i), itemData(i, Qt::UserRole), itemData(i, kImageRole).value<QImage>(),
+                        itemData(i, WidgetStateRole), itemData(i, kSeparatorRole).toInt()});
+    const int current = currentIndex();
+    d->listWaits = false;
+    {
+        // The entries only move: nobody is told of a change.
+        const QSignalBlocker blocker(self);
+        d->list = new QListWidget;
+        self->setModel(d->list->model());
+        self->setView(d->list);
+        if (d->trackingOff)
+            d->list->setAttribute(Qt::WA_MouseTracking, false);
+        for (int i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries.at(i);
+            self->insertRow(i, e.image.isNull() ? nullptr : &e.image, e.text, e.data, e.state, e.separator);
+        }
+        self->setCurrentIndex(current);
+    }
+    self->setShowText(itemText(current));
 }
 
 bool QBQComboBox::setBackgroundImage(QString path)
@@ -187,6 +259,7 @@ void QBQComboBox::setPopupOffestPoint(QPoint offset)
 }
 QListWidget* QBQComboBox::popupList() const
 {
+    makeWaitingRows();
     return d->list;
 }
 QString QBQComboBox::styleSheetRules() const
@@ -196,7 +269,7 @@ QString QBQComboBox::styleSheetRules() const
 
 void QBQComboBox::addItem(QString text, QVariant data)
 {
-    if (d->list)
+    if (skinned())
         addItem(nullptr, text, data);
     else
         QComboBox::addItem(QIcon(), text, data);
@@ -210,7 +283,7 @@ void QBQComboBox::addItem(const QImage* image, QString text, QVariant data)
 
 void QBQComboBox::insertItem(int index, QString text, QVariant data)
 {
-    if (d->list)
+    if (skinned())
         insertItem(index, nullptr, text, data);
     else
         QComboBox::insertItem(index, QIcon(), text, data);
@@ -220,31 +293,52 @@ void QBQComboBox::insertItem(int index, const QImage* image, QString text, QVari
 {
     // Rows live in the popup list; a box without one gets it here.
     ensureList();
+    if (d->itemWidth == 0)
+        d->itemWidth = width();
+    if (rowsWaiting()) {
+        index = qBound(0, index, count());
+        QComboBox::insertItem(index, QIcon(), text, data);
+        if (image)
+            setItemData(index, *image, kImageRole);
+        // As a made row's widget would.
+        AddItemWidget(nullptr, index);
+        if (count() == 1)
+            drawTextChange(text);
+        return;
+    }
+    insertRow(index, image, text, data, QVariant(), 0);
+    if (d->list->count() == 1)
+        drawTextChange(text);
+}
+
+void QBQComboBox::insertRow(int index, const QImage* image, const QString& text, const QVariant& data,
+                            const QVariant& state, int separator)
+{
     QListWidgetItem* item = new QListWidgetItem;
     QBQComboBoxItem* row = new QBQComboBoxItem(nullptr, item);
     row->setItemAttribute(d->attribute);
     row->setDrawTextMargins(d->itemMargins[0], d->itemMargins[1], d->itemMargins[2], d->itemMargins[3]);
     row->setFont(d->itemFont);
     row->setTextColor(d->itemColours[0], d->itemColours[1], d->itemColours[2], d->itemColours[3]);
-    if (d->itemWidth == 0)
-        d->itemWidth = width();
     item->setSizeHint(QSize(d->itemWidth, d->itemHeight));
     if (image)
         row->setRectIcon(*image);
     row->setIconRect(d->itemIconRect);
     item->setData(Qt::DisplayRole, text);
     item->setData(Qt::UserRole, data);
+    if (state.isValid())
+        item->setData(WidgetStateRole, state);
+    if (separator > 0)
+        row->setSeparatorHeight(separator);
     index = qBound(0, index, d->list->count());
     d->list->insertItem(index, item);
     d->list->setItemWidget(item, row);
     AddItemWidget(row, index);
-    if (d->list->count() == 1)
-        drawTextChange(text);
 }
 
 void QBQComboBox::addItems(QStringList texts)
 {
-    if (!d->list) {
+    if (!skinned()) {
         QComboBox::insertItems(count(), texts);
         return;
     }
@@ -254,7 +348,7 @@ void QBQComboBox::addItems(QStringList texts)
 
 void QBQComboBox::insertItems(int index, QStringList texts)
 {
-    if (!d->list) {
+    if (!skinned()) {
         QComboBox::insertItems(index, texts);
         return;
     }
@@ -264,6 +358,7 @@ void QBQComboBox::insertItems(int index, QStringList texts)
 
 QBQComboBoxItem* QBQComboBox::itemRow(int index) const
 {
+    makeWaitingRows();
     if (!IsValid(index))
         return nullptr;
     return qobject_cast<QBQComboBoxItem*>(d->list->itemWidget(d->list->item(index)));
@@ -271,6 +366,13 @@ QBQComboBoxItem* QBQComboBox::itemRow(int index) const
 
 void QBQComboBox::removeItem(int index)
 {
+    if (rowsWaiting()) {
+        if (!IsValid(index))
+            return;
+        QComboBox::removeItem(index);
+        removeItemWidgt(nullptr);
+        return;
+    }
     if (!d->list) {
         QComboBox::removeItem(index);
         return;
@@ -288,8 +390,9 @@ void QBQComboBox::removeItem(int index)
 void QBQComboBox::setItemText(int index, QString text)
 {
     QComboBox::setItemText(index, text);
-    if (d->list && IsValid(index)) {
-        d->list->item(index)->setData(Qt::DisplayRole, text);
+    if (IsValid(index)) {
+        if (d->list)
+            d->list->item(index)->setData(Qt::DisplayRole, text);
         if (index == currentIndex())
             drawTextChange(text);
     }
@@ -303,11 +406,16 @@ QWidget* QBQComboBox::getItemWidgt(int index) const
 
 bool QBQComboBox::IsValid(int index) const
 {
-    return d->list && index >= 0 && index < d->list->count();
+    return skinned() && index >= 0 && index < count();
 }
 
 void QBQComboBox::addSeparator()
 {
+    if (rowsWaiting()) {
+        if (count() > 0)
+            setItemData(count() - 1, 1, kSeparatorRole);
+        return;
+    }
     if (!d->list || d->list->count() == 0)
         return;
     if (QBQComboBoxItem* row = itemRow(d->list->count() - 1))
@@ -316,6 +424,11 @@ void QBQComboBox::addSeparator()
 
 void QBQComboBox::setItemSeparator(int index, bool on)
 {
+    if (rowsWaiting()) {
+        if (IsValid(index))
+            setItemData(index, on ? 1 : 0, kSeparatorRole);
+        return;
+    }
     if (QBQComboBoxItem* row = itemRow(index))
         row->setSeparatorHeight(on ? 1 : 0);
 }
@@ -449,6 +562,8 @@ void QBQComboBox::setItemWidth(int width)
                 QStringLiteral("QComboBox QAbstractItemView { min-height: 10px; min-width: %1px}").arg(width));
     if (d->list && isCustomDraw())
         d->list->setAttribute(Qt::WA_MouseTracking, false);
+    else if (rowsWaiting() && isCustomDraw())
+        d->trackingOff = true;
 }
 
 int QBQComboBox::itemWidth() const
@@ -508,6 +623,8 @@ void QBQComboBox::setItemBorder(int width, QColor colour)
                     .arg(colour.name()));
     if (d->list && isCustomDraw())
         d->list->setAttribute(Qt::WA_MouseTracking, false);
+    else if (rowsWaiting() && isCustomDraw())
+        d->trackingOff = true;
 }
 
 void QBQComboBox::setItemSpacing(int spacing, QColor colour)
@@ -593,6 +710,7 @@ void QBQComboBox::removeItemWidgt(QBQComboBoxItem*)
 
 int QBQComboBox::calcItemMaxWidth() const
 {
+    makeWaitingRows();
     int widest = width() - 2 * d->borderWidth;
     for (int i = 0; d->list && i < d->list->count(); ++i)
         if (QBQComboBoxItem* row = itemRow(i))
@@ -602,6 +720,7 @@ int QBQComboBox::calcItemMaxWidth() const
 
 void QBQComboBox::resetItemSize()
 {
+    makeWaitingRows();
     if (!d->list)
         return;
     if (d->itemWidth == 0)
@@ -632,6 +751,7 @@ void QBQComboBox::setStyleOnFirstOpen(bool on)
 
 void QBQComboBox::showPopup()
 {
+    makeWaitingRows();
     if (d->styleWaits()) {
         d->opened = true;
         applyStyleSheet();

@@ -54,6 +54,12 @@ public:
     // and sits at a fixed place (the sheet changes its size hint).
     void setStyleOnFirstOpen(bool on);
     void applyStyleSheet();
+    // Once skinned, the popup list and its rows are made when the list is
+    // first opened or asked for; until then the entries wait in the box's
+    // own model. A list with check boxes made two widgets per entry and a
+    // list widget, for every row of a long list of files, and most are
+    // never opened.
+    void setListOnFirstOpen(bool on);
 
     void addItem(QString text, QVariant data = QVariant());
     void addItem(const QImage* image, QString text, QVariant data = QVariant());
@@ -110,6 +116,14 @@ public slots:
     void currentIndexChangeSlot(int index);
 
 protected:
+    // Kept with a waiting entry for the widget it will carry (a subclass's
+    // own meaning), and put on its list item when the rows are made.
+    static constexpr int WidgetStateRole = Qt::UserRole + 0x4A1;
+    // Skinned, with the entries still in the box's own model.
+    bool rowsWaiting() const;
+    // Makes the waiting popup list and its rows; nothing if there are none.
+    void makeWaitingRows() const;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
@@ -124,6 +138,9 @@ protected:
 
 private:
     void ensureList();
+    bool skinned() const;
+    void insertRow(int index, const QImage* image, const QString& text, const QVariant& data, const QVariant& state,
+                   int separator);
     void replaceRule(const QString& start, const QString& end, const QString& rule);
     void applyAttributeToRows();
     void styleLineEdit(QWidget* edit);

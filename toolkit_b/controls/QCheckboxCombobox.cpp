@@ -7,6 +7,14 @@
 #include <QFile>
 #include <QListWidget>
 
+namespace {
+// A waiting entry's tick (see QBQComboBox::setListOnFirstOpen); an entry
+// whose box was taken away keeps kNoBox.
+constexpr int kUnticked = 0;
+constexpr int kTicked = 1;
+constexpr int kNoBox = -1;
+} // namespace
+
 class QCheckboxComboboxPrivate
 {
 public:
@@ -57,13 +65,42 @@ void QCheckboxCombobox::setCheckMode(bool multi)
     d->multi = multi;
     for (QComboboxCheckbox* box : d->boxes)
         box->setIgnoreClick(!multi);
-    if (!multi) {
-        for (QComboboxCheckbox* box : d->boxes)
-            box->setChecked(false);
-        if (QComboboxCheckbox* box = checkbox(currentIndex()))
-            box->setChecked(true);
-    }
+    if (!multi)
+        mirrorCurrent(currentIndex());
     setShowText(currentText());
+}
+
+void QCheckboxCombobox::mirrorCurrent(int index)
+{
+    if (rowsWaiting()) {
+        for (int i = 0; i < count(); ++i)
+            tickWaiting(i, false);
+        tickWaiting(index, true);
+        return;
+    }
+    for (QComboboxCheckbox* box : d->boxes)
+        box->setChecked(false);
+    if (QComboboxCheckbox* box = boxAt(index))
+        box->setChecked(true);
+}
+
+QComboboxCheckbox* QCheckboxCombobox::boxAt(int index) const
+{
+    return index >= 0 && index < d->boxes.size() ? d->boxes.at(index) : nullptr;
+}
+
+void QCheckboxCombobox::tickWaiting(int index, bool on)
+{
+    if (!IsValid(index))
+        return;
+    const int was = itemData(index, WidgetStateRole).toInt();
+    if (was == kNoBox || (was == kTicked) == on)
+        return;
+    setItemData(index, on ? kTicked : kUnticked, WidgetStateRole);
+    // What the entry's check box reports when it changes.
+    if (d->multi)
+        setShowText(QString());
+    emit emitStateChange(index, on ? Qt::Checked : Qt::Unchecked);
 }
 
 bool QCheckboxCombobox::checkMode() const
@@ -77,29 +114,44 @@ void QCheckboxCombobox::setCheckboxPos(QPoint pos)
 
 QComboboxCheckbox* QCheckboxCombobox::checkbox(int index) const
 {
-    return index >= 0 && index < d->boxes.size() ? d->boxes.at(index) : nullptr;
+    makeWaitingRows();
+    return boxAt(index);
 }
 
 bool QCheckboxCombobox::itemCheckState(int index) const
 {
-    QComboboxCheckbox* box = checkbox(index);
+    if (rowsWaiting())
+        return IsValid(index) && itemData(index, WidgetStateRole).toInt() == kTicked;
+    QComboboxCheckbox* box = boxAt(index);
     return box && box->isChecked();
 }
 
 void QCheckboxCombobox::setCheckState(int index, bool on)
 {
-    if (QComboboxCheckbox* box = checkbox(index))
+    if (rowsWaiting())
+        tickWaiting(index, on);
+    else if (QComboboxCheckbox* box = boxAt(index))
         box->setChecked(on);
 }
 
 void QCheckboxCombobox::setCheckAll(bool on)
 {
+    if (rowsWaiting()) {
+        for (int i = 0; i < count(); ++i)
+            tickWaiting(i, on);
+        return;
+    }
     for (QComboboxCheckbox* box : d->boxes)
         box->setChecked(on);
 }
 
 void QCheckboxCombobox::clearItemWidgt()
 {
+    if (rowsWaiting()) {
+        for (int i = 0; i < count(); ++i)
+            setItemData(i, kNoBox, WidgetStateRole);
+        return;
+    }
     const QList<QComboboxCheckbox*> boxes = d->boxes;
     d->boxes.clear();
     for (int i = 0; i < count(); ++i)
@@ -118,8 +170,10 @@ QString QCheckboxCombobox::getSelectItemText() const
 {
     QStringList texts;
     bool group = false;
-    for (int i = 0; i < d->boxes.size(); ++i) {
-        if (!d->boxes.at(i)->isChecked())
+    const bool waiting = rowsWaiting();
+    const int n = waiting ? count() : d->boxes.size();
+    for (int i = 0; i < n; ++i) {
+        if (waiting ? itemData(i, WidgetStateRole).toInt() != kTicked : !d->boxes.at(i)->isChecked())
             continue;
         if (!d->group.isEmpty() && itemText(i) == d->group)
             group = true;
@@ -145,8 +199,17 @@ void QCheckboxCombobox::setShowText(QString text)
 
 void QCheckboxCombobox::AddItemWidget(QBQComboBoxItem* row, int index)
 {
+    // A waiting entry (no row yet), or a made one whose box was taken away.
+    const int state = itemData(index, WidgetStateRole).toInt();
+    if (!row || state == kNoBox) {
+        if (d->multi)
+            setShowText(QString());
+        return;
+    }
     QComboboxCheckbox* box = new QComboboxCheckbox(row);
     box->setCheckImage(d->checked, d->unchecked, nullptr, false, false);
+    // Ticked while it waited: set before anyone listens, as nothing changed.
+    box->setChecked(state == kTicked);
     connect(box, &QAbstractButton::clicked, this, &QCheckboxCombobox::clickCheckbox);
     connect(box, &QComboboxCheckbox::emitClick, this, &QCheckboxCombobox::clickRadio);
     connect(box, &QCheckBox::stateChanged, this, &QCheckboxCombobox::slotStateChanged);
@@ -160,9 +223,7 @@ void QCheckboxCombobox::AddItemWidget(QBQComboBoxItem* row, int index)
 
 void QCheckboxCombobox::removeItemWidgt(QBQComboBoxItem* row)
 {
-    if (!row)
-        return;
-    QComboboxCheckbox* box = qobject_cast<QComboboxCheckbox*>(row->getWidgt());
+    QComboboxCheckbox* box = row ? qobject_cast<QComboboxCheckbox*>(row->getWidgt()) : nullptr;
     if (box) {
         d->boxes.removeOne(box);
         row->setWidgt(nullptr);
@@ -202,10 +263,7 @@ void QCheckboxCombobox::selectChange(int index)
 {
     if (d->multi)
         return;
-    for (QComboboxCheckbox* box : d->boxes)
-        box->setChecked(false);
-    if (QComboboxCheckbox* box = checkbox(index))
-        box->setChecked(true);
+    mirrorCurrent(index);
 }
 
 void QCheckboxCombobox::hidePopup()

@@ -48,6 +48,10 @@ protected:
 
 private:
     int rowOf(QObject* checkbox) const;
+    QComboboxCheckbox* boxAt(int index) const;
+    // Unticks every entry and ticks the one given (single-select mode).
+    void mirrorCurrent(int index);
+    void tickWaiting(int index, bool on);
 
     QCheckboxComboboxPrivate* d;
 };
