@@ -189,8 +189,10 @@ private slots:
         QTRY_VERIFY(!styled->m_btnEdit->isVisible() && !waiting->m_btnEdit->isVisible());
         for (QCheckboxCombobox* combo : {waiting->m_cmbAudio, waiting->m_cmbSubtitle}) {
             QCOMPARE(combo->styleSheet(), QString());
-            // Nor any list or rows: its entries wait too.
+            // Nor any popup, list or rows: its entries wait too.
             QVERIFY(combo->findChildren<QListWidget*>().isEmpty());
+            for (QWidget* child : combo->findChildren<QWidget*>())
+                QVERIFY2(!child->isWindow(), child->metaObject()->className());
             QVERIFY(combo->count() >= 2);
         }
         QVERIFY(!styled->m_cmbAudio->styleSheetRules().isEmpty());

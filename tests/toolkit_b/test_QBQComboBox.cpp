@@ -399,10 +399,15 @@ private slots:
     {
         QCheckboxCombobox box;
         box.setListOnFirstOpen(true);
+        // As for a list row's boxes: a sheet set makes Qt make the popup.
+        box.setStyleOnFirstOpen(true);
         box.resize(150, 24);
         QVERIFY(box.setBackgroundImage(skin()));
         box.setItemBorder(1, Qt::black);
         box.setItemIconRect(QRect(100, 4, 8, 8));
+        QFont font = box.font();
+        font.setPixelSize(17);
+        box.setFont(font);
         box.setGroupItemText(QStringLiteral("All"));
         box.addItem(QStringLiteral("None"));
         box.addItem(QStringLiteral("All"));
@@ -418,6 +423,9 @@ private slots:
         QCOMPARE(box.drawText(), QStringLiteral("English;French"));
         QVERIFY(box.findChildren<QListWidget*>().isEmpty());
         QVERIFY(box.findChildren<QBQComboBoxItem*>().isEmpty());
+        // Not even the popup's frame, which a new font used to make.
+        for (QWidget* child : box.findChildren<QWidget*>())
+            QVERIFY2(!child->isWindow(), child->metaObject()->className());
 
         QSignalSpy states(&box, &QCheckboxCombobox::emitStateChange);
         QSignalSpy current(&box, QOverload<int>::of(&QComboBox::currentIndexChanged));
@@ -428,6 +436,8 @@ private slots:
         QCOMPARE(states.count(), 0);
         QCOMPARE(current.count(), 0);
         QCOMPARE(box.popupList()->count(), 4);
+        // The popup has the font the box was given meanwhile.
+        QCOMPARE(box.popupList()->window()->font().pixelSize(), 17);
         QCOMPARE(box.currentIndex(), 2);
         QCOMPARE(box.itemData(2).toInt(), 10);
         QCOMPARE(box.itemText(3), QStringLiteral("French"));

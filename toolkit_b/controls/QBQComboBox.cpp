@@ -52,6 +52,8 @@ public:
     // The list is to be made without mouse tracking (the popup's width or
     // border was set while it waited).
     bool trackingOff = false;
+    // A font change waits with the list (see changeEvent).
+    bool fontWaits = false;
     // Until the first opening the sheet only waits, when asked to.
     bool styleWaits() const { return styleOnFirstOpen && !opened; }
 };
@@ -105,7 +107,7 @@ QBQComboBox::QBQComboBox(QWidget* parent)
             [this](int index) { drawTextChange(itemText(index)); });
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QBQComboBox::currentIndexChangeSlot);
     d->styleSheet = styleSheet();
-    QComboBox::setEditable(true);
+    makeEditable();
     if (lineEdit())
         lineEdit()->hide();
     connect(this, &QBQComboBox::emitShowPopup, this, &QBQComboBox::showPopup);
@@ -119,9 +121,25 @@ QBQComboBox::~QBQComboBox()
 
 void QBQComboBox::InitMacStyle()
 {
-    QComboBox::setEditable(true);
+    makeEditable();
     if (lineEdit())
         lineEdit()->hide();
+}
+
+void QBQComboBox::makeEditable()
+{
+    // What QComboBox::setEditable(true) does, but for making the popup's
+    // frame and a list view there and then: the popup is made when first
+    // wanted, as it is for a box that was never editable, and most boxes of
+    // a long list of rows never open.
+    if (isEditable())
+        return;
+    setAttribute(Qt::WA_InputMethodEnabled);
+    QLineEdit* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
 }
 
 void QBQComboBox::ensureList()
@@ -180,6 +198,11 @@ void QBQComboBox::makeWaitingRows() const
         d->list = new QListWidget;
         self->setModel(d->list->model());
         self->setView(d->list);
+        if (d->fontWaits) {
+            d->fontWaits = false;
+            QEvent change(QEvent::FontChange);
+            self->QComboBox::changeEvent(&change);
+        }
         if (d->trackingOff)
             d->list->setAttribute(Qt::WA_MouseTracking, false);
         for (int i = 0; i < entries.size(); ++i) {
@@ -855,6 +878,15 @@ void QBQComboBox::leaveEvent(QEvent* event)
 void QBQComboBox::changeEvent(QEvent* event)
 {
     changeEventDraw(event);
+    // Qt gives a new font to the popup's frame and lays its view out again,
+    // making both first if need be: for a waiting list, that is done when
+    // the list is made. Until then the cached size hint keeps the old font,
+    // which a box at a fixed place never asks for.
+    if (event->type() == QEvent::FontChange && rowsWaiting()) {
+        d->fontWaits = true;
+        QWidget::changeEvent(event);
+        return;
+    }
     QComboBox::changeEvent(event);
 }
 

@@ -54,11 +54,13 @@ public:
     // and sits at a fixed place (the sheet changes its size hint).
     void setStyleOnFirstOpen(bool on);
     void applyStyleSheet();
-    // Once skinned, the popup list and its rows are made when the list is
-    // first opened or asked for; until then the entries wait in the box's
-    // own model. A list with check boxes made two widgets per entry and a
-    // list widget, for every row of a long list of files, and most are
-    // never opened.
+    // Once skinned, the popup (its frame, list and rows) is made when the
+    // list is first opened or asked for; until then the entries wait in the
+    // box's own model. A list with check boxes made two widgets per entry,
+    // a list widget and a popup frame, for every row of a long list of
+    // files, and most are never opened. Only for a box at a fixed place:
+    // while the list waits, a new font leaves the size hint as it was. A
+    // sheet set makes the popup's frame: the two go with setStyleOnFirstOpen.
     void setListOnFirstOpen(bool on);
 
     void addItem(QString text, QVariant data = QVariant());
@@ -138,6 +140,7 @@ protected:
 
 private:
     void ensureList();
+    void makeEditable();
     bool skinned() const;
     void insertRow(int index, const QImage* image, const QString& text, const QVariant& data, const QVariant& state,
                    int separator);
