@@ -170,10 +170,9 @@ QString QCheckboxCombobox::getSelectItemText() const
 {
     QStringList texts;
     bool group = false;
-    const bool waiting = rowsWaiting();
-    const int n = waiting ? count() : d->boxes.size();
+    const int n = rowsWaiting() ? count() : d->boxes.size();
     for (int i = 0; i < n; ++i) {
-        if (waiting ? itemData(i, WidgetStateRole).toInt() != kTicked : !d->boxes.at(i)->isChecked())
+        if (!itemCheckState(i))
             continue;
         if (!d->group.isEmpty() && itemText(i) == d->group)
             group = true;
