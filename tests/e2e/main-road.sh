@@ -430,7 +430,19 @@ check "the second start hands the folder over and ends" wait_until 20 second_end
 second_status=0
 wait "$second_pid" || second_status=$?
 check "and exits 0" [ "$second_status" = 0 ]
-check "no second main window" [ "$(visible_named '^Veltrano Video Converter$' | wc -l)" = 1 ]
+# Read once, just as the start that handed over went away, the count was
+# wrong in one CI run while the window then showed one main window and the
+# import: asked again for a few seconds, it must come to the one window.
+# What each look saw is logged.
+one_main_window() {
+    local seen
+    seen=$(visible_named '^Veltrano Video Converter$')
+    [ "$(echo "$seen" | grep -c .)" = 1 ] && return 0
+    echo "    main windows seen: ${seen:-none}" | tr '\n' ' '
+    echo
+    return 1
+}
+check "no second main window" wait_until 5 one_main_window
 rows_settled() {
     [ "$(look "${seventh_row[@]}")" != "$no_seventh" ] && [ -z "$(visible_named '^Form$')" ] || return 1
     local a
