@@ -21,6 +21,16 @@ void quietLog(void*, dvd_logger_level_t, const char*, va_list)
 }
 const dvd_logger_cb kQuiet = {&quietLog};
 
+// libdvdread keeps its input layer in globals: whatever opens, reads the
+// tables of or closes a disc takes turns, a probe as well as a title opened
+// to be played or converted. A title opened beside a probe of the same image
+// came back without its file now and then.
+std::mutex& dvdreadTurns()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 struct DvdReader
 {
     dvd_reader_t* dvd = nullptr;
@@ -208,6 +218,7 @@ public:
 
     bool init(const std::string& path, int titleIndex)
     {
+        const std::lock_guard<std::mutex> turn(dvdreadTurns());
         reader_ = std::make_unique<DvdReader>(path);
         if (!reader_->dvd)
             return false;
@@ -233,8 +244,10 @@ public:
 
     ~DvdTitleStream() override
     {
+        const std::lock_guard<std::mutex> turn(dvdreadTurns());
         if (file_)
             DVDCloseFile(file_);
+        reader_.reset();
     }
 
 protected:
@@ -273,10 +286,7 @@ private:
 
 bool readDvdInfo(const std::string& path, DiscInfo& info)
 {
-    // libdvdread keeps its input layer in globals: probes from several
-    // threads at once take turns.
-    static std::mutex probeLock;
-    std::lock_guard<std::mutex> guard(probeLock);
+    const std::lock_guard<std::mutex> turn(dvdreadTurns());
     DvdReader reader(path);
     if (!reader.dvd)
         return false;
